@@ -1,0 +1,141 @@
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "host/files.h"
+#include "host/internal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Drive {
+    UINT type = DRIVE_NO_ROOT_DIR;
+    std::string folder;
+};
+
+Drive g_drives[26];
+bool g_drivesReady = false;
+
+std::string EnvFolder(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return (value != nullptr && *value != '\0') ? std::string(value) : fallback;
+}
+
+void EnsureDrives() {
+    if (!g_drivesReady) HostResetDrives();
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The name of the entry of dir that matches part, ignoring case; part itself when none does.
+std::string ResolveComponent(const fs::path& dir, const std::string& part) {
+    std::error_code ec;
+    if (fs::exists(dir / part, ec)) return part;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (SameIgnoringCase(name, part)) return name;
+    }
+    return part;
+}
+
+} // namespace
+
+void HostResetDrives() {
+    HostClearDrives();
+    std::error_code ec;
+    std::string cwd = fs::current_path(ec).string();
+    std::string install = EnvFolder("TARROWBY_INSTALL_DIR", cwd);
+    HostSetDrive('C', DRIVE_FIXED, install);
+    HostSetDrive('D', DRIVE_CDROM, EnvFolder("TARROWBY_DISC_DIR", (fs::path(install) / "disc").string()));
+    HostSetDrive('A', DRIVE_REMOVABLE,
+                 EnvFolder("TARROWBY_FLOPPY_DIR", (fs::path(install) / "floppy").string()));
+}
+
+void HostClearDrives() {
+    for (Drive& d : g_drives) d = Drive{};
+    g_drivesReady = true;
+}
+
+void HostSetDrive(char letter, UINT type, const std::string& folder) {
+    int index = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+    if (index < 0 || index >= 26) return;
+    if (!g_drivesReady) HostClearDrives();
+    g_drives[index] = Drive{type, folder};
+}
+
+std::string HostDriveFolder(char letter) {
+    EnsureDrives();
+    int index = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+    if (index < 0 || index >= 26 || g_drives[index].type == DRIVE_NO_ROOT_DIR) return {};
+    return g_drives[index].folder;
+}
+
+UINT GetDriveType(const char* rootPath) {
+    EnsureDrives();
+    if (rootPath == nullptr || !std::isalpha(static_cast<unsigned char>(rootPath[0])) || rootPath[1] != ':')
+        return DRIVE_NO_ROOT_DIR;
+    return g_drives[std::toupper(static_cast<unsigned char>(rootPath[0])) - 'A'].type;
+}
+
+HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath) {
+    hostPath.clear();
+    if (dosPath == nullptr || *dosPath == '\0') return HostPathStatus::Empty;
+    EnsureDrives();
+    std::string rest = dosPath;
+    char drive = 'C';
+    if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+        drive = char(std::toupper(static_cast<unsigned char>(rest[0])));
+        rest.erase(0, 2);
+        // "D:\x" and "D:x" both name x on the drive's root.
+        while (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) rest.erase(0, 1);
+    } else if (rest[0] == '\\' || rest[0] == '/') {
+        return HostPathStatus::Absolute;
+    }
+    std::string folder = HostDriveFolder(drive);
+    if (folder.empty()) return HostPathStatus::UnknownDrive;
+
+    std::vector<std::string> parts;
+    std::string part;
+    for (size_t i = 0; i <= rest.size(); ++i) {
+        if (i == rest.size() || rest[i] == '\\' || rest[i] == '/') {
+            if (part == "..") return HostPathStatus::ParentDir;
+            if (!part.empty() && part != ".") parts.push_back(part);
+            part.clear();
+        } else {
+            part += rest[i];
+        }
+    }
+    fs::path path(folder);
+    for (const std::string& p : parts) path /= ResolveComponent(path, p);
+    hostPath = path.string();
+    return HostPathStatus::Ok;
+}
+
+FILE* HostFOpen(const char* dosPath, const char* mode) {
+    std::string path;
+    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
+FILE* HostFReopen(const char* dosPath, const char* mode, FILE* stream) {
+    std::string path;
+    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return nullptr;
+    return std::freopen(path.c_str(), mode, stream);
+}
+
+bool HostFileExists(const char* dosPath) {
+    std::string path;
+    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}

@@ -1,0 +1,32 @@
+// Game paths keep their DOS form ("D:\pakfiles\cdextra", "SaveData\save1"). Drive letters map to
+// folders; relative names are relative to the installation folder (drive C:). Names are resolved
+// case-insensitively; ".." and absolute paths are refused.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "host/windows.h"
+
+enum class HostPathStatus {
+    Ok,
+    Empty,        // no name at all
+    Absolute,     // a rooted name without a drive ("\x", "/x")
+    ParentDir,    // a ".." component
+    UnknownDrive, // a drive letter with no folder behind it
+};
+
+// Maps a game path to a host path. On failure hostPath is left empty.
+HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath);
+
+FILE* HostFOpen(const char* dosPath, const char* mode);
+FILE* HostFReopen(const char* dosPath, const char* mode, FILE* stream);
+bool HostFileExists(const char* dosPath);
+
+// The drive table: C: installation (fixed), D: data disc (CD-ROM), A: floppy (removable) by
+// default, from TARROWBY_INSTALL_DIR (else the current directory), TARROWBY_DISC_DIR (else
+// <install>/disc) and TARROWBY_FLOPPY_DIR (else <install>/floppy).
+void HostResetDrives();
+void HostClearDrives();
+void HostSetDrive(char letter, UINT type, const std::string& folder);
+std::string HostDriveFolder(char letter); // empty when the drive does not exist

@@ -1,0 +1,100 @@
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "host/hostcontrol.h"
+#include "host/mmsystem.h"
+
+namespace {
+
+struct TimerEvent {
+    UINT id = 0;
+    UINT delay = 0;
+    UINT flags = 0;
+    LPTIMECALLBACK callback = nullptr;
+    DWORD_PTR user = 0;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+std::mutex g_lock;
+std::map<UINT, std::unique_ptr<TimerEvent>> g_events;
+UINT g_nextId = 1;
+bool g_manual = false;
+
+void RunEvent(TimerEvent* event) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::milliseconds(event->delay);
+    auto deadline = Clock::now() + period;
+    while (!event->stop.load()) {
+        std::this_thread::sleep_until(deadline);
+        if (event->stop.load()) break;
+        event->callback(event->id, 0, event->user, 0, 0);
+        if ((event->flags & TIME_PERIODIC) == 0) break;
+        deadline += period;
+        // Absolute deadlines keep the average rate; after a long stall start afresh rather than burst.
+        auto now = Clock::now();
+        if (now - deadline > period * 50) deadline = now + period;
+    }
+}
+
+} // namespace
+
+MMRESULT timeGetDevCaps(TIMECAPS* caps, UINT size) {
+    if (caps == nullptr || size < sizeof(TIMECAPS)) return TIMERR_NOCANDO;
+    caps->wPeriodMin = 1;
+    caps->wPeriodMax = 1000000;
+    return TIMERR_NOERROR;
+}
+
+MMRESULT timeBeginPeriod(UINT period) {
+    return period >= 1 ? TIMERR_NOERROR : TIMERR_NOCANDO;
+}
+
+MMRESULT timeEndPeriod(UINT period) {
+    return period >= 1 ? TIMERR_NOERROR : TIMERR_NOCANDO;
+}
+
+UINT timeSetEvent(UINT delay, UINT, LPTIMECALLBACK callback, DWORD_PTR user, UINT flags) {
+    if (callback == nullptr || delay == 0) return 0;
+    std::lock_guard<std::mutex> hold(g_lock);
+    auto event = std::make_unique<TimerEvent>();
+    event->id = g_nextId++;
+    event->delay = delay;
+    event->flags = flags;
+    event->callback = callback;
+    event->user = user;
+    if (!g_manual) event->thread = std::thread(RunEvent, event.get());
+    UINT id = event->id;
+    g_events[id] = std::move(event);
+    return id;
+}
+
+MMRESULT timeKillEvent(UINT id) {
+    std::unique_ptr<TimerEvent> event;
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        auto it = g_events.find(id);
+        if (it == g_events.end()) return TIMERR_NOCANDO;
+        event = std::move(it->second);
+        g_events.erase(it);
+    }
+    event->stop = true;
+    if (event->thread.joinable()) event->thread.join();
+    return TIMERR_NOERROR;
+}
+
+void HostSetManualTimer(bool on) {
+    g_manual = on;
+}
+
+void HostFireTimer(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        std::lock_guard<std::mutex> hold(g_lock);
+        for (auto& [id, event] : g_events)
+            if (!event->thread.joinable()) event->callback(id, 0, event->user, 0, 0);
+    }
+}

@@ -1,0 +1,11 @@
+#include <string>
+
+#include "host/hostcontrol.h"
+#include "platform/startup.h"
+
+int main(int argc, char** argv) {
+    std::string commandLine = HostJoinCommandLine(argc, argv);
+    int result = WinMain(HostInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT);
+    HostMarkExiting();
+    return result;
+}

@@ -1,0 +1,18 @@
+// Fatal exits and logging.
+#pragma once
+
+#include <cstdint>
+
+// 0 is quiet; a message with threshold t is printed when DebugLevel is t or more.
+extern int32_t DebugLevel;
+
+// Prints the formatted text on standard output when DebugLevel reaches the threshold.
+void Log(int threshold, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Framed message on standard output, message box, exit code 1. Never returns.
+[[noreturn]] void FatalError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// FatalError("Abort error: %s\n(File: %s  Line: %d)\n", message, module, line).
+[[noreturn]] void Abort(const char* module, int line, const char* message);
+
+#define ABORT(module, message) Abort(module, __LINE__, message)

@@ -1,0 +1,26 @@
+// The table of polled functions, Poll and pacing on TickCount.
+#pragma once
+
+#include <cstdint>
+
+constexpr int MAX_POLL_ITEMS = 32;
+constexpr int POLL_STARVE_TICKS = 500; // five seconds
+
+using PollFunction = void (*)();
+
+struct PollItem {
+    PollFunction function; // null: free slot
+    int32_t rate;          // ticks between calls; -1 at every Poll
+    uint32_t flags;        // kept and logged only
+    uint32_t last;         // TickCount of the last call (of registration at first)
+};
+
+void InitPoll();
+void UninitPoll();
+int16_t AddPollFunction(PollFunction function, int32_t rate, uint32_t flags);
+void RemovePollFunction(int16_t index);
+void Poll();
+void WaitUntilTick(int32_t tick);
+
+// Times Poll found itself not called for over five seconds.
+int PollStarvationCount();

@@ -1,0 +1,30 @@
+// The program's entry point and the order in which the platform services come up and go down.
+#pragma once
+
+#include <cstdint>
+
+#include "host/windows.h"
+
+constexpr const char APP_NAME[] = "Tarrowby - Season 98-99";
+constexpr uint64_t LOW_MEMORY_BYTES = 25165824; // 24 MB: strictly less is low memory
+constexpr int ARENA_KB_LOW = 3400;
+constexpr int ARENA_KB_HIGH = 9500;
+
+extern int16_t DisableHiColour;
+extern int32_t DisableSound;
+
+int WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int show);
+
+// The command line's words, left to right. Sets the windowed flag, DebugLevel and "-log".
+struct StartOptions {
+    uint32_t winFlags = 0;
+    bool logToFiles = false;
+};
+StartOptions ParseCommandLine(char* commandLine);
+
+void LoadINIFile();
+void InitialisePC();
+void UninitialisePC();
+char GetCDDrive();
+const char* GetCDRootPath();
+int16_t IsLowMemory();

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/hostcontrol.h"
+#include "platform/debug.h"
+#include "platform/winlib.h"
+#include "support/fatal.h"
+#include "support/host.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+LRESULT ConsumeUser(HWND w, UINT message, WPARAM wp, LPARAM lp) {
+    g_calls.push_back("consume");
+    if (message == WM_USER) return 77;
+    return WinPassMessageOn(w, message, wp, lp);
+}
+
+LRESULT PassAll(HWND w, UINT message, WPARAM wp, LPARAM lp) {
+    if (message == WM_USER || message == WM_USER + 1) g_calls.push_back("pass");
+    return WinPassMessageOn(w, message, wp, lp);
+}
+
+using WinlibTest = WindowTest;
+
+TEST_F(WinlibTest, StartsActiveWithTheWindowUp) {
+    EXPECT_NE(WinGetWindow(), nullptr);
+    EXPECT_TRUE(WinIsActive());
+    EXPECT_EQ(WinIsWindowed(), 1);
+}
+
+TEST_F(WinlibTest, ChainOffersMessagesInSlotOrderUntilOneConsumes) {
+    g_calls.clear();
+    int a = WinAddWindowProc(PassAll);
+    int b = WinAddWindowProc(ConsumeUser);
+    int c = WinAddWindowProc(PassAll);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(MainWindowProc(WinGetWindow(), WM_USER, 0, 0), 77);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"pass", "consume"}));
+
+    g_calls.clear();
+    MainWindowProc(WinGetWindow(), WM_USER + 1, 0, 0);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"pass", "consume", "pass"}));
+
+    WinRemoveWindowProc(uint16_t(b));
+    EXPECT_EQ(WinAddWindowProc(PassAll), 1); // the lowest free slot is reused
+    WinRemoveWindowProc(0);
+    WinRemoveWindowProc(1);
+    WinRemoveWindowProc(2);
+}
+
+TEST_F(WinlibTest, InactiveApplicationBypassesTheChainAndReportsReactivation) {
+    g_calls.clear();
+    WinAddWindowProc(PassAll);
+    HWND window = WinGetWindow();
+    HostSetActive(false);
+    PostMessage(window, WM_USER, 0, 0);
+    HostSetActive(true);
+    PostMessage(window, WM_USER + 1, 0, 0);
+    WinMessageHandler(); // returns as soon as the application is active again
+    EXPECT_TRUE(WinIsActive());
+    WinMessageHandler();
+    // WM_USER came while inactive and never reached the chain; WM_USER + 1 did.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"pass"}));
+    EXPECT_EQ(WinWasReactivated(), 1);
+    EXPECT_EQ(WinWasReactivated(), 0);
+    WinRemoveWindowProc(0);
+}
+
+TEST_F(WinlibTest, InactivePumpBlocksUntilActiveAgain) {
+    HostSetActive(false);
+    int pumps = 0;
+    HostSetPumpHook([&] {
+        if (++pumps == 20) HostSetActive(true);
+    });
+    DebugLevel = 80;
+    std::string out = CaptureOutput([] { WinMessageHandler(); });
+    DebugLevel = 0;
+    EXPECT_GE(pumps, 20);
+    EXPECT_TRUE(WinIsActive());
+    EXPECT_NE(out.find("WinMessageHandler(): entering idle loop\n"), std::string::npos);
+    EXPECT_NE(out.find("WinMessageHandler(): leaving idle loop\n"), std::string::npos);
+}
+
+TEST_F(WinlibTest, MessageBoxMakesTheApplicationInactiveAndDoesNotNest) {
+    int inner = -1;
+    bool activeDuringBox = true;
+    HostSetMessageBoxHandler([&](const char* text, const char* caption, UINT) {
+        activeDuringBox = WinIsActive();
+        inner = WinMessageBox("second", MB_OK);
+        EXPECT_STREQ(caption, "Tarrowby test");
+        EXPECT_STREQ(text, "first");
+        return IDOK;
+    });
+    EXPECT_EQ(WinMessageBox("first", MB_OK), IDOK);
+    EXPECT_FALSE(activeDuringBox);
+    EXPECT_EQ(inner, 0);
+    EXPECT_TRUE(WinIsActive());
+}
+
+TEST_F(WinlibTest, ClientOriginAndSize) {
+    WinSetClientSize(320, 200);
+    RECT r;
+    ASSERT_TRUE(GetClientRect(WinGetWindow(), &r));
+    EXPECT_EQ(r.right, 320);
+    EXPECT_EQ(r.bottom, 200);
+    int32_t x = -1, y = -1;
+    WinClientOrigin(&x, &y);
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+}
+
+// Each way of closing the window ends the process with exit code 1 at the next pump.
+TEST_F(WinlibTest, ClosingEndsTheProcessWithExitCodeOne) {
+    EXPECT_FATAL(
+        {
+            DebugLevel = 20;
+            PostQuitMessage(0);
+            WinMessageHandler();
+        },
+        "WinIdleMessageHandler\\(\\): quit message received - terminating");
+    EXPECT_FATAL(
+        {
+            PostMessage(WinGetWindow(), WM_CLOSE, 0, 0);
+            WinMessageHandler();
+        },
+        "");
+    EXPECT_FATAL(
+        {
+            PostMessage(WinGetWindow(), WM_SYSKEYDOWN, VK_F4, KF_ALTDOWN_BIT | (0x3E << 16));
+            WinMessageHandler();
+        },
+        "");
+}
+
+TEST_F(WinlibTest, MisuseIsFatal) {
+    EXPECT_FATAL(
+        {
+            for (int i = 0; i <= WIN_MAX_PROCS; ++i) WinAddWindowProc(PassAll);
+        },
+        "Abort error: WinAddWindowProc\\(\\): too many window procs registered\n\\(File: winlib  Line: "
+        "[0-9]+\\)");
+    EXPECT_FATAL(WinRemoveWindowProc(3), "Abort error: WinRemoveWindowProc\\(\\): no proc to remove");
+    EXPECT_FATAL(
+        {
+            HostFailNextGetMessage();
+            WinIdleMessageHandler();
+        },
+        "Abort error: WinIdleMessageHandler\\(\\): GetMessage\\(\\) failed");
+}
+
+TEST(WinlibInit, NameLongerThan64IsFatal) {
+    ResetHostState();
+    EXPECT_FATAL(WinInit(nullptr, std::string(65, 'n').c_str(), 0), "WinInit\\(\\): AppName too long");
+}
+
+} // namespace

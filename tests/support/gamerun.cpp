@@ -1,0 +1,29 @@
+#include "support/gamerun.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+GameRun RunGame(const std::string& folder, const std::string& args, const std::string& env) {
+    std::string command = "cd '" + folder +
+                          "' && env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR "
+                          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                          env + " '" TARROWBY_EXE "' " + args + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void MakeGameFolder(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/disc/INSTALL");
+    std::ofstream(folder + "/disc/INSTALL/TB07WIN.EXE") << "marker\n";
+}
