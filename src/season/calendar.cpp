@@ -1,0 +1,3 @@
+#include "season/calendar.h"
+
+SeasonCalendarRecord SeasonCalendar{};

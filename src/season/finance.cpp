@@ -1,0 +1,3 @@
+#include "season/finance.h"
+
+int32_t MoneyPool = kMoneyPoolAtStart;

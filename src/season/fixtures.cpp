@@ -1,0 +1,3 @@
+#include "season/fixtures.h"
+
+std::array<FixtureRecord, kFixtureCount> FixtureTable{};

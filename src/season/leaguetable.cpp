@@ -1,0 +1,3 @@
+#include "season/leaguetable.h"
+
+std::array<LeagueStandingRecord, 250> LeagueStanding{};
