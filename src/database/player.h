@@ -1,0 +1,152 @@
+// Player records: full players, extra players and the permanent record every player has.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "database/bitfield.h"
+
+constexpr int kMaxFullPlayers = 7000;
+constexpr int kMaxExtraPlayers = 3000;
+constexpr int kMaxPlayers = 10000;
+constexpr int kCupCount = 7;
+
+constexpr size_t kPlayerRecordSize = 48;
+constexpr size_t kExtraPlayerRecordSize = 8;
+constexpr size_t kPlayerPermRecordSize = 10;
+
+using PlayerRecord = std::array<uint8_t, kPlayerRecordSize>;
+using ExtraPlayerRecord = std::array<uint8_t, kExtraPlayerRecordSize>;
+using PlayerPermRecord = std::array<uint8_t, kPlayerPermRecordSize>;
+static_assert(sizeof(PlayerRecord) == 48);
+static_assert(sizeof(ExtraPlayerRecord) == 8);
+static_assert(sizeof(PlayerPermRecord) == 10);
+
+extern std::array<PlayerRecord, kMaxFullPlayers> PlayerRecords;
+extern std::array<ExtraPlayerRecord, kMaxExtraPlayers> ExtraPlayerRecords;
+extern std::array<PlayerPermRecord, kMaxPlayers> PlayerPermRecords;
+
+// Set at game creation and saved with the game: players below FullPlayerCount are full players, the
+// rest up to PlayerTotal extra players.
+extern uint16_t FullPlayerCount;
+extern uint16_t PlayerTotal;
+
+// Permanent bits that game creation writes directly and the query layer reads directly.
+constexpr Field<kPlayerPermRecordSize> kPermSurname{0, 0, 14};
+constexpr Field<kPlayerPermRecordSize> kPermPersonalityStats{5, 0, 8, 1};
+constexpr Field<kPlayerPermRecordSize> kPermSkinColour{6, 0, 3, 2};
+constexpr Field<kPlayerPermRecordSize> kPermHairColour{6, 3, 3, 2};
+constexpr Field<kPlayerPermRecordSize> kPermHairStyle{6, 6, 3, 2};
+constexpr Field<kPlayerPermRecordSize> kPermTactic{6, 9, 3, 2};
+
+// Group code per nationality: equal codes share a group. The codes are nation numbers.
+constexpr int kNationalityCount = 103; // 0 .. 102 are accepted
+extern const std::array<uint16_t, kNationalityCount> NationalityGroupTable;
+// The group of any stored nationality (a value beyond the table is a group of its own).
+int32_t NationalityGroup(int32_t nationality);
+
+// Accessors. A getter given a negative player (or one beyond the player total) prints its message
+// and ends the run; a setter first brings the value into its field's range.
+int32_t GetPlayerSaleStatus(int16_t player);
+void SetPlayerSaleStatus(int16_t player, int32_t value);
+int32_t GetPlayerFileId(int16_t player);
+void SetPlayerFileId(int16_t player, int32_t value);
+int32_t GetPlayerPhysicalStats(int16_t player);
+void SetPlayerPhysicalStats(int16_t player, int32_t value);
+int32_t GetPlayerAbilityStats(int16_t player);
+void SetPlayerAbilityStats(int16_t player, int32_t value);
+int32_t GetPlayerAbilityCurve(int16_t player);
+void SetPlayerAbilityCurve(int16_t player, int32_t value);
+int32_t GetPlayerCareerGoals(int16_t player);
+void SetPlayerCareerGoals(int16_t player, int32_t value);
+int32_t GetPlayerAge(int16_t player);
+void SetPlayerAge(int16_t player, int32_t value);
+int32_t GetPlayerCareerApps(int16_t player);
+void SetPlayerCareerApps(int16_t player, int32_t value);
+int32_t GetPlayerDispoints(int16_t player);
+void SetPlayerDisp(int16_t player, int32_t value);
+int32_t GetPlayerInitial(int16_t player);
+void SetPlayerInitial(int16_t player, int32_t value);
+int32_t GetPlayerBRClause(int16_t player);
+void SetPlayerBRClause(int16_t player, int32_t value);
+int32_t GetPlayerRRClause(int16_t player);
+void SetPlayerRRClause(int16_t player, int32_t value);
+int32_t GetPlayerIntDuty(int16_t player);
+void SetPlayerIntDuty(int16_t player, int32_t value);
+int32_t GetPlayerPerf(int16_t player); // twice the stored value
+void SetPlayerPerf(int16_t player, int32_t value);
+int32_t GetPlayerTxList(int16_t player);
+void SetPlayerTxList(int16_t player, int32_t value);
+int32_t GetPlayerTxReq(int16_t player);
+void SetPlayerTxReq(int16_t player, int32_t value);
+int32_t GetPlayerGoals(int16_t player);
+void SetPlayerGoals(int16_t player, int32_t value);
+int32_t GetPlayerTarrowby(int16_t player);
+void SetPlayerTarrowby(int16_t player, int32_t value);
+int32_t GetPlayerApps(int16_t player);
+void SetPlayerApps(int16_t player, int32_t value);
+int32_t GetPlayerManager(int16_t player);
+void SetPlayerManager(int16_t player, int32_t value);
+int32_t GetPlayerContract(int16_t player);
+void SetPlayerContract(int16_t player, int32_t value);
+int32_t GetPlayerFatigue(int16_t player);
+void SetPlayerFatigue(int16_t player, int32_t value);
+int32_t GetPlayerFitness(int16_t player);
+void SetPlayerFitness(int16_t player, int32_t value);
+int32_t GetPlayerCaps(int16_t player);
+void SetPlayerCaps(int16_t player, int32_t value);
+int32_t GetPlayerIntGoals(int16_t player);
+void SetPlayerIntGoals(int16_t player, int32_t value);
+int32_t GetPlayerWage(int16_t player);
+void SetPlayerWage(int16_t player, int32_t value);
+int32_t GetPlayerShirt(int16_t player);
+void SetPlayerShirt(int16_t player, int32_t value);
+int32_t GetPlayerExperience(int16_t player);
+void SetPlayerExp(int16_t player, int32_t value);
+int32_t GetPlayerMorale(int16_t player);
+void SetPlayerMorale(int16_t player, int32_t value);
+int32_t GetPlayerLoanList(int16_t player);
+void SetPlayerLoanList(int16_t player, int32_t value);
+int32_t GetPlayerSusp(int16_t player);
+void SetPlayerSuspension(int16_t player, int32_t value);
+int32_t GetPlayerClub(int16_t player);
+void SetPlayerClub(int16_t player, int32_t value);
+int32_t GetPlayerReputation(int16_t player);
+void SetPlayerRep(int16_t player, int32_t value);
+int32_t GetPlayerRecuringInjury(int16_t player);
+void SetPlayerRecuringInjury(int16_t player, int32_t value);
+int32_t GetPlayerCaretaker(int16_t player);
+void SetPlayerCaretaker(int16_t player, int32_t value);
+int32_t GetPlayerTraining(int16_t player);
+void SetPlayerTraining(int16_t player, int32_t value);
+int32_t GetPlayerOnLoan(int16_t player);
+void SetPlayerLoanFlag(int16_t player, int32_t value);
+int32_t GetPlayerBanwait(int16_t player);
+void SetPlayerBanwait(int16_t player, int32_t value);
+int32_t GetPlayerCaptain(int16_t player);
+void SetPlayerCaptain(int16_t player, int32_t value);
+int32_t GetPlayerInFlag(int16_t player);
+void SetPlayerInjFlag(int16_t player, int32_t value);
+int32_t GetPlayerCupTied(int16_t player, int32_t cup);
+void SetPlayerCupTied(int16_t player, int32_t club, int32_t cup);
+
+// Permanent record, the same for full and extra players.
+int32_t GetPlayerSurname(int16_t player);
+int32_t GetPlayerSide(int16_t player);
+void SetPlayerSide(int16_t player, int32_t value);
+int32_t GetPlayerPosition(int16_t player);
+void SetPlayerPosition(int16_t player, int32_t value);
+int32_t GetPlayerBidCount(int16_t player);
+void SetPlayerBidCount(int16_t player, int32_t value);
+int32_t GetPlayerNationality(int16_t player);
+void SetPlayerNationality(int16_t player, int32_t value);
+int32_t GetPlayerPersonalityStats(int16_t player);
+int32_t GetPlayerTactic(int16_t player);
+
+// 13 for a manager, else the Position: the position every other computation uses.
+int32_t GetPlayerPositionOrManager(int16_t player);
+// Matches the player must sit out now.
+int32_t IsPlayerUnderSusp(int16_t player);
+void ChangePlayerMorale(int16_t player, int32_t percentage);
+// The club that owns a player on loan.
+int32_t GetPlayerLoanClub(int16_t player);

@@ -1,0 +1,129 @@
+#include "support/database.h"
+
+#include "database/career.h"
+#include "database/club.h"
+#include "database/player.h"
+#include "database/smalltables.h"
+#include "season/calendar.h"
+#include "season/finance.h"
+#include "season/fixtures.h"
+#include "season/leaguetable.h"
+
+namespace {
+
+int g_nextClubSlot = 0;
+int g_nextSmallSlot = 0;
+
+void FreeSlot(uint8_t* record) {
+    StoreU16(record, kFreeSlot);
+}
+
+} // namespace
+
+void ResetDatabaseState() {
+    PlayerRecords = {};
+    ExtraPlayerRecords = {};
+    PlayerPermRecords = {};
+    FullPlayerCount = 0;
+    PlayerTotal = 0;
+
+    ClubMap.fill(-1);
+    ClubRecords = {};
+    SmallClubRecords = {};
+    for (int club = 0; club < kClubNumbers; ++club) {
+        ClubBidSlots[club] = {};
+        for (int word = 0; word < 8; word += 2) StoreU32(ClubBidSlots[club].data() + 4 * word, kNoBid);
+    }
+    g_nextClubSlot = 0;
+    g_nextSmallSlot = 0;
+
+    for (InjuryRecord& r : InjuryRecords) r = {0xFF, 0xFF, 0, 0};
+    for (LoanRecord& r : LoanRecords) r = {0xFF, 0xFF, 0xFF, 0};
+    for (BidInfo& r : BidInfoTable) r = {0xFF, 0xFF, 0};
+    for (ReserveRecord& r : ReserveRecords) r = {0xFF, 0, 0, 0, 0, 0, 0, 0};
+    for (CareerHistoryEntry& e : CareerHistory) {
+        e = {};
+        FreeSlot(e.data());
+    }
+
+    SeasonCalendar = {};
+    SeasonCalendar.DayOfMonth = 11;
+    SeasonCalendar.Month = 6;
+    SeasonCalendar.Year = 1998;
+    SeasonCalendar.CupHolder = {255, 255, 255};
+    SeasonCalendar.TxLevy = 17;
+    SeasonCalendar.PoolTax = 17;
+    SeasonCalendar.InterestRate = 1;
+    MoneyPool = kMoneyPoolAtStart;
+
+    constexpr Field<kFixtureRecordSize> kDayNo{0, 0, 9};
+    constexpr Field<kFixtureRecordSize> kGoals{4, 0, 8};
+    for (FixtureRecord& f : FixtureTable) {
+        f = {};
+        Write(f, kDayNo, 511);
+        Write(f, kGoals, 0xFF);
+    }
+    LeagueStanding = {};
+}
+
+namespace {
+
+void FillPlayer(int16_t p, const PlayerSpec& spec) {
+    Write(PlayerPermRecords[p], kPermSurname, static_cast<uint32_t>(spec.surname));
+    SetPlayerInitial(p, spec.initial);
+    SetPlayerPosition(p, spec.position);
+    SetPlayerAge(p, spec.age);
+    SetPlayerClub(p, spec.club);
+    SetPlayerNationality(p, spec.nationality);
+    SetPlayerPhysicalStats(p, spec.physicalStats);
+    SetPlayerAbilityStats(p, spec.abilityStats);
+    SetPlayerAbilityCurve(p, spec.abilityCurve);
+    SetPlayerShirt(p, spec.shirt);
+}
+
+} // namespace
+
+int16_t AddFullPlayer(const PlayerSpec& spec) {
+    EXPECT_EQ(FullPlayerCount, PlayerTotal) << "full players are made before extra players";
+    auto p = static_cast<int16_t>(FullPlayerCount);
+    FullPlayerCount = static_cast<uint16_t>(p + 1);
+    PlayerTotal = FullPlayerCount;
+    for (int cup = 0; cup < kCupCount; ++cup) SetPlayerCupTied(p, 255, cup);
+    FillPlayer(p, spec);
+    SetPlayerWage(p, spec.wage);
+    SetPlayerMorale(p, spec.morale);
+    SetPlayerFitness(p, spec.fitness);
+    SetPlayerContract(p, spec.contract);
+    SetPlayerRep(p, spec.reputation);
+    return p;
+}
+
+int16_t AddExtraPlayer(const PlayerSpec& spec) {
+    auto p = static_cast<int16_t>(PlayerTotal);
+    PlayerTotal = static_cast<uint16_t>(p + 1);
+    FillPlayer(p, spec);
+    return p;
+}
+
+namespace {
+
+void FillClub(int16_t club, const ClubSpec& spec) {
+    SetClubNation(club, spec.nation);
+    SetClubDivision(club, spec.division);
+    SetClubRep(club, spec.rep);
+    SetClubBalance(club, spec.balance);
+}
+
+} // namespace
+
+void AddClub(int16_t club, const ClubSpec& spec) {
+    ASSERT_LT(g_nextClubSlot, kClubRecordSlots);
+    ClubMap[club] = static_cast<int16_t>(g_nextClubSlot++);
+    FillClub(club, spec);
+}
+
+void AddSmallClub(int16_t club, const ClubSpec& spec) {
+    ASSERT_LT(g_nextSmallSlot, kSmallClubSlots);
+    ClubMap[club] = static_cast<int16_t>(kSmallClubMapBase + g_nextSmallSlot++);
+    FillClub(club, spec);
+}
