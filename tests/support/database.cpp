@@ -68,62 +68,62 @@ void ResetDatabaseState() {
 
 namespace {
 
-void FillPlayer(int16_t p, const PlayerSpec& spec) {
-    Write(PlayerPermRecords[p], kPermSurname, static_cast<uint32_t>(spec.surname));
-    SetPlayerInitial(p, spec.initial);
-    SetPlayerPosition(p, spec.position);
-    SetPlayerAge(p, spec.age);
-    SetPlayerClub(p, spec.club);
-    SetPlayerNationality(p, spec.nationality);
-    SetPlayerPhysicalStats(p, spec.physicalStats);
-    SetPlayerAbilityStats(p, spec.abilityStats);
-    SetPlayerAbilityCurve(p, spec.abilityCurve);
-    SetPlayerShirt(p, spec.shirt);
+void FillPlayer(int16_t p, const PlayerShape& want) {
+    Write(PlayerPermRecords[p], kPermSurname, static_cast<uint32_t>(want.surname));
+    SetPlayerInitial(p, want.initial);
+    SetPlayerPosition(p, want.position);
+    SetPlayerAge(p, want.age);
+    SetPlayerClub(p, want.club);
+    SetPlayerNationality(p, want.nationality);
+    SetPlayerPhysicalStats(p, want.physicalStats);
+    SetPlayerAbilityStats(p, want.abilityStats);
+    SetPlayerAbilityCurve(p, want.abilityCurve);
+    SetPlayerShirt(p, want.shirt);
 }
 
 } // namespace
 
-int16_t AddFullPlayer(const PlayerSpec& spec) {
+int16_t AddFullPlayer(const PlayerShape& want) {
     EXPECT_EQ(FullPlayerCount, PlayerTotal) << "full players are made before extra players";
     auto p = static_cast<int16_t>(FullPlayerCount);
     FullPlayerCount = static_cast<uint16_t>(p + 1);
     PlayerTotal = FullPlayerCount;
     for (int cup = 0; cup < kCupCount; ++cup) SetPlayerCupTied(p, 255, cup);
-    FillPlayer(p, spec);
-    SetPlayerWage(p, spec.wage);
-    SetPlayerMorale(p, spec.morale);
-    SetPlayerFitness(p, spec.fitness);
-    SetPlayerContract(p, spec.contract);
-    SetPlayerRep(p, spec.reputation);
+    FillPlayer(p, want);
+    SetPlayerWage(p, want.wage);
+    SetPlayerMorale(p, want.morale);
+    SetPlayerFitness(p, want.fitness);
+    SetPlayerContract(p, want.contract);
+    SetPlayerRep(p, want.reputation);
     return p;
 }
 
-int16_t AddExtraPlayer(const PlayerSpec& spec) {
+int16_t AddExtraPlayer(const PlayerShape& want) {
     auto p = static_cast<int16_t>(PlayerTotal);
     PlayerTotal = static_cast<uint16_t>(p + 1);
-    FillPlayer(p, spec);
+    FillPlayer(p, want);
     return p;
 }
 
 namespace {
 
-void FillClub(int16_t club, const ClubSpec& spec) {
-    SetClubNation(club, spec.nation);
-    SetClubDivision(club, spec.division);
-    SetClubRep(club, spec.rep);
-    SetClubBalance(club, spec.balance);
+void FillClub(int16_t club, const ClubShape& want) {
+    SetClubNation(club, want.nation);
+    SetClubDivision(club, want.division);
+    SetClubRep(club, want.rep);
+    SetClubBalance(club, want.balance);
 }
 
 } // namespace
 
-void AddClub(int16_t club, const ClubSpec& spec) {
+void AddClub(int16_t club, const ClubShape& want) {
     ASSERT_LT(g_nextClubSlot, kClubRecordSlots);
     ClubMap[club] = static_cast<int16_t>(g_nextClubSlot++);
-    FillClub(club, spec);
+    FillClub(club, want);
 }
 
-void AddSmallClub(int16_t club, const ClubSpec& spec) {
+void AddSmallClub(int16_t club, const ClubShape& want) {
     ASSERT_LT(g_nextSmallSlot, kSmallClubSlots);
     ClubMap[club] = static_cast<int16_t>(kSmallClubMapBase + g_nextSmallSlot++);
-    FillClub(club, spec);
+    FillClub(club, want);
 }

@@ -10,7 +10,7 @@
 // day of the first season (Saturday 11 July 1998) in nation 0.
 void ResetDatabaseState();
 
-struct PlayerSpec {
+struct PlayerShape {
     int16_t club = 0;
     int32_t position = 5;
     int32_t age = 10; // years minus 16
@@ -29,11 +29,11 @@ struct PlayerSpec {
 };
 
 // Appends a full player and returns his number; full players must all be made before extra ones.
-int16_t AddFullPlayer(const PlayerSpec& spec = {});
+int16_t AddFullPlayer(const PlayerShape& want = {});
 // Appends an extra player and returns his number.
-int16_t AddExtraPlayer(const PlayerSpec& spec = {});
+int16_t AddExtraPlayer(const PlayerShape& want = {});
 
-struct ClubSpec {
+struct ClubShape {
     int32_t nation = 0;
     int32_t division = 0;
     int32_t rep = 30;
@@ -41,9 +41,9 @@ struct ClubSpec {
 };
 
 // Gives the club number the next free ClubRecord slot and fills it.
-void AddClub(int16_t club, const ClubSpec& spec = {});
+void AddClub(int16_t club, const ClubShape& want = {});
 // Gives the club number the next free SmallClubRecord slot and fills it.
-void AddSmallClub(int16_t club, const ClubSpec& spec = {});
+void AddSmallClub(int16_t club, const ClubShape& want = {});
 
 // A test that starts from a clean database.
 class DatabaseTest : public ::testing::Test {
