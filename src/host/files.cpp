@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -121,10 +123,31 @@ HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath) {
     return HostPathStatus::Ok;
 }
 
+namespace {
+
+// A refused path reads to the caller like a file that is not there, or one it may not open.
+int MapErrno(HostPathStatus status) {
+    return (status == HostPathStatus::Absolute || status == HostPathStatus::ParentDir) ? EACCES : ENOENT;
+}
+
+} // namespace
+
 FILE* HostFOpen(const char* dosPath, const char* mode) {
     std::string path;
-    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return nullptr;
-    return std::fopen(path.c_str(), mode);
+    HostPathStatus status = HostMapPath(dosPath, path);
+    if (status != HostPathStatus::Ok) {
+        errno = MapErrno(status);
+        return nullptr;
+    }
+    FILE* file = std::fopen(path.c_str(), mode);
+    // As on the original system, a folder is not a file that can be opened.
+    std::error_code ec;
+    if (file != nullptr && fs::is_directory(path, ec)) {
+        std::fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
 }
 
 FILE* HostFReopen(const char* dosPath, const char* mode, FILE* stream) {
@@ -138,4 +161,30 @@ bool HostFileExists(const char* dosPath) {
     if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries) {
+    entries.clear();
+    std::string path;
+    if (HostMapPath((dosDir == nullptr || *dosDir == '\0') ? "." : dosDir, path) != HostPathStatus::Ok)
+        return false;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) return false;
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        HostDirEntry e;
+        e.name = it->path().filename().string();
+        fs::file_status st = it->symlink_status(ec);
+        if (ec) break;
+        e.isFile = fs::is_regular_file(st);
+        e.isDirectory = fs::is_directory(st);
+        e.hidden = !e.name.empty() && e.name[0] == '.';
+        if (e.isFile) e.size = it->file_size(ec);
+        if (ec) break;
+        entries.push_back(std::move(e));
+    }
+    if (ec) return false;
+    std::sort(entries.begin(), entries.end(),
+              [](const HostDirEntry& a, const HostDirEntry& b) { return a.name < b.name; });
+    return true;
 }

@@ -3,8 +3,10 @@
 // case-insensitively; ".." and absolute paths are refused.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "host/windows.h"
 
@@ -22,6 +24,17 @@ HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath);
 FILE* HostFOpen(const char* dosPath, const char* mode);
 FILE* HostFReopen(const char* dosPath, const char* mode, FILE* stream);
 bool HostFileExists(const char* dosPath);
+
+struct HostDirEntry {
+    std::string name;
+    bool isFile = false;      // an ordinary file (a symbolic link is neither file nor folder)
+    bool isDirectory = false; // a real folder
+    bool hidden = false;      // a name that starts with a point
+    uint64_t size = 0;
+};
+// The entries of a game folder ("" or "." is the installation folder), sorted by name; false when
+// the path is refused or the folder cannot be read.
+bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries);
 
 // The drive table: C: installation (fixed), D: data disc (CD-ROM), A: floppy (removable) by
 // default, from TARROWBY_INSTALL_DIR (else the current directory), TARROWBY_DISC_DIR (else

@@ -11,9 +11,13 @@ GameRun RunGame(const std::string& folder, const std::string& args, const std::s
     std::string command = "cd '" + folder +
                           "' && env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR "
                           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                          env + " '" TARROWBY_EXE "' " + args + " 2>&1";
+                          env + " '" TARROWBY_EXE "' " + args;
+    return RunCommand(command);
+}
+
+GameRun RunCommand(const std::string& command) {
     GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 4096> buffer;
     size_t n;
@@ -26,4 +30,14 @@ GameRun RunGame(const std::string& folder, const std::string& args, const std::s
 void MakeGameFolder(const std::string& folder) {
     std::filesystem::create_directories(folder + "/disc/INSTALL");
     std::ofstream(folder + "/disc/INSTALL/TB07WIN.EXE") << "marker\n";
+    WriteEmptyPakSets(folder, folder + "/disc");
+}
+
+void WriteEmptyPakSets(const std::string& install, const std::string& disc) {
+    std::filesystem::create_directories(install + "/pakfiles");
+    std::filesystem::create_directories(disc + "/pakfiles");
+    for (const char* set : {"hdextra", "hdlang", "hdcommon"})
+        std::ofstream(install + "/pakfiles/" + set + ".pkl", std::ios::binary) << "# nothing yet\r\n";
+    for (const char* set : {"cdextra", "cdlang", "cdcommon"})
+        std::ofstream(disc + "/pakfiles/" + set + ".pkl", std::ios::binary) << "# nothing yet\r\n";
 }

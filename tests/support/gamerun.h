@@ -8,9 +8,16 @@ struct GameRun {
     std::string output; // standard output and standard error together
 };
 
+// Runs a shell command and collects what it printed.
+GameRun RunCommand(const std::string& command);
+
 // Runs "tarrowby <args>" with the folder as its installation folder (and current directory),
 // the dummy video and audio drivers, and extra environment assignments ("NAME=value ...").
 GameRun RunGame(const std::string& folder, const std::string& args, const std::string& env = "");
 
-// Makes the folder a minimal game folder: the data disc's marker file.
+// Makes the folder a minimal game folder: the data disc's marker file and six empty pak sets.
 void MakeGameFolder(const std::string& folder);
+
+// The six pak sets as list files that name nothing: three in the installation folder's
+// pakfiles/, three in the disc folder's.
+void WriteEmptyPakSets(const std::string& install, const std::string& disc);

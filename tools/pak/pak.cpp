@@ -1,0 +1,110 @@
+// pak build OUT_BASE DIR [--compress METHOD]   writes OUT_BASE.pki and OUT_BASE.pkd from a folder
+// pak list SET_BASE                             every entry: name, size, stored size, how stored
+// pak extract SET_BASE NAME OUTFILE            one file, unpacked
+// Listing and extracting run the game's own pak code over the set.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "formats/pakwrite.h"
+#include "host/files.h"
+#include "host/hostcontrol.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: pak build OUT_BASE DIR [--compress 0|1|2|3|best|none]\n"
+                         "       pak list SET_BASE\n"
+                         "       pak extract SET_BASE NAME OUTFILE\n");
+    return 2;
+}
+
+int Build(const std::string& base, const std::string& folder, const char* method) {
+    int store = PAK_STORE_BEST;
+    if (method != nullptr) {
+        std::string m = method;
+        if (m == "best") {
+            store = PAK_STORE_BEST;
+        } else if (m == "none") {
+            store = PAK_STORE_RAW;
+        } else if (m.size() == 1 && m[0] >= '0' && m[0] <= '3') {
+            store = m[0] - '0';
+        } else {
+            return Usage();
+        }
+    }
+    std::vector<PakSource> files;
+    std::string error;
+    if (!CollectPakFolder(folder, files, &error) || !WritePakSet(base, std::move(files), store, &error)) {
+        std::fprintf(stderr, "pak: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The set's folder becomes drive C:, so the game's code finds it by its plain name.
+void OpenSet(const std::string& base) {
+    fs::path path = fs::absolute(base);
+    HostSetDrive('C', DRIVE_FIXED, path.parent_path().string());
+    InitMemory(64 * 1024);
+    PakFileInit();
+    PakAddFile(path.filename().string().c_str());
+    PakFileAddDone();
+}
+
+void CloseSet() {
+    PakFileUninit();
+    UninitMemory();
+}
+
+int List(const std::string& base) {
+    OpenSet(base);
+    for (int32_t i = 0; i < PakFileCount(); ++i) {
+        const PakFileEntry* e = PakFileAt(i);
+        bool compressed = (PakEntryFlags(e) & PAK_FLAG_COMPRESSED) != 0;
+        std::printf("%-48s %10u %10u %s\n", PakEntryName(e), PakEntrySize(e), PakEntryPackedSize(e),
+                    compressed ? "compressed" : "stored");
+    }
+    CloseSet();
+    return 0;
+}
+
+int Extract(const std::string& base, const char* name, const std::string& outFile) {
+    OpenSet(base);
+    PakFileEntry* handle = PakOpenFile(name);
+    std::vector<uint8_t> data(PakFileSize(handle));
+    // An empty file has nothing to read (and the game may not read it).
+    if (!data.empty()) PakReadFile(data.data(), 0, uint32_t(data.size()), handle);
+    PakCloseFile(handle);
+    CloseSet();
+    std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "pak: cannot write %s\n", outFile.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fatal errors print their framed text; a tool shows no message box.
+    HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
+    if (argc >= 4 && std::strcmp(argv[1], "build") == 0) {
+        if (argc == 4) return Build(argv[2], argv[3], nullptr);
+        if (argc == 6 && std::strcmp(argv[4], "--compress") == 0) return Build(argv[2], argv[3], argv[5]);
+        return Usage();
+    }
+    if (argc == 3 && std::strcmp(argv[1], "list") == 0) return List(argv[2]);
+    if (argc == 5 && std::strcmp(argv[1], "extract") == 0) return Extract(argv[2], argv[3], argv[4]);
+    return Usage();
+}
