@@ -11,6 +11,8 @@
 #include "menus/menucont.h"
 #include "platform/cpuinfo.h"
 #include "platform/debug.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
 #include "platform/poll.h"
 #include "platform/random.h"
 #include "platform/timerint.h"
@@ -128,13 +130,27 @@ void InitialisePC() {
     GlobalMemoryStatus(&memory);
     g_lowMemory = memory.dwTotalPhys < LOW_MEMORY_BYTES ? 1 : 0;
     Log(1, "InitialisePC(): using %s memory settings\n", g_lowMemory ? "low" : "high");
+    InitMemory(g_lowMemory ? ARENA_KB_LOW : ARENA_KB_HIGH);
 
     char letter = GetCDDrive();
     std::snprintf(g_cdRootPath, sizeof g_cdRootPath, "%c:\\", letter);
     char marker[80];
     std::snprintf(marker, sizeof marker, "%sINSTALL\\TB07WIN.EXE", g_cdRootPath);
-    if (!HostFileExists(marker))
+    if (!DOSFileExists(marker))
         FatalError("Error: Tarrowby - Season 98-99 CD-ROM not found in drive %c:\n", letter);
+
+    // The first set that names a file wins, so this order decides which copy the game sees.
+    PakFileInit();
+    const char* const discSets[] = {"%spakfiles\\cdextra", "%spakfiles\\cdlang", "%spakfiles\\cdcommon"};
+    char disc[3][80];
+    for (int i = 0; i < 3; ++i) std::snprintf(disc[i], sizeof disc[i], discSets[i], g_cdRootPath);
+    PakAddFile("pakfiles\\hdextra");
+    PakAddFile(disc[0]);
+    PakAddFile("pakfiles\\hdlang");
+    PakAddFile("pakfiles\\hdcommon");
+    PakAddFile(disc[1]);
+    PakAddFile(disc[2]);
+    PakFileAddDone();
 
     InitTimerInterrupt();
     InitPoll();
@@ -144,6 +160,8 @@ void InitialisePC() {
 void UninitialisePC() {
     UninitPoll();
     ClearTimerInterrupt();
+    PakFileUninit();
+    UninitMemory();
 }
 
 char GetCDDrive() {

@@ -1,6 +1,7 @@
 // The game program itself, started as a player starts it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "support/gamerun.h"
@@ -21,12 +22,20 @@ TEST(GameRun, DebugLevelOneStartsAndShutsDownInOrder) {
         "WinMain(): setting debug level to 1\n",
         "WinMain(): logging to a console window\n",
         "InitialisePC(): using high memory settings\n",
+        "InitMemory(): 9728000 bytes allocated\n",
+        "PakFileAdd(): adding pak file 'pakfiles\\hdextra'\n",
+        "PakFileAdd(): adding pak file 'D:\\pakfiles\\cdextra'\n",
+        "PakFileAdd(): adding pak file 'pakfiles\\hdlang'\n",
+        "PakFileAdd(): adding pak file 'pakfiles\\hdcommon'\n",
+        "PakFileAdd(): adding pak file 'D:\\pakfiles\\cdlang'\n",
+        "PakFileAdd(): adding pak file 'D:\\pakfiles\\cdcommon'\n",
         "InitTimerInterrupt(): initialising timer...\n",
         "InitTimerInterrupt(): initialised\n",
         "InitPoll(): initialising...\n",
         "InitialisePC(): CPU is fast\n",
         "UninitPoll(): uninitialising\n",
         "ClearTimerInterrupt(): cleared\n",
+        "UninitMemory(): All allocated memory released\n",
     };
     size_t at = 0;
     for (const char* line : expected) {
@@ -34,6 +43,35 @@ TEST(GameRun, DebugLevelOneStartsAndShutsDownInOrder) {
         EXPECT_NE(found, std::string::npos) << "missing or out of order: " << line << run.output;
         if (found != std::string::npos) at = found + 1;
     }
+}
+
+TEST(GameRun, TheBuiltGameFolderRegistersItsSixPakSets) {
+    GameRun run = RunGame(TB_GAME_DIR, "-debug 10 -window");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    size_t done = run.output.find("PakFileAddDone(): ");
+    ASSERT_NE(done, std::string::npos) << run.output;
+    unsigned files = 0, megabytes = 0, bytes = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + done, "PakFileAddDone(): %u files, %uMb (%u bytes)\n", &files,
+                          &megabytes, &bytes),
+              3);
+    EXPECT_GE(files, 6u);
+    EXPECT_EQ(megabytes, bytes / 1048576);
+    size_t at = 0;
+    for (const char* set : {"'pakfiles\\hdextra'", "'D:\\pakfiles\\cdextra'", "'pakfiles\\hdlang'",
+                            "'pakfiles\\hdcommon'", "'D:\\pakfiles\\cdlang'", "'D:\\pakfiles\\cdcommon'"}) {
+        size_t found = run.output.find(std::string("PakFileAdd(): adding pak file ") + set + "\n", at);
+        EXPECT_LT(found, done) << set;
+        if (found != std::string::npos) at = found;
+    }
+}
+
+TEST(GameRun, MissingPakSetIsFatal) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    std::remove((dir / "pakfiles/hdlang.pkl").c_str());
+    GameRun run = RunGame(dir.path(), "-window");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Has(run.output, "\n\nError: PakFileAdd(): no index or list file found\n\n---")) << run.output;
 }
 
 TEST(GameRun, QuietAtLevelZero) {

@@ -8,6 +8,7 @@
 #include "platform/startup.h"
 #include "platform/winlib.h"
 #include "support/fatal.h"
+#include "support/gamerun.h"
 #include "support/host.h"
 #include "support/tempdir.h"
 
@@ -154,6 +155,7 @@ TEST_F(CdDriveTest, TheMarkerFileMustBeOnTheFirstCdRom) {
 TEST_F(CdDriveTest, TwentyFourMegabytesIsHighMemory) {
     HostSetDrive('D', DRIVE_CDROM, b.path());
     b.Write("install/tb07win.exe", "m");
+    WriteEmptyPakSets(a.path(), b.path());
     HostSetManualTimer(false);
     WinInit(HostInstance(), "Tarrowby test", WIN_FLAG_WINDOWED);
     struct Case {
