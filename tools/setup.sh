@@ -2,7 +2,9 @@
 # then configures and builds everything into build/.
 set -euo pipefail
 
-TB_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev googletest libgtest-dev libbenchmark-dev clang-format)
+# zlib is for the decompression benchmark only; clang and its runtime build the fuzz targets.
+TB_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev googletest libgtest-dev libbenchmark-dev clang-format
+             zlib1g-dev clang libclang-rt-dev)
 
 tb_install_missing() {
     local missing=()
@@ -24,6 +26,15 @@ tb_build() {
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type" ${TB_CMAKE_ARGS:-}
     fi
     cmake --build build
+}
+
+# The fuzz targets, with clang, in build-fuzz/ (the main build stays with g++).
+tb_build_fuzzers() {
+    if [ ! -f build-fuzz/CMakeCache.txt ]; then
+        cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+            -DCMAKE_CXX_COMPILER=clang++ -DTARROWBY_FUZZ=ON -DTARROWBY_TESTS=OFF -DTARROWBY_BENCH=OFF >/dev/null
+    fi
+    cmake --build build-fuzz
 }
 
 tb_install_missing
