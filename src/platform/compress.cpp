@@ -252,8 +252,10 @@ bool Compress1(uint8_t* src, uint32_t n, Output& out) {
 }
 
 constexpr int kLookupBits = 11;
+constexpr uint32_t kLookupMask = (1u << kLookupBits) - 1;
 constexpr uint32_t kLeaf = 0x10000;
 
+// One code per entry: the byte and its length, or the node reached after kLookupBits bits.
 void FillTable(int node, int depth, uint32_t path) {
     if (depth == kLookupBits) {
         g_huff.table[path] = uint32_t(node) | (kLookupBits << 8);
@@ -268,6 +270,25 @@ void FillTable(int node, int depth, uint32_t path) {
         } else {
             FillTable(c, depth + 1, p);
         }
+    }
+}
+
+// Up to four whole codes per entry: the bytes (bits 0-31), how many (32-34), their bits (40-47).
+uint64_t g_multi[1 << kLookupBits];
+
+void FillMultiTable() {
+    for (uint32_t i = 0; i <= kLookupMask; ++i) {
+        uint64_t bytes = 0;
+        int count = 0, used = 0;
+        while (count < 4) {
+            uint32_t e = g_huff.table[(i >> used) & kLookupMask];
+            int length = int((e >> 8) & 0xFF);
+            if (!(e & kLeaf) || used + length > kLookupBits) break;
+            bytes |= uint64_t(e & 0xFF) << (8 * count);
+            used += length;
+            ++count;
+        }
+        g_multi[i] = bytes | (uint64_t(count) << 32) | (uint64_t(used) << 40);
     }
 }
 
@@ -288,6 +309,7 @@ template <typename Source> ReadStatus Decode1(Source& src, uint8_t* dst, uint32_
     if (k == 0) return ReadStatus::BadCount;
     if (n > cap) return ReadStatus::TooLong;
     FillTable(0, 0, 0);
+    FillMultiTable();
 
     uint64_t acc = 0;
     int bits = 0;
@@ -312,8 +334,22 @@ template <typename Source> ReadStatus Decode1(Source& src, uint8_t* dst, uint32_
         }
     };
     while (out < n) {
+        refill();
+        // A full buffer holds five lookups; each writes four bytes and keeps as many as it decoded.
+        while (bits >= kLookupBits && n - out >= 4) {
+            uint64_t e = g_multi[acc & kLookupMask];
+            uint32_t count = uint32_t(e >> 32) & 7;
+            if (count == 0) break;
+            uint32_t bytes = uint32_t(e);
+            std::memcpy(dst + out, &bytes, 4);
+            out += count;
+            int length = int((e >> 40) & 0xFF);
+            acc >>= length;
+            bits -= length;
+        }
+        if (out == n) break;
         if (bits < 32) refill();
-        uint32_t e = g_huff.table[acc & ((1u << kLookupBits) - 1)];
+        uint32_t e = g_huff.table[acc & kLookupMask];
         int length = int((e >> 8) & 0xFF);
         if (length > bits) break;
         acc >>= length;
@@ -345,15 +381,27 @@ truncated:
 
 // ---- Method 2: move-to-front, then method 1.
 
+// The list as 32 little-endian words of 8 bytes: moving position p to the front shifts the
+// words before it by one byte each, carrying the top byte into the next word.
 void UndoMoveToFront(uint8_t* data, uint32_t n) {
-    uint8_t list[256];
-    for (int i = 0; i < 256; ++i) list[i] = uint8_t(i);
+    uint64_t list[32];
+    for (int w = 0; w < 32; ++w) {
+        uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) word = (word << 8) | uint64_t(w * 8 + b);
+        list[w] = word;
+    }
     for (uint32_t i = 0; i < n; ++i) {
-        uint8_t p = data[i];
-        uint8_t v = list[p];
-        std::memmove(list + 1, list, p);
-        list[0] = v;
-        data[i] = v;
+        uint32_t p = data[i];
+        uint32_t k = p >> 3, r = p & 7;
+        uint64_t w = list[k];
+        uint64_t v = (w >> (8 * r)) & 0xFF;
+        uint64_t low = (uint64_t(1) << (8 * r)) - 1;                      // bytes below r
+        uint64_t high = r == 7 ? 0 : ~((uint64_t(1) << (8 * r + 8)) - 1); // bytes above r
+        uint64_t carry = k == 0 ? v : list[k - 1] >> 56;
+        list[k] = (w & high) | ((w & low) << 8) | carry;
+        for (uint32_t j = k; j-- > 1;) list[j] = (list[j] << 8) | (list[j - 1] >> 56);
+        if (k > 0) list[0] = (list[0] << 8) | v;
+        data[i] = uint8_t(v);
     }
 }
 
