@@ -19,9 +19,9 @@ using Bytes = std::vector<uint8_t>;
 constexpr size_t kChunk = 64 * 1024;
 
 void AppendText(Bytes& out, size_t n) {
-    const char* words[] = {"the",   "club",    "manager", "signed", "a",       "new",    "striker", "for",
-                           "season", "league", "cup",     "goal",   "defender", "was",   "injured", "in",
-                           "match", "against", "board",   "fans",   "transfer", "fee",   "of",      "pounds"};
+    const char* words[] = {"the",    "club",    "manager", "signed", "a",        "new", "striker", "for",
+                           "season", "league",  "cup",     "goal",   "defender", "was", "injured", "in",
+                           "match",  "against", "board",   "fans",   "transfer", "fee", "of",      "pounds"};
     size_t line = 0;
     while (out.size() < n) {
         const char* w = words[GameRandom() % 24];
@@ -51,8 +51,8 @@ void AppendPicture(Bytes& out, int w, int h) {
     };
     std::vector<Panel> panels;
     for (int i = 0; i < 12; ++i)
-        panels.push_back({GameRandom() % w, GameRandom() % h, 40 + GameRandom() % 200, 20 + GameRandom() % 120,
-                          uint16_t(GameRandom() * 2)});
+        panels.push_back({GameRandom() % w, GameRandom() % h, 40 + GameRandom() % 200,
+                          20 + GameRandom() % 120, uint16_t(GameRandom() * 2)});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int r = (y * 31) / h, g = (x * 63) / w, b = 12 + (GameRandom() % 4 == 0);
