@@ -1,5 +1,6 @@
 #include "support/database.h"
 
+#include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
 #include "database/player.h"
@@ -64,6 +65,13 @@ void ResetDatabaseState() {
         Write(f, kGoals, 0xFF);
     }
     LeagueStanding = {};
+
+    AgeCurveTable = {};
+    StatCurveTable = {};
+    AbilityProfileTable = {};
+    PhysicalProfileTable = {};
+    PersonalityProfileTable = {};
+    PositionProfileIndex = {};
 }
 
 namespace {

@@ -1,0 +1,78 @@
+// The players' derived stats: eight ability, seven physical and seven personality stats, computed on
+// every call from a few row numbers of the player's records and the tables drawn for the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int kProfileRows = 250;
+constexpr int kAgeCurveRows = 250;
+constexpr int kStatCurveColumns = 8;
+constexpr int kStatPositions = 13; // Position 0 .. 12
+constexpr int kStatCurveWords = kProfileRows * kStatCurveColumns * kStatPositions;
+
+// StatNumber: 0 .. 7 ability, 8 .. 14 physical, 15 .. 21 personality.
+constexpr int16_t kStatKeeping = 0;
+constexpr int16_t kStatHeading = 1;
+constexpr int16_t kStatTackling = 2;
+constexpr int16_t kStatPassing = 3;
+constexpr int16_t kStatShooting = 4;
+constexpr int16_t kStatDribble = 5;
+constexpr int16_t kStatControl = 6;
+constexpr int16_t kStatDeadball = 7;
+constexpr int16_t kStatPace = 8;
+constexpr int16_t kStatAgility = 9;
+constexpr int16_t kStatPower = 10;
+constexpr int16_t kStatStamina = 11;
+constexpr int16_t kStatResilience = 12;
+constexpr int16_t kStatVision = 13;
+constexpr int16_t kStatComposure = 14;
+constexpr int16_t kStatAggression = 15;
+constexpr int16_t kStatGreed = 16;
+constexpr int16_t kStatLoyalty = 17;
+constexpr int16_t kStatSpirit = 18;
+constexpr int16_t kStatIntelligence = 19;
+constexpr int16_t kStatLeadership = 20;
+constexpr int16_t kStatOutlook = 21;
+constexpr int kStatCount = 22;
+
+// ArchetypeTables. The first five are drawn at a new game, saved in the permanent file and then
+// only read; the position index is derived from the ability profiles.
+constexpr int kAgeCurveSpread = 0; // stored, read by no computation
+constexpr int kAgeCurveRate = 1;
+constexpr int kAgeCurveOffset = 2;
+extern std::array<std::array<int16_t, 3>, kAgeCurveRows> AgeCurveTable;
+// Word row x 104 + column x 13 + position: an AgeCurveTable row number.
+extern std::array<uint16_t, kStatCurveWords> StatCurveTable;
+extern std::array<std::array<uint8_t, 8>, kProfileRows> AbilityProfileTable;
+extern std::array<std::array<uint8_t, 7>, kProfileRows> PhysicalProfileTable;
+extern std::array<std::array<uint8_t, 7>, kProfileRows> PersonalityProfileTable;
+// Per position the ability profile rows from the least to the best suited.
+extern std::array<std::array<int16_t, kProfileRows>, kStatPositions> PositionProfileIndex;
+
+// The curves of an AgeCurveTable row: development at x, decline at an age (years minus 16).
+int16_t GetAgeCurveValue(int16_t row, int16_t x);
+int16_t GetAgeDeclineValue(int16_t row, int16_t age);
+
+// The stats; a bad player or stat number ends the run with its message.
+int16_t GetPlayerAbilityStat(int16_t player, int16_t k);
+int16_t GetPlayerAbilityStat2(int16_t player, int16_t k, int16_t apps, int16_t training);
+int16_t GetPlayerAbilityPotential(int16_t player, int16_t k, int16_t age);
+int16_t GetPlayerPhysicalStat(int16_t player, int16_t k);
+int16_t GetPlayerPhysicalPotential(int16_t player, int16_t k, int16_t age);
+int16_t GetPlayerPersonalityStat(int16_t player, int16_t k);
+
+// An AbilityStats row for a new player, among the hundred best suited to his position.
+int16_t ChoosePlayerAbilityStats(int16_t player);
+
+// Game creation calls these once each, in this order.
+void BuildPersonalityProfiles();
+void BuildPhysicalProfiles();
+void BuildAbilityProfiles(); // ends with BuildPositionProfileIndex
+void BuildAgeCurveTable();   // sorts with SortAgeCurveTable
+void BuildStatCurveTable();
+
+// Also after every load of the permanent file.
+void BuildPositionProfileIndex();
+// Orders the rows by their curve value at 728, yielding to Poll before each comparison.
+void SortAgeCurveTable();
