@@ -5,6 +5,7 @@
 #include "database/club.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "database/texts.h"
 #include "season/calendar.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
@@ -72,6 +73,7 @@ void ResetDatabaseState() {
     PhysicalProfileTable = {};
     PersonalityProfileTable = {};
     PositionProfileIndex = {};
+    SurnameTable = {};
 }
 
 namespace {

@@ -1,0 +1,172 @@
+#include "database/funcs.h"
+
+#include <cstdio>
+
+#include "database/attributes.h"
+#include "database/club.h"
+#include "database/dataerror.h"
+#include "database/player.h"
+#include "database/teamnames.h"
+#include "database/texts.h"
+#include "season/clubnumbers.h"
+#include "season/humanclub.h"
+
+namespace {
+
+char g_playerName[32];
+char g_teamName[48];
+char g_nationalityName[32];
+char g_number[16];
+
+template <size_t N> const char* CopyName(char (&buffer)[N], const char* name) {
+    std::snprintf(buffer, N, "%s", name ? name : "");
+    return buffer;
+}
+
+int16_t TextIdOf(int16_t number, int16_t base) {
+    return number < 0 ? int16_t{-1} : static_cast<int16_t>(number + base);
+}
+
+int32_t LooksField(int16_t player, const Field<kPlayerPermRecordSize>& field) {
+    if (player < 0 || player >= PlayerTotal) DataError("Trying to get looks of bad player : '%d'", player);
+    return static_cast<int32_t>(Read(PlayerPermRecords[static_cast<size_t>(player)], field));
+}
+
+} // namespace
+
+int32_t TBX_GetClubDivision(int16_t club) {
+    return GetClubDivision(club);
+}
+
+int16_t TBX_FindHumanClub(int16_t manager) {
+    return FindHumanClub(manager);
+}
+
+int16_t TBX_GetClubTeamNumber(int16_t club) {
+    return GetClubTeamNumber(club);
+}
+
+int16_t TBX_FindClubByTeamNumber(int16_t team) {
+    return FindClubByTeamNumber(team);
+}
+
+int16_t TBX_GetPlayerTextId(int16_t player) {
+    return TextIdOf(player, kPlayerTextBase);
+}
+
+int16_t TBX_GetTeamTextId(int16_t team) {
+    return TextIdOf(team, kTeamTextBase);
+}
+
+int16_t TBX_GetNationalityTextId(int16_t nationality) {
+    return TextIdOf(nationality, kNationalityTextBase);
+}
+
+const char* TBX_GetPlayerName(int16_t player) {
+    int32_t initial = GetPlayerInitial(player);
+    const char* surname = TBX_GetPlayerSurnameString(player);
+    if (initial > 0 && initial < static_cast<int32_t>(sizeof kInitials) - 1)
+        std::snprintf(g_playerName, sizeof g_playerName, "%c.%s", kInitials[initial], surname);
+    else
+        std::snprintf(g_playerName, sizeof g_playerName, "%s", surname);
+    return g_playerName;
+}
+
+const char* TBX_GetTeamName(int16_t team) {
+    bool known = team >= 0 && team < kTeamNameCount;
+    return CopyName(g_teamName, known ? TeamNames[static_cast<size_t>(team)] : "");
+}
+
+const char* TBX_GetNationalityName(int16_t nationality) {
+    bool known = nationality >= 0 && nationality < kNationalityNameCount;
+    return CopyName(g_nationalityName, known ? NationalityNames[static_cast<size_t>(nationality)] : "");
+}
+
+int32_t TBX_GetPlayerInitial(int16_t player) {
+    return GetPlayerInitial(player);
+}
+
+void TBX_SetPlayerInitial(int16_t player, int32_t initial) {
+    SetPlayerInitial(player, initial);
+}
+
+int32_t TBX_GetPlayerSurname(int16_t player) {
+    return GetPlayerSurname(player);
+}
+
+const char* TBX_GetPlayerSurnameString(int16_t player) {
+    return TBX_GetSurnameString(GetPlayerSurname(player));
+}
+
+const char* TBX_GetSurnameString(int32_t surname) {
+    if (surname < 0 || surname >= kSurnameCount) return "";
+    return SurnameTable.data() + static_cast<size_t>(surname) * kSurnameSize;
+}
+
+const char* TBX_FormatThousands(int32_t value) {
+    int32_t groups[4];
+    int count = 0;
+    while (value > 0 && count < 4) {
+        groups[count++] = value % 1000;
+        value /= 1000;
+    }
+    if (count == 0) {
+        std::snprintf(g_number, sizeof g_number, "0");
+        return g_number;
+    }
+    int length = std::snprintf(g_number, sizeof g_number, "%d", groups[count - 1]);
+    for (int i = count - 2; i >= 0; --i)
+        length += std::snprintf(g_number + length, sizeof g_number - static_cast<size_t>(length), ",%03d",
+                                groups[i]);
+    return g_number;
+}
+
+int32_t TBX_GetPlayerAge(int16_t player) {
+    return GetPlayerAge(player) + 16;
+}
+
+int32_t TBX_GetPlayerWage(int16_t player) {
+    return GetPlayerWage(player) * 25;
+}
+
+int32_t TBX_GetPlayerMoralePercent(int16_t player) {
+    return GetPlayerMorale(player) * 100 / 60;
+}
+
+int32_t TBX_GetPlayerFitnessPercent(int16_t player) {
+    return static_cast<int32_t>(GetPlayerFitness(player) * 1.67);
+}
+
+int32_t TBX_GetPlayerFatiguePercent(int16_t player) {
+    return static_cast<int32_t>(GetPlayerFatigue(player) * 1.67);
+}
+
+int32_t TBX_GetPlayerDisciplinePoints(int16_t player) {
+    return GetPlayerDispoints(player) * 3;
+}
+
+int16_t TBX_GetPlayerPersonalityStat(int16_t player, int16_t k) {
+    int16_t stat = GetPlayerPersonalityStat(player, k);
+    if (k == kStatAggression || k == kStatIntelligence || k == kStatLeadership) stat /= 2;
+    return stat;
+}
+
+int16_t TBX_GetPlayerPhysicalStat(int16_t player, int16_t k) {
+    return GetPlayerPhysicalStat(player, k);
+}
+
+int16_t TBX_GetPlayerAbilityStat(int16_t player, int16_t k) {
+    return GetPlayerAbilityStat(player, k);
+}
+
+int32_t TBX_GetPlayerHairStyle(int16_t player) {
+    return LooksField(player, kPermHairStyle);
+}
+
+int32_t TBX_GetPlayerHairColour(int16_t player) {
+    return LooksField(player, kPermHairColour);
+}
+
+int32_t TBX_GetPlayerSkinColour(int16_t player) {
+    return LooksField(player, kPermSkinColour);
+}

@@ -1,0 +1,7 @@
+// The club a human manager runs.
+#pragma once
+
+#include <cstdint>
+
+// The first league club of the played nation whose control is the manager (1 .. 4), else -1.
+int16_t FindHumanClub(int16_t manager);

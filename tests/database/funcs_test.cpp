@@ -1,0 +1,128 @@
+#include "database/funcs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "database/attributes.h"
+#include "database/player.h"
+#include "database/texts.h"
+#include "support/database.h"
+#include "support/fatal.h"
+
+namespace {
+
+class NameTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        std::vector<uint8_t> block(kSurnameTableSize, 0);
+        const char* names[] = {"", "Quenby", "Halloran-Vaughtersby"}; // the second is cut at 16
+        for (int n = 0; n < 3; ++n)
+            std::memcpy(&block[n * kSurnameSize], names[n], std::min<size_t>(std::strlen(names[n]), 17));
+        FillSurnameTable(block.data(), block.size());
+    }
+};
+
+TEST(FormatThousands, GroupsOfThree) {
+    struct {
+        int32_t value;
+        const char* text;
+    } cases[] = {
+        {1234567, "1,234,567"},
+        {1000, "1,000"},
+        {-5, "0"},
+        {0, "0"},
+        {999, "999"},
+        {1001, "1,001"},
+        {1000000, "1,000,000"},
+        {2147483647, "2,147,483,647"},
+        {-2147483647 - 1, "0"},
+        {50005, "50,005"},
+    };
+    for (auto c : cases) EXPECT_STREQ(TBX_FormatThousands(c.value), c.text) << c.value;
+    EXPECT_EQ(TBX_FormatThousands(1), TBX_FormatThousands(2)); // one buffer
+}
+
+TEST(TextIds, NegativeNumbersGiveTheEmptyText) {
+    EXPECT_EQ(TBX_GetPlayerTextId(-1), -1);
+    EXPECT_EQ(TBX_GetPlayerTextId(5), 2005);
+    EXPECT_EQ(TBX_GetTeamTextId(-3), -1);
+    EXPECT_EQ(TBX_GetTeamTextId(3), 12003);
+    EXPECT_EQ(TBX_GetNationalityTextId(-1), -1);
+    EXPECT_EQ(TBX_GetNationalityTextId(31), 20031);
+    EXPECT_STREQ(GetText(TBX_GetPlayerTextId(-1)), "");
+}
+
+TEST_F(NameTest, PlayerNameWithAndWithoutInitial) {
+    PlayerShape shape;
+    shape.surname = 1;
+    shape.initial = 0;
+    int16_t p = AddFullPlayer(shape);
+    EXPECT_STREQ(TBX_GetPlayerName(p), "Quenby");
+    TBX_SetPlayerInitial(p, 26);
+    EXPECT_EQ(TBX_GetPlayerInitial(p), 26);
+    EXPECT_STREQ(TBX_GetPlayerName(p), "Z.Quenby");
+    TBX_SetPlayerInitial(p, 1);
+    EXPECT_STREQ(TBX_GetPlayerName(p), "A.Quenby");
+    Write(PlayerPermRecords[p], kPermSurname, 2);
+    EXPECT_EQ(TBX_GetPlayerSurname(p), 2);
+    EXPECT_STREQ(TBX_GetPlayerSurnameString(p), "Halloran-Vaughte");
+    EXPECT_STREQ(TBX_GetPlayerName(p), "A.Halloran-Vaughte");
+    EXPECT_EQ(TBX_GetPlayerSurnameString(p), TBX_GetSurnameString(2));
+}
+
+TEST(TeamAndNationalityNames, OutsideTheirTablesAreEmpty) {
+    for (int16_t team : {-1, 1079, 1110, 32767}) EXPECT_STREQ(TBX_GetTeamName(team), "") << team;
+    for (int16_t n : {-1, 96, 102}) EXPECT_STREQ(TBX_GetNationalityName(n), "") << n;
+    EXPECT_STREQ(TBX_GetNationalityName(16), "Ukranian");
+    EXPECT_STREQ(TBX_GetNationalityName(90), "Egyption");
+}
+
+TEST_F(NameTest, DisplayValues) {
+    PlayerShape shape;
+    shape.age = 7;
+    shape.wage = 41;
+    shape.morale = 60;
+    shape.fitness = 60;
+    int16_t p = AddFullPlayer(shape);
+    SetPlayerDisp(p, 11);
+    SetPlayerFatigue(p, 59);
+    EXPECT_EQ(TBX_GetPlayerAge(p), 23);
+    EXPECT_EQ(TBX_GetPlayerWage(p), 1025);
+    EXPECT_EQ(TBX_GetPlayerDisciplinePoints(p), 33);
+    EXPECT_EQ(TBX_GetPlayerMoralePercent(p), 100);
+    EXPECT_EQ(TBX_GetPlayerFitnessPercent(p), 100); // 100.2
+    EXPECT_EQ(TBX_GetPlayerFatiguePercent(p), 98);  // 98.53
+    SetPlayerMorale(p, 59);
+    SetPlayerFitness(p, 59);
+    SetPlayerFatigue(p, 0);
+    EXPECT_EQ(TBX_GetPlayerMoralePercent(p), 98);
+    EXPECT_EQ(TBX_GetPlayerFitnessPercent(p), 98);
+    EXPECT_EQ(TBX_GetPlayerFatiguePercent(p), 0);
+    SetPlayerFitness(p, 3);
+    EXPECT_EQ(TBX_GetPlayerFitnessPercent(p), 5); // 5.01
+}
+
+TEST_F(NameTest, PersonalityShownHalvedForAggressionIntelligenceAndLeadership) {
+    int16_t p = AddFullPlayer();
+    Write(PlayerPermRecords[p], kPermPersonalityStats, 9);
+    for (int b = 0; b < 7; ++b) PersonalityProfileTable[9][b] = static_cast<uint8_t>(101 + b);
+    const int16_t shown[7] = {50, 102, 103, 104, 52, 53, 107};
+    for (int16_t k = 15; k < 22; ++k) EXPECT_EQ(TBX_GetPlayerPersonalityStat(p, k), shown[k - 15]) << k;
+}
+
+TEST_F(NameTest, LooksFields) {
+    int16_t p = AddFullPlayer();
+    Write(PlayerPermRecords[p], kPermSkinColour, 5);
+    Write(PlayerPermRecords[p], kPermHairColour, 2);
+    Write(PlayerPermRecords[p], kPermHairStyle, 7);
+    EXPECT_EQ(TBX_GetPlayerSkinColour(p), 5);
+    EXPECT_EQ(TBX_GetPlayerHairColour(p), 2);
+    EXPECT_EQ(TBX_GetPlayerHairStyle(p), 7);
+    EXPECT_DATA_ERROR(TBX_GetPlayerHairStyle(1), "Trying to get looks of bad player : '1'");
+}
+
+} // namespace
