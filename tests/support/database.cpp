@@ -10,6 +10,7 @@
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
+#include "season/textmess.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ void ResetDatabaseState() {
     PersonalityProfileTable = {};
     PositionProfileIndex = {};
     SurnameTable = {};
+    SetNewsParams(-1, -1, -1, -1, -1, -1, -1, -1, -1);
+    NewsFilter = {};
 }
 
 namespace {

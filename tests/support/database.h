@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Every record table and the values the records read (player counts, club map, calendar, money pool,
-// fixtures, standings, the stat tables, surnames) as before a new game: no players,
+// fixtures, standings, the stat tables, surnames, news slots and filters) as before a new game: no players,
 // no clubs, free slots everywhere, the first day of the first season (Saturday 11 July 1998) in nation 0.
 void ResetDatabaseState();
 

@@ -1,0 +1,207 @@
+#include "season/textmess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/club.h"
+#include "database/player.h"
+#include "database/teamnames.h"
+#include "database/texts.h"
+#include "menus/messagebox.h"
+#include "platform/random.h"
+#include "support/database.h"
+#include "support/fatal.h"
+
+namespace {
+
+std::vector<std::string> g_boxes;
+
+void CaptureBox(const char* text, int16_t flag) {
+    EXPECT_EQ(flag, 0);
+    g_boxes.push_back(text);
+}
+
+class NewsTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        g_boxes.clear();
+        SetMessageBoxHook(CaptureBox);
+        std::vector<uint8_t> block(kSurnameTableSize, 0);
+        std::memcpy(&block[1 * kSurnameSize], "Fenwright", 9);
+        std::memcpy(&block[2 * kSurnameSize], "Oduya", 5);
+        FillSurnameTable(block.data(), block.size());
+        PlayerShape shape;
+        shape.surname = 1;
+        shape.initial = 4;
+        AddFullPlayer(shape); // D.Fenwright
+        shape.surname = 2;
+        shape.initial = 0;
+        AddFullPlayer(shape); // Oduya
+    }
+    void TearDown() override {
+        SetMessageBoxHook(nullptr);
+        DatabaseTest::TearDown();
+    }
+    // Every slot set: two clubs, two players, a competition and an illness, money and two numbers.
+    static void SampleParams() { SetNewsParams(0, 1, 0, 1, 2500500, 104, 361, 3, 1); }
+};
+
+std::set<std::string> Codes(const char* text) {
+    std::set<std::string> codes;
+    for (const char* at = std::strchr(text, '$'); at; at = std::strchr(at + 1, '$'))
+        codes.insert(std::string(at, 3));
+    return codes;
+}
+
+TEST_F(NewsTest, EveryTemplateExpandsFully) {
+    SampleParams();
+    int templates = 0;
+    for (int kind = 0; kind < kNewsKinds; ++kind) {
+        const NewsTemplateList& variants = NewsTemplates[kind];
+        int count = 0;
+        while (count < kNewsMaxVariants && variants[count]) ++count;
+        EXPECT_GE(count, 2) << kind;
+        EXPECT_EQ(variants[kNewsMaxVariants], nullptr) << kind;
+        std::set<std::string> allowed = Codes(variants[0]);
+        for (int v = 0; v < count; ++v) {
+            ++templates;
+            for (const std::string& code : Codes(variants[v]))
+                EXPECT_TRUE(allowed.count(code)) << "kind " << kind << " variant " << v << " uses " << code;
+            const char* text = ExpandNews(variants[v]);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(std::strchr(text, '$'), nullptr) << text;
+            EXPECT_GT(std::strlen(text), 0u);
+            EXPECT_LT(std::strlen(text), kNewsBufferSize);
+        }
+    }
+    EXPECT_GT(templates, 2 * kNewsKinds);
+}
+
+TEST_F(NewsTest, CodesExpandToTheirSlots) {
+    SampleParams();
+    std::string text = ExpandNews("$0t|$1t|$0p|$1p|$0g|$1g|$0m|$1m|$0n|$1n|$$");
+    std::string expected = std::string(TeamNames[0]) + "|" + TeamNames[1] +
+                           "|D.Fenwright|Oduya|F.A. Cup|the flu|\xA3"
+                           "2.5M|\xA3"
+                           "2.5M|3|1|$";
+    EXPECT_EQ(text, expected);
+}
+
+TEST_F(NewsTest, ComposeNewsUsesEveryVariant) {
+    SampleParams();
+    SeedGameRandom(4);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(ComposeNews(136));
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(NewsTest, NoClubCodesInClubSlots) {
+    SetNewsParams(255, -1, 0, -1, -1, -1, -1, -1, -1);
+    EXPECT_EQ(NewsParams.club[0], -1);
+    EXPECT_NE(ComposeNews(29), nullptr);
+    for (int16_t code : {250, 252, 254}) {
+        SetNewsParams(0, code, 0, -1, -1, -1, -1, -1, -1);
+        EXPECT_EQ(ComposeNews(29), nullptr) << code;
+        SetNewsParams(code, 0, 0, -1, -1, -1, -1, -1, -1);
+        EXPECT_EQ(ComposeNews(29), nullptr) << code;
+    }
+}
+
+TEST_F(NewsTest, OverLongExpansionIsCut) {
+    SampleParams();
+    std::string longTemplate;
+    for (int i = 0; i < 300; ++i) longTemplate += "$0t ";
+    const char* text = ExpandNews(longTemplate.c_str());
+    EXPECT_EQ(std::strlen(text), kNewsBufferSize - 1);
+    EXPECT_EQ(std::string(text, 4), std::string(TeamNames[0]).substr(0, 4));
+}
+
+TEST_F(NewsTest, MalformedTemplatesAbort) {
+    SampleParams();
+    EXPECT_FATAL(ExpandNews("bad $x"), "invalid index in message string");
+    EXPECT_FATAL(ExpandNews("bad $2t"), "invalid index in message string");
+    EXPECT_FATAL(ExpandNews("bad $"), "invalid index in message string");
+    EXPECT_FATAL(ExpandNews("bad $0q"), "unknown string type in message string");
+    EXPECT_FATAL(ExpandNews("bad $1"), "unknown string type in message string");
+    EXPECT_FATAL(ComposeNews(150), "no such news kind");
+    EXPECT_FATAL(ComposeNews(-1), "no such news kind");
+}
+
+// Clubs 0 and 1 in division 0, 2 in division 1, 3 in division 2; manager 1 runs club 0, manager 2
+// club 2, managers 3 and 4 none.
+class PostNewsTest : public NewsTest {
+protected:
+    void SetUp() override {
+        NewsTest::SetUp();
+        AddClub(0, {0, 0});
+        AddClub(1, {0, 0});
+        AddClub(2, {0, 1});
+        AddClub(3, {0, 2});
+        SetClubControl(0, 1);
+        SetClubControl(2, 2);
+    }
+};
+
+struct PostCase {
+    int16_t mode;
+    uint16_t filter1;
+    uint16_t filter2;
+    int16_t club1;
+    int16_t club2;
+    bool shown;
+};
+
+const PostCase kPostCases[] = {
+    {0, 0, 0, -1, -1, true},                              // everybody
+    {0, 2, 2, 3, -1, true},                               // whatever the filters
+    {0, 0, 0, 252, -1, false}, {0, 0, 0, -1, 250, false}, // a no-club code suppresses it
+    {2, 0, 0, 1, -1, false},                              // nobody runs club 1
+    {2, 0, 0, 0, -1, true},    {2, 2, 2, 0, -1, true},    // mode 2 ignores the filters
+    {2, 0, 0, 1, 3, false},    {2, 0, 0, 0, 0, true},     // the same club twice: one box
+    {2, 0, 0, 0, 2, true},     {2, 0, 0, 3, 2, true},     // two managers concerned: one box
+    {2, 0, 0, 0, 255, false},                             // the human club does not save it
+    {3, 2, 2, 1, -1, true},    {3, 0, 0, 3, -1, false},   // division mates only
+    {1, 0, 0, 0, -1, true},    {1, 0, 0, 1, -1, false},   // filter 0: his own club
+    {1, 1, 0, 1, -1, true},    {1, 1, 1, 3, -1, false},   // filter 1: his division
+    {1, 2, 2, 0, -1, false},   {1, 2, 2, 2, 0, false},    // filter 2: none
+    {1, 2, 0, 2, -1, true},    {1, 2, 1, 1, 0, false},    {5, 0, 0, 0, -1, false}, // no such mode
+};
+
+TEST_F(PostNewsTest, ModeFilterAndClubs) {
+    for (const PostCase& c : kPostCases) {
+        g_boxes.clear();
+        NewsFilter = {c.filter1, c.filter2, 0, 0};
+        PostNews("Transfer talk", c.mode, c.club1, c.club2);
+        EXPECT_EQ(g_boxes.size(), c.shown ? 1u : 0u) << "mode " << c.mode << " filters " << c.filter1 << ","
+                                                     << c.filter2 << " clubs " << c.club1 << "," << c.club2;
+        for (const std::string& box : g_boxes) EXPECT_EQ(box, "Transfer talk");
+    }
+}
+
+TEST_F(PostNewsTest, NullTextIsNotShown) {
+    PostNews(nullptr, 0, -1, -1);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PostNewsTest, ManagersWithoutAClubAreSkipped) {
+    SetClubControl(0, 0);
+    SetClubControl(2, 0);
+    // A manager without a club would count club -1, whose division reads as 0.
+    PostNews("Derby day", 3, 1, -1);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PostNewsTest, ComposedNewsReachesTheBox) {
+    SetNewsParams(0, -1, 0, -1, -1, -1, -1, -1, -1);
+    PostNews(ComposeNews(8), 2, 0, -1);
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_NE(g_boxes[0].find("D.Fenwright"), std::string::npos) << g_boxes[0];
+    EXPECT_NE(g_boxes[0].find(TeamNames[0]), std::string::npos) << g_boxes[0];
+}
+
+} // namespace
