@@ -163,6 +163,12 @@ bool HostFileExists(const char* dosPath) {
     return fs::is_regular_file(path, ec);
 }
 
+bool HostRemove(const char* dosPath) {
+    std::string path;
+    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
+    return std::remove(path.c_str()) == 0;
+}
+
 bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries) {
     entries.clear();
     std::string path;

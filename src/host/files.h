@@ -24,6 +24,7 @@ HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath);
 FILE* HostFOpen(const char* dosPath, const char* mode);
 FILE* HostFReopen(const char* dosPath, const char* mode, FILE* stream);
 bool HostFileExists(const char* dosPath);
+bool HostRemove(const char* dosPath); // a file; false when it could not be removed
 
 struct HostDirEntry {
     std::string name;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/windows.h"
 
@@ -45,3 +46,37 @@ void HostFireTimer(int ticks);
 
 // Installed physical memory: 0 reads the machine's (TARROWBY_PHYS_MEMORY overrides it).
 void HostSetPhysicalMemory(uint64_t bytes);
+
+// Display. The desktop's depth in bits (16, 24 or 32): 0 reads TARROWBY_DESKTOP_DEPTH, else 32.
+void HostSetDesktopDepth(int bits);
+int HostDesktopDepth();
+
+// The display modes the host offers; an empty list restores the standard one (8 and 16 bits,
+// 320x200 to 2048x1024).
+struct HostDisplayMode {
+    int width;
+    int height;
+    int bits;
+    bool standardVga; // listed as a standard VGA mode (else as an ordinary one)
+};
+void HostSetDisplayModes(const std::vector<HostDisplayMode>& modes);
+std::vector<HostDisplayMode> HostDisplayModes();
+
+// Test hook: bytes added to the line pitch of every surface made from now on.
+void HostSetPitchPadding(int bytes);
+
+// Test hook: every surface that exists now reports itself lost until restored.
+void HostLoseSurfaces();
+
+// What the screen showed at the last present: 0x00RRGGBB per pixel, row by row.
+struct HostFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+const HostFrame& HostPresentedFrame();
+int HostPresentCount();
+// Test hook: called with every frame presented.
+void HostSetPresentHook(std::function<void(const HostFrame&)> hook);
+// Presents what the screen holds now (the host otherwise presents when the picture changes).
+void HostPresent();

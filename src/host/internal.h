@@ -13,6 +13,9 @@ struct HWND__ {
     DWORD style = 0;
     DWORD exStyle = 0;
     bool paintPending = false;
+    RECT invalid = {0, 0, 0, 0}; // what the next paint covers, in client coordinates
+    int clientWidth = 0;         // the client size the program asked for; the real window may
+    int clientHeight = 0;        // be scaled by the user
 };
 
 // Brings up SDL's video and event subsystems once; false (with SDL's reason on stderr) on failure.
@@ -29,3 +32,14 @@ std::string HostLatin1ToUtf8(const char* text);
 
 // Reads a non-negative integer setting from the environment; fallback when unset or not a number.
 long HostEnvNumber(const char* name, long fallback);
+
+// The client origin's screen position (as ClientToScreen gives it).
+POINT HostClientOrigin(HWND window);
+
+// Display half: presents a changed picture when events are pumped, re-presents an uncovered
+// window, paints an unpainted window with its black background, and lets go of the window's
+// renderer before the window goes.
+void HostDisplayPump();
+void HostDisplayExposed();
+void HostDisplayPaintBackground(HWND window);
+void HostDisplayWindowGone(HWND window);

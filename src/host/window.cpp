@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -113,7 +114,11 @@ void TranslateEvent(const SDL_Event& e) {
                     if (!HostAlwaysActive()) PostActivation(false);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: g_window->paintPending = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The picture is scaled by the host: the program's client area keeps its size.
+                    InvalidateRect(g_window, nullptr, TRUE);
+                    HostDisplayExposed();
+                    break;
                 default: break;
             }
             break;
@@ -256,6 +261,7 @@ void HostPumpEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) TranslateEvent(e);
+    HostDisplayPump();
 }
 
 ATOM RegisterClass(const WNDCLASS* wc) {
@@ -298,6 +304,8 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* title, DWO
     g_window->sdl = sdl;
     g_window->style = style;
     g_window->exStyle = exStyle;
+    g_window->clientWidth = width;
+    g_window->clientHeight = height;
     g_msg.closeRequested = false;
     return g_window;
 }
@@ -305,6 +313,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* title, DWO
 BOOL DestroyWindow(HWND window) {
     if (window == nullptr || window != g_window) return FALSE;
     SendMessage(window, WM_DESTROY, 0, 0);
+    HostDisplayWindowGone(window);
     SDL_DestroyWindow(window->sdl);
     // Messages still queued for the window die with it; the quit message does not.
     std::deque<MSG> kept;
@@ -320,7 +329,7 @@ BOOL ShowWindow(HWND window, int) {
     if (window == nullptr || window != g_window) return FALSE;
     SDL_ShowWindow(window->sdl);
     SDL_RaiseWindow(window->sdl);
-    window->paintPending = true;
+    InvalidateRect(window, nullptr, TRUE);
     // A shown window is activated at once; elsewhere the focus events do it.
     if (HostAlwaysActive()) {
         SendMessage(window, WM_ACTIVATEAPP, TRUE, 0);
@@ -335,18 +344,33 @@ BOOL UpdateWindow(HWND window) {
     return TRUE;
 }
 
-BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL) {
     if (window == nullptr || window != g_window) return FALSE;
+    RECT r = rect != nullptr ? *rect : RECT{0, 0, window->clientWidth, window->clientHeight};
+    if (r.right <= r.left || r.bottom <= r.top) return TRUE;
+    RECT& u = window->invalid;
+    if (!window->paintPending || u.right <= u.left || u.bottom <= u.top) {
+        u = r;
+    } else {
+        u = {std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right),
+             std::max(u.bottom, r.bottom)};
+    }
     window->paintPending = true;
     return TRUE;
 }
 
+POINT HostClientOrigin(HWND window) {
+    POINT p{0, 0};
+    if (window != nullptr && window == g_window && (window->style & WS_POPUP) == 0)
+        SDL_GetWindowPosition(window->sdl, &p.x, &p.y);
+    return p;
+}
+
 BOOL ClientToScreen(HWND window, POINT* point) {
     if (window == nullptr || window != g_window || point == nullptr) return FALSE;
-    int x = 0, y = 0;
-    SDL_GetWindowPosition(window->sdl, &x, &y);
-    point->x += x;
-    point->y += y;
+    POINT origin = HostClientOrigin(window);
+    point->x += origin.x;
+    point->y += origin.y;
     return TRUE;
 }
 
@@ -365,7 +389,11 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD, BOOL, DWORD) {
 
 BOOL SetWindowPos(HWND window, HWND, int x, int y, int cx, int cy, UINT flags) {
     if (window == nullptr || window != g_window) return FALSE;
-    if ((flags & SWP_NOSIZE) == 0 && cx > 0 && cy > 0) SDL_SetWindowSize(window->sdl, cx, cy);
+    if ((flags & SWP_NOSIZE) == 0 && cx > 0 && cy > 0) {
+        SDL_SetWindowSize(window->sdl, cx, cy);
+        window->clientWidth = cx;
+        window->clientHeight = cy;
+    }
     if ((flags & SWP_NOMOVE) == 0) SDL_SetWindowPosition(window->sdl, x, y);
     return TRUE;
 }
@@ -466,7 +494,10 @@ void PostQuitMessage(int exitCode) {
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_PAINT:
-            if (window != nullptr && window == g_window) window->paintPending = false;
+            if (window != nullptr && window == g_window) {
+                HostDisplayPaintBackground(window);
+                window->paintPending = false;
+            }
             return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_SYSKEYDOWN:

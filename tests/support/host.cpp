@@ -21,6 +21,10 @@ void ResetHostState() {
     HostSetManualTimer(true);
     HostSetPhysicalMemory(0);
     HostResetDrives();
+    HostSetDesktopDepth(0);
+    HostSetDisplayModes({});
+    HostSetPitchPadding(0);
+    HostSetPresentHook(nullptr);
     DebugLevel = 0;
 }
 
