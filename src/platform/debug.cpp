@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/hostcontrol.h"
+#include "platform/gfx.h"
 #include "platform/winlib.h"
 
 int32_t DebugLevel = 0;
@@ -39,6 +40,13 @@ void FatalError(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+
+    // The desktop comes back before anything is printed or shown.
+    if (!g_inFatal && !HostIsExiting() && IsGraphicMode()) {
+        g_inFatal = true;
+        RestoreGraphicMode();
+        g_inFatal = false;
+    }
 
     // Raised while the fatal path itself runs (an exit handler, the message box, leaving the
     // graphic mode): say it, and end the one exit already under way.

@@ -11,6 +11,7 @@
 #include "menus/menucont.h"
 #include "platform/cpuinfo.h"
 #include "platform/debug.h"
+#include "platform/gfx.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "platform/poll.h"
@@ -131,6 +132,7 @@ void InitialisePC() {
     g_lowMemory = memory.dwTotalPhys < LOW_MEMORY_BYTES ? 1 : 0;
     Log(1, "InitialisePC(): using %s memory settings\n", g_lowMemory ? "low" : "high");
     InitMemory(g_lowMemory ? ARENA_KB_LOW : ARENA_KB_HIGH);
+    GfxInit();
 
     char letter = GetCDDrive();
     std::snprintf(g_cdRootPath, sizeof g_cdRootPath, "%c:\\", letter);
@@ -161,6 +163,7 @@ void UninitialisePC() {
     UninitPoll();
     ClearTimerInterrupt();
     PakFileUninit();
+    GfxUninit();
     UninitMemory();
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/hostcontrol.h"
 #include "platform/debug.h"
+#include "platform/dxdraw.h"
 
 namespace {
 
@@ -186,7 +187,9 @@ void WinSetClientSize(int width, int height) {
 int WinMessageBox(const char* text, UINT style) {
     if (g_win.boxUp) return 0;
     g_win.boxUp = true;
+    DDrawFlipToGDI(1);
     int button = MessageBox(g_win.window, text, g_win.appName, style);
+    DDrawFlipToGDI(0);
     g_win.boxUp = false;
     return button;
 }

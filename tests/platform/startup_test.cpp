@@ -149,7 +149,13 @@ TEST_F(CdDriveTest, TheMarkerFileMustBeOnTheFirstCdRom) {
     HostSetDrive('E', DRIVE_CDROM, a.path());
     HostSetDrive('F', DRIVE_CDROM, b.path());
     b.Write("INSTALL/TB07WIN.EXE", "m");
-    EXPECT_FATAL(InitialisePC(), "Error: Tarrowby - Season 98-99 CD-ROM not found in drive E:\n");
+    // The display comes up before the disc is looked for, and it needs the window.
+    EXPECT_FATAL(
+        {
+            WinInit(HostInstance(), "Tarrowby test", WIN_FLAG_WINDOWED);
+            InitialisePC();
+        },
+        "Error: Tarrowby - Season 98-99 CD-ROM not found in drive E:\n");
 }
 
 TEST_F(CdDriveTest, TwentyFourMegabytesIsHighMemory) {
