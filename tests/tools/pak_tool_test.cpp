@@ -80,6 +80,25 @@ TEST_F(PakToolTest, ChosenMethodOrNone) {
     EXPECT_EQ(list.output.find("compressed"), std::string::npos) << list.output;
 }
 
+TEST_F(PakToolTest, SeveralFoldersMakeOneSet) {
+    TempDir more;
+    more.Write("extra/made.dat", "generated");
+    ASSERT_EQ(
+        Pak("build '" + Set() + "' '" + src.path() + "' '" + more.path() + "' --compress none").exitCode, 0);
+    GameRun extract = Pak("extract '" + Set() + "' 'EXTRA\\MADE.DAT' '" + (out / "x") + "'");
+    EXPECT_EQ(extract.exitCode, 0) << extract.output;
+    EXPECT_EQ(out.Read("x"), "generated");
+    GameRun list = Pak("list '" + Set() + "'");
+    EXPECT_NE(list.output.find("TEXT\\NEWS.TXT"), std::string::npos) << list.output;
+    // One name in two of the folders is refused like one name twice in a folder.
+    more.Write("text/NEWS.txt", "again");
+    GameRun twice = Pak("build '" + Set() + "' '" + src.path() + "' '" + more.path() + "'");
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_NE(twice.output.find("pak: two files named TEXT\\NEWS.TXT"), std::string::npos) << twice.output;
+    EXPECT_EQ(Pak("build '" + Set() + "' --compress none").exitCode, 2);
+    EXPECT_EQ(Pak("build '" + Set() + "' '" + src.path() + "' --compress none extra").exitCode, 2);
+}
+
 TEST_F(PakToolTest, Faults) {
     EXPECT_EQ(Pak("").exitCode, 2);
     EXPECT_EQ(Pak("build only-one").exitCode, 2);

@@ -1,4 +1,4 @@
-// pak build OUT_BASE DIR [--compress METHOD]   writes OUT_BASE.pki and OUT_BASE.pkd from a folder
+// pak build OUT_BASE DIR... [--compress METHOD] writes OUT_BASE.pki and OUT_BASE.pkd from folders
 // pak list SET_BASE                             every entry: name, size, stored size, how stored
 // pak extract SET_BASE NAME OUTFILE            one file, unpacked
 // Listing and extracting run the game's own pak code over the set.
@@ -20,13 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: pak build OUT_BASE DIR [--compress 0|1|2|3|best|none]\n"
+    std::fprintf(stderr, "usage: pak build OUT_BASE DIR... [--compress 0|1|2|3|best|none]\n"
                          "       pak list SET_BASE\n"
                          "       pak extract SET_BASE NAME OUTFILE\n");
     return 2;
 }
 
-int Build(const std::string& base, const std::string& folder, const char* method) {
+int Build(const std::string& base, const std::vector<std::string>& folders, const char* method) {
     int store = PAK_STORE_BEST;
     if (method != nullptr) {
         std::string m = method;
@@ -42,7 +42,12 @@ int Build(const std::string& base, const std::string& folder, const char* method
     }
     std::vector<PakSource> files;
     std::string error;
-    if (!CollectPakFolder(folder, files, &error) || !WritePakSet(base, std::move(files), store, &error)) {
+    for (const std::string& folder : folders)
+        if (!CollectPakFolder(folder, files, &error)) {
+            std::fprintf(stderr, "pak: %s\n", error.c_str());
+            return 1;
+        }
+    if (!WritePakSet(base, std::move(files), store, &error)) {
         std::fprintf(stderr, "pak: %s\n", error.c_str());
         return 1;
     }
@@ -100,9 +105,19 @@ int main(int argc, char** argv) {
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if (argc >= 4 && std::strcmp(argv[1], "build") == 0) {
-        if (argc == 4) return Build(argv[2], argv[3], nullptr);
-        if (argc == 6 && std::strcmp(argv[4], "--compress") == 0) return Build(argv[2], argv[3], argv[5]);
-        return Usage();
+        // The folders' files make one set, so a name found in two of them is refused.
+        std::vector<std::string> folders;
+        const char* method = nullptr;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--compress") == 0) {
+                if (i + 2 != argc) return Usage();
+                method = argv[++i];
+            } else {
+                folders.push_back(argv[i]);
+            }
+        }
+        if (folders.empty()) return Usage();
+        return Build(argv[2], folders, method);
     }
     if (argc == 3 && std::strcmp(argv[1], "list") == 0) return List(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "extract") == 0) return Extract(argv[2], argv[3], argv[4]);
