@@ -17,6 +17,7 @@
 #include "platform/poll.h"
 #include "platform/random.h"
 #include "platform/timerint.h"
+#include "platform/video.h"
 #include "platform/winlib.h"
 
 int16_t DisableHiColour = 0;
@@ -83,6 +84,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int) {
     WinInit(instance, APP_NAME, options.winFlags);
     LoadINIFile();
     InitialisePC();
+    PlayIntro();
     FrontEndMain();
     UninitialisePC();
     WinUninit();

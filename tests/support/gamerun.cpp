@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "formats/filmwrite.h"
+#include "platform/animplay.h"
+
 GameRun RunGame(const std::string& folder, const std::string& args, const std::string& env) {
     std::string command = "cd '" + folder +
                           "' && env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR "
@@ -31,6 +34,15 @@ void MakeGameFolder(const std::string& folder) {
     std::filesystem::create_directories(folder + "/disc/INSTALL");
     std::ofstream(folder + "/disc/INSTALL/TB07WIN.EXE") << "marker\n";
     WriteEmptyPakSets(folder, folder + "/disc");
+    // The intro that start-up plays: two frames of a tiny film, a loose file of the common set.
+    FilmWriter film = MakeFilmWriter(0x00020000u, 8, 8);
+    AddFilmFrame(film, FRAME_RAW_PALETTE,
+                 FilmPaletteFrameData(std::vector<uint8_t>(64, 7), std::vector<uint8_t>(768, 20)));
+    AddFilmFrame(film, FRAME_DELTA, {9, 1, 9, 2});
+    std::filesystem::create_directories(folder + "/intro");
+    std::string error;
+    SaveFilm(film, folder + "/intro/stad.fil", &error);
+    std::ofstream(folder + "/pakfiles/hdcommon.pkl", std::ios::binary) << "intro\\stad.fil\r\n";
 }
 
 void WriteEmptyPakSets(const std::string& install, const std::string& disc) {
