@@ -8,8 +8,10 @@
 #include "database/player.h"
 #include "database/teamnames.h"
 #include "database/texts.h"
+#include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/humanclub.h"
+#include "season/leaguefixtures.h"
 
 namespace {
 
@@ -36,6 +38,20 @@ int32_t LooksField(int16_t player, const Field<kPlayerPermRecordSize>& field) {
 
 int32_t TBX_GetClubDivision(int16_t club) {
     return GetClubDivision(club);
+}
+
+int16_t TBX_GetDivisionSize(int16_t division) {
+    int nation = SeasonCalendar.PlayedNation;
+    if (nation < 0 || nation >= static_cast<int>(ClubsPerDivision.size()) || division < 0 ||
+        division >= static_cast<int>(ClubsPerDivision[0].size()))
+        return 0;
+    return ClubsPerDivision[static_cast<size_t>(nation)][static_cast<size_t>(division)].clubs;
+}
+
+int16_t TBX_GetNumDivisions() {
+    int16_t divisions = 0;
+    while (divisions < 5 && TBX_GetDivisionSize(divisions) > 0) ++divisions;
+    return divisions;
 }
 
 int16_t TBX_FindHumanClub(int16_t manager) {

@@ -9,6 +9,7 @@
 #include "database/attributes.h"
 #include "database/player.h"
 #include "database/texts.h"
+#include "season/calendar.h"
 #include "support/database.h"
 #include "support/fatal.h"
 
@@ -123,6 +124,26 @@ TEST_F(NameTest, LooksFields) {
     EXPECT_EQ(TBX_GetPlayerHairColour(p), 2);
     EXPECT_EQ(TBX_GetPlayerHairStyle(p), 7);
     EXPECT_DATA_ERROR(TBX_GetPlayerHairStyle(1), "Trying to get looks of bad player : '1'");
+}
+
+class DivisionQueryTest : public DatabaseTest {};
+
+TEST_F(DivisionQueryTest, EachNationHasItsDivisions) {
+    struct {
+        int nation;
+        int16_t divisions;
+        std::vector<int16_t> sizes;
+    } cases[] = {{0, 5, {20, 24, 24, 24, 22}},
+                 {1, 4, {10, 10, 10, 10, 0}},
+                 {2, 4, {18, 20, 18, 18, 0}},
+                 {3, 0, {0, 0, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        SeasonCalendar.PlayedNation = static_cast<int8_t>(c.nation);
+        EXPECT_EQ(TBX_GetNumDivisions(), c.divisions) << c.nation;
+        for (int16_t d = 0; d < 5; ++d) EXPECT_EQ(TBX_GetDivisionSize(d), c.sizes[static_cast<size_t>(d)]);
+        EXPECT_EQ(TBX_GetDivisionSize(-1), 0);
+        EXPECT_EQ(TBX_GetDivisionSize(5), 0);
+    }
 }
 
 } // namespace

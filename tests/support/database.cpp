@@ -67,6 +67,8 @@ void ResetDatabaseState() {
         Write(f, kGoals, 0xFF);
     }
     LeagueStanding = {};
+    for (auto& row : DivisionList) row.fill(kNoTableClub);
+    for (auto& row : TableOrder) row.fill(kNoTableClub);
 
     AgeCurveTable = {};
     StatCurveTable = {};

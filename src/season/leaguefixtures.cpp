@@ -1,0 +1,4 @@
+#include "season/leaguefixtures.h"
+
+// Filled in later.
+void BuildSeasonFixtures() {}
