@@ -1,0 +1,6 @@
+#include "season/awards.h"
+
+// Each body is filled in with the rest of its module.
+
+void AwardManagerOfMonth(int16_t /*division*/) {}
+void ReportPromisingYoungster(int16_t /*division*/) {}

@@ -1,0 +1,5 @@
+#include "season/managers.h"
+
+// Each body is filled in with the rest of its module.
+
+void ReviewClubManagers() {}

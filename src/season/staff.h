@@ -1,0 +1,7 @@
+// The clubs' staff posts.
+#pragma once
+
+#include <cstdint>
+
+// Monthly, right after the staff market has turned over.
+void HireComputerClubStaff();

@@ -1,0 +1,5 @@
+#include "season/suspensions.h"
+
+// Each body is filled in with the rest of its module.
+
+void StartPendingBans() {}

@@ -1,0 +1,7 @@
+// Suspensions of players.
+#pragma once
+
+#include <cstdint>
+
+// Saturdays: the bans that are due start.
+void StartPendingBans();
