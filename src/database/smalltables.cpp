@@ -87,20 +87,18 @@ const ReserveField kReservePicked{ReserveRecords, {0, 29, 1}, Rule::Flag, 1, Slo
     "Trying excessive Picked : '%d'"};
 // clang-format on
 
-using FixtureBits = Field<kFixtureRecordSize>;
-
 struct FixtureField {
     const char* name;
-    FixtureBits bits;
+    FixtureBits::F bits;
 };
 
-constexpr FixtureField kDayNo{"DayNo", {0, 0, 9}};
-constexpr FixtureField kComp{"Comp", {0, 9, 7}};
-constexpr FixtureField kHome{"Home", {0, 16, 8}};
-constexpr FixtureField kAway{"Away", {0, 24, 8}};
-constexpr FixtureField kHomeGoals{"HomeGoals", {4, 0, 4}};
-constexpr FixtureField kAwayGoals{"AwayGoals", {4, 4, 4}};
-constexpr FixtureField kNeutral{"Neutral", {4, 8, 1}};
+constexpr FixtureField kDayNo{"DayNo", FixtureBits::DayNo};
+constexpr FixtureField kComp{"Comp", FixtureBits::Comp};
+constexpr FixtureField kHome{"Home", FixtureBits::Home};
+constexpr FixtureField kAway{"Away", FixtureBits::Away};
+constexpr FixtureField kHomeGoals{"HomeGoals", FixtureBits::HomeGoals};
+constexpr FixtureField kAwayGoals{"AwayGoals", FixtureBits::AwayGoals};
+constexpr FixtureField kNeutral{"Neutral", FixtureBits::Neutral};
 
 int32_t GetFixtureField(int16_t fixture, const FixtureField& f) {
     if (fixture < 0 || fixture >= kFixtureCount)

@@ -59,13 +59,7 @@ void ResetDatabaseState() {
     SeasonCalendar.InterestRate = 1;
     MoneyPool = kMoneyPoolAtStart;
 
-    constexpr Field<kFixtureRecordSize> kDayNo{0, 0, 9};
-    constexpr Field<kFixtureRecordSize> kGoals{4, 0, 8};
-    for (FixtureRecord& f : FixtureTable) {
-        f = {};
-        Write(f, kDayNo, 511);
-        Write(f, kGoals, 0xFF);
-    }
+    FixtureTable.fill(EmptyFixtureRecord());
     LeagueStanding = {};
     for (auto& row : DivisionList) row.fill(kNoTableClub);
     for (auto& row : TableOrder) row.fill(kNoTableClub);

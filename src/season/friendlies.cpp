@@ -1,0 +1,17 @@
+#include "season/friendlies.h"
+
+#include <utility>
+
+#include "database/dataerror.h"
+#include "season/fixtures.h"
+
+void SwapFixtures(int32_t i, int32_t j) {
+    if (i < 0 || i >= kFixtureCount || j < 0 || j >= kFixtureCount)
+        DataError("SwapFixtures: bad fixture index '%d,%d'", i, j);
+    // A fixture that moves takes its attendance and player reports with it.
+    std::swap(FixtureTable[static_cast<size_t>(i)], FixtureTable[static_cast<size_t>(j)]);
+}
+
+// Filled in later.
+void BuildDivisionClubLists() {}
+void ArrangePreSeasonFriendlies() {}

@@ -1,0 +1,12 @@
+// Friendlies, tours and the helpers of the fixture table that the competitions share.
+#pragma once
+
+#include <cstdint>
+
+// Exchanges two records of the fixture table whole, with their results and player reports.
+void SwapFixtures(int32_t i, int32_t j);
+
+// Rebuilds the per-division club lists of the cup and friendly code.
+void BuildDivisionClubLists();
+// The season's pre-season friendlies and tours.
+void ArrangePreSeasonFriendlies();
