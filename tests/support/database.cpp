@@ -7,6 +7,7 @@
 #include "database/smalltables.h"
 #include "database/texts.h"
 #include "season/calendar.h"
+#include "season/clubnumbers.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
@@ -63,6 +64,7 @@ void ResetDatabaseState() {
     LeagueStanding = {};
     for (auto& row : DivisionList) row.fill(kNoTableClub);
     for (auto& row : TableOrder) row.fill(kNoTableClub);
+    ClubRankingList.fill(-1);
 
     AgeCurveTable = {};
     StatCurveTable = {};
