@@ -1,4 +1,4 @@
-// The game date and the game-wide values that change only at the turn of a season.
+// The game date, the daily step and the game-wide values that change only at the turn of a season.
 #pragma once
 
 #include <array>
@@ -24,3 +24,51 @@ struct SeasonCalendarRecord {
 };
 
 extern SeasonCalendarRecord SeasonCalendar;
+
+struct StartDateRecord {
+    uint8_t DayOfMonth;
+    uint8_t Month; // 0 = January
+    uint16_t Year;
+};
+
+// The first day of a game: Saturday 11 July 1998.
+extern StartDateRecord StartDate;
+constexpr StartDateRecord kGameStartDate{11, 6, 1998};
+
+constexpr int kSaturday = 0;
+constexpr int kMonday = 2;
+constexpr int kFriday = 6;
+constexpr int kDaysPerWeek = 7;
+
+// Days of each month; February has one more when the two low bits of the year are 0.
+constexpr std::array<int16_t, 12> MonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr bool IsLeapYear(int32_t year) {
+    return (year & 3) == 0;
+}
+
+// Per nation, days after FirstLeagueDay of DeadlineDay 0, ReopenDay 0, DeadlineDay 1, ReopenDay 1,
+// DeadlineDay 2 and ReopenDay 2; the fixture layout applies them.
+constexpr int kCalendarNations = 3;
+constexpr std::array<std::array<int16_t, 6>, kCalendarNations> DeadlineOffsets = {{
+    {233, 307, 233, 307, 233, 307},
+    {233, 307, 233, 307, 233, 307},
+    {2, 33, 64, 125, 156, 275},
+}};
+
+// A season has days 0 .. 364, or 0 .. 365 when it ends in a leap year; day kNewSeasonDay starts the
+// next one.
+constexpr int16_t kNewSeasonDay = 366;
+
+// Mode 1: the civil date moves on one day and everything that happens to the clubs and players that
+// day runs. Mode 0: the civil date only. DayNo is the caller's to move on.
+void DailyStep(int16_t mode);
+// One game day after the day's fixtures have been played, with the turn of the season after its
+// last day.
+void AdvanceOneDay();
+
+// Tests follow the day's processes through the hook: it sees each process's name (and its division or
+// -1) just before the process runs. Null removes it.
+using DayProcessHook = void (*)(const char* process, int16_t argument);
+void SetDayProcessHook(DayProcessHook hook);
+void RunDayProcess(const char* name, void (*process)());
+void RunDayProcess(const char* name, void (*process)(int16_t), int16_t argument);

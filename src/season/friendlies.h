@@ -5,6 +5,8 @@
 
 // Exchanges two records of the fixture table whole, with their results and player reports.
 void SwapFixtures(int32_t i, int32_t j);
+// No long sequence runs: both words of ProgressSteps become 0xFFFF.
+void ResetProgressSteps();
 
 // Rebuilds the per-division club lists of the cup and friendly code.
 void BuildDivisionClubLists();

@@ -11,6 +11,7 @@
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
+#include "season/seasondrivers.h"
 #include "season/textmess.h"
 
 namespace {
@@ -59,6 +60,9 @@ void ResetDatabaseState() {
     SeasonCalendar.PoolTax = 17;
     SeasonCalendar.InterestRate = 1;
     MoneyPool = kMoneyPoolAtStart;
+
+    StartDate = kGameStartDate;
+    ProgressSteps = {kNoProgress, kNoProgress};
 
     FixtureTable.fill(EmptyFixtureRecord());
     LeagueStanding = {};

@@ -1,0 +1,155 @@
+#include "support/daywalker.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "database/texts.h"
+#include "season/calendar.h"
+#include "season/fixtures.h"
+#include "season/textmess.h"
+
+namespace {
+
+class DayWalkerTest : public SeasonTest {
+protected:
+    // Until the fixture layout lays out each season, the key days come from a plain layout here:
+    // league days from day 28 to day 300 and the nation's deadlines after the first of them.
+    static void LayOutKeyDays(DayWalker&) {
+        SeasonCalendarRecord& c = SeasonCalendar;
+        c.FirstLeagueDay = 28;
+        c.Finalday = 300;
+        c.DaysSinceLeagueStart = 0;
+        const auto& offsets = DeadlineOffsets[static_cast<size_t>(c.PlayedNation)];
+        for (size_t k = 0; k < 3; ++k) {
+            c.DeadlineDay[k] = static_cast<int16_t>(c.FirstLeagueDay + offsets[2 * k]);
+            c.ReopenDay[k] = static_cast<int16_t>(c.FirstLeagueDay + offsets[2 * k + 1]);
+        }
+    }
+
+    // Per season and day, the kinds of message shown: a news kind, or 1030 for the reopening box.
+    static std::map<std::pair<int, int>, std::vector<int>> MessageKinds(const DayWalker& walker) {
+        std::map<std::pair<int, int>, std::vector<int>> kinds;
+        for (const WalkedEvent& m : walker.Messages()) {
+            int kind = m.text == GetText(1030) ? 1030 : -1;
+            for (int k : {36, 37, 38})
+                for (const char* variant : NewsTemplates[static_cast<size_t>(k)])
+                    if (variant && m.text == variant) kind = k;
+            kinds[{m.season, m.day}].push_back(kind);
+        }
+        return kinds;
+    }
+};
+
+TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
+    DayWalker walker;
+    walker.KeepProcesses(true);
+    walker.AddSeasonStart(LayOutKeyDays);
+    std::set<std::pair<int, int>> februaryEnds; // year, last day of February
+    walker.AddInvariant("February ends", [&februaryEnds](const DayWalker&) {
+        if (SeasonCalendar.Month == 2 && SeasonCalendar.DayOfMonth == 1)
+            februaryEnds.insert({SeasonCalendar.Year, 0});
+        if (SeasonCalendar.Month == 1 && SeasonCalendar.DayOfMonth >= 28)
+            februaryEnds.insert({SeasonCalendar.Year, SeasonCalendar.DayOfMonth});
+        return true;
+    });
+    walker.WalkSeasons(10);
+    ASSERT_FALSE(walker.Failed());
+
+    EXPECT_EQ(SeasonCalendar.SeasonNumber, 10);
+    ASSERT_EQ(walker.Seasons().size(), 11u);
+    EXPECT_EQ(walker.Seasons()[0].firstWeekday, kSaturday);
+    int64_t days = 0;
+    for (int k = 0; k < 10; ++k) {
+        const WalkedSeason& s = walker.Seasons()[static_cast<size_t>(k)];
+        EXPECT_EQ(s.number, k);
+        EXPECT_EQ(s.firstDay, (CivilDate{1998 + k, 6, 11})) << k;
+        EXPECT_EQ(s.days, IsLeapYear(1999 + k) ? 366 : 365) << k;
+        days += s.days;
+    }
+    EXPECT_EQ(walker.DaysWalked(), days);
+    EXPECT_EQ(walker.Seasons()[10].firstDay, (CivilDate{2008, 6, 11}));
+
+    for (int year = 1999; year <= 2008; ++year) {
+        bool leap = year % 4 == 0;
+        EXPECT_EQ(februaryEnds.count({year, 29}), leap ? 1u : 0u) << year;
+        EXPECT_EQ(februaryEnds.count({year, 28}), 1u) << year;
+    }
+
+    // Each season: one reminder a week before, one on the eve, one on the day of the three deadlines
+    // that fall together, and one reopening, and nothing else.
+    auto kinds = MessageKinds(walker);
+    EXPECT_EQ(kinds.size(), 40u);
+    for (int season = 0; season < 10; ++season) {
+        const std::pair<int, int> expected[] = {
+            {28 + 233 - 8, 36}, {28 + 233 - 1, 37}, {28 + 233, 38}, {28 + 307, 1030}};
+        for (auto [day, kind] : expected)
+            EXPECT_EQ(kinds[std::make_pair(season, day)], std::vector<int>{kind}) << season;
+    }
+
+    std::map<std::string, int> calls;
+    for (const WalkedEvent& p : walker.Processes()) ++calls[p.text];
+    EXPECT_EQ(calls["NewSeason"], 10);
+    EXPECT_EQ(calls["CountDownContracts"], 120);        // one a month from August 1998 to July 2008
+    EXPECT_EQ(calls["PayPlayerWages"], (days + 5) / 7); // the Mondays after the first Saturday
+    EXPECT_EQ(calls["StartPendingBans"], days / 7);
+    EXPECT_EQ(calls["DailyClubFinances"], days);
+    EXPECT_EQ(calls["AwardManagerOfMonth"], 10 * 9 * 5); // the ends of August to April, five divisions
+    EXPECT_EQ(calls["SortLeagueTables"], 10 * 301);
+}
+
+TEST_F(DayWalkerTest, DeadlinesApartHaveTheirOwnReminders) {
+    SeasonCalendar.PlayedNation = 2;
+    DayWalker walker;
+    walker.AddSeasonStart(LayOutKeyDays);
+    walker.WalkSeasons(1);
+    ASSERT_FALSE(walker.Failed());
+    std::map<std::pair<int, int>, std::vector<int>> expected;
+    for (int deadline : {28 + 2, 28 + 64, 28 + 156}) {
+        expected[{0, deadline - 8}] = {36};
+        expected[{0, deadline - 1}] = {37};
+        expected[{0, deadline}] = {38};
+    }
+    for (int reopen : {28 + 33, 28 + 125, 28 + 275}) expected[{0, reopen}] = {1030};
+    EXPECT_EQ(MessageKinds(walker), expected);
+}
+
+TEST_F(DayWalkerTest, AnInvariantThatBreaksStopsTheWalk) {
+    DayWalker walker;
+    int days = 0;
+    walker.AddInvariant("fewer than five days", [&days](const DayWalker& w) {
+        ++days;
+        return w.DaysWalked() < 5;
+    });
+    EXPECT_NONFATAL_FAILURE(walker.WalkDays(20), "invariant 'fewer than five days' broken (after 5 days");
+    EXPECT_TRUE(walker.Failed());
+    EXPECT_EQ(days, 5);
+}
+
+TEST_F(DayWalkerTest, ItNoticesACalendarThatGoesWrong) {
+    struct {
+        void (*spoil)();
+        const char* message;
+    } cases[] = {
+        {[] { ++SeasonCalendar.DayOfMonth; }, "the date is not 16/7/1998 (after 5 days"},
+        {[] { SeasonCalendar.Weekday = 3; }, "the weekday has lost count"},
+        {[] { ++SeasonCalendar.DayNo; }, "day 6 follows day 4"},
+        {[] { InsertFixture(2, 0, 1, 2, 0), Write(FixtureTable[1], FixtureBits::DayNo, 1); },
+         "fixture table: record 1 has day 1 after day 2"},
+    };
+    for (auto c : cases) {
+        ResetDatabaseState();
+        DayWalker walker;
+        walker.AddBeforeDay([&c](DayWalker& w) {
+            if (w.DaysWalked() == 4) c.spoil();
+        });
+        EXPECT_NONFATAL_FAILURE(walker.WalkDays(10), c.message);
+        EXPECT_EQ(walker.DaysWalked(), 5);
+    }
+}
+
+} // namespace
