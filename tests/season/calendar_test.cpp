@@ -12,6 +12,7 @@
 #include "season/seasondrivers.h"
 #include "season/textmess.h"
 #include "support/daywalker.h"
+#include "support/fatal.h"
 
 namespace {
 
@@ -130,6 +131,13 @@ TEST_F(CalendarTest, MonthAndYearEnds) {
             EXPECT_EQ(SeasonCalendar.DayNo, 100);
         }
     }
+}
+
+TEST_F(CalendarTest, AMonthOutsideTheYearIsADataError) {
+    SeasonCalendar.Month = 12;
+    EXPECT_DATA_ERROR(DailyStep(0), "DailyStep(): bad month '12'");
+    SeasonCalendar.Month = -1;
+    EXPECT_DATA_ERROR(DailyStep(1), "DailyStep(): bad month '-1'");
 }
 
 TEST_F(CalendarTest, EachProcessRunsOnItsDaysInItsOrder) {
