@@ -324,6 +324,36 @@ bool EnsurePresenter(HWND window, int w, int h) {
     return true;
 }
 
+} // namespace
+
+SDL_Rect HostFitRect(int outerW, int outerH, int w, int h) {
+    SDL_Rect dest{0, 0, outerW, outerH};
+    if (w <= 0 || h <= 0) return dest;
+    if (int64_t(outerW) * h > int64_t(outerH) * w) {
+        dest.w = int(int64_t(outerH) * w / h);
+        dest.x = (outerW - dest.w) / 2;
+    } else {
+        dest.h = int(int64_t(outerW) * h / w);
+        dest.y = (outerH - dest.h) / 2;
+    }
+    return dest;
+}
+
+bool HostPresentationRect(SDL_Rect* shown, int* pictureWidth, int* pictureHeight) {
+    const HostFrame& f = g_presenter.frame;
+    HWND window = HostMainWindow();
+    if (f.width <= 0 || f.height <= 0 || window == nullptr || window->sdl == nullptr) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->sdl, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    *shown = HostFitRect(w, h, f.width, f.height);
+    *pictureWidth = f.width;
+    *pictureHeight = f.height;
+    return true;
+}
+
+namespace {
+
 // Shows the frame in the window, scaled with its aspect kept and black bars around it.
 void ShowFrame() {
     Presenter& p = g_presenter;
@@ -332,14 +362,7 @@ void ShowFrame() {
     SDL_UpdateTexture(p.texture, nullptr, p.frame.pixels.data(), p.frame.width * 4);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(p.renderer, &ow, &oh);
-    SDL_Rect dest{0, 0, ow, oh};
-    if (int64_t(ow) * p.frame.height > int64_t(oh) * p.frame.width) {
-        dest.w = int(int64_t(oh) * p.frame.width / p.frame.height);
-        dest.x = (ow - dest.w) / 2;
-    } else {
-        dest.h = int(int64_t(ow) * p.frame.height / p.frame.width);
-        dest.y = (oh - dest.h) / 2;
-    }
+    const SDL_Rect dest = HostFitRect(ow, oh, p.frame.width, p.frame.height);
     // Bars only where the picture leaves room.
     if (dest.w != ow || dest.h != oh) {
         SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);

@@ -80,3 +80,30 @@ int HostPresentCount();
 void HostSetPresentHook(std::function<void(const HostFrame&)> hook);
 // Presents what the screen holds now (the host otherwise presents when the picture changes).
 void HostPresent();
+
+// Mouse. The system's swapped-buttons setting: -1 reads TARROWBY_SWAP_BUTTONS (non-zero swaps).
+void HostSetSwapButtons(int swapped);
+bool HostSwapButtons();
+// Test hook: the virtual cursor back at (0, 0), no button held, the pointer let go.
+void HostResetMouse();
+// Test hook: a physical button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON) pressed or let go.
+void HostSetMouseButton(int key, bool down);
+
+// Joysticks. Test hooks: a virtual joystick with two axes and that many buttons, plugged in now
+// (its handle, or -1 when SDL has no joysticks); its axes as SDL has them (-32768 to 32767) and
+// its buttons (bit 0 = button 1); unplugging it.
+int HostPlugJoystick(int buttons);
+void HostMoveJoystick(int handle, int x, int y, uint32_t buttons);
+void HostUnplugJoystick(int handle);
+
+// Sound. System: DirectSoundCreate opens SDL's audio device, and answers DSERR_NODRIVER when
+// there is none (SDL's dummy driver counts as none). Manual: DirectSoundCreate opens no device
+// and the mixer runs only when HostMixAudio asks. None: there is never a device.
+enum class HostAudioMode { System, Manual, None };
+void HostSetAudioMode(HostAudioMode mode);
+constexpr int HOST_MIX_RATE = 22050;
+// Runs the mixer for that many frames of 16-bit stereo at HOST_MIX_RATE: left, right, left, ...
+void HostMixAudio(int16_t* out, int frames);
+std::vector<int16_t> HostMixAudio(int frames);
+// Whether a system audio device is open now.
+bool HostAudioDeviceOpen();

@@ -43,3 +43,21 @@ void HostDisplayPump();
 void HostDisplayExposed();
 void HostDisplayPaintBackground(HWND window);
 void HostDisplayWindowGone(HWND window);
+
+// Where a w x h picture is shown in an area of outerW x outerH: scaled with its aspect kept and
+// centred. The display presents through it and the mouse scales its motion by it.
+SDL_Rect HostFitRect(int outerW, int outerH, int w, int h);
+
+// The part of the window (in window coordinates) that shows the last presented picture, and that
+// picture's size; false while nothing has been presented.
+bool HostPresentationRect(SDL_Rect* shown, int* pictureWidth, int* pictureHeight);
+
+// Mouse half: motion and button events move the virtual cursor and the button state.
+void HostMouseEvent(const SDL_Event& e);
+
+// Takes the mouse events SDL has waiting now, so that cursor and buttons read as of this moment
+// even while no message is pumped.
+void HostPumpMouseEvents();
+
+// Whether the game has taken the pointer (its cursor hidden over the window).
+void HostMouseCaptured(bool captured);

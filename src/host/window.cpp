@@ -125,9 +125,12 @@ void TranslateEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: TranslateKey(e.key); break;
         case SDL_MOUSEMOTION:
+            HostMouseEvent(e);
             if (g_window != nullptr && !QueuedSetCursor())
                 Post(g_window, WM_SETCURSOR, 0, HTCLIENT | (LPARAM(WM_MOUSEMOVE) << 16));
             break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: HostMouseEvent(e); break;
         default: break;
     }
 }
@@ -256,6 +259,13 @@ HWND HostMainWindow() {
     return g_window;
 }
 
+void HostPumpMouseEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP) == 1) TranslateEvent(e);
+}
+
 void HostPumpEvents() {
     if (g_msg.pumpHook) g_msg.pumpHook();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
@@ -313,6 +323,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* title, DWO
 BOOL DestroyWindow(HWND window) {
     if (window == nullptr || window != g_window) return FALSE;
     SendMessage(window, WM_DESTROY, 0, 0);
+    HostMouseCaptured(false);
     HostDisplayWindowGone(window);
     SDL_DestroyWindow(window->sdl);
     // Messages still queued for the window die with it; the quit message does not.
@@ -399,6 +410,7 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int cx, int cy, UINT flags) {
 }
 
 int GetSystemMetrics(int index) {
+    if (index == SM_SWAPBUTTON) return HostSwapButtons() ? 1 : 0;
     if (!HostInitVideo()) return 0;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 0;
@@ -423,6 +435,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     HCURSOR previous = current;
     current = cursor;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(cursor != nullptr ? SDL_ENABLE : SDL_DISABLE);
+    HostMouseCaptured(cursor == nullptr);
     return previous;
 }
 

@@ -11,6 +11,7 @@ using BYTE = uint8_t;
 using WORD = uint16_t;
 using DWORD = uint32_t;
 using LONG = int32_t;
+using SHORT = int16_t;
 using ATOM = uint16_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
@@ -97,6 +98,9 @@ constexpr LPARAM KF_ALTDOWN_BIT = LPARAM(1) << 29;
 constexpr LPARAM KF_REPEAT_BIT = LPARAM(1) << 30;
 constexpr LPARAM KF_UP_BIT = LPARAM(1) << 31;
 
+// Virtual-key codes of the mouse buttons (physical left, right and middle).
+constexpr int VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_MBUTTON = 0x04;
+
 // Virtual-key codes (those the host produces).
 constexpr WPARAM VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
                  VK_MENU = 0x12, VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
@@ -133,6 +137,7 @@ constexpr UINT SWP_NOZORDER = 0x0004;
 
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+constexpr int SM_SWAPBUTTON = 23;
 
 constexpr int BLACK_BRUSH = 4;
 
@@ -188,6 +193,13 @@ int GetSystemMetrics(int index);
 HICON LoadIcon(HINSTANCE instance, const char* name);
 HCURSOR LoadCursor(HINSTANCE instance, const char* name);
 HCURSOR SetCursor(HCURSOR cursor);
+
+// The cursor: a virtual one in screen coordinates, moved by the mouse's relative motion scaled to
+// the picture, so that it keeps working whatever the window's scale. Never clipped.
+BOOL GetCursorPos(POINT* point);
+BOOL SetCursorPos(int x, int y);
+// Bit 15 set while the key is down now; only the mouse buttons are known.
+SHORT GetAsyncKeyState(int key);
 void* GetStockObject(int object);
 
 // Messages.

@@ -25,6 +25,9 @@ void ResetHostState() {
     HostSetDisplayModes({});
     HostSetPitchPadding(0);
     HostSetPresentHook(nullptr);
+    HostResetMouse();
+    HostSetSwapButtons(0);
+    HostSetAudioMode(HostAudioMode::System);
     DebugLevel = 0;
 }
 
