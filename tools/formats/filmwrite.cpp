@@ -1,9 +1,9 @@
 #include "formats/filmwrite.h"
 
-#include <fstream>
 #include <optional>
 
 #include "formats/cmp0write.h"
+#include "formats/filewrite.h"
 #include "platform/animplay.h"
 #include "platform/bytes.h"
 
@@ -105,12 +105,5 @@ std::vector<uint8_t> FilmHalfWidthData(const std::vector<uint8_t>& picture) {
 }
 
 bool SaveFilm(const FilmWriter& film, const std::string& path, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(film.bytes.data()), std::streamsize(film.bytes.size()));
-    out.close();
-    if (!out) {
-        *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteBytes(path, film.bytes, error);
 }

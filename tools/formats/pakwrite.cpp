@@ -6,20 +6,13 @@
 #include <iterator>
 
 #include "formats/cmp0write.h"
+#include "formats/filewrite.h"
 #include "platform/bytes.h"
 #include "platform/pakfile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) *error = "cannot write " + path;
-    return bool(out);
-}
 
 bool EndsWith(const std::string& s, const char* tail) {
     size_t n = std::char_traits<char>::length(tail);
@@ -96,7 +89,7 @@ bool WritePakSet(const std::string& base, std::vector<PakSource> files, int stor
         *error = "index layout";
         return false;
     }
-    return WriteFile(base + ".pki", index, error) && WriteFile(base + ".pkd", data, error);
+    return WriteBytes(base + ".pki", index, error) && WriteBytes(base + ".pkd", data, error);
 }
 
 bool CollectPakFolder(const std::string& folder, std::vector<PakSource>& files, std::string* error) {
