@@ -9,8 +9,8 @@
 namespace {
 
 struct MouseState {
-    double x = 0.0; // the virtual cursor in screen coordinates; the fraction of slow motion
-    double y = 0.0; // in a large window is kept across SetCursorPos
+    double x = 0.0;       // the virtual cursor in screen coordinates; the fraction of slow motion
+    double y = 0.0;       // in a large window is kept across SetCursorPos
     uint32_t buttons = 0; // SDL button masks of the physical buttons down
     int swap = -1;        // -1: not read yet
     bool captured = false;
@@ -70,7 +70,9 @@ void HostResetMouse() {
 void HostSetMouseButton(int key, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = key == VK_RBUTTON ? SDL_BUTTON_RIGHT : key == VK_MBUTTON ? SDL_BUTTON_MIDDLE : SDL_BUTTON_LEFT;
+    e.button.button = key == VK_RBUTTON   ? SDL_BUTTON_RIGHT
+                      : key == VK_MBUTTON ? SDL_BUTTON_MIDDLE
+                                          : SDL_BUTTON_LEFT;
     HostMouseEvent(e);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/debug.h"
 #include "platform/dxdraw.h"
 #include "platform/font8x8.h"
+#include "platform/mouse.h"
 #include "platform/poll.h"
 
 GraphicMode GraphicModes[MAX_GRAPHIC_MODES];
@@ -111,7 +112,7 @@ void SetGraphicMode(int16_t index, uint16_t flags) {
         DDrawGetScreenColourFormat(&g_gfx.format);
         g_gfx.modeState = GFX_HICOLOUR_MODE;
     }
-    // The mouse layer is told of the new mode here once it exists.
+    MouseSetNotReady();
     Poll();
 }
 

@@ -95,6 +95,10 @@ void Poll() {
     g_poll.lastEnd = TickCount;
 }
 
+bool PollIsBusy() {
+    return g_poll.inPoll;
+}
+
 void WaitUntilTick(int32_t tick) {
     while (int64_t(TickCount.load()) < int64_t(tick)) Poll();
 }

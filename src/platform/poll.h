@@ -20,6 +20,9 @@ void UninitPoll();
 int16_t AddPollFunction(PollFunction function, int32_t rate, uint32_t flags);
 void RemovePollFunction(int16_t index);
 void Poll();
+// True while Poll runs (in a polled function or a window procedure): a Poll then returns at once,
+// so nothing new can arrive through it.
+bool PollIsBusy();
 void WaitUntilTick(int32_t tick);
 
 // Times Poll found itself not called for over five seconds.

@@ -12,10 +12,13 @@
 #include "platform/cpuinfo.h"
 #include "platform/debug.h"
 #include "platform/gfx.h"
+#include "platform/keyboard.h"
 #include "platform/memory.h"
+#include "platform/mouse.h"
 #include "platform/pakfile.h"
 #include "platform/poll.h"
 #include "platform/random.h"
+#include "platform/sounddrv.h"
 #include "platform/timerint.h"
 #include "platform/video.h"
 #include "platform/winlib.h"
@@ -134,6 +137,7 @@ void InitialisePC() {
     g_lowMemory = memory.dwTotalPhys < LOW_MEMORY_BYTES ? 1 : 0;
     Log(1, "InitialisePC(): using %s memory settings\n", g_lowMemory ? "low" : "high");
     InitMemory(g_lowMemory ? ARENA_KB_LOW : ARENA_KB_HIGH);
+    InitMouseDriver();
     GfxInit();
 
     char letter = GetCDDrive();
@@ -158,14 +162,21 @@ void InitialisePC() {
 
     InitTimerInterrupt();
     InitPoll();
+    InitKeyboardInterrupt();
+    SetKeyboardLanguage(0);
     Log(1, "InitialisePC(): CPU is %s\n", CPUSpeedTest() < kSlowCpuMHz ? "slow" : "fast");
+    InitJoysticks();
+    InitGameSoundBanks();
 }
 
 void UninitialisePC() {
+    UninitGameSoundBanks();
+    ClearKeyboardInterrupt();
     UninitPoll();
     ClearTimerInterrupt();
     PakFileUninit();
     GfxUninit();
+    UninitMouseDriver();
     UninitMemory();
 }
 

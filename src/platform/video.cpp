@@ -3,45 +3,22 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "host/windows.h"
 #include "platform/animplay.h"
 #include "platform/debug.h"
 #include "platform/gfx.h"
+#include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/poll.h"
+#include "platform/sounddrv.h"
 #include "platform/timerint.h"
-#include "platform/winlib.h"
 
 FilmClip FilmClips[FILM_CLIP_COUNT] = {
-    {"intro\\stad.fil", 6.25f, 400, 300, true, 0},
+    {"intro\\stad.fil", 6.25f, 400, 300, &IntroSoundBank, 0},
 };
-
-ClipSoundHooks ClipSound = {};
 
 namespace {
 
 constexpr const char kModule[] = "video";
-constexpr int kEscapeScanCode = 1;
-
-// Escape seen since the last look. The keyboard layer's KeyHit takes this over once it exists.
-bool g_escapeHit = false;
-
-LRESULT EscapeWatch(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_KEYDOWN && ((l >> KF_SCAN_SHIFT) & 0xFF) == kEscapeScanCode &&
-        (l & KF_EXTENDED_BIT) == 0)
-        g_escapeHit = true;
-    return WinPassMessageOn(window, message, w, l);
-}
-
-bool EscapeHit() {
-    bool hit = g_escapeHit;
-    g_escapeHit = false;
-    return hit;
-}
-
-void SoundStep(void (*hook)(const FilmClip&), const FilmClip& clip) {
-    if (clip.hasSound && hook != nullptr) hook(clip);
-}
 
 } // namespace
 
@@ -63,13 +40,21 @@ int16_t ChooseFilmMode(int width, int height) {
 void VidPlayClip(int number) {
     if (number != 0) ABORT(kModule, "VidPlayClip(): bad clip number");
     FilmClip& clip = FilmClips[number];
-    SoundStep(ClipSound.load, clip);
+    const bool sound = clip.soundBank != nullptr;
+    const int16_t bank = sound ? *clip.soundBank : -1;
+    if (sound) {
+        SndSetActiveChannels(1);
+        SndLoad(bank, clip.sample);
+    }
 
     FilmHandle* film = OpenFilm(clip.filmName);
     if (film == nullptr) {
         // Nothing to size a mode by and nothing to show: the run goes on without the clip.
         std::printf("Warning: VidPlayClip(): '%s' is not a film\n", clip.filmName);
-        SoundStep(ClipSound.release, clip);
+        if (sound) {
+            SndUnload(bank, clip.sample);
+            SndClearActiveChannels();
+        }
         return;
     }
     uint8_t* frame = nullptr;
@@ -80,11 +65,10 @@ void VidPlayClip(int number) {
     const int16_t mode = ChooseFilmMode(clip.minWidth, clip.minHeight);
     if (mode < 0) ABORT(kModule, "VidPlayClip(): no suitable mode for the intro");
     SetGraphicMode(mode, 0);
-    SoundStep(ClipSound.play, clip);
+    if (sound) SndPlay(bank, clip.sample, -1, 100, 0);
 
-    const int16_t watch = int16_t(WinAddWindowProc(EscapeWatch));
-    g_escapeHit = false;
     double t = double(TickCount.load());
+    if (sound) SndUpdateAll();
     const int32_t x = (GfxScreenWidth() - film->width) / 2;
     const int32_t y = (GfxScreenHeight() - film->height) / 2;
     while (ReadFilmFrame(film, frame) != -1) {
@@ -95,17 +79,19 @@ void VidPlayClip(int number) {
         DrawGraphic(x, y, film->width, film->height, frame);
         t += clip.ticksPerFrame;
         WaitUntilTick(int32_t(t));
-        if (EscapeHit()) break;
+        if (KeyHit(KEY_ESCAPE)) break;
         Poll();
     }
-    WinRemoveWindowProc(uint16_t(watch));
 
-    SoundStep(ClipSound.stop, clip);
+    if (sound) {
+        SndStop(-1);
+        SndUnload(bank, clip.sample);
+    }
     CloseFilm(film);
     FreeMem(&frame);
     ClearScreen();
     RestoreGraphicMode();
-    SoundStep(ClipSound.release, clip);
+    if (sound) SndClearActiveChannels();
 }
 
 void PlayIntro() {

@@ -9,21 +9,12 @@ struct FilmClip {
     float ticksPerFrame;
     uint16_t minWidth; // the needed screen size; written back when the clip starts
     uint16_t minHeight;
-    bool hasSound;
-    int16_t sample; // within the clip's sound bank
+    const int16_t* soundBank; // the key of the bank to play, read when the clip starts; null: none
+    int16_t sample;           // within that bank
 };
 
 constexpr int FILM_CLIP_COUNT = 1;
 extern FilmClip FilmClips[FILM_CLIP_COUNT];
-
-// The clip's music. The sound driver fills these in; while a hook is empty the clip plays silent.
-struct ClipSoundHooks {
-    void (*load)(const FilmClip& clip);    // one streamed channel, the clip's sample loaded
-    void (*play)(const FilmClip& clip);    // started on the first idle channel, its buffers filled once
-    void (*stop)(const FilmClip& clip);    // every channel stopped, the sample unloaded
-    void (*release)(const FilmClip& clip); // the streamed channels given back
-};
-extern ClipSoundHooks ClipSound;
 
 // The index of the 8-bit mode with the smallest area at least width x height (the first of equal
 // areas), or -1.

@@ -56,7 +56,9 @@ TEST_F(HostMouseTest, MotionMovesTheCursorByThePictureScale) {
     };
     // The picture is 640x480 with its aspect kept: twice the size halves the motion, a wider
     // window only adds bars.
-    const Case cases[] = {{640, 480, 30, -20, 30, -20}, {1280, 960, 60, 30, 30, 15}, {1280, 480, 60, 30, 60, 30},
+    const Case cases[] = {{640, 480, 30, -20, 30, -20},
+                          {1280, 960, 60, 30, 30, 15},
+                          {1280, 480, 60, 30, 60, 30},
                           {320, 240, 10, 5, 20, 10}};
     for (const Case& c : cases) {
         WindowSize(c.windowW, c.windowH);

@@ -111,15 +111,20 @@ TEST_F(HostSoundTest, SecondaryBuffersAreEightBitMonoAtAnyRate) {
         DWORD rate, bytes;
         HRESULT want;
     };
-    const Case cases[] = {{1, 8, 22050, 100, DS_OK},           {1, 8, 100, 4, DS_OK},
-                          {1, 8, 100000, 100, DS_OK},          {2, 8, 22050, 100, DSERR_BADFORMAT},
-                          {1, 16, 22050, 100, DSERR_BADFORMAT}, {1, 8, 99, 100, DSERR_BADFORMAT},
-                          {1, 8, 100001, 100, DSERR_BADFORMAT}, {1, 8, 22050, 3, DSERR_INVALIDPARAM}};
+    const Case cases[] = {{1, 8, 22050, 100, DS_OK},
+                          {1, 8, 100, 4, DS_OK},
+                          {1, 8, 100000, 100, DS_OK},
+                          {2, 8, 22050, 100, DSERR_BADFORMAT},
+                          {1, 16, 22050, 100, DSERR_BADFORMAT},
+                          {1, 8, 99, 100, DSERR_BADFORMAT},
+                          {1, 8, 100001, 100, DSERR_BADFORMAT},
+                          {1, 8, 22050, 3, DSERR_INVALIDPARAM}};
     for (const Case& c : cases) {
         WAVEFORMATEX f{WAVE_FORMAT_PCM, c.channels, c.rate, c.rate, 1, c.bits, 0};
         DSBUFFERDESC d{sizeof(DSBUFFERDESC), 0, c.bytes, 0, &f};
         IDirectSoundBuffer* b = nullptr;
-        EXPECT_EQ(ds->CreateSoundBuffer(&d, &b, nullptr), c.want) << c.channels << " " << c.bits << " " << c.rate;
+        EXPECT_EQ(ds->CreateSoundBuffer(&d, &b, nullptr), c.want)
+            << c.channels << " " << c.bits << " " << c.rate;
         if (b != nullptr) buffers.push_back(b);
     }
 }
@@ -163,8 +168,8 @@ TEST_F(HostSoundTest, VolumeAndPanAttenuateInHundredthsOfADecibel) {
         LONG volume, pan;
         double left, right;
     };
-    const Case cases[] = {{0, 0, 1, 1},          {-600, 0, 0.501, 0.501}, {0, 10000, 0, 1}, {0, -10000, 1, 0},
-                          {0, 2000, 0.1, 1},     {-2000, -2000, 0.1, 0.01}, {-10000, 0, 0, 0}};
+    const Case cases[] = {{0, 0, 1, 1},      {-600, 0, 0.501, 0.501},   {0, 10000, 0, 1}, {0, -10000, 1, 0},
+                          {0, 2000, 0.1, 1}, {-2000, -2000, 0.1, 0.01}, {-10000, 0, 0, 0}};
     for (const Case& c : cases) {
         ASSERT_EQ(b->SetVolume(c.volume), DS_OK);
         ASSERT_EQ(b->SetPan(c.pan), DS_OK);

@@ -32,7 +32,11 @@ TEST(GameRun, DebugLevelOneStartsAndShutsDownInOrder) {
         "InitTimerInterrupt(): initialising timer...\n",
         "InitTimerInterrupt(): initialised\n",
         "InitPoll(): initialising...\n",
+        "InitKeyboardInterrupt(): initialised\n",
         "InitialisePC(): CPU is fast\n",
+        "InitJoysticks(): initialising joysticks...\n",
+        "SndInit(): initialising windows driver ...\n",
+        "ClearKeyboardInterrupt(): cleared\n",
         "UninitPoll(): uninitialising\n",
         "ClearTimerInterrupt(): cleared\n",
         "UninitMemory(): All allocated memory released\n",
@@ -43,6 +47,18 @@ TEST(GameRun, DebugLevelOneStartsAndShutsDownInOrder) {
         EXPECT_NE(found, std::string::npos) << "missing or out of order: " << line << run.output;
         if (found != std::string::npos) at = found + 1;
     }
+    // No audio device under the dummy driver: the sound driver stays off, so it is not taken down.
+    EXPECT_FALSE(Has(run.output, "SndUninit()")) << run.output;
+}
+
+TEST(GameRun, DisabledSoundLeavesTheDriverOff) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    dir.Write("TB07.INI", "DisableSound=1\n");
+    GameRun run = RunGame(dir.path(), "-window -debug 1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Has(run.output, "InitJoysticks(): initialising joysticks...\n")) << run.output;
+    EXPECT_FALSE(Has(run.output, "SndInit()")) << run.output;
 }
 
 TEST(GameRun, TheBuiltGameFolderRegistersItsSixPakSets) {

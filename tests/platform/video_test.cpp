@@ -1,16 +1,21 @@
 // Playing clips: the mode, the placement, the pacing, Escape, and the intro as built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "formats/filmwrite.h"
+#include "formats/wavwrite.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
 #include "intro/introgen.h"
 #include "platform/animplay.h"
 #include "platform/gfx.h"
+#include "platform/keyboard.h"
 #include "platform/pakfile.h"
+#include "platform/poll.h"
+#include "platform/sounddrv.h"
 #include "platform/timerint.h"
 #include "platform/video.h"
 #include "platform/winlib.h"
@@ -25,6 +30,7 @@ class ClipTest : public GfxTest {
 protected:
     void SetUp() override {
         GfxTest::SetUp();
+        InitKeyboardInterrupt();
         saved = FilmClips[0];
         TickCount = 0;
         // Time passes only as the game looks for events: one tick each time.
@@ -33,7 +39,7 @@ protected:
     }
     void TearDown() override {
         FilmClips[0] = saved;
-        ClipSound = ClipSoundHooks{};
+        ClearKeyboardInterrupt();
         GfxTest::TearDown();
     }
     // Replaces the table's modes (takes effect at the next GfxInit).
@@ -131,30 +137,56 @@ TEST_F(ClipTest, EscapeEndsTheClip) {
     EXPECT_EQ(IsGraphicMode(), 0);
 }
 
-std::vector<std::string> g_soundSteps;
-
-TEST_F(ClipTest, TheMusicHooksRunAroundTheMode) {
+TEST_F(ClipTest, WithoutSoundTheClipPlaysSilent) {
     OpenFiles({{"intro/stad.fil", Frames(8, 8, 2).bytes}});
-    g_soundSteps.clear();
-    ClipSound.load = [](const FilmClip& c) {
-        g_soundSteps.push_back("load " + std::to_string(IsGraphicMode()) + " " + std::to_string(c.sample));
-    };
-    ClipSound.play = [](const FilmClip&) {
-        g_soundSteps.push_back("play " + std::to_string(IsGraphicMode()));
-    };
-    ClipSound.stop = [](const FilmClip&) {
-        g_soundSteps.push_back("stop " + std::to_string(IsGraphicMode()));
-    };
-    ClipSound.release = [](const FilmClip&) {
-        g_soundSteps.push_back("release " + std::to_string(IsGraphicMode()));
-    };
+    ASSERT_EQ(SndIsOn(), 0);
     PlayIntro();
-    EXPECT_EQ(g_soundSteps, (std::vector<std::string>{"load 0 0", "play 1", "stop 1", "release 0"}));
-    // A clip without sound leaves them alone.
-    g_soundSteps.clear();
-    FilmClips[0].hasSound = false;
+    EXPECT_EQ(SndActiveChannels(), 0);
+    EXPECT_EQ(IsGraphicMode(), 0);
+}
+
+// The intro's music on a mixer run by hand: 10 ms of it each time the game looks for events.
+TEST_F(ClipTest, TheMusicIsMixedWhileTheFilmPlays) {
+    Bytes music(3000);
+    for (size_t i = 0; i < music.size(); ++i) music[i] = uint8_t(128 + int(i % 100) - 50);
+    OpenFiles({{"intro/stad.fil", Frames(8, 8, 8).bytes}, {"sound/intro/intro.wav", MakeWav(22050, music)}});
+    HostSetAudioMode(HostAudioMode::Manual);
+    InitTimerInterrupt();
+    InitPoll();
+    SndInit();
+    ASSERT_EQ(SndIsOn(), 1);
+    IntroSoundBank = SndAddSoundBank(GameSoundBanks[3]);
+    std::vector<int16_t> mixed;
+    int graphicTicks = 0;
+    HostSetPumpHook([&] {
+        TickCount.fetch_add(1);
+        if (IsGraphicMode()) ++graphicTicks;
+        std::vector<int16_t> part = HostMixAudio(HOST_MIX_RATE / 100);
+        mixed.insert(mixed.end(), part.begin(), part.end());
+    });
     PlayIntro();
-    EXPECT_TRUE(g_soundSteps.empty());
+    HostSetPumpHook(nullptr);
+    // The music came out whole, at full volume in the middle, then silence.
+    auto first = std::find_if(mixed.begin(), mixed.end(), [](int16_t v) { return v != 0; });
+    ASSERT_NE(first, mixed.end());
+    const size_t start = size_t(first - mixed.begin()) / 2 * 2;
+    ASSERT_GE(mixed.size(), start + 2 * music.size() + 200);
+    for (size_t i = 0; i < music.size(); ++i) {
+        const int16_t want = int16_t((int(music[i]) - 128) * 256);
+        ASSERT_EQ(mixed[start + 2 * i], want) << i;
+        ASSERT_EQ(mixed[start + 2 * i + 1], want) << i;
+    }
+    for (size_t i = start + 2 * music.size(); i < mixed.size(); ++i) ASSERT_EQ(mixed[i], 0) << i;
+    EXPECT_GT(graphicTicks, 40);
+    // Afterwards the channel is gone and the sample unloaded.
+    EXPECT_EQ(SndActiveChannels(), 0);
+    EXPECT_EQ(GetSampInfo(IntroSoundBank, 0)->memory, nullptr);
+    EXPECT_EQ(HostMixAudio(50), std::vector<int16_t>(100, 0));
+    SndRemoveSoundBank(IntroSoundBank);
+    IntroSoundBank = -1;
+    SndUninit();
+    UninitPoll();
+    ClearTimerInterrupt();
 }
 
 TEST_F(ClipTest, AFileThatIsNoFilmIsSkipped) {
