@@ -147,17 +147,8 @@ void InitialisePC() {
     if (!DOSFileExists(marker))
         FatalError("Error: Tarrowby - Season 98-99 CD-ROM not found in drive %c:\n", letter);
 
-    // The first set that names a file wins, so this order decides which copy the game sees.
     PakFileInit();
-    const char* const discSets[] = {"%spakfiles\\cdextra", "%spakfiles\\cdlang", "%spakfiles\\cdcommon"};
-    char disc[3][80];
-    for (int i = 0; i < 3; ++i) std::snprintf(disc[i], sizeof disc[i], discSets[i], g_cdRootPath);
-    PakAddFile("pakfiles\\hdextra");
-    PakAddFile(disc[0]);
-    PakAddFile("pakfiles\\hdlang");
-    PakAddFile("pakfiles\\hdcommon");
-    PakAddFile(disc[1]);
-    PakAddFile(disc[2]);
+    AddGamePakSets(g_cdRootPath);
     PakFileAddDone();
 
     InitTimerInterrupt();
@@ -167,6 +158,19 @@ void InitialisePC() {
     Log(1, "InitialisePC(): CPU is %s\n", CPUSpeedTest() < kSlowCpuMHz ? "slow" : "fast");
     InitJoysticks();
     InitGameSoundBanks();
+}
+
+void AddGamePakSets(const char* discRoot) {
+    // The first set that names a file wins, so this order decides which copy the game sees.
+    const char* const discSets[] = {"%spakfiles\\cdextra", "%spakfiles\\cdlang", "%spakfiles\\cdcommon"};
+    char disc[3][80];
+    for (int i = 0; i < 3; ++i) std::snprintf(disc[i], sizeof disc[i], discSets[i], discRoot);
+    PakAddFile("pakfiles\\hdextra");
+    PakAddFile(disc[0]);
+    PakAddFile("pakfiles\\hdlang");
+    PakAddFile("pakfiles\\hdcommon");
+    PakAddFile(disc[1]);
+    PakAddFile(disc[2]);
 }
 
 void UninitialisePC() {

@@ -24,6 +24,8 @@ StartOptions ParseCommandLine(char* commandLine);
 
 void LoadINIFile();
 void InitialisePC();
+// The six pak sets in the order whose first set naming a file wins; the disc's below its root.
+void AddGamePakSets(const char* discRoot);
 void UninitialisePC();
 char GetCDDrive();
 const char* GetCDRootPath();

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "formats/filewrite.h"
 #include "formats/pakwrite.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
@@ -89,11 +89,9 @@ int Extract(const std::string& base, const char* name, const std::string& outFil
     if (!data.empty()) PakReadFile(data.data(), 0, uint32_t(data.size()), handle);
     PakCloseFile(handle);
     CloseSet();
-    std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "pak: cannot write %s\n", outFile.c_str());
+    std::string error;
+    if (!WriteBytes(outFile, data, &error)) {
+        std::fprintf(stderr, "pak: %s\n", error.c_str());
         return 1;
     }
     return 0;

@@ -1,0 +1,66 @@
+// sounds make OUTDIR   writes every sample of the game's sound banks below OUTDIR (sound\...)
+// sounds check GAMEDIR checks them in the pak sets of a game folder, as the game finds them
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "formats/wavwrite.h"
+#include "host/files.h"
+#include "host/hostcontrol.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
+#include "platform/startup.h"
+#include "sounds/soundcheck.h"
+#include "sounds/soundgen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: sounds make OUTDIR\n       sounds check GAMEDIR\n");
+    return 2;
+}
+
+int Make(const std::string& out) {
+    std::string error;
+    for (const GeneratedSound& s : MakeGameSounds()) {
+        std::string path = s.name;
+        for (char& c : path)
+            if (c == '\\') c = '/';
+        const fs::path file = fs::path(out) / path;
+        fs::create_directories(file.parent_path());
+        const std::vector<uint8_t> wav =
+            s.loops ? MakeWav(SOUND_RATE, s.samples, WAV_FLAG_LOOPS) : MakeWav(SOUND_RATE, s.samples);
+        if (!SaveWav(wav, file.string(), &error)) {
+            std::fprintf(stderr, "sounds: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Check(const std::string& game) {
+    HostSetDrive('C', DRIVE_FIXED, game);
+    HostSetDrive('D', DRIVE_CDROM, (fs::path(game) / "disc").string());
+    InitMemory(64 * 1024);
+    PakFileInit();
+    AddGamePakSets("D:\\");
+    PakFileAddDone();
+    const std::vector<std::string> problems = CheckGameSounds();
+    PakFileUninit();
+    UninitMemory();
+    for (const std::string& p : problems) std::fprintf(stderr, "sounds: %s\n", p.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fatal errors print their framed text; a tool shows no message box.
+    HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
+    if (argc == 3 && std::strcmp(argv[1], "make") == 0) return Make(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+    return Usage();
+}
