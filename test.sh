@@ -4,9 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 
-unformatted=$(git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run 2>&1 | grep -c 'warning:' || true)
+unformatted=$(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs -r clang-format --dry-run 2>&1 | grep -c 'warning:' || true)
 if [ "$unformatted" != "0" ]; then
-    git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run 2>&1 | grep 'warning:' | cut -d: -f1 | sort -u
+    git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs -r clang-format --dry-run 2>&1 | grep 'warning:' | cut -d: -f1 | sort -u
     echo "Files above are not formatted: run ./format.sh" >&2
     exit 1
 fi
