@@ -1,7 +1,9 @@
 #include "season/fixtures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "database/club.h"
 #include "database/dataerror.h"
@@ -47,21 +49,80 @@ FixtureRecord EmptyFixtureRecord() {
     return f;
 }
 
-void InsertFixture(int32_t day, int32_t comp, int32_t home, int32_t away, int32_t neutral) {
+namespace {
+
+void CheckCompetition(int32_t comp) {
     if (comp < 0 || comp > kCompSpecial) DataError("illegal competition type '%d'", comp);
+}
+
+[[noreturn]] void TableFull(const NewFixture& f) {
+    DataError("Fixture table full: no room for Comp & DayNo: '%d,%d' Home Away: '%d,%d'", f.comp, f.day,
+              f.home, f.away);
+}
+
+FixtureRecord MakeFixture(const NewFixture& want) {
+    FixtureRecord f = EmptyFixtureRecord();
+    Write(f, FixtureBits::DayNo, static_cast<uint32_t>(want.day));
+    Write(f, FixtureBits::Comp, static_cast<uint32_t>(want.comp));
+    Write(f, FixtureBits::Home, static_cast<uint32_t>(want.home));
+    Write(f, FixtureBits::Away, static_cast<uint32_t>(want.away));
+    Write(f, FixtureBits::Neutral, static_cast<uint32_t>(want.neutral));
+    return f;
+}
+
+int32_t UsedFixtures() {
+    int32_t used = 0;
+    while (used < kFixtureCount && DayOf(used) != kEmptyFixtureDay) ++used;
+    return used;
+}
+
+} // namespace
+
+void InsertFixture(int32_t day, int32_t comp, int32_t home, int32_t away, int32_t neutral) {
+    CheckCompetition(comp);
     for (int32_t friendly; (friendly = FindFriendlyOnDay(home, day)) != -1;) DeleteFixture(friendly);
     int32_t i = 0;
     while (i < kFixtureCount && DayOf(i) != kEmptyFixtureDay && DayOf(i) <= day) ++i;
-    if (DayOf(kFixtureCount - 1) != kEmptyFixtureDay)
-        DataError("Fixture table full: no room for Comp & DayNo: '%d,%d' Home Away: '%d,%d'", comp, day, home,
-                  away);
+    if (DayOf(kFixtureCount - 1) != kEmptyFixtureDay) TableFull({day, comp, home, away, neutral});
     OpenFixtureGap(i);
-    FixtureRecord& f = FixtureTable[static_cast<size_t>(i)];
-    Write(f, FixtureBits::DayNo, static_cast<uint32_t>(day));
-    Write(f, FixtureBits::Comp, static_cast<uint32_t>(comp));
-    Write(f, FixtureBits::Home, static_cast<uint32_t>(home));
-    Write(f, FixtureBits::Away, static_cast<uint32_t>(away));
-    Write(f, FixtureBits::Neutral, static_cast<uint32_t>(neutral));
+    FixtureTable[static_cast<size_t>(i)] = MakeFixture({day, comp, home, away, neutral});
+}
+
+void InsertFixtures(const NewFixture* fixtures, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+        CheckCompetition(fixtures[k].comp);
+        if (fixtures[k].comp == kCompFriendly) DataError("InsertFixtures(): a friendly cannot join a batch");
+    }
+    // The friendlies that the fixtures' home clubs displace; the rest keep their order.
+    static std::array<FixtureRecord, kFixtureCount> merged;
+    const int32_t used = UsedFixtures();
+    int32_t kept = 0;
+    for (int32_t i = 0; i < used; ++i) {
+        const FixtureRecord& f = FixtureTable[static_cast<size_t>(i)];
+        bool displaced = false;
+        if (static_cast<int32_t>(Read(f, FixtureBits::Comp)) == kCompFriendly)
+            for (size_t k = 0; k < count && !displaced; ++k)
+                displaced = fixtures[k].day == DayOf(i) && Plays(f, fixtures[k].home);
+        if (!displaced) merged[static_cast<size_t>(kept++)] = f;
+    }
+    if (static_cast<size_t>(kFixtureCount - kept) < count)
+        TableFull(fixtures[static_cast<size_t>(kFixtureCount - kept)]);
+
+    // Each goes after every fixture of its day already there, in the order given.
+    std::vector<size_t> order(count);
+    for (size_t k = 0; k < count; ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [fixtures](size_t a, size_t b) { return fixtures[a].day < fixtures[b].day; });
+    auto dayOf = [](const FixtureRecord& f) { return static_cast<int32_t>(Read(f, FixtureBits::DayNo)); };
+    int32_t old = 0;
+    int32_t out = 0;
+    for (size_t k : order) {
+        while (old < kept && dayOf(merged[static_cast<size_t>(old)]) <= fixtures[k].day)
+            FixtureTable[static_cast<size_t>(out++)] = merged[static_cast<size_t>(old++)];
+        FixtureTable[static_cast<size_t>(out++)] = MakeFixture(fixtures[k]);
+    }
+    while (old < kept) FixtureTable[static_cast<size_t>(out++)] = merged[static_cast<size_t>(old++)];
+    for (int32_t i = out; i < kFixtureCount; ++i) FixtureTable[static_cast<size_t>(i)] = EmptyFixtureRecord();
 }
 
 void DeleteFixture(int32_t i) {

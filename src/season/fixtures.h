@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "database/bitfield.h"
@@ -68,6 +69,17 @@ FixtureRecord EmptyFixtureRecord();
 // Inserts an unplayed fixture after the others of its day; the home club's friendlies of that day
 // make way for it. A code above kCompSpecial, or a table with no empty record left, ends the run.
 void InsertFixture(int32_t day, int32_t comp, int32_t home, int32_t away, int32_t neutral);
+// A fixture to be inserted, as InsertFixture takes it.
+struct NewFixture {
+    int32_t day;
+    int32_t comp;
+    int32_t home;
+    int32_t away;
+    int32_t neutral;
+};
+// Inserts the fixtures, none of them a friendly, in one pass: the table ends as after InsertFixture of
+// each in turn, with the same errors.
+void InsertFixtures(const NewFixture* fixtures, size_t count);
 // Removes record i; the records after it move down whole and the last record becomes empty.
 void DeleteFixture(int32_t i);
 // Moves records i .. 3398 up whole and empties record i. Ends the run when record 3399 is in use.

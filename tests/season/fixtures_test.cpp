@@ -235,3 +235,43 @@ TEST(CompetitionCodeTest, CupsOwnSixteenCodesEach) {
 }
 
 } // namespace
+
+namespace {
+
+class FixtureBatchTest : public DatabaseTest {};
+
+// A table with friendlies and other fixtures, and a batch that lands among them: one pass gives
+// the table that one insert after another gives.
+TEST_F(FixtureBatchTest, ABatchEndsAsInsertsOneByOne) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SeedGameRandom(seed);
+        ClearFixturesAndStandings();
+        for (int i = 0; i < 300; ++i)
+            InsertFixture(GameRandom() % 60, GameRandom() % 2 ? kCompFriendly : GameRandom() % 117,
+                          GameRandom() % 30, GameRandom() % 30, GameRandom() % 2);
+        std::vector<NewFixture> batch;
+        for (int i = 0; i < 400; ++i) {
+            int32_t comp = GameRandom() % 3 == 0 ? kCompSpecial : GameRandom() % kCompFriendly;
+            batch.push_back(
+                {GameRandom() % 60, comp, GameRandom() % 30, GameRandom() % 30, GameRandom() % 2});
+        }
+        const auto before = FixtureTable;
+        for (const NewFixture& f : batch) InsertFixture(f.day, f.comp, f.home, f.away, f.neutral);
+        const auto oneByOne = FixtureTable;
+        FixtureTable = before;
+        InsertFixtures(batch.data(), batch.size());
+        ASSERT_TRUE(FixtureTable == oneByOne) << "seed " << seed;
+    }
+}
+
+TEST_F(FixtureBatchTest, ABatchTooBigForTheTableIsADataError) {
+    for (int i = 0; i < kFixtureCount - 2; ++i) InsertFixture(5, kCompLeague, 1, 2, 0);
+    const NewFixture batch[] = {
+        {7, kCompLeague, 3, 4, 0}, {6, kCompLeague, 5, 6, 0}, {8, kCompSpecial, 9, 10, 1}};
+    EXPECT_DATA_ERROR(InsertFixtures(batch, 3),
+                      "Fixture table full: no room for Comp & DayNo: '118,8' Home Away: '9,10'");
+    const NewFixture friendly[] = {{7, kCompFriendly, 3, 4, 0}};
+    EXPECT_DATA_ERROR(InsertFixtures(friendly, 1), "InsertFixtures(): a friendly cannot join a batch");
+}
+
+} // namespace
