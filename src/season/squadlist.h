@@ -1,0 +1,35 @@
+// The shared list of one club's players that every squad routine walks, and the club's manager.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "database/club.h"
+
+constexpr int kSquadListSize = 32;
+// The player record that stands for no manager; his stats steer a club without one.
+constexpr int16_t kNoClubManager = 4;
+
+// Player numbers in player-number order from entry 0; -1 free. Rebuilt by every user, not saved.
+extern std::array<int16_t, kSquadListSize> SquadList;
+extern int16_t SquadCount;
+// Every squad player by position group, also those the list had no room for.
+extern int16_t SquadKeepers;
+extern int16_t SquadDefenders;
+extern int16_t SquadMidfielders;
+extern int16_t SquadForwards;
+// Per club, as its list was last built: the entries, and the entries less the unavailable players.
+extern std::array<int16_t, kClubNumbers> ClubSquadSize;
+extern std::array<int16_t, kClubNumbers> ClubAvailablePlayers;
+// The manager of the club being handled: his tactic and personality steer its selection.
+extern int16_t SquadManager;
+
+// The club's players and the players it has lent out. With more than 32, a later player takes the
+// place of the first one (after entry 0) who cannot play now, or is left out.
+void BuildSquadList(int16_t club);
+// The club's available players as last counted; a club outside 0 .. 249 ends the run.
+int16_t getsquadsize(int16_t club);
+// The club's first manager (player 4 aside), else its first playing manager, else kNoClubManager.
+int16_t FindClubManager(int16_t club);
+// The club's first full player with the captain flag, or -1.
+int16_t FindClubCaptain(int16_t club);
