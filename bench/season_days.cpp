@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+#include "host/hostcontrol.h"
 #include "platform/random.h"
+#include "platform/winlib.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
+#include "season/leaguefixtures.h"
+#include "support/world.h"
 
 namespace {
 
@@ -27,6 +31,13 @@ void BM_InsertSeasonOfFixtures(benchmark::State& state) {
 BENCHMARK(BM_InsertSeasonOfFixtures)->Unit(benchmark::kMillisecond);
 
 void BM_GameDaysOfTheLeagueSeason(benchmark::State& state) {
+    // The tables that the game days sort are those of a world of the nation's league clubs.
+    static bool windowUp = false;
+    if (!windowUp) WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
+    windowUp = true;
+    ResetDatabaseState();
+    BuildWorld({.nation = 0, .squadSize = 0, .statTables = false});
+    BuildSeasonFixtures();
     SeedGameRandom(1);
     LayOutSeason();
     SeasonCalendarRecord& c = SeasonCalendar;

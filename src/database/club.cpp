@@ -230,6 +230,11 @@ int32_t GetClubSlot(int16_t club) {
     return slot.full ? static_cast<int32_t>(slot.full - ClubRecords.data()) : -1;
 }
 
+bool ClubHasRecord(int16_t club) {
+    ClubSlot slot = FindClub(club);
+    return slot.full || slot.small;
+}
+
 ClubRecord* GetClubRecord(int16_t club) {
     return RecordOf(club);
 }
@@ -446,6 +451,19 @@ void SetClubHistoryGoalsFor(int16_t club, int32_t entry) {
 void SetClubHistoryGoalsAgainst(int16_t club, int32_t entry) {
     CopyStanding(club, entry, kHistoryGoalsAgainst,
                  [](const LeagueStandingRecord& s) { return s.HomeAgainst + s.AwayAgainst; });
+}
+
+void SetClubHistoryScorers(int16_t club, int32_t entry) {
+    if (club < 0 || club >= kClubNumbers) return;
+    if (uint8_t* row = HistoryRow(club, entry)) CollectClubTopScorers(club, row + kHistoryScorers);
+}
+
+void SetClubHistoryCupResults(int16_t club, int32_t entry) {
+    if (club < 0 || club >= kClubNumbers) return;
+    uint8_t* row = HistoryRow(club, entry);
+    if (!row) return;
+    for (size_t cup = 0; cup < CupResultCollectors.size(); ++cup)
+        CupResultCollectors[cup](club, row + kHistoryCupResults + kCupResultBlockSize * cup);
 }
 
 int32_t GetClubBidG(int16_t club) {

@@ -60,6 +60,8 @@ extern std::array<ClubBidSlot, kClubNumbers> ClubBidSlots;
 // The ClubRecord slot of a club, or -1 (no club number, or only a small record).
 int32_t GetClubSlot(int16_t club);
 ClubRecord* GetClubRecord(int16_t club);
+// True when the club number names a ClubRecord or a SmallClubRecord.
+bool ClubHasRecord(int16_t club);
 
 // Getters end the run on a negative club (except nation and division); setters ignore a bad club.
 int32_t GetClubBalance(int16_t club);
@@ -204,6 +206,9 @@ void SetClubHistoryWon(int16_t club, int32_t entry);
 void SetClubHistoryDrawn(int16_t club, int32_t entry);
 void SetClubHistoryGoalsFor(int16_t club, int32_t entry);
 void SetClubHistoryGoalsAgainst(int16_t club, int32_t entry);
+// The season's leading scorers (builds the club's SquadList) and its cup results.
+void SetClubHistoryScorers(int16_t club, int32_t entry);
+void SetClubHistoryCupResults(int16_t club, int32_t entry);
 
 // The player each club wants for each position group and its offer in hundreds; 20 bits each, a
 // player word of all ones is no bid.

@@ -37,6 +37,7 @@ constexpr StartDateRecord kGameStartDate{11, 6, 1998};
 
 constexpr int kSaturday = 0;
 constexpr int kMonday = 2;
+constexpr int kTuesday = 3;
 constexpr int kFriday = 6;
 constexpr int kDaysPerWeek = 7;
 

@@ -1,5 +1,7 @@
 #include "season/honours.h"
 
+std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
+
 // Each body is filled in with the rest of its module.
 
 void EndOfSeason() {}

@@ -1,6 +1,8 @@
 // End of the season: titles, promotion and relegation, play-offs and honours.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // After the matches of Finalday.
@@ -9,3 +11,19 @@ void EndOfSeason();
 void CreatePlayOffFinals();
 // The honours roll moves on one season.
 void ShiftHonoursRoll();
+
+// The titles and awards of 50 seasons: entry 0 the current season, entry 1 the last one.
+constexpr int kHonoursSeasons = 50;
+constexpr size_t kHonoursEntrySize = 178;
+using HonoursEntry = std::array<uint8_t, kHonoursEntrySize>;
+extern std::array<HonoursEntry, kHonoursSeasons> HonoursRoll;
+// Title slot k is cup k for k 0 .. 6 and division k - 7 above; each a winner byte and a runner-up byte.
+constexpr int kHonoursTitleSlots = 12;
+constexpr int kHonoursLeagueSlot = 7;
+constexpr uint8_t kNoHonour = 255;
+constexpr int HonoursWinnerByte(int slot) {
+    return 2 * slot;
+}
+constexpr int HonoursRunnerUpByte(int slot) {
+    return 2 * slot + 1;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct LeagueStandingRecord {
@@ -34,8 +35,46 @@ extern TableRows DivisionList;
 // Row d: the clubs of division d in table order, top first; kNoTableClub for unused entries.
 extern TableRows TableOrder;
 
-// Every day up to and including Finalday, and once at a new game.
+// Per nation and division: how clubs level on points are ordered, the points for a win and the
+// substitutes a match allows.
+constexpr uint8_t kTieGoalDifference = 0; // goal difference, then goals scored
+constexpr uint8_t kTieGoalsScored = 1;    // goals scored, then goal difference
+struct DivisionRule {
+    uint8_t tieBreak;
+    uint8_t winPoints;
+    uint8_t substitutes;
+};
+constexpr std::array<std::array<DivisionRule, kLeagueDivisions>, 3> DivisionRules = {{
+    {{{0, 3, 5}, {1, 3, 3}, {1, 3, 3}, {1, 3, 3}, {1, 3, 3}}},
+    {{{0, 3, 3}, {0, 3, 3}, {0, 3, 3}, {0, 3, 3}, {0, 0, 0}}},
+    {{{0, 3, 5}, {0, 3, 5}, {0, 3, 5}, {0, 3, 5}, {0, 0, 0}}},
+}};
+
+// Every day up to and including Finalday, and once at a new game: each division's table from its
+// clubs in number order, by points and its tie-break, and each club's Place. A division whose row holds
+// fewer clubs than the division has is a data error.
 void SortLeagueTables();
 // 0 for a club not of the played nation; else its 1-based rank over the tables of divisions 0 .. 4 in
 // turn, or kRankOutsideTables when it is in none.
 int16_t GetClubLeagueRank(int16_t club);
+
+// The season summaries of a club's history entry. A cup block is five 32-bit values of one of the club's
+// fixtures in the cup, the earliest in the table: code, home goals, away goals, the shoot-out flag and
+// the other club; it is left as it is when there is none.
+constexpr size_t kCupResultBlockSize = 20;
+void CollectClubCupResults0(int16_t club, uint8_t* block);
+void CollectClubCupResults1(int16_t club, uint8_t* block);
+void CollectClubCupResults2(int16_t club, uint8_t* block);
+void CollectClubCupResults3(int16_t club, uint8_t* block);
+void CollectClubCupResults4(int16_t club, uint8_t* block);
+void CollectClubCupResults5(int16_t club, uint8_t* block);
+void CollectClubCupResults6(int16_t club, uint8_t* block);
+using CupResultCollector = void (*)(int16_t club, uint8_t* block);
+inline constexpr std::array<CupResultCollector, 7> CupResultCollectors = {
+    CollectClubCupResults0, CollectClubCupResults1, CollectClubCupResults2, CollectClubCupResults3,
+    CollectClubCupResults4, CollectClubCupResults5, CollectClubCupResults6};
+// Five {i16 player, i16 goals}: the club's leading outfield scorers of the season, most goals first, the
+// rest {-1, 0}. Builds the club's SquadList.
+constexpr int kTopScorers = 5;
+constexpr size_t kTopScorerBlockSize = 20;
+void CollectClubTopScorers(int16_t club, uint8_t* block);

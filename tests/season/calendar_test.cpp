@@ -9,10 +9,13 @@
 #include "menus/messagebox.h"
 #include "platform/random.h"
 #include "season/finance.h"
+#include "season/fixtures.h"
+#include "season/leaguefixtures.h"
 #include "season/seasondrivers.h"
 #include "season/textmess.h"
 #include "support/daywalker.h"
 #include "support/fatal.h"
+#include "support/world.h"
 
 namespace {
 
@@ -61,6 +64,10 @@ class CalendarTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
+        // The clubs of the tables, which the game days sort, and nothing in the fixture table.
+        BuildWorld({.nation = 0, .squadSize = 0, .statTables = false});
+        BuildSeasonFixtures();
+        ClearFixturesAndStandings();
         g_calls.clear();
         g_boxes.clear();
         g_progress.clear();

@@ -12,24 +12,20 @@
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/textmess.h"
+#include "support/world.h"
 
 namespace {
 
 class DayWalkerTest : public SeasonTest {
 protected:
-    // Until the fixture layout lays out each season, the key days come from a plain layout here:
-    // league days from day 28 to day 300 and the nation's deadlines after the first of them.
-    static void LayOutKeyDays(DayWalker&) {
-        SeasonCalendarRecord& c = SeasonCalendar;
-        c.FirstLeagueDay = 28;
-        c.Finalday = 300;
-        c.DaysSinceLeagueStart = 0;
-        const auto& offsets = DeadlineOffsets[static_cast<size_t>(c.PlayedNation)];
-        for (size_t k = 0; k < 3; ++k) {
-            c.DeadlineDay[k] = static_cast<int16_t>(c.FirstLeagueDay + offsets[2 * k]);
-            c.ReopenDay[k] = static_cast<int16_t>(c.FirstLeagueDay + offsets[2 * k + 1]);
-        }
+    // A world of the nation's leagues whose first season is laid out as a new game lays it out; the key
+    // days of each season walked are kept.
+    void MakeWorld(DayWalker& walker) {
+        BuildWorld({.nation = SeasonCalendar.PlayedNation, .squadSize = 0, .statTables = false});
+        walker.AddSeasonStart(LayOutFirstSeason);
+        walker.AddSeasonStart([this](DayWalker&) { keyDays_.push_back(SeasonCalendar); });
     }
+    std::vector<SeasonCalendarRecord> keyDays_;
 
     // Per season and day, the kinds of message shown: a news kind, or 1030 for the reopening box.
     static std::map<std::pair<int, int>, std::vector<int>> MessageKinds(const DayWalker& walker) {
@@ -48,7 +44,7 @@ protected:
 TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
     DayWalker walker;
     walker.KeepProcesses(true);
-    walker.AddSeasonStart(LayOutKeyDays);
+    MakeWorld(walker);
     std::set<std::pair<int, int>> februaryEnds; // year, last day of February
     walker.AddInvariant("February ends", [&februaryEnds](const DayWalker&) {
         if (SeasonCalendar.Month == 2 && SeasonCalendar.DayOfMonth == 1)
@@ -84,9 +80,15 @@ TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
     // that fall together, and one reopening, and nothing else.
     auto kinds = MessageKinds(walker);
     EXPECT_EQ(kinds.size(), 40u);
+    ASSERT_EQ(keyDays_.size(), 11u);
+    int sortingDays = 0;
     for (int season = 0; season < 10; ++season) {
+        const int first = keyDays_[static_cast<size_t>(season)].FirstLeagueDay;
+        // The first Saturday on or after day 0, then four weeks to the lower divisions' start.
+        EXPECT_EQ(first, (7 - walker.Seasons()[static_cast<size_t>(season)].firstWeekday) % 7 + 28) << season;
+        sortingDays += keyDays_[static_cast<size_t>(season)].Finalday + 1;
         const std::pair<int, int> expected[] = {
-            {28 + 233 - 8, 36}, {28 + 233 - 1, 37}, {28 + 233, 38}, {28 + 307, 1030}};
+            {first + 233 - 8, 36}, {first + 233 - 1, 37}, {first + 233, 38}, {first + 307, 1030}};
         for (auto [day, kind] : expected)
             EXPECT_EQ(kinds[std::make_pair(season, day)], std::vector<int>{kind}) << season;
     }
@@ -99,27 +101,31 @@ TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
     EXPECT_EQ(calls["StartPendingBans"], days / 7);
     EXPECT_EQ(calls["DailyClubFinances"], days);
     EXPECT_EQ(calls["AwardManagerOfMonth"], 10 * 9 * 5); // the ends of August to April, five divisions
-    EXPECT_EQ(calls["SortLeagueTables"], 10 * 301);
+    EXPECT_EQ(calls["SortLeagueTables"], sortingDays);
 }
 
 TEST_F(DayWalkerTest, DeadlinesApartHaveTheirOwnReminders) {
     SeasonCalendar.PlayedNation = 2;
     DayWalker walker;
-    walker.AddSeasonStart(LayOutKeyDays);
+    MakeWorld(walker);
     walker.WalkSeasons(1);
     ASSERT_FALSE(walker.Failed());
+    // Nation 2's leagues start on the seventh Saturday.
+    const int first = keyDays_[0].FirstLeagueDay;
+    EXPECT_EQ(first, 49);
     std::map<std::pair<int, int>, std::vector<int>> expected;
-    for (int deadline : {28 + 2, 28 + 64, 28 + 156}) {
+    for (int deadline : {first + 2, first + 64, first + 156}) {
         expected[{0, deadline - 8}] = {36};
         expected[{0, deadline - 1}] = {37};
         expected[{0, deadline}] = {38};
     }
-    for (int reopen : {28 + 33, 28 + 125, 28 + 275}) expected[{0, reopen}] = {1030};
+    for (int reopen : {first + 33, first + 125, first + 275}) expected[{0, reopen}] = {1030};
     EXPECT_EQ(MessageKinds(walker), expected);
 }
 
 TEST_F(DayWalkerTest, AnInvariantThatBreaksStopsTheWalk) {
     DayWalker walker;
+    MakeWorld(walker);
     int days = 0;
     walker.AddInvariant("fewer than five days", [&days](const DayWalker& w) {
         ++days;
@@ -144,6 +150,7 @@ TEST_F(DayWalkerTest, ItNoticesACalendarThatGoesWrong) {
     for (auto c : cases) {
         ResetDatabaseState();
         DayWalker walker;
+        MakeWorld(walker);
         walker.AddBeforeDay([&c](DayWalker& w) {
             if (w.DaysWalked() == 4) c.spoil();
         });

@@ -8,10 +8,14 @@
 #include "database/texts.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
+#include "season/cups.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
+#include "season/honours.h"
+#include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "season/seasondrivers.h"
+#include "season/squadlist.h"
 #include "season/textmess.h"
 
 namespace {
@@ -69,6 +73,18 @@ void ResetDatabaseState() {
     for (auto& row : DivisionList) row.fill(kNoTableClub);
     for (auto& row : TableOrder) row.fill(kNoTableClub);
     ClubRankingList.fill(-1);
+    for (HonoursEntry& e : HonoursRoll) {
+        e.fill(0);
+        for (int b = 0; b < 2 * kHonoursTitleSlots + 1; ++b) e[static_cast<size_t>(b)] = kNoHonour;
+    }
+    ClearCupTable();
+    for (auto& round : RoundRobinTable) round.fill(-1);
+    ClubsInDivision = 0;
+    SquadList.fill(-1);
+    SquadCount = SquadKeepers = SquadDefenders = SquadMidfielders = SquadForwards = 0;
+    ClubSquadSize.fill(0);
+    ClubAvailablePlayers.fill(0);
+    SquadManager = kNoClubManager;
 
     AgeCurveTable = {};
     StatCurveTable = {};
