@@ -3,3 +3,4 @@
 // Each body is filled in with the rest of its module.
 
 void StartPendingBans() {}
+void ServeSuspensions(int16_t /*club*/) {}

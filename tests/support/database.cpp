@@ -14,6 +14,7 @@
 #include "season/honours.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
+#include "season/nationalsquads.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"
@@ -78,6 +79,7 @@ void ResetDatabaseState() {
         for (int b = 0; b < 2 * kHonoursTitleSlots + 1; ++b) e[static_cast<size_t>(b)] = kNoHonour;
     }
     ClearCupTable();
+    for (auto& team : NationalTeam) team.fill(-1);
     for (auto& round : RoundRobinTable) round.fill(-1);
     ClubsInDivision = 0;
     SquadList.fill(-1);
