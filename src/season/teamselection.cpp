@@ -347,7 +347,7 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
     return chosen;
 }
 
-void ChooseSquadCaptain() {
+void PickClubCaptain() {
     int16_t best = -1;
     int16_t captain = -1;
     for (int16_t p : SquadList) {
@@ -387,7 +387,7 @@ void SelectClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t com
         const FormationPlace place = FormationSlots[f.formation][f.variant][static_cast<size_t>(slot)];
         give(slot + 2, place.position, place.side, 0);
     }
-    ChooseSquadCaptain();
+    PickClubCaptain();
     for (int16_t k = 0; k < SubstituteCount(substitutes); ++k)
         give(12 + k, SubstitutePositions[static_cast<size_t>(k)], 3, 1);
     FinishSelection(club, mode, competition);
@@ -425,7 +425,7 @@ void CompleteClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t c
     FinishSelection(club, mode, competition);
 }
 
-int16_t CheckShirtsFilled(int16_t club, int16_t n) {
+int16_t AllShirtsAssigned(int16_t club, int16_t n) {
     for (int32_t shirt = 1; shirt <= n; ++shirt) {
         bool held = false;
         for (int16_t p : SquadList)

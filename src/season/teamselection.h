@@ -44,9 +44,9 @@ void SelectClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t com
 void CompleteClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t competition);
 // The captain among the SquadList's full players with a shirt: the first best in experience and
 // leadership.
-void ChooseSquadCaptain();
+void PickClubCaptain();
 // The best SquadList player for the place, else a reserve for a club; -1 when there is none.
 int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t substitute, int16_t nation,
                           int16_t friendly, int16_t code);
 // 0 when each shirt 1 .. n is held by a SquadList player of the club, else -1.
-int16_t CheckShirtsFilled(int16_t club, int16_t n);
+int16_t AllShirtsAssigned(int16_t club, int16_t n);

@@ -322,8 +322,8 @@ TEST_F(SquadSelectionTest, AWholeTeamAndItsSubstitutes) {
         if (named == 5) {
             EXPECT_EQ(shirts[16], squad_[1]); // the last substitute is the goalkeeper's
         }
-        EXPECT_EQ(CheckShirtsFilled(kClub, static_cast<int16_t>(11 + named)), 0);
-        EXPECT_EQ(CheckShirtsFilled(kClub, static_cast<int16_t>(12 + named)), -1);
+        EXPECT_EQ(AllShirtsAssigned(kClub, static_cast<int16_t>(11 + named)), 0);
+        EXPECT_EQ(AllShirtsAssigned(kClub, static_cast<int16_t>(12 + named)), -1);
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(SquadSelectionTest, TheCaptainComesFromTheEleven) {
     EXPECT_GE(GetPlayerShirt(captain), 1);
     EXPECT_LE(GetPlayerShirt(captain), 11);
     // The match-day choice over a full team sheet may name a substitute.
-    ChooseSquadCaptain();
+    PickClubCaptain();
     EXPECT_EQ(FindClubCaptain(kClub), squad_[18]);
 }
 
@@ -356,12 +356,12 @@ TEST_F(SquadSelectionTest, ChoosingTheCaptain) {
     const int32_t lead = GetPlayerPersonalityStat(a, kStatLeadership);
     ASSERT_GT(lead, 0);
     for (int16_t p : {a, b, c}) SetPlayerExp(p, 20);
-    ChooseSquadCaptain();
+    PickClubCaptain();
     EXPECT_EQ(FindClubCaptain(kClub), a);
     EXPECT_EQ(GetPlayerCaptain(c), 0);
     EXPECT_EQ(GetPlayerCaptain(out), 1);
     SetPlayerExp(b, 21);
-    ChooseSquadCaptain();
+    PickClubCaptain();
     EXPECT_EQ(GetPlayerCaptain(b), 1);
     EXPECT_EQ(GetPlayerCaptain(a), 0);
 }
