@@ -1,7 +1,10 @@
 // The entrants of the three continental cups.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "season/clubnumbers.h"
 
 // New season only, right after the honours roll has moved on.
 void CarryOverEuropeanHolders();
@@ -9,3 +12,8 @@ void CarryOverEuropeanHolders();
 void SelectEuropeanEntrants();
 // New game and new season, into the cup tables.
 void SeedEuropeanCups();
+
+// Per nation the team numbers of the played nation's candidates for the 64-club cup in the first
+// season, in order. Made by the build with the nation's data files.
+constexpr int kInitialCupEntries = 6;
+extern const std::array<std::array<int16_t, kInitialCupEntries>, kTeamTableNations> InitialCupEntryTeams;

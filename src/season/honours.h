@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "season/clubnumbers.h"
+
 // After the matches of Finalday.
 void EndOfSeason();
 // After the play-off semi-finals' second legs.
@@ -27,3 +29,9 @@ constexpr int HonoursWinnerByte(int slot) {
 constexpr int HonoursRunnerUpByte(int slot) {
     return 2 * slot + 1;
 }
+
+// Per nation the honours of the season before a new game: team numbers of the 25 title bytes, then
+// per division the award winners (Manager, Player and Young Player of the Year: clubs and surname
+// ids; Golden Boot: surname ids, clubs and goals). Made by the build with the nation's data files.
+constexpr int kHonoursSeedSize = 70;
+extern const std::array<std::array<int16_t, kHonoursSeedSize>, kTeamTableNations> HonoursSeed;

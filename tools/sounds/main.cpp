@@ -5,12 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/gamesets.h"
 #include "formats/wavwrite.h"
-#include "host/files.h"
 #include "host/hostcontrol.h"
-#include "platform/memory.h"
-#include "platform/pakfile.h"
-#include "platform/startup.h"
 #include "sounds/soundcheck.h"
 #include "sounds/soundgen.h"
 
@@ -42,15 +39,9 @@ int Make(const std::string& out) {
 }
 
 int Check(const std::string& game) {
-    HostSetDrive('C', DRIVE_FIXED, game);
-    HostSetDrive('D', DRIVE_CDROM, (fs::path(game) / "disc").string());
-    InitMemory(64 * 1024);
-    PakFileInit();
-    AddGamePakSets("D:\\");
-    PakFileAddDone();
+    OpenGamePakSets(game);
     const std::vector<std::string> problems = CheckGameSounds();
-    PakFileUninit();
-    UninitMemory();
+    CloseGamePakSets();
     for (const std::string& p : problems) std::fprintf(stderr, "sounds: %s\n", p.c_str());
     return problems.empty() ? 0 : 1;
 }
