@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "formats/gamesets.h"
 #include "season/clubnumbers.h"
 #include "support/gamerun.h"
 #include "support/tempdir.h"
@@ -13,6 +15,23 @@
 #include "world/worldgen.h"
 
 namespace {
+
+const WorldSources& Sources();
+const WorldFiles& World(int nation);
+
+TEST(WorldGenerator, TheBuiltSetsHoldTheGeneratedFiles) {
+    OpenGamePakSets(TB_GAME_DIR);
+    for (int n = 0; n < kWorldNations; ++n) {
+        std::vector<uint8_t> players, teams, names;
+        EXPECT_TRUE(ReadGamePakFile(PlayerFileName(n), players));
+        EXPECT_TRUE(ReadGamePakFile(TeamFileName(n), teams));
+        EXPECT_TRUE(ReadGamePakFile(NamesFileName(n), names));
+        EXPECT_EQ(players, World(n).players) << "nation " << n;
+        EXPECT_EQ(teams, World(n).teams) << "nation " << n;
+        EXPECT_EQ(names, World(n).names) << "nation " << n;
+    }
+    CloseGamePakSets();
+}
 
 const WorldSources& Sources() {
     static const WorldSources sources = [] {
@@ -239,6 +258,50 @@ TEST(WorldCheck, RefusesBrokenFiles) {
         });
         EXPECT_TRUE(found) << c.what << ": wanted \"" << c.message << "\", got "
                            << (problems.empty() ? std::string("nothing") : problems.front());
+    }
+}
+
+// A copy of the real sources with one file replaced.
+struct SourcesCase {
+    const char* what;
+    const char* file;
+    std::string content;
+    const char* message;
+};
+
+std::string RealSource(const std::string& name) {
+    std::string text;
+    FILE* f = std::fopen((std::string(TB_DATA_DIR) + "/" + name).c_str(), "rb");
+    if (!f) return text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+TEST(WorldGenerator, RefusesBadSources) {
+    std::string honours = RealSource("world/honours.txt");
+    honours.replace(honours.find("cup-entry 1 2"), 13, "cup-entry 1 2 4 5 6 300");
+    const std::vector<SourcesCase> cases = {
+        {"a character beyond Latin-1", "world/surnames.txt", "group x 0\nfirst\nAb\xC4\x8D\nlast\nen\n",
+         "\"Ab\xC4\x8D\" is not Latin-1"},
+        {"a group without last parts", "world/surnames.txt", "group x 0\nfirst\nAb\n",
+         "group x without parts"},
+        {"an honours team the nation lacks", "world/honours.txt", honours,
+         "cup entry team 300 is not in the nation's world"},
+        {"a broken team line", "teams.txt", "0 0 0\n", "teams.txt:1: bad line"},
+    };
+    for (const SourcesCase& c : cases) {
+        TempDir data;
+        for (const char* name : {"teams.txt", "world/surnames.txt", "world/honours.txt"})
+            data.Write(name, name == std::string(c.file) ? c.content : RealSource(name));
+        WorldSources sources;
+        std::string error;
+        bool made = LoadWorldSources(data.path(), sources, &error);
+        WorldFiles files;
+        for (int n = 0; made && n < kWorldNations; ++n) made = MakeWorld(sources, n, files, &error);
+        EXPECT_FALSE(made) << c.what;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     }
 }
 

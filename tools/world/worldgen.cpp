@@ -71,22 +71,68 @@ bool LoadTeams(const std::string& path, WorldSources& sources, std::string* erro
     return true;
 }
 
+// UTF-8 to Latin-1; false for a character beyond it or a broken sequence.
+bool ToLatin1(const std::string& utf8, std::string& latin1) {
+    latin1.clear();
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const uint8_t c = uint8_t(utf8[i]);
+        if (c < 0x80) {
+            latin1 += char(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() && (uint8_t(utf8[i + 1]) & 0xC0) == 0x80) {
+            latin1 += char(((c & 0x03) << 6) | (uint8_t(utf8[++i]) & 0x3F));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool LoadSurnameParts(const std::string& path, WorldSources& sources, std::string* error) {
     std::vector<std::string> lines;
     if (!ReadLines(path, lines, error)) return false;
     std::vector<std::string>* list = nullptr;
-    for (const std::string& line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string where = path + ":" + std::to_string(i + 1);
         if (line.empty() || line[0] == '#') continue;
-        if (line == "first" || line == "last") {
-            list = line == "first" ? &sources.firstParts : &sources.lastParts;
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        if (word == "never") {
+            std::string name, latin1;
+            while (in >> name) {
+                if (!ToLatin1(name, latin1)) return Fail(error, where + ": \"" + name + "\" is not Latin-1");
+                sources.neverNames.push_back(latin1);
+            }
             continue;
         }
-        if (!list) return Fail(error, path + ": parts before \"first\"");
-        std::istringstream in(line);
-        std::string part;
-        while (in >> part) list->push_back(part);
+        if (word == "group") {
+            SurnameGroup group;
+            in >> group.name;
+            int nationality;
+            while (in >> nationality) group.nationalities.push_back(nationality);
+            sources.surnameGroups.push_back(group);
+            list = nullptr;
+            continue;
+        }
+        if (sources.surnameGroups.empty()) return Fail(error, where + ": parts before a group");
+        if (word == "first" || word == "last") {
+            SurnameGroup& group = sources.surnameGroups.back();
+            list = word == "first" ? &group.firstParts : &group.lastParts;
+            continue;
+        }
+        if (!list) return Fail(error, where + ": parts before \"first\" or \"last\"");
+        std::istringstream parts(line);
+        std::string part, latin1;
+        while (parts >> part) {
+            if (!ToLatin1(part, latin1)) return Fail(error, where + ": \"" + part + "\" is not Latin-1");
+            list->push_back(latin1);
+        }
     }
-    if (sources.firstParts.empty() || sources.lastParts.empty()) return Fail(error, path + ": no parts");
+    for (const SurnameGroup& group : sources.surnameGroups)
+        if (group.firstParts.empty() || group.lastParts.empty())
+            return Fail(error, path + ": group " + group.name + " without parts");
+    if (sources.surnameGroups.empty()) return Fail(error, path + ": no surname groups");
     return true;
 }
 
@@ -191,8 +237,10 @@ Club MakeClub(const WorldSources& sources, const WorldTeam& t) {
     rep += random.Between(-2, 2);
     club.rep = std::clamp(rep, 3, 63);
     club.tactic = random.Below(20) < 12 ? 0 : random.Between(1, 5);
-    club.mapX = random.Between(16, 623);
-    club.mapY = random.Between(16, 463);
+    // A map of the country in steps of about fifteen miles: crowds grow with nearness (30 less the
+    // distance across and along) and neighbours a step apart play derbies.
+    club.mapX = random.Between(0, 30);
+    club.mapY = random.Between(0, 40);
     const int seats = 1200 + club.rep * club.rep * 14 + random.Between(0, 40) * 100;
     club.capacity = uint32_t(seats / 50 * 50);
     return club;
@@ -205,13 +253,28 @@ struct World {
     int nation;
     WorldRandom random;
     std::vector<PlayerFileRecord> records;
-    std::vector<int> surnamePool;
-    size_t nextSurname = 0;
+    std::vector<std::vector<int>> surnamePools; // per surname group, ids in the order handed out
+    std::vector<size_t> nextSurname;
     int fileId = 1;
 };
 
-int NextSurname(World& w) {
-    return w.surnamePool[w.nextSurname++];
+int SurnameGroupOf(const WorldSources& sources, int nationality) {
+    for (size_t g = 0; g < sources.surnameGroups.size(); ++g) {
+        const std::vector<int>& n = sources.surnameGroups[g].nationalities;
+        if (std::find(n.begin(), n.end(), nationality) != n.end()) return int(g);
+    }
+    return 0;
+}
+
+// A surname id nobody has yet, from the nationality's group while it lasts, else from the others.
+int NextSurname(World& w, int nationality) {
+    const size_t groups = w.surnamePools.size();
+    const size_t first = size_t(SurnameGroupOf(w.sources, nationality));
+    for (size_t k = 0; k < groups; ++k) {
+        const size_t g = k == 0 ? first : k - (k <= first ? 1 : 0);
+        if (w.nextSurname[g] < w.surnamePools[g].size()) return w.surnamePools[g][w.nextSurname[g]++];
+    }
+    return 0;
 }
 
 // Home nations that a club of nation 0 or 1 draws some of its players from.
@@ -222,7 +285,7 @@ constexpr std::string_view kInitialLetters = "JJJMMMDDDPPPSSSRRRAAACCGGKKLLTTBBH
 PlayerFileRecord BaseRecord(World& w, int team, int nationality, bool extra) {
     PlayerFileRecord r{};
     r[PW_INITIAL] = int16_t(kInitialLetters[w.random.Below(int(kInitialLetters.size()))] - 'A' + 1);
-    r[PW_SURNAME] = int16_t(NextSurname(w));
+    r[PW_SURNAME] = int16_t(NextSurname(w, nationality));
     r[PW_NATIONALITY] = int16_t(nationality);
     // Looks: fair skins are most common among the home nations' players.
     const bool home = nationality <= 1 || nationality == 13 || nationality == 21 || nationality == 31;
@@ -275,6 +338,16 @@ int InternationalLevel(int quality) {
     return 0;
 }
 
+// Where the players who move abroad come from: mostly Europe.
+int ForeignNationality(World& w, int country) {
+    static constexpr std::array<int, 32> kAbroad = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                    14, 15, 16, 18, 19, 22, 23, 24, 25, 29, 39,
+                                                    41, 42, 46, 48, 49, 53, 55, 58, 64, 76};
+    int n = kAbroad[w.random.Below(int(kAbroad.size()))];
+    if (n == country) n = kAbroad[(std::find(kAbroad.begin(), kAbroad.end(), n) - kAbroad.begin() + 1) % 32];
+    return n;
+}
+
 int OwnNationality(World& w, int country) {
     // A club of the played nation's league is mostly home players, with some of the neighbours'
     // and a few from further away.
@@ -283,17 +356,14 @@ int OwnNationality(World& w, int country) {
         const auto& neighbours = country == 0 ? kNeighbours0 : kNeighbours1;
         if (pick < 84) return country;
         if (pick < 92) return neighbours[w.random.Below(4)];
-        return w.random.Between(2, 95);
+        return ForeignNationality(w, country);
     }
     return country;
 }
 
 void AddPlayer(World& w, int team, int country, int group, int centre, int age, bool extra, bool foreigner) {
     int nationality = OwnNationality(w, country);
-    if (foreigner) {
-        nationality = w.random.Between(0, 95);
-        if (nationality == country) nationality = (nationality + 1) % 96;
-    }
+    if (foreigner) nationality = ForeignNationality(w, country);
     if (group == 0 && country >= 2) nationality = country; // a nation's keepers play at home
     PlayerFileRecord r = BaseRecord(w, team, nationality, extra);
     r[PW_KIND] = int16_t(KindFor(w, group));
@@ -358,7 +428,7 @@ void MakePlayers(World& w, const std::array<Club, kWorldClubs>& clubs) {
     // Records 0 to 3 are the human managers (their surname is the typed name, entry 0), record 4
     // the manager of a club that has none.
     for (int m = 0; m < 4; ++m) w.records.push_back(SpecialRecord(w, 0, 50));
-    w.records.push_back(SpecialRecord(w, NextSurname(w), 40));
+    w.records.push_back(SpecialRecord(w, NextSurname(w, w.nation), 40));
     int playerManagers = 0;
     for (const Club& club : clubs) {
         if (club.team == kNoTeamNumber) continue;
@@ -407,19 +477,39 @@ bool ReadsWell(const std::string& name) {
     return true;
 }
 
-std::vector<std::string> MakeSurnames(const WorldSources& sources, int nation) {
-    std::set<std::string> seen;
-    std::vector<std::string> names;
-    for (const std::string& a : sources.firstParts)
-        for (const std::string& b : sources.lastParts) {
-            const std::string name = a + b;
-            if (name.size() < kSurnameSize && ReadsWell(name) && seen.insert(name).second)
-                names.push_back(name);
-        }
+// The names file's entries: entry 0 the stand-in for the typed name, then every group's names,
+// the first group's last (it fills the file). Each group's entries are shuffled within it.
+struct SurnameTable {
+    std::vector<std::string> entries;
+    std::vector<std::pair<int, int>> groupRange; // first entry and end of each group
+};
+
+SurnameTable MakeSurnames(const WorldSources& sources, int nation) {
+    static constexpr char kTypedNameStandIn[] = "Manager";
+    SurnameTable table;
+    table.entries.push_back(kTypedNameStandIn);
+    table.groupRange.resize(sources.surnameGroups.size());
+    std::set<std::string> seen(sources.neverNames.begin(), sources.neverNames.end());
+    seen.insert(kTypedNameStandIn);
     WorldRandom random(uint64_t(nation) * 104729 + 3);
-    for (size_t i = names.size(); i > 1; --i) std::swap(names[i - 1], names[random.Below(int(i))]);
-    names.resize(std::min(names.size(), kSurnameCount));
-    return names;
+    const size_t groups = sources.surnameGroups.size();
+    for (size_t k = 0; k < groups; ++k) {
+        const size_t g = (k + 1) % groups;
+        const SurnameGroup& group = sources.surnameGroups[g];
+        std::vector<std::string> names;
+        for (const std::string& a : group.firstParts)
+            for (const std::string& b : group.lastParts) {
+                const std::string name = a + b;
+                if (name.size() < kSurnameSize && ReadsWell(name) && seen.insert(name).second)
+                    names.push_back(name);
+            }
+        for (size_t i = names.size(); i > 1; --i) std::swap(names[i - 1], names[random.Below(int(i))]);
+        const size_t room = kSurnameCount - table.entries.size();
+        if (names.size() > room) names.resize(room);
+        table.groupRange[g] = {int(table.entries.size()), int(table.entries.size() + names.size())};
+        table.entries.insert(table.entries.end(), names.begin(), names.end());
+    }
+    return table;
 }
 
 int FindClubOfTeam(const std::array<Club, kWorldClubs>& clubs, int team) {
@@ -522,13 +612,16 @@ bool MakeWorld(const WorldSources& sources, int nation, WorldFiles& files, std::
                         "club " + std::to_string(c) + " of nation " + std::to_string(nation) + " repeated");
         clubs[c] = MakeClub(sources, t);
     }
-    World w{sources, nation, WorldRandom(uint64_t(nation) + 1998), {}, {}, 0, 1};
+    World w{sources, nation, WorldRandom(uint64_t(nation) + 1998), {}, {}, {}, 1};
     // Surname ids are 14 bits; entry 0 is kept for the human manager's typed name.
-    const std::vector<std::string> names = MakeSurnames(sources, nation);
-    const int usable = int(std::min<size_t>(names.size(), 1 << 14));
-    for (int id = 1; id < usable; ++id) w.surnamePool.push_back(id);
-    for (size_t i = w.surnamePool.size(); i > 1; --i)
-        std::swap(w.surnamePool[i - 1], w.surnamePool[w.random.Below(int(i))]);
+    const SurnameTable names = MakeSurnames(sources, nation);
+    if (names.entries.size() < kSurnameCount) return Fail(error, "too few surnames to fill the names file");
+    for (const auto& [begin, end] : names.groupRange) {
+        std::vector<int> pool;
+        for (int id = begin; id < std::min(end, 1 << 14); ++id) pool.push_back(id);
+        w.surnamePools.push_back(pool);
+    }
+    w.nextSurname.assign(w.surnamePools.size(), 0);
     MakePlayers(w, clubs);
     if (w.records.size() >= kPlayerFileRecords) return Fail(error, "too many players");
 
@@ -558,11 +651,9 @@ bool MakeWorld(const WorldSources& sources, int nation, WorldFiles& files, std::
     }
 
     files.names.assign(kNamesFileSize, 0);
-    static constexpr char kTypedNameStandIn[] = "Manager";
-    for (size_t i = 0; i < kSurnameCount; ++i) {
-        const std::string& name = i == 0 ? kTypedNameStandIn : names[i % names.size()];
-        std::copy(name.begin(), name.end(), files.names.begin() + long(i * kSurnameSize));
-    }
+    for (size_t i = 0; i < kSurnameCount; ++i)
+        std::copy(names.entries[i].begin(), names.entries[i].end(),
+                  files.names.begin() + long(i * kSurnameSize));
     return MakeHonoursSeed(w, clubs, files, error);
 }
 

@@ -25,9 +25,17 @@ struct WorldHonours {
     std::array<int, kCupEntryTeams> cupEntry{};
 };
 
+// Surnames of a group of nationalities, joined from two lists of parts (Latin-1).
+struct SurnameGroup {
+    std::string name;
+    std::vector<int> nationalities;
+    std::vector<std::string> firstParts, lastParts;
+};
+
 struct WorldSources {
     std::vector<WorldTeam> teams;
-    std::vector<std::string> firstParts, lastParts;
+    std::vector<SurnameGroup> surnameGroups; // the first also serves every nationality in no group
+    std::vector<std::string> neverNames;     // joins that are not made
     std::array<WorldHonours, kWorldNations> honours{};
 };
 
