@@ -224,6 +224,14 @@ TEST(WorldCheck, RefusesBrokenFiles) {
              f.Store();
          },
          "job market: 0 free managers"},
+        {"no free players for the youth intake",
+         [](Fixture& f) {
+             for (size_t i = 5; i < f.records.size(); ++i)
+                 if (uint16_t(f.records[i][PW_TEAM]) == kNoClub && f.records[i][PW_KIND] != kKindManager)
+                     f.records[i][PW_TEAM] = kReservePool;
+             f.Store();
+         },
+         "youth intake: 0 free players (0 goalkeepers), fewer than 40 (5)"},
         {"a nation without players",
          [](Fixture& f) {
              f.ForEach(-1, [](PlayerFileRecord& r) {

@@ -14,6 +14,7 @@ constexpr int kSmallClubSlots = 140;
 constexpr int kMinReservePool = 150;
 constexpr int kMinReserveKeepers = 15, kMaxReserveKeepers = 25;
 constexpr int kMinFreeManagers = 20;
+constexpr int kMinFreePlayers = 40, kMinFreeKeepers = 5;
 constexpr int kMinNationalPlayers = 30, kMinNationalKeepers = 4;
 constexpr int kMaxSquad = 32;
 constexpr std::array<int, 4> kMinGroup = {2, 6, 6, 4};
@@ -199,7 +200,7 @@ void CheckClubs(int nation, std::span<const uint8_t> teams, const std::vector<Pe
 }
 
 void CheckPools(int nation, const std::vector<Person>& people, Problems& p) {
-    int reserves = 0, reserveKeepers = 0, freeManagers = 0;
+    int reserves = 0, reserveKeepers = 0, freeManagers = 0, freePlayers = 0, freeKeepers = 0;
     std::array<int, kWorldCountries> national{}, nationalKeepers{};
     for (const Person& person : people) {
         const PlayerFileRecord& r = person.r;
@@ -211,9 +212,12 @@ void CheckPools(int nation, const std::vector<Person>& people, Problems& p) {
             if (r[PW_KIND] == 0) ++reserveKeepers;
             continue; // reserves play for no nation: they have no wage
         }
-        if (person.record >= kSpecialRecords && team == kNoClub && r[PW_KIND] == kKindManager &&
-            r[PW_FULL_OR_EXTRA] == 0)
-            ++freeManagers;
+        const bool free = person.record >= kSpecialRecords && team == kNoClub && r[PW_FULL_OR_EXTRA] == 0;
+        if (free && r[PW_KIND] == kKindManager) ++freeManagers;
+        if (free && KindGroup(r[PW_KIND]) >= 0 && r[PW_KIND] < kKindPlayerManager) {
+            ++freePlayers;
+            if (r[PW_KIND] == 0) ++freeKeepers;
+        }
         if (r[PW_KIND] == kKindManager) continue;
         const int nationality = GameNationality(nation, person);
         if (nationality < kWorldCountries) {
@@ -228,6 +232,9 @@ void CheckPools(int nation, const std::vector<Person>& people, Problems& p) {
               kMaxReserveKeepers);
     if (freeManagers < kMinFreeManagers)
         p.Add("job market: %d free managers, fewer than %d", freeManagers, kMinFreeManagers);
+    if (freePlayers < kMinFreePlayers || freeKeepers < kMinFreeKeepers)
+        p.Add("youth intake: %d free players (%d goalkeepers), fewer than %d (%d)", freePlayers, freeKeepers,
+              kMinFreePlayers, kMinFreeKeepers);
     for (int n = 0; n < kWorldCountries; ++n) {
         if (national[n] < kMinNationalPlayers)
             p.Add("nationality %d: %d eligible players, fewer than %d", n, national[n], kMinNationalPlayers);

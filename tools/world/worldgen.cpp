@@ -447,14 +447,27 @@ void MakePlayers(World& w, const std::array<Club, kWorldClubs>& clubs) {
             r[PW_BIRTH_YEAR] = int16_t(kStartYear - w.random.Between(32, 35) - 1900);
             w.records.push_back(r);
         } else {
-            AddManager(w, club.team, managerNationality, managerQuality, w.random.Between(36, 62), extra);
+            AddManager(w, club.team, managerNationality, managerQuality, w.random.Between(36, 60), extra);
         }
         AddSquad(w, club, extra);
     }
-    // Managers out of work, for the job market.
+    // Managers out of work, for the job market; young enough not to retire at the first season's end.
     for (int i = 0; i < 30; ++i)
         AddManager(w, kNoClub, OwnNationality(w, w.nation), w.random.Between(25, 80),
-                   w.random.Between(38, 64), false);
+                   w.random.Between(38, 60), false);
+    // Young players without a club: the records that the youth intake turns into trainees.
+    for (int i = 0; i < 60; ++i) {
+        const int group = i % 6 == 0 ? 0 : 1 + i % 3;
+        PlayerFileRecord r = BaseRecord(w, kNoClub, w.nation, false);
+        r[PW_KIND] = int16_t(group == 0   ? 0
+                             : group == 1 ? kKindDefender
+                             : group == 2 ? kKindMidfielder
+                                          : kKindForward);
+        r[PW_SIDE] = int16_t(group == 0 ? 0 : 4);
+        r[PW_QUALITY] = int16_t(w.random.Between(12, 36));
+        r[PW_BIRTH_YEAR] = int16_t(kStartYear - w.random.Between(17, 21) - 1900);
+        w.records.push_back(r);
+    }
     // The reserve pool: players without a club whom any club may borrow for a match.
     for (int i = 0; i < 160; ++i) {
         const int group = i % 8 == 0 ? 0 : 1 + i % 3;
