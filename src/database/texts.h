@@ -26,6 +26,9 @@ extern std::array<char, kSurnameTableSize> SurnameTable;
 // within its 17 bytes, whatever the block holds.
 void FillSurnameTable(const uint8_t* data, size_t size);
 
+// Reads "menus\names%d.ci" of the played nation whole through the pak files into the SurnameTable.
+void LoadSurnameTable();
+
 // The text of a TextId. Table texts stay valid; a name stays valid until the next name of its kind.
 const char* GetText(int16_t id);
 
