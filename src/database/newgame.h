@@ -10,8 +10,6 @@ constexpr int kPlayerFileRecords = 10000;
 constexpr int kPlayerFileRecordSize = 28;
 constexpr size_t kPlayerFileSize = size_t{kPlayerFileRecords} * kPlayerFileRecordSize;
 constexpr uint16_t kPlayerFileEnd = 0xFFFF;
-// Most records with FullOrExtra 0 that the player tables hold.
-constexpr int kMaxFullPlayers = 7000;
 
 // Word offsets of a player-file record.
 constexpr int kPfInitial = 0;
@@ -36,6 +34,7 @@ constexpr int16_t kKindDefender = 14;
 constexpr int16_t kKindMidfielder = 15;
 constexpr int16_t kKindForward = 16;
 constexpr int16_t kKindTarrowbyBase = 17;
+constexpr int16_t kKindLast = kKindTarrowbyBase + 12; // a Tarrowby at Position 12
 
 // The team file: record i is club i of the played nation's list.
 constexpr int kTeamFileRecords = 250;

@@ -1,9 +1,13 @@
 #include "database/texts.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "database/funcs.h"
 #include "database/texttable.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
+#include "season/calendar.h"
 
 const std::array<const char*, kNationalityNameCount> NationalityNames = {
     "English",       "Scottish",    "Italian",  "German",     "Spanish",     "Dutch",      "French",
@@ -29,6 +33,20 @@ namespace {
 char g_emptyText[1];
 
 } // namespace
+
+void LoadSurnameTable() {
+    char name[32];
+    std::snprintf(name, sizeof(name), "menus\\names%d.ci", static_cast<int>(SeasonCalendar.PlayedNation));
+    PakFileEntry* file = PakOpenFile(name);
+    uint32_t size = PakFileSize(file);
+    if (size > kSurnameTableSize) size = static_cast<uint32_t>(kSurnameTableSize);
+    uint8_t* block = nullptr;
+    AllocMem(&block, size, MemType::ManualFree);
+    PakReadFile(block, 0, size, file);
+    PakCloseFile(file);
+    FillSurnameTable(block, size);
+    FreeMem(&block);
+}
 
 void FillSurnameTable(const uint8_t* data, size_t size) {
     SurnameTable.fill(0);

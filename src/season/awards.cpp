@@ -1,5 +1,7 @@
 #include "season/awards.h"
 
+std::array<MonthAward, 5> MonthAwardWinners{};
+
 // Each body is filled in with the rest of its module.
 
 void AwardManagerOfMonth(int16_t /*division*/) {}

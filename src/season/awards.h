@@ -1,7 +1,15 @@
 // The monthly and the season's awards of each division.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+// Per division the latest Manager of the Month and his club; -1 in both at a new game.
+struct MonthAward {
+    int16_t person;
+    uint16_t club;
+};
+extern std::array<MonthAward, 5> MonthAwardWinners;
 
 // On a month's last day inside the league season.
 void AwardManagerOfMonth(int16_t division);

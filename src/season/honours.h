@@ -13,6 +13,16 @@ void EndOfSeason();
 void CreatePlayOffFinals();
 // The honours roll moves on one season.
 void ShiftHonoursRoll();
+// A new game: every entry of the roll empty.
+void ResetHonoursRoll();
+// A new game: entry 0 from the nation's honours of the season before.
+void SeedHonoursRoll();
+// A new game: every club's history rows unplaced, and the season lists of every club record empty.
+void InitClubHistories();
+// The season lists of a ClubRecord slot (0 .. 113) emptied; any other slot is a data error.
+void ClearClubGoalList(int16_t slot);
+void ClearClubBookings(int16_t slot);
+void ClearClubMiscStats(int16_t slot);
 
 // The titles and awards of 50 seasons: entry 0 the current season, entry 1 the last one.
 constexpr int kHonoursSeasons = 50;

@@ -1,5 +1,18 @@
 #include "season/managers.h"
 
+#include "season/humanclub.h"
+
+std::array<JobApplicationEntry, 4> JobApplication = [] {
+    std::array<JobApplicationEntry, 4> table{};
+    table.fill({-1, -1, -1});
+    return table;
+}();
+
+void ClearJobApplication() {
+    if (CurrentHumanManager < 1 || CurrentHumanManager > 4) return;
+    JobApplication[static_cast<size_t>(CurrentHumanManager - 1)] = {-1, -1, -1};
+}
+
 // Each body is filled in with the rest of its module.
 
 void ReviewClubManagers() {}

@@ -1,7 +1,20 @@
 // Managers: jobs, sackings and appointments.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+
+// Per human manager: the club applied to, the decision day and the answer; -1 in each for none.
+struct JobApplicationEntry {
+    int16_t club;
+    int16_t day;
+    int16_t accepted;
+};
+extern std::array<JobApplicationEntry, 4> JobApplication;
+
+// The current human manager's application withdrawn.
+void ClearJobApplication();
 
 // Every day: the review of the clubs of the day and their managers.
 void ReviewClubManagers();

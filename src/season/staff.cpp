@@ -3,3 +3,4 @@
 // Each body is filled in with the rest of its module.
 
 void HireComputerClubStaff() {}
+void HireCoachesForHumanClubs() {}

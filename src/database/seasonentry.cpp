@@ -1,0 +1,192 @@
+#include "database/seasonentry.h"
+
+#include <algorithm>
+
+#include "database/bitfield.h"
+#include "menus/menuengine.h"
+#include "menus/training.h"
+#include "season/calendar.h"
+#include "season/clubnumbers.h"
+#include "season/clubsquads.h"
+#include "season/humanclub.h"
+#include "season/matchday.h"
+#include "season/seasondrivers.h"
+#include "season/squadlist.h"
+#include "season/staff.h"
+#include "season/teamselection.h"
+#include "season/transferlog.h"
+
+namespace {
+
+constexpr uint32_t kReportRating = 0x7F;
+constexpr int kReportGoalsShift = 7;
+constexpr uint32_t kReportGoals = 0x1F << kReportGoalsShift;
+constexpr uint32_t kReportBooked = 1u << 12;
+constexpr uint32_t kReportSentOff = 1u << 13;
+constexpr uint32_t kReportPlayerOfMatch = 1u << 15;
+constexpr uint16_t kFreeHalf = 0xFFFF;
+constexpr int kGoalHalfSize = 8;
+constexpr int kGoalRowSize = 16;
+
+uint8_t* ReportAt(FixtureRecord* fixture, int16_t side, int slot) {
+    const int base = side == 0 ? kFixtureHomeReports : kFixtureAwayReports;
+    return fixture->data() + base + kFixtureReportSize * slot;
+}
+
+int16_t SignedU16(const uint8_t* at) {
+    return static_cast<int16_t>(LoadU16(at));
+}
+
+// A goal event of a result side into a half of the goal list, field by field.
+void CopyGoal(uint8_t* half, const uint8_t* event) {
+    StoreU16(half, LoadU16(event));
+    half[2] = event[2];
+    uint8_t packed = half[3];
+    packed = static_cast<uint8_t>((packed & ~0x1Fu) | (event[3] & 0x1Fu));
+    packed = static_cast<uint8_t>((packed & ~0x60u) | (event[3] & 0x60u));
+    packed = static_cast<uint8_t>((packed & ~0x80u) | (event[3] & 0x80u));
+    half[3] = packed;
+    half[7] = event[7];
+}
+
+// Appends the side's goals to the halves at the offset (0 goals for, 8 against) from the first free one.
+void AppendGoals(ClubRecord* club, const uint8_t* side, int halfOffset) {
+    uint8_t* list = club->data() + kSeasonGoalListOffset;
+    int first = 0;
+    while (first < kSeasonGoalRows && LoadU16(list + kGoalRowSize * first + halfOffset) != kFreeHalf) ++first;
+    const int goals = SignedU16(side + kMatchResultGoals);
+    for (int j = 0; j < goals && j < kMatchResultGoalEvents && first + j < kSeasonGoalRows; ++j)
+        CopyGoal(list + kGoalRowSize * (first + j) + halfOffset,
+                 side + kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(j));
+}
+
+} // namespace
+
+void TBX_NewGameSetup() {
+    NewGameSetup();
+}
+
+void TBX_ClearTransferLog() {
+    for (TransferLogRecord& record : TransferLog) record.fill(0xFF);
+}
+
+void TBX_DoDay() {
+    SetBusyPointer(1);
+    const int16_t season = SeasonCalendar.SeasonNumber;
+    AdvanceOneDay();
+    if (SeasonCalendar.SeasonNumber != season) BuildSquadTrainingTable(FindHumanClub(1));
+    SetBusyPointer(0);
+}
+
+int16_t TBX_PlayMatchDay(int16_t* fixture) {
+    return PlayMatchDay(fixture);
+}
+
+void TBX_FindHumanFixtureToday() {
+    FindHumanFixtureToday();
+}
+
+int16_t TBX_ReorderTodaysFixtures() {
+    return ReorderTodaysFixtures();
+}
+
+void TBX_HireComputerClubStaff() {
+    HireComputerClubStaff();
+}
+
+void TBX_ManageAllClubSquads(int16_t mode) {
+    ManageAllClubSquads(mode);
+}
+
+void TBX_HireCoachesForHumanClubs() {
+    HireCoachesForHumanClubs();
+}
+
+void TBX_SelectClubTeam(int16_t club, int16_t substitutes) {
+    SquadManager = FindClubManager(club);
+    BuildSquadList(club);
+    SelectClubTeam(club, substitutes, 0, 0);
+}
+
+void TBX_ShowBlankBackground() {
+    DoBackground(0);
+    SaveMenuBackground();
+    UpdateMenuScreen();
+}
+
+// The match-day screen sets MatchPresentation once the screens exist; until then the match is
+// played as the day's other matches are.
+void TBX_RunMatchDayScreen() {}
+
+void TBX_StoreTeamTrainingSettings() {
+    StoreTeamTrainingSettings();
+}
+
+void TBX_ResetTeamTrainingWheels() {
+    ResetTeamTrainingWheels();
+}
+
+void TBX_BuildSquadTrainingTable(int16_t club) {
+    BuildSquadTrainingTable(club);
+}
+
+void TBX_InstallHumanManager(int16_t manager, int16_t oldManager) {
+    InstallHumanManager(manager, oldManager);
+}
+
+void TBX_ClearFixturePlayerReports(FixtureRecord* fixture, int16_t side) {
+    for (int slot = 0; slot < kFixtureReportsPerSide; ++slot) {
+        uint8_t* report = ReportAt(fixture, side, slot);
+        StoreU16(report, 0xFFFF);
+        StoreU16(report + 2, 0);
+    }
+}
+
+void TBX_SetFixturePlayerReport(FixtureRecord* fixture, int16_t side, int16_t player, int16_t slot,
+                                const uint8_t* sideResult) {
+    uint8_t* report = ReportAt(fixture, side, slot);
+    const uint8_t* result =
+        sideResult + kMatchResultPlayerResults + kPlayerResultSize * static_cast<size_t>(slot);
+    StoreU16(report, static_cast<uint16_t>(player));
+    uint32_t word = LoadU16(report + 2);
+    word = (word & ~kReportRating) | (LoadU16(result + kPlayerResultRating) & kReportRating);
+    word =
+        (word & ~kReportGoals) | ((LoadU16(result + kPlayerResultGoals) << kReportGoalsShift) & kReportGoals);
+    word &= ~(kReportBooked | kReportSentOff | kReportPlayerOfMatch);
+    const int16_t cards = SignedU16(result + kPlayerResultCards);
+    if (cards == 1) word |= kReportBooked;
+    if (cards == 2) word |= kReportBooked | kReportSentOff;
+    if (cards >= 3) word |= kReportSentOff;
+    const int16_t best = SignedU16(sideResult + kMatchResultPlayerOfMatch);
+    if (best != -1 && best == player) word |= kReportPlayerOfMatch;
+    StoreU16(report + 2, word);
+}
+
+void TBX_AddMatchGoals(ClubRecord* club, const uint8_t* sideResult, int16_t side,
+                       const uint8_t* matchResult) {
+    AppendGoals(club, sideResult, 0);
+    const uint8_t* other = matchResult + kMatchResultSideSize * static_cast<size_t>(side ^ 1);
+    AppendGoals(club, other, kGoalHalfSize);
+}
+
+void TBX_AddMatchBookings(ClubRecord* club, const uint8_t* sideResult) {
+    uint8_t* list = club->data() + kSeasonBookingListOffset;
+    int at = 0;
+    while (at < kSeasonBookings && list[2 * at] != 0xFF) ++at;
+    for (int k = 0; k < kMatchResultBookings && at < kSeasonBookings; ++k, ++at) {
+        const uint8_t* entry = sideResult + kMatchResultBookingList + 2 * static_cast<size_t>(k);
+        if (static_cast<int8_t>(entry[1]) <= 0) break;
+        list[2 * at] = entry[0];
+        list[2 * at + 1] = entry[1];
+    }
+}
+
+void TBX_AddMatchMiscStats(ClubRecord* club, const uint8_t* sideResult, int16_t column) {
+    uint8_t* counters = club->data() + kSeasonMatchCountersOffset + 2 * kMatchCounters * column;
+    for (int k = 0; k < kMatchCounters; ++k) {
+        const auto sum =
+            static_cast<uint16_t>(LoadU16(counters + 2 * k) +
+                                  LoadU16(sideResult + kMatchResultCounters + 2 * static_cast<size_t>(k)));
+        StoreU16(counters + 2 * k, sum);
+    }
+}

@@ -1,0 +1,14 @@
+// The match day: today's fixtures played one after another.
+#pragma once
+
+#include <cstdint>
+
+// The competition and league division of the human club's fixture today; -1 for none.
+extern int16_t HumanFixtureCompetition;
+extern int16_t HumanFixtureDivision;
+
+// From the first human-controlled club's first fixture of today other than a special match.
+void FindHumanFixtureToday();
+// Plays the next unplayed fixture of today and stores its index; 1 for a played fixture, 1000 for
+// one of the human club's competition, 0 when today is done.
+int16_t PlayMatchDay(int16_t* fixture);
