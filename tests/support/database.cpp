@@ -3,21 +3,32 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/newgame.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "database/texts.h"
+#include "menus/menuengine.h"
+#include "menus/training.h"
+#include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
+#include "season/humanclub.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
+#include "season/managers.h"
+#include "season/matchday.h"
 #include "season/nationalsquads.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
+#include "season/stadiums.h"
+#include "season/staffmarket.h"
 #include "season/textmess.h"
+#include "season/traininghistory.h"
+#include "season/transferlog.h"
 
 namespace {
 
@@ -97,6 +108,25 @@ void ResetDatabaseState() {
     SurnameTable = {};
     SetNewsParams(-1, -1, -1, -1, -1, -1, -1, -1, -1);
     NewsFilter = {};
+
+    TeamFile = {};
+    PersonalityCursor = 0;
+    StaffMarket = {};
+    for (MonthAward& award : MonthAwardWinners) award = {0, 0};
+    ResetTrainingHistory();
+    for (TransferLogRecord& r : TransferLog) r = {};
+    TransferLogNext = 0;
+    JobApplication.fill({-1, -1, -1});
+    ClearStadiumPlans();
+    SetPieceChoice.fill(-1);
+    TeamTrainingPlan = {};
+    TeamTrainingWheels = kDefaultTrainingWheels;
+    SquadTrainingTable.fill({0xFFFF, 0, 0});
+    BusyPointerDepth = 0;
+    HumanFixtureCompetition = -1;
+    HumanFixtureDivision = -1;
+    ManagerJobChange = 0;
+    CurrentHumanManager = 1;
 }
 
 namespace {
