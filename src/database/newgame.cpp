@@ -20,6 +20,7 @@
 #include "season/clubnumbers.h"
 #include "season/contracts.h"
 #include "season/finance.h"
+#include "season/leaguetable.h"
 
 std::array<TeamFileRecord, kTeamFileRecords> TeamFile{};
 int32_t PersonalityCursor = 0;
@@ -288,6 +289,19 @@ void MakePlayerEnd(int16_t n, int32_t i, bool full) {
                           ChoosePlayerAbilityCurve(n, Word(i, kPfQuality), Word(i, kPfInternationalLevel)));
 }
 
+void ClearLoansAndInjuries() {
+    for (int16_t slot = 0; slot < kLoanSlots; ++slot) {
+        SetLoanPlayer(slot, kFreeSlot);
+        SetLoanClub(slot, 0xFF);
+        SetLoanWeeks(slot, 0);
+    }
+    for (int16_t slot = 0; slot < kInjurySlots; ++slot) {
+        SetPatientPlayer(slot, kFreeSlot);
+        SetPatientInjuryTime(slot, 0);
+        SetPatientInjuryType(slot, 0);
+    }
+}
+
 bool IsEndRecord(int32_t i) {
     return static_cast<uint16_t>(Word(i, kPfInitial)) == kPlayerFileEnd;
 }
@@ -380,16 +394,7 @@ void ClearGameDatabase() {
     SmallClubRecords = {};
     for (int16_t club = 0; club < kClubNumbers; ++club) ClearClubBids(club);
 
-    for (int16_t slot = 0; slot < kInjurySlots; ++slot) {
-        SetPatientPlayer(slot, kFreeSlot);
-        SetPatientInjuryTime(slot, 0);
-        SetPatientInjuryType(slot, 0);
-    }
-    for (int16_t slot = 0; slot < kLoanSlots; ++slot) {
-        SetLoanPlayer(slot, kFreeSlot);
-        SetLoanClub(slot, 0xFF);
-        SetLoanWeeks(slot, 0);
-    }
+    ClearLoansAndInjuries();
     ClearAllBidInfo();
     for (ReserveRecord& r : ReserveRecords) r = {0xFF, 0, 0, 0, 0, 0, 0, 0};
     for (CareerHistoryEntry& e : CareerHistory) {
@@ -405,21 +410,18 @@ void ClearGameDatabase() {
     PositionProfileIndex = {};
     PersonalityCursor = 0;
     MoneyPool = kMoneyPoolAtStart;
+
+    // A club's place survives the clearing of the standings; a club outside the new game's tables
+    // would keep the one it had in the last game.
+    LeagueStanding = {};
+    for (auto& row : DivisionList) row.fill(kNoTableClub);
+    for (auto& row : TableOrder) row.fill(kNoTableClub);
 }
 
 void CreateGameDatabase() {
     if (!g_playerFile) ABORT(kModule, "CreateGameDatabase(): no player file loaded");
     SeasonCalendar.DayNo = 0;
-    for (int16_t slot = 0; slot < kLoanSlots; ++slot) {
-        SetLoanPlayer(slot, kFreeSlot);
-        SetLoanClub(slot, 0xFF);
-        SetLoanWeeks(slot, 0);
-    }
-    for (int16_t slot = 0; slot < kInjurySlots; ++slot) {
-        SetPatientPlayer(slot, kFreeSlot);
-        SetPatientInjuryTime(slot, 0);
-        SetPatientInjuryType(slot, 0);
-    }
+    ClearLoansAndInjuries();
     BuildPersonalityProfiles();
     BuildPhysicalProfiles();
     BuildAbilityProfiles();
