@@ -5,6 +5,7 @@
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "season/clubnumbers.h"
 
 std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
 
@@ -13,6 +14,8 @@ std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
 void EndOfSeason() {}
 void CreatePlayOffFinals() {}
 void ShiftHonoursRoll() {}
+// Reads the nation's seed table through SeedHonoursEntry once the world's tables are built; until
+// then the first season starts with an empty previous entry.
 void SeedHonoursRoll() {}
 
 namespace {
@@ -25,7 +28,32 @@ ClubRecord& SlotRecord(int16_t slot, const char* list) {
     return ClubRecords[static_cast<size_t>(slot)];
 }
 
+uint8_t SeedClub(int16_t team) {
+    const int16_t club = FindClubByTeamNumber(team);
+    return club < 0 || club > 255 ? kNoHonour : static_cast<uint8_t>(club);
+}
+
 } // namespace
+
+void SeedHonoursEntry(const int16_t* seed) {
+    HonoursEntry& entry = HonoursRoll[0];
+    for (int b = 0; b < kTitleBytes; ++b) entry[static_cast<size_t>(b)] = SeedClub(seed[b]);
+    for (int d = 0; d < 5; ++d) {
+        StoreU32(entry.data() + 28 + 4 * d, SeedClub(seed[25 + d]));
+        StoreU32(entry.data() + 48 + 4 * d, static_cast<uint32_t>(int32_t{seed[30 + d]}));
+        StoreU32(entry.data() + 68 + 4 * d, static_cast<uint32_t>(int32_t{seed[35 + d]}));
+        StoreU32(entry.data() + 88 + 4 * d, SeedClub(seed[40 + d]));
+        StoreU32(entry.data() + 108 + 4 * d, static_cast<uint32_t>(int32_t{seed[45 + d]}));
+        StoreU32(entry.data() + 128 + 4 * d, SeedClub(seed[50 + d]));
+        StoreU32(entry.data() + 148 + 4 * d, static_cast<uint32_t>(int32_t{seed[55 + d]}));
+        entry[static_cast<size_t>(168 + d)] = SeedClub(seed[60 + d]);
+        entry[static_cast<size_t>(173 + d)] = static_cast<uint8_t>(seed[65 + d] & 0xFF);
+    }
+}
+
+uint8_t SeedCupWinner(const int16_t* seed, int cup) {
+    return SeedClub(seed[HonoursWinnerByte(cup)]);
+}
 
 void ResetHonoursRoll() {
     for (HonoursEntry& entry : HonoursRoll) {

@@ -17,6 +17,13 @@ void ShiftHonoursRoll();
 void ResetHonoursRoll();
 // A new game: entry 0 from the nation's honours of the season before.
 void SeedHonoursRoll();
+// Entry 0 from 70 seed values of a nation: the 25 title teams, then per division the award winners
+// (Manager of the Year clubs and surname ids, Player and Young Player of the Year surname ids and
+// clubs, Golden Boot surname ids, clubs and goals). Teams become clubs of the played nation, 255
+// where the nation has no such club.
+void SeedHonoursEntry(const int16_t* seed);
+// The club of the played nation that won cup 0 .. 6 in the seed's season, else 255.
+uint8_t SeedCupWinner(const int16_t* seed, int cup);
 // A new game: every club's history rows unplaced, and the season lists of every club record empty.
 void InitClubHistories();
 // The season lists of a ClubRecord slot (0 .. 113) emptied; any other slot is a data error.

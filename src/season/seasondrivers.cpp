@@ -129,9 +129,9 @@ constexpr SequenceStep kNewGameSteps[] = {
 };
 static_assert(sizeof(kNewGameSteps) / sizeof(kNewGameSteps[0]) == 19);
 
-// Last season's winner of a continental cup as a club of the played nation, else 255.
-uint8_t SeededCupHolder(int cup) {
-    (void)cup;
+// Last season's winner of a continental cup as a club of the played nation, else 255: from the
+// nation's honours seed (SeedCupWinner) once the world's tables are built.
+uint8_t SeededCupHolder(int /*cup*/) {
     return kNoCupHolder;
 }
 
