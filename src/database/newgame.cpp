@@ -543,9 +543,13 @@ void SetPlayerPositionFromFile(int16_t player, int16_t fileIndex, int16_t keep) 
 }
 
 int16_t GetTeamFileTactic(int16_t club) {
+    // Only the club's own team (or a no-club code for itself) can map to it; the search confirms it.
+    const bool listed = club >= 0 && club < kClubNumbers;
+    const int16_t candidate = listed ? GetClubTeamNumber(club) : club;
     for (int16_t i = 0; i < kTeamFileRecords; ++i) {
-        int16_t team = GetTeamFileTeamNumber(i);
-        if (FindClubByTeamNumber(team) == club) return GetTeamFileTacticWord(i);
+        const int16_t team = GetTeamFileTeamNumber(i);
+        if ((club < 0 || team == candidate) && FindClubByTeamNumber(team) == club)
+            return GetTeamFileTacticWord(i);
     }
     return 0;
 }
