@@ -7,6 +7,7 @@
 #include "database/club.h"
 #include "database/newgame.h"
 #include "database/player.h"
+#include "database/texts.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/seasondrivers.h"
@@ -193,6 +194,18 @@ TEST_F(CreationTest, TheTeamFileTacticIsFoundByTheClubsTeam) {
     EXPECT_EQ(GetTeamFileTactic(4), 4);
     // Club 200 of the fixture has no team: no record's team maps to it.
     EXPECT_EQ(GetTeamFileTactic(200), 0);
+}
+
+TEST_F(CreationTest, TheSurnamesAreReadWholeFromThePlayedNationsFile) {
+    std::vector<uint8_t> names(kSurnameTableSize, 0);
+    const char name[] = "Quillby";
+    std::copy(std::begin(name), std::end(name), names.begin() + 17 * 5);
+    std::copy(std::begin(name), std::end(name), names.end() - 17);
+    InstallFiles({{"menus\\names1.ci", names}});
+    SeasonCalendar.PlayedNation = kNation;
+    LoadSurnameTable();
+    EXPECT_STREQ(SurnameTable.data() + 17 * 5, "Quillby");
+    EXPECT_STREQ(SurnameTable.data() + 17 * (kSurnameCount - 1), "Quillby");
 }
 
 // The files are checked whole before any record is made.
