@@ -38,8 +38,8 @@ void LoadSurnameTable() {
     char name[32];
     std::snprintf(name, sizeof(name), "menus\\names%d.ci", static_cast<int>(SeasonCalendar.PlayedNation));
     PakFileEntry* file = PakOpenFile(name);
-    uint32_t size = PakFileSize(file);
-    if (size > kSurnameTableSize) size = static_cast<uint32_t>(kSurnameTableSize);
+    // A short file is the pak system's error.
+    const auto size = static_cast<uint32_t>(kSurnameTableSize);
     uint8_t* block = nullptr;
     AllocMem(&block, size, MemType::ManualFree);
     PakReadFile(block, 0, size, file);
