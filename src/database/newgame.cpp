@@ -19,8 +19,12 @@
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/contracts.h"
+#include "season/cups.h"
 #include "season/finance.h"
 #include "season/leaguetable.h"
+#include "season/nationalsquads.h"
+#include "season/squadlist.h"
+#include "season/transferlog.h"
 
 std::array<TeamFileRecord, kTeamFileRecords> TeamFile{};
 int32_t PersonalityCursor = 0;
@@ -416,6 +420,11 @@ void ClearGameDatabase() {
     LeagueStanding = {};
     for (auto& row : DivisionList) row.fill(kNoTableClub);
     for (auto& row : TableOrder) row.fill(kNoTableClub);
+    ClearCupTable();
+    for (auto& team : NationalTeam) team.fill(-1);
+    ClubSquadSize.fill(0);
+    ClubAvailablePlayers.fill(0);
+    TransferLogNext = 0;
 }
 
 void CreateGameDatabase() {

@@ -17,14 +17,18 @@
 #include "platform/random.h"
 #include "season/awards.h"
 #include "season/calendar.h"
+#include "season/clubnumbers.h"
+#include "season/cups.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
+#include "season/nationalsquads.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
 #include "season/staffmarket.h"
+#include "season/transferlog.h"
 #include "support/gamefiles.h"
 
 namespace {
@@ -61,6 +65,13 @@ std::string WorldImage() {
     Append(image, MoneyPool);
     Append(image, PersonalityCursor);
     Append(image, SeasonCalendar);
+    Append(image, NationalTeam);
+    Append(image, TransferLogNext);
+    Append(image, CupTable);
+    Append(image, ClubRankingList);
+    Append(image, MonthAwardWinners);
+    Append(image, SetPieceChoice);
+    Append(image, TeamTrainingPlan);
     return image;
 }
 
@@ -162,8 +173,10 @@ TEST_F(NewGameSetupTest, AnEarlierGameInTheSameRunLeavesNothingInTheNext) {
     NewGame(1, 11);
     const std::string first = WorldImage();
     NewGame(0, 12);
-    // The money pool of a running game moves; a new game must not inherit it.
+    // What a running game moves on; a new game must not inherit it.
     MoneyPool = 5;
+    NationalTeam[3][2] = 7;
+    TransferLogNext = 99;
     NewGame(1, 11);
     const std::string again = WorldImage();
     ASSERT_EQ(first.size(), again.size());
