@@ -137,6 +137,38 @@ TEST_F(NewGameSetupTest, TheProgressStepsRunFromNoughtToNineteen) {
     EXPECT_EQ(seen, expected);
 }
 
+std::vector<std::string> g_processes;
+
+TEST_F(NewGameSetupTest, TheStepsRunInTheirOrder) {
+    InstallFixtureNations();
+    g_processes.clear();
+    SetDayProcessHook([](const char* name, int16_t) { g_processes.emplace_back(name); });
+    NewGame(1, 4);
+    SetDayProcessHook(nullptr);
+    const std::vector<std::string> expected = {"ResetTrainingHistory",
+                                               "InitialiseClubsAndDate",
+                                               "ClearFixturesAndStandings",
+                                               "InitStaffMarket",
+                                               "BuildSeasonFixtures",
+                                               "SortLeagueTables",
+                                               "SeedHonoursRoll",
+                                               "ShiftHonoursRoll",
+                                               "SelectEuropeanEntrants",
+                                               "SeedEuropeanCups",
+                                               "BuildDivisionClubLists",
+                                               "CreateGameDatabase",
+                                               "ClearStadiumPlans",
+                                               "RebuildReservePool",
+                                               "BuildClubStrengthTable",
+                                               "PreSeasonDays",
+                                               "Nothing",
+                                               "TBX_ResetTeamTrainingWheels",
+                                               "TBX_StoreTeamTrainingSettings",
+                                               "ResetSeasonFinances",
+                                               "CarryBalanceForward"};
+    EXPECT_EQ(g_processes, expected);
+}
+
 TEST_F(NewGameSetupTest, ClubsAreSetUpFromTheTeamFile) {
     InstallFixtureNations();
     NewGame(0, 5);
