@@ -5,6 +5,7 @@
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "season/calendar.h"
 #include "season/clubnumbers.h"
 
 std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
@@ -14,9 +15,12 @@ std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
 void EndOfSeason() {}
 void CreatePlayOffFinals() {}
 void ShiftHonoursRoll() {}
-// Reads the nation's seed table through SeedHonoursEntry once the world's tables are built; until
-// then the first season starts with an empty previous entry.
-void SeedHonoursRoll() {}
+// A nation without a seed table starts its first season with an empty previous entry.
+void SeedHonoursRoll() {
+    const int nation = SeasonCalendar.PlayedNation;
+    if (nation < 0 || nation >= kTeamTableNations) return;
+    SeedHonoursEntry(HonoursSeed[static_cast<size_t>(nation)].data());
+}
 
 namespace {
 

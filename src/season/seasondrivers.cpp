@@ -129,10 +129,11 @@ constexpr SequenceStep kNewGameSteps[] = {
 };
 static_assert(sizeof(kNewGameSteps) / sizeof(kNewGameSteps[0]) == 19);
 
-// Last season's winner of a continental cup as a club of the played nation, else 255: from the
-// nation's honours seed (SeedCupWinner) once the world's tables are built.
-uint8_t SeededCupHolder(int /*cup*/) {
-    return kNoCupHolder;
+// Last season's winner of a continental cup as a club of the played nation, else 255.
+uint8_t SeededCupHolder(int cup) {
+    const int nation = SeasonCalendar.PlayedNation;
+    if (nation < 0 || nation >= kTeamTableNations) return kNoCupHolder;
+    return SeedCupWinner(HonoursSeed[static_cast<size_t>(nation)].data(), cup);
 }
 
 } // namespace

@@ -67,10 +67,16 @@ bool IsNoClubCode(int team) {
 void CheckTeams(int nation, const WorldTables& tables, std::span<const uint8_t> teams, Problems& p) {
     std::array<int, kLeagueDivisions> perDivision{};
     int small = 0;
+    int clubRecords = 0;
     for (int c = 0; c < kWorldClubs; ++c) {
         const TeamRecord t = ReadTeam(teams, c);
         if (t.team != tables.teamTable[c])
             p.Add("team file record %d: team %d, but the team table has %d", c, t.team, tables.teamTable[c]);
+        // The slot rule of the club set-up: the nation and a division below 5 give a club record.
+        if (t.nation == nation && t.division < kLeagueDivisions)
+            ++clubRecords;
+        else if (t.team == kNoTeamNumber)
+            ++small;
         if (t.team == kNoTeamNumber) continue;
         if (t.nation >= kWorldCountries) p.Add("team file record %d: nation %d out of range", c, t.nation);
         if (t.rep < 3 || t.rep > 63) p.Add("team file record %d: reputation %d outside 3..63", c, t.rep);
@@ -85,6 +91,9 @@ void CheckTeams(int nation, const WorldTables& tables, std::span<const uint8_t> 
         if (perDivision[d] != kDivisionClubs[nation][d])
             p.Add("team file: division %d has %d clubs, not %d", d, perDivision[d],
                   kDivisionClubs[nation][d]);
+    if (clubRecords > kWorldClubRecords)
+        p.Add("team file: %d records take club records, more than the %d there are", clubRecords,
+              kWorldClubRecords);
     if (small > kSmallClubSlots)
         p.Add("team file: %d clubs outside the leagues, more than the %d small-club slots", small,
               kSmallClubSlots);

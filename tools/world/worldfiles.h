@@ -76,6 +76,7 @@ constexpr size_t kTeamRepAt = 10;
 constexpr size_t kTeamTacticAt = 12;
 constexpr size_t kTeamCapacityAt = 16;
 constexpr int kLeagueDivisions = 5;
+constexpr int kWorldClubRecords = 114;
 constexpr int kNonLeagueDivision = 5;
 
 // The season a new game starts in: birth years are counted from it.

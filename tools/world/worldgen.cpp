@@ -645,13 +645,22 @@ bool MakeWorld(const WorldSources& sources, int nation, WorldFiles& files, std::
     WritePlayerRecord(files.players, w.records.size(), end);
 
     files.teams.assign(kTeamFileSize, 0);
+    // The club set-up gives every record either a club record or a small-club slot; an empty club
+    // number takes one of the club records the leagues leave over while there are any, so that the
+    // small-club slots are kept for real clubs (it becomes a club of nation 32 there).
+    int spareClubRecords = kWorldClubRecords;
+    for (const Club& club : clubs)
+        if (club.team != kNoTeamNumber && club.country == nation && club.division < kLeagueDivisions)
+            --spareClubRecords;
     for (int c = 0; c < kWorldClubs; ++c) {
         const Club& club = clubs[c];
         std::span<uint8_t> r(files.teams.data() + c * kTeamRecordSize, kTeamRecordSize);
         WriteU16(r, kTeamNumberAt, uint16_t(club.team));
         if (club.team == kNoTeamNumber) {
-            WriteU16(r, kTeamNationAt, kNoNation);
-            WriteU16(r, kTeamDivisionAt, kNonLeagueDivision);
+            const bool clubRecord = spareClubRecords > 0;
+            if (clubRecord) --spareClubRecords;
+            WriteU16(r, kTeamNationAt, uint16_t(clubRecord ? nation : kNoNation));
+            WriteU16(r, kTeamDivisionAt, uint16_t(clubRecord ? kLeagueDivisions - 1 : kNonLeagueDivision));
             continue;
         }
         WriteU16(r, kTeamNationAt, uint16_t(club.country));
