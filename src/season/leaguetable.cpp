@@ -97,6 +97,38 @@ int16_t GetClubLeagueRank(int16_t club) {
     return kRankOutsideTables;
 }
 
+void AddLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t awayGoals) {
+    const int nation = SeasonCalendar.PlayedNation;
+    const int32_t division = GetClubDivision(home);
+    if (nation < 0 || nation >= kFixtureNations || division < 0 || division >= kLeagueDivisions)
+        DataError("AddLeagueResult(): club %d is in no league of nation %d", home, nation);
+    if (away < 0 || away >= kClubNumbers) DataError("AddLeagueResult(): unknown club '%d'", away);
+    const auto win = static_cast<int16_t>(
+        DivisionRules[static_cast<size_t>(nation)][static_cast<size_t>(division)].winPoints);
+    LeagueStandingRecord& h = LeagueStanding[static_cast<size_t>(home)];
+    LeagueStandingRecord& a = LeagueStanding[static_cast<size_t>(away)];
+    ++h.Played;
+    ++a.Played;
+    h.HomeFor = static_cast<int16_t>(h.HomeFor + homeGoals);
+    h.HomeAgainst = static_cast<int16_t>(h.HomeAgainst + awayGoals);
+    a.AwayFor = static_cast<int16_t>(a.AwayFor + awayGoals);
+    a.AwayAgainst = static_cast<int16_t>(a.AwayAgainst + homeGoals);
+    if (homeGoals == awayGoals) {
+        ++h.HomeDrawn;
+        ++a.AwayDrawn;
+        ++h.Points;
+        ++a.Points;
+    } else if (homeGoals > awayGoals) {
+        ++h.HomeWon;
+        ++a.AwayLost;
+        h.Points = static_cast<int16_t>(h.Points + win);
+    } else {
+        ++h.HomeLost;
+        ++a.AwayWon;
+        a.Points = static_cast<int16_t>(a.Points + win);
+    }
+}
+
 void CollectClubCupResults0(int16_t club, uint8_t* block) {
     CollectCupResults(0, club, block);
 }

@@ -10,6 +10,7 @@
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/player.h"
+#include "headless/standin.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/leaguefixtures.h"
@@ -160,7 +161,7 @@ TEST_F(LeagueTableTest, StandingsAfterRandomResultsAddUp) {
             BuildWorld({.nation = nation, .squadSize = 0, .statTables = false, .seed = 7u + nation});
         DayWalker walker;
         walker.AddSeasonStart(LayOutFirstSeason);
-        walker.AddBeforeDay([](DayWalker&) { PlayTodaysLeagueFixtures(); });
+        walker.AddBeforeDay([](DayWalker&) { StandInPlayToday(); });
         walker.AddInvariant("standings add up", [&world, nation](const DayWalker&) {
             for (size_t d = 0; d < world.divisions.size(); ++d) {
                 int wins = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
@@ -226,10 +227,47 @@ TEST_F(LeagueTableTest, EveryLeagueMatchOfASeasonIsPlayed) {
     BuildSeasonFixtures();
     for (int16_t day = 0; day <= SeasonCalendar.Finalday; ++day) {
         SeasonCalendar.DayNo = day;
-        PlayTodaysLeagueFixtures();
+        StandInPlayToday();
     }
     for (const auto& division : world.divisions)
         for (int16_t club : division) EXPECT_EQ(LeagueStanding[static_cast<size_t>(club)].Played, 36) << club;
+}
+
+// A result counts for both clubs; the home club's division gives the points for a win.
+TEST_F(LeagueTableTest, AResultGoesIntoBothStandings) {
+    struct Case {
+        int32_t home, away;
+        int16_t homeWon, homeDrawn, homeLost, homePoints, awayPoints;
+    };
+    const Case cases[] = {{3, 1, 1, 0, 0, 3, 0}, {2, 2, 0, 1, 0, 1, 1}, {0, 4, 0, 0, 1, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.home) + "-" + std::to_string(c.away));
+        ResetDatabaseState();
+        AddClub(0, {.division = 1});
+        AddClub(1, {.division = 1});
+        LeagueStanding[1].Points = 10;
+        AddLeagueResult(0, 1, c.home, c.away);
+        const LeagueStandingRecord& h = LeagueStanding[0];
+        const LeagueStandingRecord& a = LeagueStanding[1];
+        EXPECT_EQ(h.Played, 1);
+        EXPECT_EQ(a.Played, 1);
+        EXPECT_EQ(std::make_tuple(h.HomeWon, h.HomeDrawn, h.HomeLost),
+                  std::make_tuple(c.homeWon, c.homeDrawn, c.homeLost));
+        EXPECT_EQ(std::make_tuple(a.AwayWon, a.AwayDrawn, a.AwayLost),
+                  std::make_tuple(c.homeLost, c.homeDrawn, c.homeWon));
+        EXPECT_EQ(std::make_tuple(h.HomeFor, h.HomeAgainst, a.AwayFor, a.AwayAgainst),
+                  std::make_tuple(int16_t(c.home), int16_t(c.away), int16_t(c.away), int16_t(c.home)));
+        EXPECT_EQ(h.Points, c.homePoints);
+        EXPECT_EQ(a.Points, 10 + c.awayPoints);
+        EXPECT_EQ(h.AwayFor + h.AwayAgainst + a.HomeFor + a.HomeAgainst, 0);
+    }
+}
+
+TEST_F(LeagueTableTest, AResultOfAClubOutsideTheLeaguesIsADataError) {
+    AddClub(0, {.division = 1});
+    AddSmallClub(1, {.division = 5});
+    EXPECT_DATA_ERROR(AddLeagueResult(1, 0, 1, 0), "AddLeagueResult(): club 1 is in no league of nation 0");
+    EXPECT_DATA_ERROR(AddLeagueResult(0, 250, 1, 0), "AddLeagueResult(): unknown club '250'");
 }
 
 class ClubHistoryTest : public LeagueTableTest {};

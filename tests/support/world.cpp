@@ -90,45 +90,6 @@ World BuildWorld(const WorldShape& shape) {
     return world;
 }
 
-void PlayTodaysLeagueFixtures() {
-    const int16_t today = SeasonCalendar.DayNo;
-    for (FixtureRecord& f : FixtureTable) {
-        if (static_cast<int32_t>(Read(f, FixtureBits::DayNo)) != today) continue;
-        if (Read(f, FixtureBits::Comp) != kCompLeague || Read(f, FixtureBits::HomeGoals) != kUnplayedGoals)
-            continue;
-        const auto h = static_cast<int32_t>(GameRandom() % 5);
-        const auto a = static_cast<int32_t>(GameRandom() % 4);
-        Write(f, FixtureBits::HomeGoals, static_cast<uint32_t>(h));
-        Write(f, FixtureBits::AwayGoals, static_cast<uint32_t>(a));
-        const auto homeClub = static_cast<int16_t>(Read(f, FixtureBits::Home));
-        LeagueStandingRecord& home = LeagueStanding[static_cast<size_t>(homeClub)];
-        LeagueStandingRecord& away = LeagueStanding[Read(f, FixtureBits::Away)];
-        const int16_t win = DivisionRules[static_cast<size_t>(SeasonCalendar.PlayedNation)]
-                                         [static_cast<size_t>(GetClubDivision(homeClub))]
-                                             .winPoints;
-        ++home.Played;
-        ++away.Played;
-        home.HomeFor = static_cast<int16_t>(home.HomeFor + h);
-        home.HomeAgainst = static_cast<int16_t>(home.HomeAgainst + a);
-        away.AwayFor = static_cast<int16_t>(away.AwayFor + a);
-        away.AwayAgainst = static_cast<int16_t>(away.AwayAgainst + h);
-        if (h == a) {
-            ++home.HomeDrawn;
-            ++away.AwayDrawn;
-            ++home.Points;
-            ++away.Points;
-        } else if (h > a) {
-            ++home.HomeWon;
-            ++away.AwayLost;
-            home.Points = static_cast<int16_t>(home.Points + win);
-        } else {
-            ++home.HomeLost;
-            ++away.AwayWon;
-            away.Points = static_cast<int16_t>(away.Points + win);
-        }
-    }
-}
-
 void LayOutFirstSeason(DayWalker& walker) {
     if (walker.Seasons().size() != 1) return;
     ClearFixturesAndStandings();

@@ -1,5 +1,5 @@
 // A small game world of invented clubs with full squads, made through the game's own accessors, and
-// what a test needs to play its league seasons before the match day exists.
+// what a test needs to play its league seasons (the match day's stand-in is headless/standin.h).
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,6 @@ World BuildWorld(const WorldShape& shape = {});
 
 // The 20-man pattern of positions that every squad repeats.
 int32_t SquadPosition(int index);
-
-// Stands in for the match day: today's unplayed league fixtures end with random scores that go into
-// both clubs' standings, the home club's division giving the points for a win.
-void PlayTodaysLeagueFixtures();
 
 // A day-walker season start that lays out the first season as a new game does; later seasons are laid
 // out by the turn of the season itself.

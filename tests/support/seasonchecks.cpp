@@ -1,0 +1,149 @@
+#include "support/seasonchecks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "database/club.h"
+#include "headless/standin.h"
+#include "season/calendar.h"
+#include "season/fixtures.h"
+#include "season/leaguefixtures.h"
+#include "season/leaguetable.h"
+
+namespace {
+
+bool Played(const FixtureRecord& f) {
+    return Read(f, FixtureBits::HomeGoals) != kUnplayedGoals ||
+           Read(f, FixtureBits::AwayGoals) != kUnplayedGoals;
+}
+
+bool Say(std::string* why, const std::string& what) {
+    if (why) *why = what;
+    return false;
+}
+
+} // namespace
+
+int CountPlayedFixtures() {
+    int played = 0;
+    for (const FixtureRecord& f : FixtureTable)
+        if (Read(f, FixtureBits::DayNo) != kEmptyFixtureDay && Played(f)) ++played;
+    return played;
+}
+
+bool FixturesPlayedBeforeToday(std::string* why) {
+    for (int i = 0; i < kFixtureCount; ++i) {
+        const FixtureRecord& f = FixtureTable[static_cast<size_t>(i)];
+        const auto day = static_cast<int32_t>(Read(f, FixtureBits::DayNo));
+        if (day == kEmptyFixtureDay) continue;
+        if (day < SeasonCalendar.DayNo && !Played(f))
+            return Say(why,
+                       "fixture " + std::to_string(i) + " of day " + std::to_string(day) + " was not played");
+        if (day >= SeasonCalendar.DayNo && Played(f))
+            return Say(why,
+                       "fixture " + std::to_string(i) + " of day " + std::to_string(day) + " has a result");
+    }
+    return true;
+}
+
+bool StandingsMatchPlayedFixtures(std::string* why) {
+    struct Count {
+        int played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0, points = 0;
+    };
+    std::array<Count, kClubNumbers> counted{};
+    const auto& rules = DivisionRules[static_cast<size_t>(SeasonCalendar.PlayedNation)];
+    for (const FixtureRecord& f : FixtureTable) {
+        if (Read(f, FixtureBits::DayNo) == kEmptyFixtureDay || Read(f, FixtureBits::Comp) != kCompLeague ||
+            !Played(f))
+            continue;
+        const auto home = static_cast<int16_t>(Read(f, FixtureBits::Home));
+        const auto away = static_cast<int16_t>(Read(f, FixtureBits::Away));
+        const auto h = static_cast<int>(Read(f, FixtureBits::HomeGoals));
+        const auto a = static_cast<int>(Read(f, FixtureBits::AwayGoals));
+        const int win = rules[static_cast<size_t>(GetClubDivision(home))].winPoints;
+        Count& ch = counted[static_cast<size_t>(home)];
+        Count& ca = counted[static_cast<size_t>(away)];
+        ++ch.played;
+        ++ca.played;
+        ch.goalsFor += h;
+        ch.goalsAgainst += a;
+        ca.goalsFor += a;
+        ca.goalsAgainst += h;
+        if (h == a) {
+            ++ch.drawn, ++ca.drawn, ++ch.points, ++ca.points;
+        } else if (h > a) {
+            ++ch.won, ++ca.lost, ch.points += win;
+        } else {
+            ++ch.lost, ++ca.won, ca.points += win;
+        }
+    }
+    for (int club = 0; club < kClubNumbers; ++club) {
+        const Count& c = counted[static_cast<size_t>(club)];
+        const LeagueStandingRecord& s = LeagueStanding[static_cast<size_t>(club)];
+        const Count kept{s.Played,
+                         s.HomeWon + s.AwayWon,
+                         s.HomeDrawn + s.AwayDrawn,
+                         s.HomeLost + s.AwayLost,
+                         s.HomeFor + s.AwayFor,
+                         s.HomeAgainst + s.AwayAgainst,
+                         s.Points};
+        if (c.played != kept.played || c.won != kept.won || c.drawn != kept.drawn || c.lost != kept.lost ||
+            c.goalsFor != kept.goalsFor || c.goalsAgainst != kept.goalsAgainst || c.points != kept.points)
+            return Say(why, "club " + std::to_string(club) + " has " + std::to_string(kept.played) +
+                                " played, " + std::to_string(kept.points) + " points; its fixtures give " +
+                                std::to_string(c.played) + " and " + std::to_string(c.points));
+    }
+    return true;
+}
+
+bool DivisionSizesKept(std::string* why) {
+    const auto& shape = ClubsPerDivision[static_cast<size_t>(SeasonCalendar.PlayedNation)];
+    for (int d = 0; d < kLeagueDivisions; ++d) {
+        int clubs = 0;
+        for (uint8_t club : DivisionList[static_cast<size_t>(d)]) {
+            if (club == kNoTableClub) continue;
+            ++clubs;
+            if (GetClubDivision(club) != d)
+                return Say(why, "club " + std::to_string(club) + " of division " + std::to_string(d) +
+                                    "'s list is in division " + std::to_string(GetClubDivision(club)));
+        }
+        if (clubs != shape[static_cast<size_t>(d)].clubs)
+            return Say(why, "division " + std::to_string(d) + " lists " + std::to_string(clubs) +
+                                " clubs, not " + std::to_string(shape[static_cast<size_t>(d)].clubs));
+    }
+    return true;
+}
+
+void AddSeasonChecks(DayWalker& walker) {
+    struct Named {
+        const char* name;
+        bool (*check)(std::string*);
+    };
+    for (Named n : {Named{"fixtures played on their day", FixturesPlayedBeforeToday},
+                    Named{"standings of the played fixtures", StandingsMatchPlayedFixtures},
+                    Named{"division sizes", DivisionSizesKept}}) {
+        walker.AddInvariant(n.name, [check = n.check](const DayWalker&) {
+            std::string why;
+            if (!check(&why)) ADD_FAILURE() << why;
+            return why.empty();
+        });
+    }
+    // The turn of the season empties the table before the walker's season start is told of it.
+    auto season = std::make_shared<int16_t>(-1);
+    walker.AddSeasonStart([season](DayWalker&) {
+        *season = SeasonCalendar.SeasonNumber;
+        ClearStandInPlayedCount();
+    });
+    walker.AddInvariant("each fixture played once", [season](const DayWalker&) {
+        if (SeasonCalendar.SeasonNumber != *season) {
+            *season = SeasonCalendar.SeasonNumber;
+            ClearStandInPlayedCount();
+        }
+        if (StandInPlayedCount() == CountPlayedFixtures()) return true;
+        ADD_FAILURE() << StandInPlayedCount() << " fixtures played, " << CountPlayedFixtures()
+                      << " with a result";
+        return false;
+    });
+}

@@ -1,0 +1,19 @@
+// What must hold of a season in play after every day, as day-walker invariants.
+#pragma once
+
+#include <string>
+
+#include "support/daywalker.h"
+
+// No fixture of a day before today is unplayed, and none of today or later has a result.
+bool FixturesPlayedBeforeToday(std::string* why = nullptr);
+// Each club's standing equals the one counted afresh from the played league fixtures of the table.
+bool StandingsMatchPlayedFixtures(std::string* why = nullptr);
+// Each division of the played nation lists as many clubs as the division has, each in that division.
+bool DivisionSizesKept(std::string* why = nullptr);
+// Fixtures of the table with a result.
+int CountPlayedFixtures();
+
+// The checks above as the walker's invariants, and: every played fixture was played once by the
+// match-day stand-in in this season.
+void AddSeasonChecks(DayWalker& walker);

@@ -1,0 +1,36 @@
+#include "headless/environment.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/files.h"
+#include "host/hostcontrol.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
+#include "platform/startup.h"
+#include "platform/winlib.h"
+
+void HeadlessStartUp(const std::string& gameFolder) {
+    // Only where the caller has not chosen: a developer may want to watch with a real driver.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    HostClearDrives();
+    HostSetDrive('C', DRIVE_FIXED, gameFolder);
+    HostSetDrive('D', DRIVE_CDROM, gameFolder + "/disc");
+    HostSetDrive('A', DRIVE_REMOVABLE, gameFolder + "/floppy");
+
+    WinInit(HostInstance(), APP_NAME, WIN_FLAG_WINDOWED);
+    InitMemory(ARENA_KB_HIGH);
+    char discRoot[4];
+    std::snprintf(discRoot, sizeof discRoot, "%c:\\", GetCDDrive());
+    PakFileInit();
+    AddGamePakSets(discRoot);
+    PakFileAddDone();
+}
+
+void HeadlessShutDown() {
+    PakFileUninit();
+    UninitMemory();
+    WinUninit();
+    HostResetDrives();
+}

@@ -1,0 +1,11 @@
+// The game's environment for a run without a visible window: the main window under SDL's dummy
+// drivers (unless the caller chose others), the memory arena and the pak sets of a game folder.
+#pragma once
+
+#include <string>
+
+// The game folder is drive C:, its disc/ drive D: and its floppy/ drive A:, as in the game's own
+// folder. Errors are the game's own (a missing pak set ends the run with the pak system's message).
+void HeadlessStartUp(const std::string& gameFolder);
+// Takes down what HeadlessStartUp brought up, in reverse order.
+void HeadlessShutDown();

@@ -1,0 +1,125 @@
+#include "headless/statehash.h"
+
+#include <array>
+#include <concepts>
+#include <type_traits>
+
+#include "database/attributes.h"
+#include "database/career.h"
+#include "database/club.h"
+#include "database/player.h"
+#include "database/smalltables.h"
+#include "season/calendar.h"
+#include "season/clubnumbers.h"
+#include "season/cups.h"
+#include "season/finance.h"
+#include "season/fixtures.h"
+#include "season/honours.h"
+#include "season/leaguetable.h"
+#include "season/nationalsquads.h"
+#include "season/textmess.h"
+
+namespace {
+
+constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
+constexpr uint64_t kFnvPrime = 0x100000001b3ULL;
+
+// Integers go in as their little-endian bytes, whatever the host, so a hash means the same everywhere.
+class StateHasher {
+public:
+    explicit StateHasher(uint64_t start = kFnvOffset) : hash_(start) {}
+    uint64_t Hash() const { return hash_; }
+
+    template <std::integral T> void Add(T value) {
+        auto bits = static_cast<std::make_unsigned_t<T>>(value);
+        for (size_t i = 0; i < sizeof(T); ++i) Byte(static_cast<uint8_t>(bits >> (8 * i)));
+    }
+    template <typename T, size_t N> void Add(const std::array<T, N>& values) {
+        for (const T& v : values) Add(v);
+    }
+
+private:
+    void Byte(uint8_t b) { hash_ = (hash_ ^ b) * kFnvPrime; }
+    uint64_t hash_;
+};
+
+void AddCalendar(StateHasher& h) {
+    const SeasonCalendarRecord& c = SeasonCalendar;
+    // In the saved game's order.
+    for (int16_t v : {c.Weekday, c.DayOfMonth, c.Month, c.Year, c.DayNo, c.DaysSinceLeagueStart,
+                      c.FirstLeagueDay, c.Finalday})
+        h.Add(v);
+    h.Add(c.DeadlineDay);
+    h.Add(c.ReopenDay);
+    h.Add(c.SeasonNumber);
+    h.Add(c.PoolTax);
+    h.Add(c.TxLevy);
+    h.Add(c.InterestRate);
+}
+
+struct Part {
+    const char* name;
+    void (*add)(StateHasher&);
+};
+
+// The saved game's blocks in their order, then the permanent data's. Blocks of tables the game does not
+// keep yet are left out until their tables exist: play-off entrants, the European entrants, the cup
+// draw flags and groups, the national squads and captains, the staff market, the transfer log, the
+// short list, the training screens' tables, the tactics, the stadium plans, the set-piece choices, the
+// Champions League groups, the monthly award winners, the division club lists, the human managers'
+// offers and sales and their job applications. The cup table is hashed unpacked: its packed form is
+// only made for saving.
+constexpr Part kParts[] = {
+    {"DivisionList", [](StateHasher& h) { h.Add(DivisionList); }},
+    {"TableOrder", [](StateHasher& h) { h.Add(TableOrder); }},
+    {"PlayedNation", [](StateHasher& h) { h.Add(SeasonCalendar.PlayedNation); }},
+    {"CupHolder", [](StateHasher& h) { h.Add(SeasonCalendar.CupHolder); }},
+    {"CupTable", [](StateHasher& h) { h.Add(CupTable); }},
+    {"NationalTeam", [](StateHasher& h) { h.Add(NationalTeam); }},
+    {"MoneyPool", [](StateHasher& h) { h.Add(MoneyPool); }},
+    {"SeasonCalendar", AddCalendar},
+    {"PlayerCounts",
+     [](StateHasher& h) {
+         h.Add(FullPlayerCount);
+         h.Add(PlayerTotal);
+     }},
+    {"HonoursRoll", [](StateHasher& h) { h.Add(HonoursRoll); }},
+    {"FixtureTable", [](StateHasher& h) { h.Add(FixtureTable); }},
+    {"ClubRecords", [](StateHasher& h) { h.Add(ClubRecords); }},
+    {"PlayerRecords", [](StateHasher& h) { h.Add(PlayerRecords); }},
+    {"LoanRecords", [](StateHasher& h) { h.Add(LoanRecords); }},
+    {"InjuryRecords", [](StateHasher& h) { h.Add(InjuryRecords); }},
+    {"BidInfoTable", [](StateHasher& h) { h.Add(BidInfoTable); }},
+    {"ReserveRecords", [](StateHasher& h) { h.Add(ReserveRecords); }},
+    {"ClubMap", [](StateHasher& h) { h.Add(ClubMap); }},
+    {"ClubBidSlots", [](StateHasher& h) { h.Add(ClubBidSlots); }},
+    {"NewsFilter", [](StateHasher& h) { h.Add(NewsFilter); }},
+    {"ClubRankingList", [](StateHasher& h) { h.Add(ClubRankingList); }},
+    {"CareerHistory", [](StateHasher& h) { h.Add(CareerHistory); }},
+    {"AbilityProfileTable", [](StateHasher& h) { h.Add(AbilityProfileTable); }},
+    {"PhysicalProfileTable", [](StateHasher& h) { h.Add(PhysicalProfileTable); }},
+    {"PersonalityProfileTable", [](StateHasher& h) { h.Add(PersonalityProfileTable); }},
+    {"AgeCurveTable", [](StateHasher& h) { h.Add(AgeCurveTable); }},
+    {"StatCurveTable", [](StateHasher& h) { h.Add(StatCurveTable); }},
+    {"PlayerPermRecords", [](StateHasher& h) { h.Add(PlayerPermRecords); }},
+    {"ExtraPlayerRecords", [](StateHasher& h) { h.Add(ExtraPlayerRecords); }},
+    {"SmallClubRecords", [](StateHasher& h) { h.Add(SmallClubRecords); }},
+};
+
+} // namespace
+
+uint64_t GameStateHash() {
+    StateHasher h;
+    for (const Part& part : kParts) part.add(h);
+    return h.Hash();
+}
+
+std::vector<StatePart> GameStateParts() {
+    std::vector<StatePart> parts;
+    for (const Part& part : kParts) {
+        StateHasher h;
+        part.add(h);
+        parts.push_back({part.name, h.Hash()});
+    }
+    return parts;
+}
