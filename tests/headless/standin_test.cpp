@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "database/bitfield.h"
+#include "database/club.h"
+#include "database/player.h"
+#include "database/seasonentry.h"
 #include "database/smalltables.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
+#include "season/honours.h"
 #include "season/leaguetable.h"
+#include "season/squadlist.h"
 #include "support/daywalker.h"
 #include "support/seasonchecks.h"
 #include "support/world.h"
@@ -65,6 +73,122 @@ TEST_F(StandInTest, ADayWithoutFixturesIsDoneAtOnce) {
     EXPECT_EQ(StandInPlayMatchDay(&fixture), 0);
     EXPECT_EQ(fixture, -7);
     EXPECT_EQ(StandInPlayedCount(), 0);
+}
+
+struct GoalHalf {
+    int16_t scorer;
+    int minute;
+    int side;
+    int comp;
+};
+
+// The goal halves at the offset (0 for, 8 against) of the club's season list, up to the first free one.
+std::vector<GoalHalf> GoalList(int16_t club, int half) {
+    std::vector<GoalHalf> goals;
+    const uint8_t* list = GetClubRecord(club)->data() + kSeasonGoalListOffset;
+    for (int row = 0; row < kSeasonGoalRows; ++row) {
+        const uint8_t* at = list + 16 * row + half;
+        if (LoadU16(at) == 0xFFFF) break;
+        goals.push_back({static_cast<int16_t>(LoadU16(at)), at[2], at[3] >> 7, at[7]});
+    }
+    return goals;
+}
+
+class StandInAfterMatchTest : public StandInTest {
+protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        world_ = BuildWorld({.nation = 1, .divisions = 1, .squadSize = 20});
+        for (int16_t club : world_.divisions[0]) {
+            ClearClubGoalList(static_cast<int16_t>(GetClubSlot(club)));
+            ClearClubBookings(static_cast<int16_t>(GetClubSlot(club)));
+            TBX_SelectClubTeam(club, 5);
+        }
+    }
+    // The players wearing shirts 1 .. 11.
+    static std::vector<int16_t> Eleven(int16_t club) {
+        std::vector<int16_t> eleven(11, -1);
+        BuildSquadList(club);
+        for (int16_t p : SquadList)
+            if (p >= 0 && GetPlayerShirt(p) >= 1 && GetPlayerShirt(p) <= 11)
+                eleven[static_cast<size_t>(GetPlayerShirt(p) - 1)] = p;
+        return eleven;
+    }
+    World world_;
+};
+
+// A side that fielded its eleven gets its players' reports, and both clubs' season lists get the goals:
+// scored by the eleven's outfield players, in minute order, with the side and the competition.
+TEST_F(StandInAfterMatchTest, BothSidesGetReportsAndGoals) {
+    const int16_t home = world_.divisions[0][0], away = world_.divisions[0][1];
+    InsertFixture(0, kCompLeague, home, away, 0);
+    int16_t fixture = -1;
+    for (int tries = 0; tries < 50; ++tries) {
+        ASSERT_EQ(StandInPlayMatchDay(&fixture), 1);
+        if (GetFixtureHomeGoals(fixture) > 0 && GetFixtureAwayGoals(fixture) > 0) break;
+        // A goalless side shows less: play the fixture again from scratch.
+        Write(FixtureTable[0], FixtureBits::HomeGoals, kUnplayedGoals);
+        Write(FixtureTable[0], FixtureBits::AwayGoals, kUnplayedGoals);
+        for (int16_t club : {home, away}) ClearClubGoalList(static_cast<int16_t>(GetClubSlot(club)));
+    }
+    ASSERT_GT(GetFixtureHomeGoals(fixture), 0);
+    ASSERT_GT(GetFixtureAwayGoals(fixture), 0);
+
+    const std::array<int16_t, 2> clubs = {home, away};
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        const std::vector<int16_t> eleven = Eleven(clubs[static_cast<size_t>(side)]);
+        const uint8_t* reports =
+            FixtureTable[0].data() + (side == 0 ? kFixtureHomeReports : kFixtureAwayReports);
+        int reportedGoals = 0, best = 0;
+        for (int slot = 0; slot < kFixtureReportsPerSide; ++slot) {
+            const auto player = static_cast<int16_t>(LoadU16(reports + 6 * slot));
+            const uint32_t word = LoadU16(reports + 6 * slot + 2);
+            if (slot >= 11) {
+                EXPECT_EQ(player, -1);
+                continue;
+            }
+            EXPECT_EQ(player, eleven[static_cast<size_t>(slot)]);
+            EXPECT_GE(word & 0x7F, 40u);
+            reportedGoals += static_cast<int>((word >> 7) & 0x1F);
+            best += (word >> 15) & 1;
+        }
+        EXPECT_EQ(best, 1);
+        const int32_t goals = side == 0 ? GetFixtureHomeGoals(fixture) : GetFixtureAwayGoals(fixture);
+        EXPECT_EQ(reportedGoals, goals);
+
+        const std::vector<GoalHalf> scored = GoalList(clubs[static_cast<size_t>(side)], 0);
+        ASSERT_EQ(static_cast<int32_t>(scored.size()), goals);
+        for (size_t g = 0; g < scored.size(); ++g) {
+            EXPECT_NE(std::find(eleven.begin() + 1, eleven.end(), scored[g].scorer), eleven.end());
+            EXPECT_EQ(scored[g].side, side);
+            EXPECT_EQ(scored[g].comp, kCompLeague);
+            if (g > 0) EXPECT_LE(scored[g - 1].minute, scored[g].minute);
+        }
+        const std::vector<GoalHalf> against = GoalList(clubs[static_cast<size_t>(side)], 8);
+        ASSERT_EQ(against.size(), GoalList(clubs[static_cast<size_t>(1 - side)], 0).size());
+    }
+}
+
+TEST_F(StandInAfterMatchTest, FriendliesKeepNoReportsInternationalsNothingAndASideWithoutItsElevenNothing) {
+    const int16_t a = world_.divisions[0][0], b = world_.divisions[0][1], c = world_.divisions[0][2];
+    BuildSquadList(c);
+    for (int16_t p : SquadList)
+        if (p >= 0 && GetPlayerShirt(p) == 7) SetPlayerShirt(p, 0);
+    InsertFixture(0, kCompFriendly, a, b, 0);
+    InsertFixture(0, kCompSpecial, 4, 9, 1);
+    InsertFixture(0, kCompLeague, c, a, 0);
+    StandInPlayToday();
+    for (int i = 0; i < 3; ++i)
+        for (int offset : {kFixtureHomeReports, kFixtureAwayReports})
+            for (int slot = 0; slot < kFixtureReportsPerSide; ++slot)
+                EXPECT_EQ(LoadU16(FixtureTable[static_cast<size_t>(i)].data() + offset + 6 * slot), 0xFFFFu)
+                    << i;
+    // Only the friendly reached the season lists.
+    EXPECT_EQ(static_cast<int32_t>(GoalList(a, 0).size()), GetFixtureHomeGoals(0));
+    EXPECT_EQ(static_cast<int32_t>(GoalList(b, 0).size()), GetFixtureAwayGoals(0));
+    EXPECT_TRUE(GoalList(c, 0).empty());
+    EXPECT_TRUE(GoalList(c, 8).empty());
 }
 
 // Two whole seasons of each nation's leagues through the turn of the season: every fixture is played

@@ -12,6 +12,8 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "headless/standin.h"
+#include "menus/training.h"
+#include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
@@ -19,8 +21,12 @@
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
+#include "season/managers.h"
 #include "season/nationalsquads.h"
+#include "season/stadiums.h"
+#include "season/staffmarket.h"
 #include "season/textmess.h"
+#include "season/transferlog.h"
 #include "support/daywalker.h"
 #include "support/world.h"
 
@@ -62,6 +68,7 @@ TEST_F(StateHashTest, EachPartCoversItsTable) {
         {"MoneyPool", [] { MoneyPool += 1; }},
         {"SeasonCalendar", [] { SeasonCalendar.ReopenDay[2] = 99; }},
         {"SeasonCalendar", [] { SeasonCalendar.InterestRate = 3; }},
+        {"StaffMarket", [] { StaffMarket[91] ^= 1; }},
         {"PlayerCounts", [] { PlayerTotal = static_cast<uint16_t>(PlayerTotal + 1); }},
         {"HonoursRoll", [] { HonoursRoll[49][177] = 1; }},
         {"FixtureTable", [] { FixtureTable[3399][203] = 1; }},
@@ -75,7 +82,15 @@ TEST_F(StateHashTest, EachPartCoversItsTable) {
         {"ClubBidSlots", [] { ClubBidSlots[249][31] = 1; }},
         {"NewsFilter", [] { NewsFilter[3] = 2; }},
         {"ClubRankingList", [] { ClubRankingList[127] = 5; }},
+        {"TransferLog", [] { TransferLog[9999][15] ^= 1; }},
+        {"SquadTrainingTable", [] { SquadTrainingTable[31].training ^= 1; }},
+        {"TeamTrainingPlan", [] { TeamTrainingPlan[13] ^= 1; }},
+        {"StadiumPlan", [] { StadiumPlan[3][3].building ^= 1; }},
+        {"SetPieceChoice", [] { SetPieceChoice[3] ^= 1; }},
+        {"MonthAwardWinners", [] { MonthAwardWinners[4].club ^= 1; }},
+        {"TransferLogNext", [] { TransferLogNext ^= 1; }},
         {"CareerHistory", [] { CareerHistory[99999][5] = 1; }},
+        {"JobApplication", [] { JobApplication[3].accepted ^= 1; }},
         {"AbilityProfileTable", [] { AbilityProfileTable[249][7] ^= 1; }},
         {"PhysicalProfileTable", [] { PhysicalProfileTable[249][6] ^= 1; }},
         {"PersonalityProfileTable", [] { PersonalityProfileTable[249][6] ^= 1; }},

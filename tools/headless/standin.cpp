@@ -1,10 +1,18 @@
 #include "headless/standin.h"
 
+#include <algorithm>
+#include <array>
+
+#include "database/bitfield.h"
+#include "database/club.h"
+#include "database/player.h"
+#include "database/seasonentry.h"
 #include "database/smalltables.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
+#include "season/squadlist.h"
 
 namespace {
 
@@ -13,6 +21,95 @@ int32_t g_played = 0;
 // A home side scores a little more: 0 .. 4 goals at home, 0 .. 3 away.
 constexpr int kHomeGoalRange = 5;
 constexpr int kAwayGoalRange = 4;
+constexpr int kStartingShirts = 11;
+constexpr int kMatchMinutes = 90;
+constexpr int kLowestRating = 40;
+constexpr int kRatingRange = 50;
+constexpr uint8_t kAwaySideBit = 0x80;
+
+using MatchResultBlock = std::array<uint8_t, 2 * kMatchResultSideSize>;
+
+// The club's players by shirt 1 .. 16 (index shirt - 1), -1 where nobody wears it.
+std::array<int16_t, kFixtureReportsPerSide> PickedTeam(int16_t club) {
+    std::array<int16_t, kFixtureReportsPerSide> team;
+    team.fill(-1);
+    BuildSquadList(club);
+    for (int16_t p : SquadList) {
+        if (p < 0 || GetPlayerClub(p) != club) continue;
+        const int32_t shirt = GetPlayerShirt(p);
+        if (shirt >= 1 && shirt <= kFixtureReportsPerSide && team[static_cast<size_t>(shirt - 1)] < 0)
+            team[static_cast<size_t>(shirt - 1)] = p;
+    }
+    return team;
+}
+
+bool FieldsAnEleven(const std::array<int16_t, kFixtureReportsPerSide>& team) {
+    return std::all_of(team.begin(), team.begin() + kStartingShirts, [](int16_t p) { return p >= 0; });
+}
+
+// A result side as a match engine leaves it: ratings and goals of the eleven, the goal events in minute
+// order with their scorers from shirts 2 .. 11, no bookings and no counters.
+void FillResultSide(uint8_t* side, int16_t sideNumber, int32_t goals, int32_t comp,
+                    const std::array<int16_t, kFixtureReportsPerSide>& team) {
+    StoreU16(side + kMatchResultGoals, static_cast<uint32_t>(goals));
+    std::array<int, kStartingShirts> scored{};
+    std::array<int, kMatchResultGoalEvents> minutes{};
+    for (int g = 0; g < goals; ++g) minutes[static_cast<size_t>(g)] = 1 + GameRandom() % kMatchMinutes;
+    std::sort(minutes.begin(), minutes.begin() + goals);
+    for (int g = 0; g < goals; ++g) {
+        const int slot = 1 + GameRandom() % (kStartingShirts - 1);
+        ++scored[static_cast<size_t>(slot)];
+        uint8_t* event = side + kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g);
+        StoreU16(event, static_cast<uint16_t>(team[static_cast<size_t>(slot)]));
+        event[2] = static_cast<uint8_t>(minutes[static_cast<size_t>(g)]);
+        event[3] = sideNumber == 1 ? kAwaySideBit : 0;
+        event[7] = static_cast<uint8_t>(comp);
+    }
+    int16_t best = -1;
+    int bestRating = -1;
+    for (int slot = 0; slot < kStartingShirts; ++slot) {
+        uint8_t* result = side + kMatchResultPlayerResults + kPlayerResultSize * static_cast<size_t>(slot);
+        const int rating = kLowestRating + GameRandom() % kRatingRange;
+        StoreU16(result + kPlayerResultRating, static_cast<uint32_t>(rating));
+        StoreU16(result + kPlayerResultGoals, static_cast<uint32_t>(scored[static_cast<size_t>(slot)]));
+        if (rating > bestRating) {
+            bestRating = rating;
+            best = team[static_cast<size_t>(slot)];
+        }
+    }
+    StoreU16(side + kMatchResultPlayerOfMatch, static_cast<uint16_t>(best));
+}
+
+// What the match day writes of each side after the match: the players' reports and the club's season
+// lists, for a side that fielded its eleven (friendlies keep no reports, internationals nothing).
+void WriteAfterMatchRecords(int16_t index, int32_t comp, int32_t homeGoals, int32_t awayGoals) {
+    if (comp == kCompSpecial) return;
+    FixtureRecord* fixture = GetFixtureRecord(index);
+    const std::array<int16_t, 2> clubs = {static_cast<int16_t>(GetFixtureHome(index)),
+                                          static_cast<int16_t>(GetFixtureAway(index))};
+    std::array<std::array<int16_t, kFixtureReportsPerSide>, 2> teams;
+    for (size_t s = 0; s < 2; ++s) {
+        if (GetClubRecord(clubs[s]) == nullptr) return;
+        teams[s] = PickedTeam(clubs[s]);
+        if (!FieldsAnEleven(teams[s])) return;
+    }
+    MatchResultBlock result{};
+    FillResultSide(result.data(), 0, homeGoals, comp, teams[0]);
+    FillResultSide(result.data() + kMatchResultSideSize, 1, awayGoals, comp, teams[1]);
+    for (int16_t s = 0; s < 2; ++s) {
+        const uint8_t* side = result.data() + kMatchResultSideSize * static_cast<size_t>(s);
+        if (comp != kCompFriendly) {
+            TBX_ClearFixturePlayerReports(fixture, s);
+            for (int16_t slot = 0; slot < kStartingShirts; ++slot)
+                TBX_SetFixturePlayerReport(
+                    fixture, s, teams[static_cast<size_t>(s)][static_cast<size_t>(slot)], slot, side);
+        }
+        ClubRecord* club = GetClubRecord(clubs[static_cast<size_t>(s)]);
+        TBX_AddMatchGoals(club, side, s, result.data());
+        TBX_AddMatchBookings(club, side);
+        TBX_AddMatchMiscStats(club, side, s);
+    }
+}
 
 void PlayFixture(int16_t index) {
     FixtureRecord& f = *GetFixtureRecord(index);
@@ -20,10 +117,12 @@ void PlayFixture(int16_t index) {
     const auto away = static_cast<uint32_t>(GameRandom() % kAwayGoalRange);
     Write(f, FixtureBits::HomeGoals, home);
     Write(f, FixtureBits::AwayGoals, away);
-    if (GetFixtureComp(index) == kCompLeague)
+    const int32_t comp = GetFixtureComp(index);
+    if (comp == kCompLeague)
         AddLeagueResult(static_cast<int16_t>(GetFixtureHome(index)),
                         static_cast<int16_t>(GetFixtureAway(index)), static_cast<int32_t>(home),
                         static_cast<int32_t>(away));
+    WriteAfterMatchRecords(index, comp, static_cast<int32_t>(home), static_cast<int32_t>(away));
     ++g_played;
 }
 

@@ -9,6 +9,8 @@
 #include "database/club.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "menus/training.h"
+#include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
@@ -16,8 +18,12 @@
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
+#include "season/managers.h"
 #include "season/nationalsquads.h"
+#include "season/stadiums.h"
+#include "season/staffmarket.h"
 #include "season/textmess.h"
+#include "season/transferlog.h"
 
 namespace {
 
@@ -36,6 +42,27 @@ public:
     }
     template <typename T, size_t N> void Add(const std::array<T, N>& values) {
         for (const T& v : values) Add(v);
+    }
+
+    // The records of a few tables are structs: field by field, in their order.
+    void Add(const SquadTrainingEntry& e) {
+        Add(e.player);
+        Add(e.appearances);
+        Add(e.training);
+    }
+    void Add(const StadiumPlanEntry& e) {
+        Add(e.style);
+        Add(e.planned);
+        Add(e.building);
+    }
+    void Add(const MonthAward& e) {
+        Add(e.person);
+        Add(e.club);
+    }
+    void Add(const JobApplicationEntry& e) {
+        Add(e.club);
+        Add(e.day);
+        Add(e.accepted);
     }
 
 private:
@@ -64,11 +91,11 @@ struct Part {
 
 // The saved game's blocks in their order, then the permanent data's. Blocks of tables the game does not
 // keep yet are left out until their tables exist: play-off entrants, the European entrants, the cup
-// draw flags and groups, the national squads and captains, the staff market, the transfer log, the
-// short list, the training screens' tables, the tactics, the stadium plans, the set-piece choices, the
-// Champions League groups, the monthly award winners, the division club lists, the human managers'
-// offers and sales and their job applications. The cup table is hashed unpacked: its packed form is
-// only made for saving.
+// draw flags and groups, the national squads and captains, the short list, the training slots, the
+// custom tactics with the human manager's tactic and option, the Champions League groups, the division
+// club lists, the human managers' offers and sales, the club on show, the screen-state words, the typed
+// name and the stadium planner's state. The cup table is hashed unpacked: its packed form is only made
+// for saving.
 constexpr Part kParts[] = {
     {"DivisionList", [](StateHasher& h) { h.Add(DivisionList); }},
     {"TableOrder", [](StateHasher& h) { h.Add(TableOrder); }},
@@ -78,6 +105,7 @@ constexpr Part kParts[] = {
     {"NationalTeam", [](StateHasher& h) { h.Add(NationalTeam); }},
     {"MoneyPool", [](StateHasher& h) { h.Add(MoneyPool); }},
     {"SeasonCalendar", AddCalendar},
+    {"StaffMarket", [](StateHasher& h) { h.Add(StaffMarket); }},
     {"PlayerCounts",
      [](StateHasher& h) {
          h.Add(FullPlayerCount);
@@ -95,7 +123,15 @@ constexpr Part kParts[] = {
     {"ClubBidSlots", [](StateHasher& h) { h.Add(ClubBidSlots); }},
     {"NewsFilter", [](StateHasher& h) { h.Add(NewsFilter); }},
     {"ClubRankingList", [](StateHasher& h) { h.Add(ClubRankingList); }},
+    {"TransferLog", [](StateHasher& h) { h.Add(TransferLog); }},
+    {"SquadTrainingTable", [](StateHasher& h) { h.Add(SquadTrainingTable); }},
+    {"TeamTrainingPlan", [](StateHasher& h) { h.Add(TeamTrainingPlan); }},
+    {"StadiumPlan", [](StateHasher& h) { h.Add(StadiumPlan); }},
+    {"SetPieceChoice", [](StateHasher& h) { h.Add(SetPieceChoice); }},
+    {"MonthAwardWinners", [](StateHasher& h) { h.Add(MonthAwardWinners); }},
+    {"TransferLogNext", [](StateHasher& h) { h.Add(TransferLogNext); }},
     {"CareerHistory", [](StateHasher& h) { h.Add(CareerHistory); }},
+    {"JobApplication", [](StateHasher& h) { h.Add(JobApplication); }},
     {"AbilityProfileTable", [](StateHasher& h) { h.Add(AbilityProfileTable); }},
     {"PhysicalProfileTable", [](StateHasher& h) { h.Add(PhysicalProfileTable); }},
     {"PersonalityProfileTable", [](StateHasher& h) { h.Add(PersonalityProfileTable); }},
