@@ -139,7 +139,10 @@ void DayWalker::WalkOneDay() {
         StartSeason();
     }
     for (Step& step : beforeDay_) step(*this);
-    AdvanceOneDay();
+    if (dayStep_)
+        dayStep_();
+    else
+        AdvanceOneDay();
     ++walked_;
     ++seasons_.back().days;
     CheckDay();

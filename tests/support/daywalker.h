@@ -54,6 +54,9 @@ public:
     void AddBeforeDay(Step step);
     // Runs at the first day walked and after every turn of the season.
     void AddSeasonStart(Step step);
+    // What moves the game on one day after the before-day steps: AdvanceOneDay unless set (the query
+    // layer's day entry, for one).
+    void SetDayStep(std::function<void()> step) { dayStep_ = std::move(step); }
 
     void WalkDays(int64_t days);
     // Walks until the season number has moved on this many times.
@@ -95,6 +98,7 @@ private:
     std::vector<NamedCheck> checks_;
     std::vector<Step> beforeDay_;
     std::vector<Step> seasonStart_;
+    std::function<void()> dayStep_;
     std::vector<WalkedSeason> seasons_;
     std::vector<WalkedEvent> messages_;
     std::vector<WalkedEvent> processes_;

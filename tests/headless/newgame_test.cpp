@@ -1,0 +1,154 @@
+// New games made from the generated files of the game folder, and whole seasons played from them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "database/club.h"
+#include "database/player.h"
+#include "database/seasonentry.h"
+#include "headless/environment.h"
+#include "headless/frontend.h"
+#include "headless/statehash.h"
+#include "season/calendar.h"
+#include "season/leaguefixtures.h"
+#include "season/leaguetable.h"
+#include "season/nationalsquads.h"
+#include "season/squadlist.h"
+#include "season/teamselection.h"
+#include "support/database.h"
+#include "support/daywalker.h"
+#include "support/host.h"
+#include "support/seasonchecks.h"
+
+namespace {
+
+constexpr int16_t kNoClubCode = 255;
+constexpr int16_t kReservePoolClub = 254;
+constexpr int kSpecialRecords = 5;
+
+class GeneratedNewGameTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ResetHostState();
+        HeadlessStartUp(TB_GAME_DIR);
+        ResetDatabaseState();
+    }
+    void TearDown() override {
+        ResetDatabaseState();
+        HeadlessShutDown();
+        ResetHostState();
+    }
+    int8_t Nation() const { return static_cast<int8_t>(GetParam()); }
+};
+
+int16_t FirstUnfilledTeam() {
+    for (int16_t club : LeagueClubs()) {
+        BuildSquadList(club);
+        if (AllShirtsAssigned(club, 11) != 0) return club;
+    }
+    return -1;
+}
+
+TEST_P(GeneratedNewGameTest, TheNewGameHoldsWhatTheDataPromises) {
+    HeadlessNewGame(Nation(), 1);
+    EXPECT_LE(FullPlayerCount, kMaxFullPlayers);
+    EXPECT_LE(PlayerTotal - FullPlayerCount, kMaxExtraPlayers);
+
+    // Every league club is in its division's list, each division as large as its league says.
+    EXPECT_TRUE(DivisionSizesKept());
+    size_t listed = 0;
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        listed += ClubsPerDivision[static_cast<size_t>(Nation())][static_cast<size_t>(d)].clubs;
+    EXPECT_EQ(LeagueClubs().size(), listed);
+
+    // Each league club: one manager and a squad of every position group.
+    for (int16_t club : LeagueClubs()) {
+        SCOPED_TRACE("club " + std::to_string(club));
+        int managers = 0;
+        for (int16_t p = 0; p < static_cast<int16_t>(PlayerTotal); ++p)
+            if (GetPlayerClub(p) == club && (GetPlayerManager(p) != 0 || GetPlayerTarrowby(p) != 0))
+                ++managers;
+        EXPECT_EQ(managers, 1);
+        EXPECT_NE(FindClubManager(club), kNoClubManager);
+        BuildSquadList(club);
+        EXPECT_LE(SquadCount, kSquadListSize);
+        EXPECT_GE(SquadKeepers, 2);
+        EXPECT_GE(SquadDefenders, 6);
+        EXPECT_GE(SquadMidfielders, 6);
+        EXPECT_GE(SquadForwards, 4);
+    }
+
+    // Records 0 to 3 are the human managers' own, record 4 the manager of a club without one.
+    for (int16_t p = 0; p < kSpecialRecords; ++p) {
+        SCOPED_TRACE("record " + std::to_string(p));
+        EXPECT_LT(p, static_cast<int16_t>(FullPlayerCount));
+        EXPECT_EQ(GetPlayerManager(p), 1);
+        EXPECT_EQ(GetPlayerClub(p), kNoClubCode);
+        if (p < 4) EXPECT_EQ(GetPlayerSurname(p), 0);
+    }
+
+    // The reserve pool, and enough players of every nationality with a national team.
+    int reserves = 0, reserveKeepers = 0;
+    std::array<int, kNations> eligible{}, eligibleKeepers{};
+    for (int16_t p = 0; p < static_cast<int16_t>(PlayerTotal); ++p) {
+        if (GetPlayerClub(p) == kReservePoolClub) {
+            ++reserves;
+            if (GetPlayerPosition(p) == 0) ++reserveKeepers;
+        }
+        const int32_t nationality = GetPlayerNationality(p);
+        if (GetPlayerPositionOrManager(p) == 13 || nationality < 0 || nationality >= kNations) continue;
+        ++eligible[static_cast<size_t>(nationality)];
+        if (GetPlayerPosition(p) == 0) ++eligibleKeepers[static_cast<size_t>(nationality)];
+    }
+    EXPECT_GE(reserves, 150);
+    EXPECT_GE(reserveKeepers, 15);
+    EXPECT_LE(reserveKeepers, 25);
+    for (int n = 0; n < kNations; ++n) {
+        EXPECT_GE(eligible[static_cast<size_t>(n)], 30) << "nationality " << n;
+        EXPECT_GE(eligibleKeepers[static_cast<size_t>(n)], 4) << "nationality " << n;
+    }
+
+    HeadlessStartOfPlay();
+    EXPECT_EQ(FirstUnfilledTeam(), -1);
+}
+
+// Two whole seasons through two turns of the season, each day as the front end plays it.
+TEST_P(GeneratedNewGameTest, TwoSeasonsKeepTheirInvariants) {
+    HeadlessNewGame(Nation(), 7);
+    HeadlessStartOfPlay();
+    DayWalker walker;
+    walker.AddBeforeDay([](DayWalker&) { HeadlessPlayTodaysMatches(); });
+    walker.SetDayStep(TBX_DoDay);
+    AddSeasonChecks(walker);
+    walker.AddSeasonStart([](DayWalker& w) {
+        for (int16_t club : LeagueClubs()) TBX_SelectClubTeam(club, kStartOfPlaySubstitutes);
+        const int16_t club = FirstUnfilledTeam();
+        if (club != -1) w.Fail("club " + std::to_string(club) + " has an empty shirt after selection");
+    });
+    walker.WalkSeasons(2);
+    EXPECT_FALSE(walker.Failed());
+    EXPECT_EQ(SeasonCalendar.SeasonNumber, 2);
+    EXPECT_EQ(walker.Seasons().size(), 3u);
+}
+
+// A game made twice in one run is the same game, bit for bit: nothing of the first reaches the second.
+TEST_P(GeneratedNewGameTest, TheSameSeedGivesTheSameGame) {
+    auto play = [this](uint32_t seed) {
+        HeadlessNewGame(Nation(), seed);
+        HeadlessStartOfPlay();
+        for (int day = 0; day < 40; ++day) HeadlessPlayDay();
+        return GameStateHash();
+    };
+    const uint64_t first = play(3);
+    EXPECT_EQ(play(3), first);
+    EXPECT_NE(play(4), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNation, GeneratedNewGameTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Nation" + std::to_string(info.param);
+                         });
+
+} // namespace

@@ -1,0 +1,22 @@
+// The front end's orders of calls into the season for a new game, the start of play and a day, without
+// its screens, for a game with no human manager.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A new game of the nation from the game folder's data files, the random generator seeded first.
+void HeadlessNewGame(int8_t nation, uint32_t seed);
+// The start of play: the clubs' staff and squads, then every league club's team picked.
+void HeadlessStartOfPlay();
+// One day: today's matches, then the day step (TBX_DoDay).
+void HeadlessPlayDay();
+// Today's matches: the human fixture's competition, the match day until it is done, then the stand-in
+// for what it left.
+void HeadlessPlayTodaysMatches();
+
+// The clubs of the played nation's league divisions, in club-number order.
+std::vector<int16_t> LeagueClubs();
+
+// The substitutes a team is picked with at the start of play, as the front end picks its own.
+constexpr int16_t kStartOfPlaySubstitutes = 5;
