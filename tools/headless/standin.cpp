@@ -80,8 +80,9 @@ void FillResultSide(uint8_t* side, int16_t sideNumber, int32_t goals, int32_t co
     StoreU16(side + kMatchResultPlayerOfMatch, static_cast<uint16_t>(best));
 }
 
-// What the match day writes of each side after the match: the players' reports and the club's season
-// lists, for a side that fielded its eleven (friendlies keep no reports, internationals nothing).
+// What the match day writes of each side after the match, once both sides fielded their eleven (the
+// goals against need the other side's scorers): the players' reports (not of friendlies) and the
+// season lists of a club with a ClubRecord. Internationals write nothing.
 void WriteAfterMatchRecords(int16_t index, int32_t comp, int32_t homeGoals, int32_t awayGoals) {
     if (comp == kCompSpecial) return;
     FixtureRecord* fixture = GetFixtureRecord(index);
@@ -89,7 +90,6 @@ void WriteAfterMatchRecords(int16_t index, int32_t comp, int32_t homeGoals, int3
                                           static_cast<int16_t>(GetFixtureAway(index))};
     std::array<std::array<int16_t, kFixtureReportsPerSide>, 2> teams;
     for (size_t s = 0; s < 2; ++s) {
-        if (GetClubRecord(clubs[s]) == nullptr) return;
         teams[s] = PickedTeam(clubs[s]);
         if (!FieldsAnEleven(teams[s])) return;
     }
@@ -98,13 +98,14 @@ void WriteAfterMatchRecords(int16_t index, int32_t comp, int32_t homeGoals, int3
     FillResultSide(result.data() + kMatchResultSideSize, 1, awayGoals, comp, teams[1]);
     for (int16_t s = 0; s < 2; ++s) {
         const uint8_t* side = result.data() + kMatchResultSideSize * static_cast<size_t>(s);
+        ClubRecord* club = GetClubRecord(clubs[static_cast<size_t>(s)]);
+        if (club == nullptr) continue;
         if (comp != kCompFriendly) {
             TBX_ClearFixturePlayerReports(fixture, s);
             for (int16_t slot = 0; slot < kStartingShirts; ++slot)
                 TBX_SetFixturePlayerReport(
                     fixture, s, teams[static_cast<size_t>(s)][static_cast<size_t>(slot)], slot, side);
         }
-        ClubRecord* club = GetClubRecord(clubs[static_cast<size_t>(s)]);
         TBX_AddMatchGoals(club, side, s, result.data());
         TBX_AddMatchBookings(club, side);
         TBX_AddMatchMiscStats(club, side, s);

@@ -6,7 +6,9 @@
 
 // As TBX_PlayMatchDay: plays the first unplayed fixture of today, of any competition, puts its index
 // into the out-parameter and returns 1; returns 0 when none is left. The goals go into the fixture, a
-// league result into both clubs' standings.
+// league result into both clubs' standings, and the after-match records (player reports, the clubs'
+// season goal, booking and counter lists) are written when both sides fielded their eleven, for a side
+// whose club has a ClubRecord.
 int16_t StandInPlayMatchDay(int16_t* fixture);
 // Every fixture of today that is still unplayed.
 void StandInPlayToday();
