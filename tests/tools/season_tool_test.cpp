@@ -1,10 +1,12 @@
 // The season tool, run as a developer runs it, on the game folder of the build.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "support/gamefiles.h"
 #include "support/gamerun.h"
 #include "support/tempdir.h"
 
@@ -65,6 +67,24 @@ TEST(SeasonToolTest, AGameFolderWithoutTheNationsFilesEndsWithThePakSystemsMessa
     EXPECT_NE(run.output.find("Error: PakOpenFile(): file 'TBX\\LOADDATA\\PLAYER1.DAT' not found"),
               std::string::npos)
         << run.output;
+}
+
+// A team file that breaks a rule of creation: the game's data error, nothing printed of a game.
+TEST(SeasonToolTest, ABrokenDataFileEndsWithTheGamesDataError) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    std::vector<TeamFileRow> teams(3);
+    teams[2].division = 9;
+    auto write = [&dir](const std::string& name, const std::vector<uint8_t>& bytes) {
+        dir.Write(name, std::string(bytes.begin(), bytes.end()));
+    };
+    write("TBX/Loaddata/player0.Dat", PlayerFileBytes({}));
+    write("TBX/Loaddata/team0.Dat", TeamFileBytes(teams));
+    std::ofstream(dir / "pakfiles/hdcommon.pkl", std::ios::binary)
+        << "intro\\stad.fil\r\nTBX\\Loaddata\\player0.Dat\r\nTBX\\Loaddata\\team0.Dat\r\n";
+    GameRun run = Season("--nation 0 --seed 1 --days 1 --game '" + dir.path() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "Error: LoadPlayerAndTeamFiles(): team file record 2: division 9 outside 0..6\n");
 }
 
 // The default game folder is the build's; a run is one line per division and the closing line, the same
