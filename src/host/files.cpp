@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "host/files.h"
 #include "host/internal.h"
 
@@ -167,6 +169,28 @@ bool HostRemove(const char* dosPath) {
     std::string path;
     if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
     return std::remove(path.c_str()) == 0;
+}
+
+bool HostRename(const char* fromDosPath, const char* toDosPath) {
+    std::string from;
+    std::string to;
+    if (HostMapPath(fromDosPath, from) != HostPathStatus::Ok ||
+        HostMapPath(toDosPath, to) != HostPathStatus::Ok)
+        return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool HostMakeDirectory(const char* dosPath) {
+    std::string path;
+    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
+    std::error_code ec;
+    fs::create_directory(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool HostSyncFile(FILE* file) {
+    if (std::fflush(file) != 0 || std::ferror(file)) return false;
+    return fsync(fileno(file)) == 0;
 }
 
 bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries) {

@@ -25,6 +25,12 @@ FILE* HostFOpen(const char* dosPath, const char* mode);
 FILE* HostFReopen(const char* dosPath, const char* mode, FILE* stream);
 bool HostFileExists(const char* dosPath);
 bool HostRemove(const char* dosPath); // a file; false when it could not be removed
+// Puts a file in the place of another in one step; false when it could not.
+bool HostRename(const char* fromDosPath, const char* toDosPath);
+// Makes a folder (its parent must exist); true when it exists afterwards.
+bool HostMakeDirectory(const char* dosPath);
+// Flushes a written file to the disc; false on a write error (a full disc among them).
+bool HostSyncFile(FILE* file);
 
 struct HostDirEntry {
     std::string name;

@@ -17,3 +17,8 @@ void SeedEuropeanCups();
 // season, in order. Made by the build with the nation's data files.
 constexpr int kInitialCupEntries = 6;
 extern const std::array<std::array<int16_t, kInitialCupEntries>, kTeamTableNations> InitialCupEntryTeams;
+
+// The entrants of the 16-, 32- and 64-club cups (cups 6, 5 and 4); 0xFF is an empty entry. Saved.
+extern std::array<uint8_t, 16> Entrants16;
+extern std::array<uint8_t, 32> Entrants32;
+extern std::array<uint8_t, 64> Entrants64;

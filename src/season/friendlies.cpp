@@ -6,6 +6,8 @@
 #include "season/fixtures.h"
 #include "season/seasondrivers.h"
 
+std::array<std::array<int16_t, kDivisionClubListSize>, kDivisionClubListRows> DivisionClubLists{};
+
 void SwapFixtures(int32_t i, int32_t j) {
     if (i < 0 || i >= kFixtureCount || j < 0 || j >= kFixtureCount)
         DataError("SwapFixtures: bad fixture index '%d,%d'", i, j);

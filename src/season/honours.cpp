@@ -8,6 +8,8 @@
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 
+std::array<std::array<uint8_t, kPlayOffEntries>, kPlayOffRows> PlayOffEntrants{};
+
 std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
 
 // Each body is filled in with the rest of its module.

@@ -52,3 +52,8 @@ constexpr int HonoursRunnerUpByte(int slot) {
 // ids; Golden Boot: surname ids, clubs and goals). Made by the build with the nation's data files.
 constexpr int kHonoursSeedSize = 70;
 extern const std::array<std::array<int16_t, kHonoursSeedSize>, kTeamTableNations> HonoursSeed;
+
+// Per division 0 .. 4 the clubs of its play-off in entry order; kNoHonour for none. Saved with the game.
+constexpr int kPlayOffRows = 5;
+constexpr int kPlayOffEntries = 4;
+extern std::array<std::array<uint8_t, kPlayOffEntries>, kPlayOffRows> PlayOffEntrants;

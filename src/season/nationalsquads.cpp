@@ -5,3 +5,6 @@ std::array<std::array<int16_t, kNationalTeamSlots>, kNations> NationalTeam = [] 
     for (auto& team : empty) team.fill(-1);
     return empty;
 }();
+
+std::array<std::array<int16_t, kNationalSquadSize>, kNations> NationalSquad{};
+std::array<int16_t, kNations> NationalCaptain{};

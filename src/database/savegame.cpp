@@ -1,0 +1,896 @@
+#include "database/savegame.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "database/attributes.h"
+#include "database/career.h"
+#include "database/club.h"
+#include "database/humanbusiness.h"
+#include "database/player.h"
+#include "database/smalltables.h"
+#include "database/teamnames.h"
+#include "database/texts.h"
+#include "host/files.h"
+#include "menus/screendata.h"
+#include "menus/training.h"
+#include "platform/debug.h"
+#include "platform/poll.h"
+#include "platform/startup.h"
+#include "season/awards.h"
+#include "season/calendar.h"
+#include "season/clubform.h"
+#include "season/clubnumbers.h"
+#include "season/clubsquads.h"
+#include "season/cups.h"
+#include "season/european.h"
+#include "season/finance.h"
+#include "season/fixtures.h"
+#include "season/friendlies.h"
+#include "season/honours.h"
+#include "season/humanclub.h"
+#include "season/leaguefixtures.h"
+#include "season/leaguetable.h"
+#include "season/managers.h"
+#include "season/nationalsquads.h"
+#include "season/stadiums.h"
+#include "season/staffmarket.h"
+#include "season/textmess.h"
+#include "season/transfers.h"
+
+namespace {
+
+constexpr const char kModule[] = "savegame";
+
+// Every value goes to the file little-endian, one field after another.
+void Put(ByteWriter& w, uint8_t v) {
+    w.U8(v);
+}
+void Put(ByteWriter& w, int8_t v) {
+    w.U8(static_cast<uint8_t>(v));
+}
+void Put(ByteWriter& w, uint16_t v) {
+    w.U16(v);
+}
+void Put(ByteWriter& w, int16_t v) {
+    w.U16(static_cast<uint16_t>(v));
+}
+void Put(ByteWriter& w, uint32_t v) {
+    w.U32(v);
+}
+void Put(ByteWriter& w, int32_t v) {
+    w.U32(static_cast<uint32_t>(v));
+}
+void Put(ByteWriter& w, const SquadTrainingEntry& e) {
+    w.U16(e.player);
+    w.U16(e.appearances);
+    w.U16(e.training);
+}
+void Put(ByteWriter& w, const MonthAwardWinner& e) {
+    w.U16(e.surname);
+    w.U16(e.club);
+}
+void Put(ByteWriter& w, const StadiumPlanRecord& e) {
+    Put(w, e.style);
+    Put(w, e.planned);
+    Put(w, e.construction);
+}
+void Put(ByteWriter& w, const JobApplicationRecord& e) {
+    Put(w, e.club);
+    Put(w, e.day);
+    Put(w, e.accepted);
+}
+template <typename T, size_t N> void Put(ByteWriter& w, const std::array<T, N>& a) {
+    // Byte records are their own layout.
+    if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, char>) {
+        w.Bytes(a.data(), N);
+    } else {
+        for (const T& e : a) Put(w, e);
+    }
+}
+
+void Get(ByteReader& r, uint8_t& v) {
+    v = r.U8();
+}
+void Get(ByteReader& r, int8_t& v) {
+    v = static_cast<int8_t>(r.U8());
+}
+void Get(ByteReader& r, uint16_t& v) {
+    v = r.U16();
+}
+void Get(ByteReader& r, int16_t& v) {
+    v = r.S16();
+}
+void Get(ByteReader& r, uint32_t& v) {
+    v = r.U32();
+}
+void Get(ByteReader& r, int32_t& v) {
+    v = r.S32();
+}
+void Get(ByteReader& r, SquadTrainingEntry& e) {
+    e.player = r.U16();
+    e.appearances = r.U16();
+    e.training = r.U16();
+}
+void Get(ByteReader& r, MonthAwardWinner& e) {
+    e.surname = r.U16();
+    e.club = r.U16();
+}
+void Get(ByteReader& r, StadiumPlanRecord& e) {
+    Get(r, e.style);
+    Get(r, e.planned);
+    Get(r, e.construction);
+}
+void Get(ByteReader& r, JobApplicationRecord& e) {
+    Get(r, e.club);
+    Get(r, e.day);
+    Get(r, e.accepted);
+}
+template <typename T, size_t N> void Get(ByteReader& r, std::array<T, N>& a) {
+    if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, char>) {
+        r.Bytes(a.data(), N);
+    } else {
+        for (T& e : a) Get(r, e);
+    }
+}
+
+// The bytes a value takes in the file.
+template <typename T> struct WireSize {
+    static_assert(std::is_integral_v<T>);
+    static constexpr size_t value = sizeof(T);
+};
+template <typename T, size_t N> struct WireSize<std::array<T, N>> {
+    static constexpr size_t value = N * WireSize<T>::value;
+};
+template <> struct WireSize<SquadTrainingEntry> { static constexpr size_t value = 6; };
+template <> struct WireSize<MonthAwardWinner> { static constexpr size_t value = 4; };
+template <> struct WireSize<StadiumPlanRecord> { static constexpr size_t value = 6; };
+template <> struct WireSize<JobApplicationRecord> { static constexpr size_t value = 6; };
+
+// A block that is one object of the game, of the size the file gives it.
+#define TB_BLOCK(bytes, object)                                                                              \
+    SaveBlock {                                                                                              \
+        bytes,                                                                                               \
+            [](ByteWriter& w) {                                                                              \
+                static_assert(WireSize<std::remove_cvref_t<decltype(object)>>::value == (bytes));            \
+                Put(w, object);                                                                              \
+            },                                                                                               \
+            [](ByteReader& r) { Get(r, object); }                                                            \
+    }
+
+constexpr SaveBlock kSavedGame[] = {
+    TB_BLOCK(144, DivisionList),
+    TB_BLOCK(144, TableOrder),
+    TB_BLOCK(20, PlayOffEntrants),
+    TB_BLOCK(1, SeasonCalendar.PlayedNation),
+    TB_BLOCK(32, Entrants32),
+    TB_BLOCK(1, SeasonCalendar.CupHolder[1]),
+    TB_BLOCK(64, Entrants64),
+    TB_BLOCK(1, SeasonCalendar.CupHolder[0]),
+    TB_BLOCK(16, Entrants16),
+    TB_BLOCK(1, SeasonCalendar.CupHolder[2]),
+    TB_BLOCK(800, PackedCupTable.entries), // 10
+    TB_BLOCK(640, PackedCupTable.masks),
+    TB_BLOCK(224, PackedCupTable.presence),
+    TB_BLOCK(1750, CupDrawFlags),
+    TB_BLOCK(16, CupGroupTable),
+    TB_BLOCK(1536, NationalSquad),
+    TB_BLOCK(1024, NationalTeam),
+    TB_BLOCK(64, NationalCaptain),
+    TB_BLOCK(4, MoneyPool),
+    TB_BLOCK(2, SeasonCalendar.Weekday),
+    TB_BLOCK(2, SeasonCalendar.DayOfMonth), // 20
+    TB_BLOCK(2, SeasonCalendar.Month),
+    TB_BLOCK(2, SeasonCalendar.Year),
+    TB_BLOCK(2, SeasonCalendar.DayNo),
+    TB_BLOCK(2, SeasonCalendar.DaysSinceLeagueStart),
+    TB_BLOCK(2, SeasonCalendar.FirstLeagueDay),
+    TB_BLOCK(2, SeasonCalendar.Finalday),
+    TB_BLOCK(2, SeasonCalendar.DeadlineDay[0]),
+    TB_BLOCK(2, SeasonCalendar.DeadlineDay[1]),
+    TB_BLOCK(2, SeasonCalendar.DeadlineDay[2]),
+    TB_BLOCK(2, SeasonCalendar.ReopenDay[0]), // 30
+    TB_BLOCK(2, SeasonCalendar.ReopenDay[1]),
+    TB_BLOCK(2, SeasonCalendar.ReopenDay[2]),
+    TB_BLOCK(2, SeasonCalendar.SeasonNumber),
+    // The pool tax with the byte that follows it in the game's memory: the holder of cup 5 again.
+    SaveBlock{2,
+              [](ByteWriter& w) {
+                  Put(w, SeasonCalendar.PoolTax);
+                  Put(w, SeasonCalendar.CupHolder[1]);
+              },
+              [](ByteReader& r) {
+                  Get(r, SeasonCalendar.PoolTax);
+                  Get(r, SeasonCalendar.CupHolder[1]);
+              }},
+    TB_BLOCK(1, SeasonCalendar.TxLevy),
+    TB_BLOCK(1, SeasonCalendar.InterestRate),
+    TB_BLOCK(92, StaffMarket),
+    TB_BLOCK(2, FullPlayerCount),
+    TB_BLOCK(2, PlayerTotal),
+    TB_BLOCK(8900, HonoursRoll), // 40
+    TB_BLOCK(693600, FixtureTable),
+    TB_BLOCK(503766, ClubRecords),
+    TB_BLOCK(336000, PlayerRecords),
+    TB_BLOCK(800, LoanRecords),
+    TB_BLOCK(1600, InjuryRecords),
+    TB_BLOCK(1200, BidInfoTable),
+    TB_BLOCK(1200, ReserveRecords),
+    TB_BLOCK(500, ClubMap),
+    TB_BLOCK(8000, ClubBidSlots),
+    TB_BLOCK(2, ClubOnShow), // 50
+    TB_BLOCK(8, NewsFilter),
+    TB_BLOCK(2, ScreenStateWord),
+    TB_BLOCK(256, ClubRankingList),
+    TB_BLOCK(160000, TransferLog),
+    TB_BLOCK(192, SquadTrainingTable),
+    TB_BLOCK(80, ShortList),
+    TB_BLOCK(2640, CustomTactics),
+    TB_BLOCK(2, HumanTacticNumber),
+    TB_BLOCK(2, HumanTacticOption),
+    TB_BLOCK(192, SquadTrainingTable), // 60: the same table once more
+    TB_BLOCK(448, TrainingSlot),
+    TB_BLOCK(14, TeamTrainingPlan),
+    TB_BLOCK(96, StadiumPlan),
+    TB_BLOCK(2, SetPieceChoice[0]),
+    TB_BLOCK(2, SetPieceChoice[1]),
+    TB_BLOCK(2, SetPieceChoice[2]),
+    TB_BLOCK(2, SetPieceChoice[3]),
+    TB_BLOCK(32, ChampLeagueGroups),
+    TB_BLOCK(20, MonthAwardWinners),
+    TB_BLOCK(240, DivisionClubLists), // 70
+    TB_BLOCK(21, ManagerTypedName),
+    TB_BLOCK(32, HumanOfferSlots),
+    TB_BLOCK(1024, HumanSalesPlayers),
+    TB_BLOCK(1024, HumanSalesClubs),
+    TB_BLOCK(2, TransferLogNext),
+    TB_BLOCK(12, StadiumPlannerState),
+    TB_BLOCK(600000, CareerHistory),
+    TB_BLOCK(24, JobApplication),
+};
+
+// Block 7 of the permanent data: 150 small-club slots, of which the table has 140; the rest of the room
+// holds the job applications and the first 24 injury records.
+constexpr int kPermInjuries = 24;
+constexpr uint32_t kSmallClubBlock = 1800;
+static_assert(kSmallClubSlots * kSmallClubRecordSize + 4 * 6 + kPermInjuries * sizeof(InjuryRecord) ==
+              kSmallClubBlock);
+
+void WriteSmallClubBlock(ByteWriter& w) {
+    Put(w, SmallClubRecords);
+    Put(w, JobApplication);
+    for (int i = 0; i < kPermInjuries; ++i) Put(w, InjuryRecords[static_cast<size_t>(i)]);
+}
+void ReadSmallClubBlock(ByteReader& r) {
+    Get(r, SmallClubRecords);
+    Get(r, JobApplication);
+    for (int i = 0; i < kPermInjuries; ++i) Get(r, InjuryRecords[static_cast<size_t>(i)]);
+}
+
+constexpr SaveBlock kPermanent[] = {
+    TB_BLOCK(2000, AbilityProfileTable),
+    TB_BLOCK(1750, PhysicalProfileTable),
+    TB_BLOCK(1750, PersonalityProfileTable),
+    TB_BLOCK(1500, AgeCurveTable),
+    TB_BLOCK(52000, StatCurveTable),
+    TB_BLOCK(100000, PlayerPermRecords),
+    TB_BLOCK(24000, ExtraPlayerRecords),
+    SaveBlock{kSmallClubBlock, WriteSmallClubBlock, ReadSmallClubBlock},
+};
+
+constexpr SaveBlock kTeam[] = {
+    TB_BLOCK(4199, ExportedTeam),
+};
+
+#undef TB_BLOCK
+
+constexpr size_t DataBytes(std::span<const SaveBlock> list) {
+    size_t sum = 0;
+    for (const SaveBlock& b : list) sum += b.size;
+    return sum;
+}
+constexpr size_t FileBytes(std::span<const SaveBlock> list) {
+    return kSaveHeaderSize + 4 * list.size() + DataBytes(list) + kSaveTrailerSize;
+}
+static_assert(std::size(kSavedGame) == 79 && DataBytes(kSavedGame) == 2328551 &&
+              FileBytes(kSavedGame) == 2328891);
+static_assert(std::size(kPermanent) == 8 && DataBytes(kPermanent) == 184800 &&
+              FileBytes(kPermanent) == 184856);
+static_assert(DataBytes(kTeam) == 4199 && FileBytes(kTeam) == 4227);
+
+// The blocks of the saved game that the checks read, by their place in the list.
+enum SavedBlock : size_t {
+    kBlockDivisionList = 0,
+    kBlockTableOrder = 1,
+    kBlockPlayOffEntrants = 2,
+    kBlockPlayedNation = 3,
+    kBlockEntrants32 = 4,
+    kBlockHolder5 = 5,
+    kBlockEntrants64 = 6,
+    kBlockHolder4 = 7,
+    kBlockEntrants16 = 8,
+    kBlockHolder6 = 9,
+    kBlockCupEntries = 10,
+    kBlockCupMasks = 11,
+    kBlockCupPresence = 12,
+    kBlockNationalSquad = 15,
+    kBlockNationalTeam = 16,
+    kBlockNationalCaptain = 17,
+    kBlockWeekday = 19,
+    kBlockDayOfMonth = 20,
+    kBlockMonth = 21,
+    kBlockYear = 22,
+    kBlockDayNo = 23,
+    kBlockPoolTax = 34,
+    kBlockFullPlayers = 38,
+    kBlockPlayerTotal = 39,
+    kBlockFixtures = 41,
+    kBlockLoans = 44,
+    kBlockInjuries = 45,
+    kBlockBids = 46,
+    kBlockReserves = 47,
+    kBlockClubMap = 48,
+    kBlockRanking = 53,
+    kBlockTrainingTable = 55,
+    kBlockShortList = 56,
+    kBlockTactic = 58,
+    kBlockTrainingTableAgain = 60,
+    kBlockTrainingSlots = 61,
+    kBlockSetPieceChoice = 64,
+    kBlockChampLeagueGroups = 68,
+    kBlockMonthAwards = 69,
+    kBlockDivisionClubLists = 70,
+    kBlockTypedName = 71,
+    kBlockHumanOffers = 72,
+    kBlockHumanSalesPlayers = 73,
+    kBlockHumanSalesClubs = 74,
+    kBlockTransferLogNext = 75,
+    kBlockCareer = 77,
+    kBlockJobApplications = 78,
+};
+constexpr size_t kPermBlockSmallClubs = 7;
+
+SaveGameHook g_saveHook = nullptr;
+
+} // namespace
+
+const SaveBlockList SavedGameBlocks{kSavedGame};
+const SaveBlockList PermanentBlocks{kPermanent};
+const SaveBlockList TeamBlocks{kTeam};
+
+std::span<const uint8_t> StagedBlocks::Block(size_t block) const {
+    if (block >= offsets.size()) return {};
+    size_t end = block + 1 < offsets.size() ? offsets[block + 1] : data.size();
+    return std::span<const uint8_t>(data).subspan(offsets[block], end - offsets[block]);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container.
+
+std::vector<uint8_t> BuildDataBlockFile(SaveBlockList list, const char kind[4]) {
+    std::vector<uint8_t> file(FileBytes(list));
+    ByteWriter w(file);
+    w.Bytes("DAT0", 4);
+    w.Bytes(kind, 4);
+    w.U32(static_cast<uint32_t>(4 * list.size() + DataBytes(list)));
+    w.U16(static_cast<uint16_t>(list.size()));
+    w.U16(0);
+    for (const SaveBlock& block : list) {
+        w.U32(block.size);
+        size_t start = w.Position();
+        block.write(w);
+        if (w.Position() - start != block.size) ABORT(kModule, "BuildDataBlockFile(): a block left its size");
+    }
+    w.Bytes("END0\0\0\0\0", kSaveTrailerSize);
+    if (w.Overflow() || w.Position() != file.size()) ABORT(kModule, "BuildDataBlockFile(): file size");
+    return file;
+}
+
+int16_t ParseDataBlockFile(SaveBlockList list, std::span<const uint8_t> file, const char kind[4],
+                           StagedBlocks& staged) {
+    staged.data.clear();
+    staged.offsets.clear();
+    ByteReader r(file);
+    uint8_t header[kSaveHeaderSize];
+    r.Bytes(header, sizeof header);
+    if (r.Overflow()) return kBlockHeaderUnread;
+    if (std::memcmp(header, "DAT0", 4) != 0) return kBlockBadMagic;
+    if (std::memcmp(header + 4, kind, 4) != 0) return kBlockWrongKind;
+    uint16_t count = GetU16LE(header + 12);
+    if (count > list.size()) return kBlockTooMany;
+    uint64_t expected = 4ull * count + DataBytes(list.first(count));
+    if (GetU32LE(header + 8) != expected) return kBlockBadTotal;
+
+    staged.data.resize(DataBytes(list.first(count)));
+    size_t at = 0;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t length = r.U32();
+        if (r.Overflow()) return kBlockLengthUnread;
+        if (length != list[i].size) return kBlockBadLength;
+        r.Bytes(staged.data.data() + at, length);
+        if (r.Overflow()) return kBlockDataUnread;
+        staged.offsets.push_back(at);
+        at += length;
+        Poll();
+    }
+    uint8_t trailer[kSaveTrailerSize];
+    r.Bytes(trailer, sizeof trailer);
+    if (r.Overflow()) return kBlockTrailerUnread;
+    if (std::memcmp(trailer, "END0", 4) != 0) return kBlockBadTrailer;
+    return static_cast<int16_t>(list.size() - count);
+}
+
+int16_t WriteDataBlockFile(SaveBlockList list, FILE* file, const char kind[4]) {
+    std::vector<uint8_t> bytes = BuildDataBlockFile(list, kind);
+    size_t at = 0;
+    auto put = [&](size_t n) {
+        bool whole = std::fwrite(bytes.data() + at, 1, n, file) == n;
+        at += n;
+        return whole;
+    };
+    if (!put(kSaveHeaderSize)) return -1;
+    for (const SaveBlock& block : list) {
+        if (!put(4)) return -2;
+        if (!put(block.size)) return -3;
+        Poll();
+    }
+    if (!put(kSaveTrailerSize)) return -4;
+    return kFileOk;
+}
+
+int16_t ReadDataBlockFile(SaveBlockList list, FILE* file, const char kind[4], StagedBlocks& staged) {
+    // Nothing past the list's own blocks is looked at, so no more than that is read.
+    std::vector<uint8_t> bytes(FileBytes(list));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    return ParseDataBlockFile(list, bytes, kind, staged);
+}
+
+void CommitBlocks(SaveBlockList list, const StagedBlocks& staged) {
+    for (size_t i = 0; i < staged.offsets.size() && i < list.size(); ++i) {
+        ByteReader r(staged.Block(i));
+        list[i].read(r);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Content checks.
+
+namespace {
+
+constexpr uint32_t kFree16 = 0xFFFF;
+
+bool IsClubOrNone(uint32_t club, uint32_t none) {
+    return club < static_cast<uint32_t>(kClubNumbers) || club == none;
+}
+
+// Every little-endian word of a block of words: a club number or the empty code.
+bool ClubWords(std::span<const uint8_t> block, int stride, int at) {
+    for (size_t i = static_cast<size_t>(at); i + 2 <= block.size(); i += static_cast<size_t>(stride))
+        if (!IsClubOrNone(GetU16LE(&block[i]), kFree16)) return false;
+    return true;
+}
+bool ClubBytes(std::span<const uint8_t> block) {
+    for (uint8_t club : block)
+        if (!IsClubOrNone(club, 0xFF)) return false;
+    return true;
+}
+// Every word at the stride: a player number below the total, or the free code.
+bool PlayerWords(std::span<const uint8_t> block, int stride, int32_t total) {
+    for (size_t i = 0; i + 2 <= block.size(); i += static_cast<size_t>(stride)) {
+        uint32_t player = GetU16LE(&block[i]);
+        if (player != kFree16 && player >= static_cast<uint32_t>(total)) return false;
+    }
+    return true;
+}
+bool Terminated(std::span<const uint8_t> text) {
+    return std::memchr(text.data(), 0, text.size()) != nullptr;
+}
+int16_t S16At(std::span<const uint8_t> block, size_t at = 0) {
+    return static_cast<int16_t>(GetU16LE(&block[at]));
+}
+
+bool IsClubMapValid(std::span<const uint8_t> map) {
+    std::array<bool, kClubRecordSlots> full{};
+    std::array<bool, kSmallClubSlots> small{};
+    for (int club = 0; club < kClubNumbers; ++club) {
+        int entry = S16At(map, 2 * static_cast<size_t>(club));
+        if (entry == -1) continue;
+        bool* used = nullptr;
+        if (entry >= 0 && entry < kClubRecordSlots)
+            used = &full[static_cast<size_t>(entry)];
+        else if (entry >= kSmallClubMapBase && entry < kSmallClubMapBase + kSmallClubSlots)
+            used = &small[static_cast<size_t>(entry - kSmallClubMapBase)];
+        // Two clubs on one record would share everything.
+        if (used == nullptr || *used) return false;
+        *used = true;
+    }
+    return true;
+}
+
+bool IsDateValid(const StagedBlocks& save) {
+    int16_t weekday = S16At(save.Block(kBlockWeekday));
+    int16_t day = S16At(save.Block(kBlockDayOfMonth));
+    int16_t month = S16At(save.Block(kBlockMonth));
+    int16_t year = S16At(save.Block(kBlockYear));
+    int16_t dayNo = S16At(save.Block(kBlockDayNo));
+    if (weekday < 0 || weekday >= kDaysPerWeek || month < 0 || month > 11 || dayNo < 0 ||
+        dayNo > kNewSeasonDay)
+        return false;
+    int16_t length = MonthLengths[static_cast<size_t>(month)];
+    if (month == 1 && IsLeapYear(year)) ++length;
+    return day >= 1 && day <= length;
+}
+
+// Days never fall, the empty records come last, and each used record's code and clubs are ones the
+// season knows.
+bool IsFixtureTableValid(std::span<const uint8_t> table) {
+    int32_t lastDay = 0;
+    for (int i = 0; i < kFixtureCount; ++i) {
+        FixtureRecord f;
+        std::memcpy(f.data(), &table[static_cast<size_t>(i) * kFixtureRecordSize], kFixtureRecordSize);
+        auto day = static_cast<int32_t>(Read(f, FixtureBits::DayNo));
+        if (day < lastDay) return false;
+        lastDay = day;
+        if (day == kEmptyFixtureDay) continue;
+        auto comp = static_cast<int32_t>(Read(f, FixtureBits::Comp));
+        if (comp > kCompSpecial) return false;
+        uint32_t limit =
+            comp == kCompSpecial ? static_cast<uint32_t>(kNations) : static_cast<uint32_t>(kClubNumbers);
+        if (comp == kCompLeague || comp == kCompSpecial) {
+            if (Read(f, FixtureBits::Home) >= limit || Read(f, FixtureBits::Away) >= limit) return false;
+        }
+    }
+    return true;
+}
+
+bool AreSmallTablesValid(std::span<const uint8_t> injuries, std::span<const uint8_t> loans,
+                         std::span<const uint8_t> bids, std::span<const uint8_t> reserves, int32_t total) {
+    if (!PlayerWords(injuries, sizeof(InjuryRecord), total) ||
+        !PlayerWords(loans, sizeof(LoanRecord), total) || !PlayerWords(bids, sizeof(BidInfo), total))
+        return false;
+    for (size_t i = 0; i + sizeof(ReserveRecord) <= reserves.size(); i += sizeof(ReserveRecord)) {
+        uint32_t player = (GetU32LE(&reserves[i]) >> 8) & 0xFFFFFu;
+        if (player != 0xFFFFFu && player >= static_cast<uint32_t>(total)) return false;
+    }
+    return true;
+}
+
+bool IsPackedCupValid(const StagedBlocks& save) {
+    PackedCupTableRecord packed;
+    ByteReader entries(save.Block(kBlockCupEntries));
+    ByteReader masks(save.Block(kBlockCupMasks));
+    ByteReader presence(save.Block(kBlockCupPresence));
+    Get(entries, packed.entries);
+    Get(masks, packed.masks);
+    Get(presence, packed.presence);
+    return IsPackedCupTableValid(packed);
+}
+
+} // namespace
+
+bool IsPermanentDataValid(const StagedBlocks& perm, int32_t playerTotal) {
+    if (perm.offsets.size() != PermanentBlocks.size()) return false;
+    std::span<const uint8_t> small = perm.Block(kPermBlockSmallClubs);
+    std::span<const uint8_t> jobs = small.subspan(kSmallClubSlots * kSmallClubRecordSize, 24);
+    std::span<const uint8_t> injuries = small.subspan(kSmallClubSlots * kSmallClubRecordSize + 24);
+    return ClubWords(jobs, 6, 0) && PlayerWords(injuries, sizeof(InjuryRecord), playerTotal);
+}
+
+bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
+    if (save.offsets.size() != SavedGameBlocks.size()) return false;
+    auto nation = static_cast<int8_t>(save.Block(kBlockPlayedNation)[0]);
+    if (nation < 0 || nation >= kTeamTableNations) return false;
+
+    int32_t full = GetU16LE(save.Block(kBlockFullPlayers).data());
+    int32_t total = GetU16LE(save.Block(kBlockPlayerTotal).data());
+    if (full > kMaxFullPlayers || total > kMaxPlayers || full > total || total - full > kMaxExtraPlayers)
+        return false;
+    if (!IsClubMapValid(save.Block(kBlockClubMap))) return false;
+    if (!AreSmallTablesValid(save.Block(kBlockInjuries), save.Block(kBlockLoans), save.Block(kBlockBids),
+                             save.Block(kBlockReserves), total))
+        return false;
+    if (GetU16LE(save.Block(kBlockTransferLogNext).data()) > kTransferLogRecords) return false;
+    if (!Terminated(save.Block(kBlockTypedName))) return false;
+
+    // The other numbers the game uses to find its way: clubs, players, dates and the tactic.
+    for (size_t b : {kBlockDivisionList, kBlockTableOrder, kBlockPlayOffEntrants, kBlockEntrants32,
+                     kBlockHolder5, kBlockEntrants64, kBlockHolder4, kBlockEntrants16, kBlockHolder6})
+        if (!ClubBytes(save.Block(b))) return false;
+    if (!IsClubOrNone(save.Block(kBlockPoolTax)[1], 0xFF)) return false;
+    // The league tables are sorted right after the load: each division's row holds all its clubs.
+    std::span<const uint8_t> divisions = save.Block(kBlockDivisionList);
+    for (int d = 0; d < kLeagueDivisions; ++d) {
+        int clubs = ClubsPerDivision[static_cast<size_t>(nation)][static_cast<size_t>(d)].clubs;
+        for (int i = 0; i < clubs; ++i)
+            if (divisions[static_cast<size_t>(d * kTableRowSize + i)] == kNoTableClub) return false;
+    }
+    if (!IsPackedCupValid(save) || !IsDateValid(save) || !IsFixtureTableValid(save.Block(kBlockFixtures)))
+        return false;
+    for (size_t b : {kBlockNationalSquad, kBlockNationalTeam, kBlockNationalCaptain, kBlockShortList,
+                     kBlockHumanOffers, kBlockHumanSalesPlayers})
+        if (!PlayerWords(save.Block(b), 2, total)) return false;
+    for (size_t b = kBlockSetPieceChoice; b < kBlockSetPieceChoice + 4; ++b)
+        if (!PlayerWords(save.Block(b), 2, total)) return false;
+    if (!PlayerWords(save.Block(kBlockTrainingTable), 6, total) ||
+        !PlayerWords(save.Block(kBlockTrainingTableAgain), 6, total) ||
+        !PlayerWords(save.Block(kBlockTrainingSlots), 14, total) ||
+        !PlayerWords(save.Block(kBlockCareer), sizeof(CareerHistoryEntry), total))
+        return false;
+    for (size_t b : {kBlockRanking, kBlockDivisionClubLists, kBlockHumanSalesClubs, kBlockChampLeagueGroups})
+        if (!ClubWords(save.Block(b), 2, 0)) return false;
+    if (!ClubWords(save.Block(kBlockMonthAwards), 4, 2) ||
+        !ClubWords(save.Block(kBlockJobApplications), 6, 0))
+        return false;
+    int16_t tactic = S16At(save.Block(kBlockTactic));
+    if (tactic < 0 || tactic > kLastTacticNumber) return false;
+
+    return IsPermanentDataValid(perm, total);
+}
+
+bool IsExportedTeamValid(const StagedBlocks& team) {
+    if (team.offsets.size() != TeamBlocks.size()) return false;
+    std::span<const uint8_t> t = team.Block(0);
+    for (int k = 0; k < kExportedShirts; ++k) {
+        std::span<const uint8_t> info = t.subspan(static_cast<size_t>(k) * kPlayerInfoSize, kPlayerInfoSize);
+        if (!Terminated(info.subspan(kPlayerInfoName, kPlayerInfoNameSize))) return false;
+        if (info[kPlayerInfoType] > 13) return false;
+        // Skin, hair colour and hair style pick a texture each; the other two words are -1.
+        for (size_t look : {0, 2, 6})
+            if (GetU16LE(&info[kPlayerInfoLook + look]) > 7) return false;
+        int16_t position = S16At(info, kPlayerInfoPosition);
+        int16_t shirt = S16At(info, kPlayerInfoShirt);
+        if (position < 0 || position > 13 || shirt < 0 || shirt > kExportedShirts) return false;
+    }
+    int16_t tactic = S16At(t, kExportedTactic);
+    int16_t teamNumber = S16At(t, kExportedTeamNumber);
+    if (tactic < 0 || tactic > kLastTacticNumber) return false;
+    if (teamNumber < 0 || teamNumber >= kTeamNameCount) return false;
+    return Terminated(t.subspan(kExportedTeamName, kExportedTeamNameSize));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The files.
+
+namespace {
+
+std::string SlotPath(const char* stem, int16_t slot) {
+    char name[80];
+    if (slot == kDiscSaveSlot) {
+        const char* root = GetCDRootPath();
+        std::snprintf(name, sizeof name, "%sSaveData\\%s%d", *root != '\0' ? root : "D:\\", stem, slot);
+    } else {
+        std::snprintf(name, sizeof name, "SaveData\\%s%d", stem, slot);
+    }
+    return name;
+}
+
+std::string TempPath(const std::string& name) {
+    return name + ".tmp";
+}
+
+int16_t WriteFile(const std::string& name, SaveBlockList list, const char kind[4]) {
+    FILE* file = HostFOpen(name.c_str(), "wb");
+    if (file == nullptr) return kFileOpenFailed;
+    bool written = WriteDataBlockFile(list, file, kind) == kFileOk && HostSyncFile(file);
+    bool closed = std::fclose(file) == 0;
+    if (!written) return kFileReadWriteFailed;
+    return closed ? kFileOk : kFileCloseFailed;
+}
+
+// A file beside the old one, put in its place only when it is complete.
+int16_t ReplaceFile(const std::string& name, SaveBlockList list, const char kind[4]) {
+    std::string temp = TempPath(name);
+    int16_t result = WriteFile(temp, list, kind);
+    if (result == kFileOk && !HostRename(temp.c_str(), name.c_str())) result = kFileCloseFailed;
+    if (result != kFileOk) HostRemove(temp.c_str());
+    return result;
+}
+
+struct ReadResult {
+    bool opened = false;
+    int16_t code = 0; // of the container reader
+    bool closed = false;
+};
+
+ReadResult ReadFile(const std::string& name, SaveBlockList list, const char kind[4], StagedBlocks& staged) {
+    ReadResult result;
+    FILE* file = HostFOpen(name.c_str(), "rb");
+    if (file == nullptr) return result;
+    result.opened = true;
+    result.code = ReadDataBlockFile(list, file, kind, staged);
+    result.closed = std::fclose(file) == 0;
+    return result;
+}
+
+// A reader's code as a load's result: a failed read, or a file of another format or an older layout.
+int16_t LoadResult(int16_t code) {
+    if (code == 0) return kFileOk;
+    return code < 0 && code > kBlockBadMagic ? kFileReadWriteFailed : kFileWrongFormat;
+}
+int16_t LoadResult(const ReadResult& read) {
+    if (!read.opened) return kFileOpenFailed;
+    if (read.code != 0) return LoadResult(read.code);
+    return read.closed ? kFileOk : kFileCloseFailed;
+}
+// The permanent file's result as the saved game's load gives it.
+int16_t PermLoadResult(int16_t result) {
+    return result == kFileOk || result == kFileWrongFormat ? result : kPermFileFailed;
+}
+
+void CopyTypedNameOverSurname0() {
+    // Surname entries are 17 bytes; a longer name stops there rather than run into surname 1.
+    size_t length = strnlen(ManagerTypedName.data(), kTypedNameSize);
+    if (length > kSurnameSize - 1) length = kSurnameSize - 1;
+    std::memcpy(SurnameTable.data(), ManagerTypedName.data(), length);
+    std::memset(SurnameTable.data() + length, 0, kSurnameSize - length);
+}
+
+// Both files are in hand: checked as a whole, then into the game, then what is not saved is rebuilt.
+int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
+    if (!IsSavedGameValid(save, perm)) return kFileWrongFormat;
+    CommitBlocks(SavedGameBlocks, save);
+    CommitBlocks(PermanentBlocks, perm);
+    BuildPositionProfileIndex();
+    RebuildLeagueStandings();
+    BuildClubStrengthTable();
+    UnpackCupTable();
+    ManageAllClubSquads(0);
+    CurrentManager = 1;
+    ClubOnShow = FindHumanClub(1);
+    JobOfferManager = 0;
+    SackedManager = 0;
+    NewsFilter[0] = 0;
+    LoadSurnameTable();
+    CopyTypedNameOverSurname0();
+    return kFileOk;
+}
+
+bool IsFriendlySlot(int16_t slot) {
+    return slot == 0 || slot == 1;
+}
+
+int16_t LoadTeamStaged(int16_t code, const StagedBlocks& team, int16_t slot) {
+    if (code != 0 || !IsExportedTeamValid(team)) return kFileReadWriteFailed;
+    CommitBlocks(TeamBlocks, team);
+    FriendlyTeams[static_cast<size_t>(slot)] = ExportedTeam;
+    return kFileOk;
+}
+
+} // namespace
+
+void SetSaveGameHook(SaveGameHook hook) {
+    g_saveHook = hook;
+}
+
+int16_t SaveGame(int16_t slot) {
+    // The data disc is read-only: its game is never written, here or anywhere else.
+    if (slot == kDiscSaveSlot) return kFileOpenFailed;
+    HostMakeDirectory("SaveData");
+    if (!PackCupTable()) return kFileReadWriteFailed;
+
+    std::string save = SlotPath("save", slot);
+    std::string perm = SlotPath("perm", slot);
+    int16_t result = WriteFile(TempPath(save), SavedGameBlocks, "SAV0");
+    if (result != kFileOk) {
+        HostRemove(TempPath(save).c_str());
+        return result;
+    }
+    if (g_saveHook != nullptr) g_saveHook(slot);
+    if (WriteFile(TempPath(perm), PermanentBlocks, "PRM0") != kFileOk) {
+        HostRemove(TempPath(perm).c_str());
+        HostRemove(TempPath(save).c_str());
+        return kPermFileFailed;
+    }
+    // Both files are complete: the old pair gives way to the new one.
+    if (!HostRename(TempPath(perm).c_str(), perm.c_str())) {
+        HostRemove(TempPath(perm).c_str());
+        HostRemove(TempPath(save).c_str());
+        return kPermFileFailed;
+    }
+    if (!HostRename(TempPath(save).c_str(), save.c_str())) {
+        HostRemove(TempPath(save).c_str());
+        return kFileCloseFailed;
+    }
+    return kFileOk;
+}
+
+int16_t SavePermFile(int16_t slot) {
+    if (slot == kDiscSaveSlot) return kFileOpenFailed;
+    HostMakeDirectory("SaveData");
+    return ReplaceFile(SlotPath("perm", slot), PermanentBlocks, "PRM0");
+}
+
+int16_t LoadGame(int16_t slot) {
+    StagedBlocks save;
+    StagedBlocks perm;
+    int16_t result = LoadResult(ReadFile(SlotPath("save", slot), SavedGameBlocks, "SAV0", save));
+    if (result != kFileOk) return result;
+    result = PermLoadResult(LoadResult(ReadFile(SlotPath("perm", slot), PermanentBlocks, "PRM0", perm)));
+    if (result != kFileOk) return result;
+    return LoadStaged(save, perm);
+}
+
+int16_t LoadPermFile(int16_t slot) {
+    StagedBlocks perm;
+    int16_t result = LoadResult(ReadFile(SlotPath("perm", slot), PermanentBlocks, "PRM0", perm));
+    if (result != kFileOk) return result;
+    if (!IsPermanentDataValid(perm, PlayerTotal)) return kFileWrongFormat;
+    CommitBlocks(PermanentBlocks, perm);
+    BuildPositionProfileIndex();
+    return kFileOk;
+}
+
+int16_t LoadGameFromBytes(std::span<const uint8_t> save, std::span<const uint8_t> perm) {
+    StagedBlocks savedBlocks;
+    StagedBlocks permBlocks;
+    int16_t result = LoadResult(ParseDataBlockFile(SavedGameBlocks, save, "SAV0", savedBlocks));
+    if (result != kFileOk) return result;
+    result = PermLoadResult(LoadResult(ParseDataBlockFile(PermanentBlocks, perm, "PRM0", permBlocks)));
+    if (result != kFileOk) return result;
+    return LoadStaged(savedBlocks, permBlocks);
+}
+
+int16_t SaveTeamToFloppy() {
+    return ReplaceFile("a:\\SaveTeam", TeamBlocks, "TEM1");
+}
+
+int16_t LoadTeamFromFloppy(int16_t slot) {
+    if (!IsFriendlySlot(slot)) ABORT(kModule, "LoadTeamFromFloppy(): friendly slot must be 0 or 1");
+    StagedBlocks team;
+    ReadResult read = ReadFile("a:\\SaveTeam", TeamBlocks, "TEM1", team);
+    if (!read.opened) return kFileOpenFailed;
+    if (read.code != 0) return kFileReadWriteFailed;
+    if (!read.closed) return kFileCloseFailed;
+    return LoadTeamStaged(read.code, team, slot);
+}
+
+int16_t LoadTeamFromBytes(std::span<const uint8_t> bytes, int16_t slot) {
+    if (!IsFriendlySlot(slot)) ABORT(kModule, "LoadTeamFromBytes(): friendly slot must be 0 or 1");
+    StagedBlocks team;
+    return LoadTeamStaged(ParseDataBlockFile(TeamBlocks, bytes, "TEM1", team), team, slot);
+}
+
+void RebuildLeagueStandings() {
+    for (LeagueStandingRecord& s : LeagueStanding) {
+        int16_t place = s.Place;
+        s = {};
+        s.Place = place;
+    }
+    const int32_t today = SeasonCalendar.DayNo;
+    for (const FixtureRecord& f : FixtureTable) {
+        if (static_cast<int32_t>(Read(f, FixtureBits::DayNo)) >= today) continue;
+        if (Read(f, FixtureBits::Comp) != kCompLeague) continue;
+        auto h = static_cast<int16_t>(Read(f, FixtureBits::HomeGoals));
+        auto a = static_cast<int16_t>(Read(f, FixtureBits::AwayGoals));
+        // A league match of a past day that was never played has no result to count.
+        if (h == kUnplayedGoals && a == kUnplayedGoals) continue;
+        uint32_t homeClub = Read(f, FixtureBits::Home);
+        uint32_t awayClub = Read(f, FixtureBits::Away);
+        if (homeClub >= LeagueStanding.size() || awayClub >= LeagueStanding.size()) continue;
+        LeagueStandingRecord& home = LeagueStanding[homeClub];
+        LeagueStandingRecord& away = LeagueStanding[awayClub];
+        ++home.Played;
+        ++away.Played;
+        home.HomeFor = static_cast<int16_t>(home.HomeFor + h);
+        home.HomeAgainst = static_cast<int16_t>(home.HomeAgainst + a);
+        away.AwayFor = static_cast<int16_t>(away.AwayFor + a);
+        away.AwayAgainst = static_cast<int16_t>(away.AwayAgainst + h);
+        if (h > a) {
+            ++home.HomeWon;
+            ++away.AwayLost;
+            home.Points = static_cast<int16_t>(home.Points + 3);
+        } else if (h < a) {
+            ++home.HomeLost;
+            ++away.AwayWon;
+            away.Points = static_cast<int16_t>(away.Points + 3);
+        } else {
+            ++home.HomeDrawn;
+            ++away.AwayDrawn;
+            ++home.Points;
+            ++away.Points;
+        }
+    }
+    SortLeagueTables();
+}

@@ -1,0 +1,88 @@
+// Saved games, their permanent data and exported teams: one container of length-prefixed blocks
+// between a header and a trailer, whose block list is the layout of the file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+#include "platform/bytes.h"
+
+// Results of the file operations.
+constexpr int16_t kFileOk = 0;
+constexpr int16_t kFileOpenFailed = -1;
+constexpr int16_t kFileReadWriteFailed = -2;
+constexpr int16_t kFileCloseFailed = -3;
+constexpr int16_t kPermFileFailed = -4;
+constexpr int16_t kFileWrongFormat = -20;
+
+// Results of reading a container; a positive result is the number of blocks the file lacks.
+constexpr int16_t kBlockHeaderUnread = -1;
+constexpr int16_t kBlockLengthUnread = -2;
+constexpr int16_t kBlockDataUnread = -3;
+constexpr int16_t kBlockTrailerUnread = -4;
+constexpr int16_t kBlockBadMagic = -10;
+constexpr int16_t kBlockTooMany = -11;
+constexpr int16_t kBlockBadTotal = -12;
+constexpr int16_t kBlockBadLength = -13;
+constexpr int16_t kBlockBadTrailer = -14;
+constexpr int16_t kBlockWrongKind = -20;
+
+constexpr size_t kSaveHeaderSize = 16;
+constexpr size_t kSaveTrailerSize = 8;
+
+// One block: its size, how its bytes are made from the game and how the game takes them back.
+struct SaveBlock {
+    uint32_t size;
+    void (*write)(ByteWriter& out);
+    void (*read)(ByteReader& in);
+};
+using SaveBlockList = std::span<const SaveBlock>;
+
+extern const SaveBlockList SavedGameBlocks; // "SAV0", 79 blocks
+extern const SaveBlockList PermanentBlocks; // "PRM0", 8 blocks
+extern const SaveBlockList TeamBlocks;      // "TEM1", the exported team
+
+// The bytes of a file's blocks, read but not yet given to the game.
+struct StagedBlocks {
+    std::vector<uint8_t> data;
+    std::vector<size_t> offsets; // of each block read, in list order
+    std::span<const uint8_t> Block(size_t block) const;
+};
+
+// The bytes of a whole container holding the list's blocks as the game has them now.
+std::vector<uint8_t> BuildDataBlockFile(SaveBlockList list, const char kind[4]);
+// The container checked in file order, stopping at the first fault; its blocks go into staged.
+int16_t ParseDataBlockFile(SaveBlockList list, std::span<const uint8_t> file, const char kind[4],
+                           StagedBlocks& staged);
+int16_t WriteDataBlockFile(SaveBlockList list, FILE* file, const char kind[4]);
+int16_t ReadDataBlockFile(SaveBlockList list, FILE* file, const char kind[4], StagedBlocks& staged);
+
+// Content checks of staged files: true when every count, index and text the game relies on holds.
+bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm);
+bool IsPermanentDataValid(const StagedBlocks& perm, int32_t playerTotal);
+bool IsExportedTeamValid(const StagedBlocks& team);
+// Gives every staged block to the game, in list order.
+void CommitBlocks(SaveBlockList list, const StagedBlocks& staged);
+
+// Slot 100 is the game on the data disc: it is loaded from there and never saved.
+constexpr int16_t kDiscSaveSlot = 100;
+
+int16_t SaveGame(int16_t slot);
+int16_t LoadGame(int16_t slot);
+int16_t SavePermFile(int16_t slot);
+int16_t LoadPermFile(int16_t slot);
+int16_t SaveTeamToFloppy();
+int16_t LoadTeamFromFloppy(int16_t slot);
+
+// The load of two files already read, from their checks to the rebuilds, with LoadGame's results.
+int16_t LoadGameFromBytes(std::span<const uint8_t> save, std::span<const uint8_t> perm);
+int16_t LoadTeamFromBytes(std::span<const uint8_t> team, int16_t slot);
+
+// Recounts every club's league standing from the league fixtures played before today.
+void RebuildLeagueStandings();
+
+// Tests stop a save between its two files through the hook; null removes it.
+using SaveGameHook = void (*)(int16_t slot);
+void SetSaveGameHook(SaveGameHook hook);

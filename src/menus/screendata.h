@@ -1,0 +1,66 @@
+// The management screens' own state that the saved game keeps, and the exported teams of the friendly.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The club the screens show, and the human manager (1 .. 4) whose screens they are.
+extern int16_t ClubOnShow;
+extern int16_t CurrentManager;
+// A word of the screens' state kept across a save.
+extern int16_t ScreenStateWord;
+
+constexpr int kShortListSize = 40;
+extern std::array<uint16_t, kShortListSize> ShortList; // 0xFFFF empty
+
+// Tactics: 96 standard ones, then the human manager's 12 custom ones.
+constexpr size_t kTacticRecordSize = 220;
+using TacticRecord = std::array<uint8_t, kTacticRecordSize>;
+static_assert(sizeof(TacticRecord) == 220);
+constexpr int kStandardTactics = 96;
+constexpr int kCustomTacticCount = 12;
+constexpr int16_t kLastTacticNumber = kStandardTactics + kCustomTacticCount - 1;
+extern std::array<TacticRecord, kCustomTacticCount> CustomTactics;
+extern int16_t HumanTacticNumber;
+extern int16_t HumanTacticOption;
+
+// Per slot: the player (-1 free) and six training values.
+constexpr int kTrainingSlots = 32;
+using TrainingSlotRecord = std::array<uint16_t, 7>;
+extern std::array<TrainingSlotRecord, kTrainingSlots> TrainingSlot;
+
+// The human manager's name as he typed it, zero-terminated.
+constexpr size_t kTypedNameSize = 21;
+extern std::array<char, kTypedNameSize> ManagerTypedName;
+// The stadium planner's state.
+extern std::array<uint8_t, 12> StadiumPlannerState;
+
+// A team for the friendly: 17 player entries, the custom tactics, tactic, option, team number and name.
+constexpr size_t kExportedTeamSize = 4199;
+constexpr size_t kPlayerInfoSize = 89;
+constexpr int kExportedPlayers = 17;
+constexpr int kExportedShirts = 16; // entry k holds shirt k + 1; entry 16 is not written
+constexpr size_t kExportedTactics = 1513;
+constexpr size_t kExportedTactic = 4153;
+constexpr size_t kExportedTacticOption = 4155;
+constexpr size_t kExportedTeamNumber = 4157;
+constexpr size_t kExportedTeamName = 4159;
+constexpr size_t kExportedTeamNameSize = 40;
+static_assert(kExportedTactics == kExportedPlayers * kPlayerInfoSize);
+static_assert(kExportedTactic == kExportedTactics + kCustomTacticCount * kTacticRecordSize);
+static_assert(kExportedTeamName + kExportedTeamNameSize == kExportedTeamSize);
+// Bytes of a player entry.
+constexpr size_t kPlayerInfoName = 0;
+constexpr size_t kPlayerInfoNameSize = 20;
+constexpr size_t kPlayerInfoType = 20;
+constexpr size_t kPlayerInfoLook = 21; // skin, hair colour, -1, hair style, -1
+constexpr size_t kPlayerInfoStats = 31;
+constexpr size_t kPlayerInfoPosition = 77;
+constexpr size_t kPlayerInfoShirt = 79;
+constexpr size_t kPlayerInfoId = 87;
+
+using ExportedTeamRecord = std::array<uint8_t, kExportedTeamSize>;
+extern ExportedTeamRecord ExportedTeam;
+// The two team slots of the friendly set-up.
+extern std::array<ExportedTeamRecord, 2> FriendlyTeams;

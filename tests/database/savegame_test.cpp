@@ -1,0 +1,662 @@
+#include "database/savegame.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/attributes.h"
+#include "database/funcs.h"
+#include "database/player.h"
+#include "database/smalltables.h"
+#include "database/texts.h"
+#include "host/files.h"
+#include "menus/screendata.h"
+#include "menus/training.h"
+#include "platform/bytes.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
+#include "season/calendar.h"
+#include "season/cups.h"
+#include "season/fixtures.h"
+#include "season/leaguetable.h"
+#include "season/managers.h"
+#include "season/staffmarket.h"
+#include "season/textmess.h"
+#include "season/transfers.h"
+#include "support/arena.h"
+#include "support/daywalker.h"
+#include "support/fatal.h"
+#include "support/tempdir.h"
+#include "support/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+constexpr size_t kSaveFileSize = 2328891;
+constexpr size_t kPermFileSize = 184856;
+constexpr size_t kTeamFileSize = 4227;
+
+Bytes ToBytes(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+std::string ToString(const Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
+
+// Where block i's length word stands in a file of the list.
+size_t BlockAt(SaveBlockList list, size_t block) {
+    size_t at = kSaveHeaderSize;
+    for (size_t i = 0; i < block; ++i) at += 4 + list[i].size;
+    return at;
+}
+
+void PutS16(Bytes& file, size_t at, int16_t value) {
+    PutU16LE(&file[at], static_cast<uint16_t>(value));
+}
+
+// Everything a load may change, as bytes: both files' images and what a load rebuilds.
+Bytes StateImage() {
+    Bytes image = BuildDataBlockFile(SavedGameBlocks, "SAV0");
+    Bytes perm = BuildDataBlockFile(PermanentBlocks, "PRM0");
+    image.insert(image.end(), perm.begin(), perm.end());
+    auto add = [&image](const void* data, size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        image.insert(image.end(), p, p + size);
+    };
+    for (const LeagueStandingRecord& s : LeagueStanding) add(&s, sizeof s);
+    add(CupTable.data(), sizeof CupTable);
+    add(SurnameTable.data(), SurnameTable.size());
+    add(PositionProfileIndex.data(), sizeof PositionProfileIndex);
+    add(ExportedTeam.data(), ExportedTeam.size());
+    add(FriendlyTeams.data(), sizeof FriendlyTeams);
+    for (int16_t v : {ClubOnShow, CurrentManager, JobOfferManager, SackedManager}) add(&v, sizeof v);
+    return image;
+}
+
+class SaveGameTest : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        ReleaseArena();
+        InitMemory(1024);
+        HostClearDrives();
+        HostSetDrive('C', DRIVE_FIXED, install.path());
+        HostSetDrive('D', DRIVE_CDROM, disc.path());
+        HostSetDrive('A', DRIVE_REMOVABLE, floppy.path());
+        for (int nation = 0; nation < 2; ++nation) {
+            std::string names(kSurnameTableSize, '\0');
+            for (int n = 0; n < kSurnameCount; ++n)
+                std::snprintf(&names[static_cast<size_t>(n) * kSurnameSize], kSurnameSize, "N%dName%d",
+                              nation, n);
+            install.Write("menus/names" + std::to_string(nation) + ".ci", names);
+        }
+        install.Write("pakfiles/names.pkl", "menus\\*.ci\r\n");
+        PakFileInit();
+        PakAddFile("pakfiles\\names");
+        PakFileAddDone();
+    }
+    void TearDown() override {
+        SetSaveGameHook(nullptr);
+        PakFileUninit();
+        ReleaseArena();
+        SeasonTest::TearDown();
+    }
+
+    // A game of the small world some weeks into the league season, with the screens' own data set.
+    void PlayGame(int days = 60) {
+        BuildWorld();
+        DayWalker walker;
+        walker.AddSeasonStart(LayOutFirstSeason);
+        walker.AddBeforeDay([](DayWalker&) { PlayTodaysLeagueFixtures(); });
+        walker.WalkDays(days);
+        ASSERT_FALSE(walker.Failed());
+        std::snprintf(ManagerTypedName.data(), kTypedNameSize, "Kim Arbery");
+        TransferLogNext = 17;
+        for (size_t i = 0; i < StaffMarket.size(); i += 3) StaffMarket[i] = 1;
+        HumanTacticNumber = 98;
+        HumanTacticOption = 3;
+        CustomTactics[4][7] = 0x5A;
+        SetPieceChoice = {5, 6, 7, -1};
+        SquadTrainingTable[2] = {9, 3, 400};
+        JobApplication[1] = {12, 200, -1};
+        InjuryRecords[3] = {30, 0, 4, 2};
+        InjuryRecords[300] = {31, 0, 5, 9};
+        CupTable[0][0][0][0] = 3;
+        CupTable[0][0][1] = {4, 5, 6, kCupTableEmpty};
+        CupTable[6][7][249][3] = 17;
+        ShortList.fill(0xFFFF);
+        ShortList[0] = 40;
+    }
+
+    Bytes ReadInstall(const std::string& name) const { return ToBytes(install.Read(name)); }
+    void WriteInstall(const std::string& name, const Bytes& bytes) const {
+        install.Write(name, ToString(bytes));
+    }
+
+    TempDir install, disc, floppy;
+};
+
+TEST_F(SaveGameTest, FilesHaveTheirExactSizes) {
+    PlayGame(10);
+    EXPECT_FALSE(install.Exists("SaveData"));
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    Bytes save = ReadInstall("SaveData/save1");
+    Bytes perm = ReadInstall("SaveData/perm1");
+    ASSERT_EQ(save.size(), kSaveFileSize);
+    ASSERT_EQ(perm.size(), kPermFileSize);
+    EXPECT_EQ(ToString(Bytes(save.begin(), save.begin() + 8)), "DAT0SAV0");
+    EXPECT_EQ(GetU32LE(&save[8]), 2328867u);
+    EXPECT_EQ(GetU16LE(&save[12]), 79);
+    EXPECT_EQ(ToString(Bytes(save.end() - 8, save.end())), std::string("END0\0\0\0\0", 8));
+    EXPECT_EQ(ToString(Bytes(perm.begin(), perm.begin() + 8)), "DAT0PRM0");
+    EXPECT_EQ(GetU16LE(&perm[12]), 8);
+    EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
+    EXPECT_FALSE(install.Exists("SaveData/perm1.tmp"));
+
+    ASSERT_EQ(SaveTeamToFloppy(), kFileOk);
+    EXPECT_EQ(floppy.Read("SaveTeam").size(), kTeamFileSize);
+}
+
+// Block by block the file holds the game's fields little-endian, in their places.
+TEST_F(SaveGameTest, BlocksHoldTheFieldsInTheirOrder) {
+    PlayGame(10);
+    SeasonCalendar.PoolTax = 21;
+    SeasonCalendar.CupHolder = {40, 41, 42};
+    SeasonCalendar.Month = 8;
+    FullPlayerCount = 0x1234;
+    Bytes save = BuildDataBlockFile(SavedGameBlocks, "SAV0");
+    auto block = [&](size_t i) { return &save[BlockAt(SavedGameBlocks, i) + 4]; };
+    EXPECT_EQ(block(3)[0], 1);         // the played nation
+    EXPECT_EQ(block(5)[0], 41);        // cup 5's holder
+    EXPECT_EQ(block(7)[0], 40);        // cup 4's
+    EXPECT_EQ(block(34)[0], 21);       // the pool tax
+    EXPECT_EQ(block(34)[1], 41);       // and cup 5's holder again
+    EXPECT_EQ(GetU16LE(block(21)), 8); // the month
+    EXPECT_EQ(GetU16LE(block(38)), 0x1234);
+    EXPECT_EQ(GetU16LE(block(64)), 5);
+    EXPECT_EQ(GetU16LE(block(55) + 12), 9);
+    EXPECT_EQ(GetU16LE(block(60) + 16), 400);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block(71))), "Kim Arbery");
+    EXPECT_EQ(GetU16LE(block(75)), 17);
+    EXPECT_EQ(GetU16LE(block(78) + 6), 12);
+    Bytes perm = BuildDataBlockFile(PermanentBlocks, "PRM0");
+    const uint8_t* small = &perm[BlockAt(PermanentBlocks, 7) + 4];
+    EXPECT_EQ(GetU16LE(small + 1680 + 6), 12); // the job applications after 140 small clubs
+    EXPECT_EQ(small[1680 + 24 + 3 * 4], 30);   // then the first 24 injury records
+}
+
+// The records after a load, before the load's own rebuilds, are those of the save, byte for byte.
+TEST_F(SaveGameTest, ALoadedGameHoldsTheSavedRecords) {
+    PlayGame();
+    ASSERT_TRUE(PackCupTable()); // as the save does first
+    Bytes before = BuildDataBlockFile(SavedGameBlocks, "SAV0");
+    Bytes permBefore = BuildDataBlockFile(PermanentBlocks, "PRM0");
+    ASSERT_EQ(SaveGame(2), kFileOk);
+    Bytes save = ReadInstall("SaveData/save2");
+    Bytes perm = ReadInstall("SaveData/perm2");
+
+    ResetDatabaseState();
+    BuildWorld({.nation = 0, .seed = 9});
+    StagedBlocks savedBlocks, permBlocks;
+    ASSERT_EQ(ParseDataBlockFile(SavedGameBlocks, save, "SAV0", savedBlocks), 0);
+    ASSERT_EQ(ParseDataBlockFile(PermanentBlocks, perm, "PRM0", permBlocks), 0);
+    ASSERT_TRUE(IsSavedGameValid(savedBlocks, permBlocks));
+    CommitBlocks(SavedGameBlocks, savedBlocks);
+    CommitBlocks(PermanentBlocks, permBlocks);
+    EXPECT_TRUE(BuildDataBlockFile(SavedGameBlocks, "SAV0") == save);
+    EXPECT_TRUE(BuildDataBlockFile(PermanentBlocks, "PRM0") == perm);
+    EXPECT_TRUE(before == save);
+    EXPECT_TRUE(permBefore == perm);
+}
+
+TEST_F(SaveGameTest, ALoadRebuildsWhatIsNotSaved) {
+    PlayGame();
+    const auto standings = LeagueStanding;
+    const auto tableOrder = TableOrder;
+    const auto cups = CupTable;
+    const auto index = PositionProfileIndex;
+    ASSERT_GT(standings[0].Played, 0);
+    ASSERT_EQ(SaveGame(3), kFileOk);
+
+    // Whatever game was in memory before.
+    ResetDatabaseState();
+    BuildWorld({.nation = 0, .seed = 4});
+    for (LeagueStandingRecord& s : LeagueStanding) s.Points = 99;
+    ClearCupTable();
+    CurrentManager = 3;
+    JobOfferManager = 2;
+    SackedManager = 4;
+    ClubOnShow = 77;
+    ASSERT_EQ(LoadGame(3), kFileOk);
+    for (size_t c = 0; c < standings.size(); ++c) {
+        EXPECT_EQ(LeagueStanding[c].Played, standings[c].Played) << c;
+        EXPECT_EQ(LeagueStanding[c].Points, standings[c].Points) << c;
+        EXPECT_EQ(LeagueStanding[c].HomeFor, standings[c].HomeFor) << c;
+        EXPECT_EQ(LeagueStanding[c].AwayAgainst, standings[c].AwayAgainst) << c;
+        EXPECT_EQ(LeagueStanding[c].Place, standings[c].Place) << c;
+    }
+    EXPECT_EQ(TableOrder, tableOrder);
+    EXPECT_EQ(CupTable, cups);
+    EXPECT_EQ(PositionProfileIndex, index);
+    EXPECT_EQ(CurrentManager, 1);
+    EXPECT_EQ(JobOfferManager, 0);
+    EXPECT_EQ(SackedManager, 0);
+    EXPECT_EQ(NewsFilter[0], 0);
+    EXPECT_EQ(ClubOnShow, -1); // the small world has no human manager
+    // The loaded nation's surnames, with the manager's typed name as surname 0.
+    EXPECT_STREQ(TBX_GetSurnameString(0), "Kim Arbery");
+    EXPECT_STREQ(TBX_GetSurnameString(5), "N1Name5");
+}
+
+TEST_F(SaveGameTest, ALongTypedNameStaysInsideSurnameZero) {
+    PlayGame(5);
+    std::memset(ManagerTypedName.data(), 'x', kTypedNameSize - 1);
+    ManagerTypedName[kTypedNameSize - 1] = 0;
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(std::string(TBX_GetSurnameString(0)), std::string(kSurnameSize - 1, 'x'));
+    EXPECT_STREQ(TBX_GetSurnameString(1), "N1Name1");
+}
+
+// A league match of a past day that was never played counts for nobody.
+TEST_F(SaveGameTest, RebuiltStandingsSkipUnplayedMatches) {
+    PlayGame(40);
+    const auto standings = LeagueStanding;
+    SeasonCalendar.DayNo = static_cast<int16_t>(SeasonCalendar.DayNo + 1);
+    InsertFixture(SeasonCalendar.DayNo - 1, kCompLeague, 0, 1, 0);
+    RebuildLeagueStandings();
+    EXPECT_EQ(LeagueStanding[0].Played, standings[0].Played);
+    EXPECT_EQ(LeagueStanding[1].Points, standings[1].Points);
+}
+
+struct Corruption {
+    const char* name;
+    std::function<void(Bytes& save, Bytes& perm)> change;
+    int16_t result;
+};
+
+TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
+    PlayGame(30);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes save = ReadInstall("SaveData/save1");
+    const Bytes perm = ReadInstall("SaveData/perm1");
+    const SaveBlockList sav = SavedGameBlocks;
+    auto field = [sav](size_t block, size_t offset = 0) { return BlockAt(sav, block) + 4 + offset; };
+
+    const std::vector<Corruption> cases = {
+        {"magic", [](Bytes& s, Bytes&) { s[0] = 'X'; }, kFileWrongFormat},
+        {"kind", [](Bytes& s, Bytes&) { std::memcpy(&s[4], "PRM0", 4); }, kFileWrongFormat},
+        {"count + 1", [](Bytes& s, Bytes&) { PutU16LE(&s[12], 80); }, kFileWrongFormat},
+        {"count - 1", [](Bytes& s, Bytes&) { PutU16LE(&s[12], 78); }, kFileWrongFormat},
+        {"78 of 79 blocks",
+         [sav](Bytes& s, Bytes&) {
+             // A whole older layout: one block fewer, with its total.
+             PutU16LE(&s[12], 78);
+             PutU32LE(&s[8], GetU32LE(&s[8]) - 4 - sav[78].size);
+             s.erase(s.begin() + static_cast<long>(BlockAt(sav, 78)), s.end() - 8);
+         },
+         kFileWrongFormat},
+        {"total", [](Bytes& s, Bytes&) { PutU32LE(&s[8], GetU32LE(&s[8]) + 1); }, kFileWrongFormat},
+        {"block length", [sav](Bytes& s, Bytes&) { PutU32LE(&s[BlockAt(sav, 40)], 8899); }, kFileWrongFormat},
+        {"trailer", [](Bytes& s, Bytes&) { s[s.size() - 8] = 'F'; }, kFileWrongFormat},
+        {"truncated header", [](Bytes& s, Bytes&) { s.resize(15); }, kFileReadWriteFailed},
+        {"truncated in a block", [sav](Bytes& s, Bytes&) { s.resize(BlockAt(sav, 41) + 100); },
+         kFileReadWriteFailed},
+        {"truncated trailer", [](Bytes& s, Bytes&) { s.resize(s.size() - 3); }, kFileReadWriteFailed},
+        {"played nation", [field](Bytes& s, Bytes&) { s[field(3)] = 2; }, kFileWrongFormat},
+        {"negative nation", [field](Bytes& s, Bytes&) { s[field(3)] = 0xFF; }, kFileWrongFormat},
+        {"full players", [field](Bytes& s, Bytes&) { PutS16(s, field(38), 7001); }, kFileWrongFormat},
+        {"player total", [field](Bytes& s, Bytes&) { PutS16(s, field(39), 10001); }, kFileWrongFormat},
+        {"more full players than players",
+         [field](Bytes& s, Bytes&) {
+             PutS16(s, field(38), static_cast<int16_t>(GetU16LE(&s[field(39)]) + 1));
+         },
+         kFileWrongFormat},
+        {"club map slot", [field](Bytes& s, Bytes&) { PutS16(s, field(48, 2 * 7), 114); }, kFileWrongFormat},
+        {"club map small slot", [field](Bytes& s, Bytes&) { PutS16(s, field(48, 2 * 7), 390); },
+         kFileWrongFormat},
+        {"two clubs on one record",
+         [field](Bytes& s, Bytes&) {
+             PutS16(s, field(48, 2 * 7), static_cast<int16_t>(GetU16LE(&s[field(48)])));
+         },
+         kFileWrongFormat},
+        {"injured player", [field](Bytes& s, Bytes&) { PutS16(s, field(45, 4 * 10), 9999); },
+         kFileWrongFormat},
+        {"loaned player", [field](Bytes& s, Bytes&) { PutS16(s, field(44, 4 * 199), 9999); },
+         kFileWrongFormat},
+        {"bid player", [field](Bytes& s, Bytes&) { PutS16(s, field(46, 3 * 5), 9000); }, kFileWrongFormat},
+        {"reserve player", [field](Bytes& s, Bytes&) { PutU32LE(&s[field(47, 8 * 2)], 9000u << 8); },
+         kFileWrongFormat},
+        {"transfer log index", [field](Bytes& s, Bytes&) { PutS16(s, field(75), 10001); }, kFileWrongFormat},
+        {"typed name", [field](Bytes& s, Bytes&) { std::memset(&s[field(71)], 'a', 21); }, kFileWrongFormat},
+        {"month", [field](Bytes& s, Bytes&) { PutS16(s, field(21), 12); }, kFileWrongFormat},
+        {"day of month", [field](Bytes& s, Bytes&) { PutS16(s, field(20), 32); }, kFileWrongFormat},
+        {"tactic", [field](Bytes& s, Bytes&) { PutS16(s, field(58), 108); }, kFileWrongFormat},
+        {"division list", [field](Bytes& s, Bytes&) { s[field(0, 3)] = 250; }, kFileWrongFormat},
+        {"division list hole", [field](Bytes& s, Bytes&) { s[field(0, 3)] = kNoTableClub; },
+         kFileWrongFormat},
+        {"cup holder", [field](Bytes& s, Bytes&) { s[field(34, 1)] = 251; }, kFileWrongFormat},
+        {"packed cup masks",
+         [field](Bytes& s, Bytes&) {
+             // Group 31 of a round holds places 248 and 249 only.
+             PutU32LE(&s[field(12)], 0x80000000u);
+             PutU32LE(&s[field(11)], 0x00000100u);
+         },
+         kFileWrongFormat},
+        {"fixture code",
+         [field](Bytes& s, Bytes&) { s[field(41, 1)] = static_cast<uint8_t>(s[field(41, 1)] | 0xFE); },
+         kFileWrongFormat},
+        {"national squad player", [field](Bytes& s, Bytes&) { PutS16(s, field(15, 10), 9999); },
+         kFileWrongFormat},
+        {"human offer", [field](Bytes& s, Bytes&) { PutS16(s, field(72, 6), -2); }, kFileWrongFormat},
+        {"job application club", [field](Bytes& s, Bytes&) { PutS16(s, field(78), 250); }, kFileWrongFormat},
+        {"no permanent file", [](Bytes&, Bytes& p) { p.clear(); }, kPermFileFailed},
+        {"permanent kind", [](Bytes&, Bytes& p) { std::memcpy(&p[4], "SAV0", 4); }, kFileWrongFormat},
+        {"permanent block length", [](Bytes&, Bytes& p) { PutU32LE(&p[BlockAt(PermanentBlocks, 5)], 99999); },
+         kFileWrongFormat},
+        {"permanent truncated", [](Bytes&, Bytes& p) { p.resize(BlockAt(PermanentBlocks, 6)); },
+         kPermFileFailed},
+        {"permanent injured player",
+         [](Bytes&, Bytes& p) { PutU16LE(&p[BlockAt(PermanentBlocks, 7) + 4 + 1704 + 8], 9999); },
+         kFileWrongFormat},
+    };
+    const Bytes state = StateImage();
+    for (const Corruption& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes s = save, p = perm;
+        c.change(s, p);
+        WriteInstall("SaveData/save1", s);
+        if (p.empty())
+            HostRemove("SaveData\\perm1");
+        else
+            WriteInstall("SaveData/perm1", p);
+        EXPECT_EQ(LoadGame(1), c.result);
+        EXPECT_TRUE(StateImage() == state);
+    }
+    WriteInstall("SaveData/save1", save);
+    WriteInstall("SaveData/perm1", perm);
+    EXPECT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(LoadGame(4), kFileOpenFailed);
+}
+
+TEST_F(SaveGameTest, TruncationAtEveryBlockBoundaryIsAFailedRead) {
+    PlayGame(5);
+    const Bytes save = BuildDataBlockFile(SavedGameBlocks, "SAV0");
+    const Bytes perm = BuildDataBlockFile(PermanentBlocks, "PRM0");
+    const Bytes state = StateImage();
+    for (size_t block = 0; block <= SavedGameBlocks.size(); ++block) {
+        SCOPED_TRACE("save block " + std::to_string(block));
+        size_t at = BlockAt(SavedGameBlocks, block);
+        for (size_t cut : {at, at + 2}) {
+            EXPECT_EQ(LoadGameFromBytes(std::span(save).first(cut), perm), kFileReadWriteFailed);
+            EXPECT_TRUE(StateImage() == state);
+        }
+    }
+    for (size_t block = 0; block <= PermanentBlocks.size(); ++block) {
+        SCOPED_TRACE("permanent block " + std::to_string(block));
+        EXPECT_EQ(LoadGameFromBytes(save, std::span(perm).first(BlockAt(PermanentBlocks, block))),
+                  kPermFileFailed);
+        EXPECT_TRUE(StateImage() == state);
+    }
+    EXPECT_EQ(LoadGameFromBytes(save, perm), kFileOk);
+}
+
+// The container reader's own codes, in the order it checks.
+TEST_F(SaveGameTest, TheReaderNamesTheFirstFault) {
+    PlayGame(5);
+    const Bytes file = BuildDataBlockFile(PermanentBlocks, "PRM0");
+    const SaveBlockList list = PermanentBlocks;
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> change;
+        int16_t code;
+    };
+    const std::vector<Case> cases = {
+        {"whole", [](Bytes&) {}, 0},
+        {"header", [](Bytes& f) { f.resize(10); }, kBlockHeaderUnread},
+        {"length", [list](Bytes& f) { f.resize(BlockAt(list, 3) + 1); }, kBlockLengthUnread},
+        {"data", [list](Bytes& f) { f.resize(BlockAt(list, 3) + 5); }, kBlockDataUnread},
+        {"trailer", [](Bytes& f) { f.resize(f.size() - 1); }, kBlockTrailerUnread},
+        {"magic before kind", [](Bytes& f) { f[1] = 'B', f[5] = 'X'; }, kBlockBadMagic},
+        {"kind", [](Bytes& f) { f[5] = 'X'; }, kBlockWrongKind},
+        {"too many", [](Bytes& f) { PutU16LE(&f[12], 9); }, kBlockTooMany},
+        {"total", [](Bytes& f) { PutU32LE(&f[8], 1); }, kBlockBadTotal},
+        {"block length", [list](Bytes& f) { PutU32LE(&f[BlockAt(list, 2)], 1751); }, kBlockBadLength},
+        {"end", [](Bytes& f) { f[f.size() - 5] = '1'; }, kBlockBadTrailer},
+        {"fewer blocks",
+         [list](Bytes& f) {
+             PutU16LE(&f[12], 6);
+             PutU32LE(&f[8], static_cast<uint32_t>(BlockAt(list, 6) - kSaveHeaderSize));
+             f.erase(f.begin() + static_cast<long>(BlockAt(list, 6)), f.end() - 8);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes f = file;
+        c.change(f);
+        StagedBlocks staged;
+        EXPECT_EQ(ParseDataBlockFile(list, f, "PRM0", staged), c.code);
+    }
+}
+
+TEST_F(SaveGameTest, AFailedSaveLeavesThePreviousSave) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes save = ReadInstall("SaveData/save1");
+    const Bytes perm = ReadInstall("SaveData/perm1");
+    SeasonCalendar.SeasonNumber = 4;
+
+    // The permanent file cannot be made.
+    fs::create_directory(install / "SaveData/perm1.tmp");
+    EXPECT_EQ(SaveGame(1), kPermFileFailed);
+    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
+    EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
+    fs::remove(install / "SaveData/perm1.tmp");
+
+    // A full disc under the saved game.
+    fs::create_symlink("/dev/full", install / "SaveData/save1.tmp");
+    EXPECT_EQ(SaveGame(1), kFileReadWriteFailed);
+    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
+
+    // The saved game cannot be made at all.
+    fs::create_directory(install / "SaveData/save1.tmp");
+    EXPECT_EQ(SaveGame(1), kFileOpenFailed);
+    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+    fs::remove(install / "SaveData/save1.tmp");
+
+    EXPECT_EQ(SaveGame(1), kFileOk);
+    EXPECT_FALSE(ReadInstall("SaveData/save1") == save);
+}
+
+// The process dies between the two files: the slot still holds the old pair, which loads.
+TEST_F(SaveGameTest, AKilledSaveLeavesTheOldSaveLoadable) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes save = ReadInstall("SaveData/save1");
+    const Bytes perm = ReadInstall("SaveData/perm1");
+    const auto fixtures = FixtureTable;
+
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SeasonCalendar.SeasonNumber = 6;
+        SetSaveGameHook([](int16_t) { _exit(42); });
+        SaveGame(1);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 42);
+    EXPECT_TRUE(install.Exists("SaveData/save1.tmp")); // the half-done save stayed aside
+    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
+
+    ResetDatabaseState();
+    BuildWorld({.nation = 0, .seed = 3});
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(SeasonCalendar.SeasonNumber, 0);
+    EXPECT_EQ(FixtureTable, fixtures);
+
+    // The next save goes through over what was left.
+    EXPECT_EQ(SaveGame(1), kFileOk);
+    EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
+}
+
+TEST_F(SaveGameTest, SlotHundredIsReadFromTheDataDiscAndNeverWritten) {
+    PlayGame(10);
+    EXPECT_EQ(SaveGame(kDiscSaveSlot), kFileOpenFailed);
+    EXPECT_EQ(SavePermFile(kDiscSaveSlot), kFileOpenFailed);
+    EXPECT_FALSE(install.Exists("SaveData/save100"));
+    EXPECT_FALSE(install.Exists("SaveData/save100.tmp"));
+    EXPECT_FALSE(disc.Exists("SaveData/save100"));
+
+    ASSERT_EQ(SaveGame(5), kFileOk);
+    const auto fixtures = FixtureTable;
+    const auto standings = LeagueStanding;
+    const int16_t day = SeasonCalendar.DayNo;
+    disc.Write("SaveData/save100", install.Read("SaveData/save5"));
+    disc.Write("SaveData/perm100", install.Read("SaveData/perm5"));
+    // A copy in the installation folder is not the disc's.
+    install.Write("SaveData/save100", "DAT0");
+    ResetDatabaseState();
+    BuildWorld({.nation = 0, .seed = 5});
+    ASSERT_EQ(LoadGame(kDiscSaveSlot), kFileOk);
+    EXPECT_EQ(FixtureTable, fixtures);
+    EXPECT_EQ(SeasonCalendar.DayNo, day);
+    EXPECT_EQ(SeasonCalendar.PlayedNation, 1);
+    for (size_t c = 0; c < standings.size(); ++c) EXPECT_EQ(LeagueStanding[c].Points, standings[c].Points);
+}
+
+TEST_F(SaveGameTest, PermanentFileAlone) {
+    PlayGame(5);
+    ASSERT_EQ(SavePermFile(7), kFileOk);
+    EXPECT_EQ(install.Read("SaveData/perm7").size(), kPermFileSize);
+    const auto perms = PlayerPermRecords;
+    const auto index = PositionProfileIndex;
+    PlayerPermRecords = {};
+    PositionProfileIndex = {};
+    ASSERT_EQ(LoadPermFile(7), kFileOk);
+    EXPECT_EQ(PlayerPermRecords, perms);
+    EXPECT_EQ(PositionProfileIndex, index);
+    EXPECT_EQ(LoadPermFile(8), kFileOpenFailed);
+}
+
+TEST_F(SaveGameTest, CupTablePacksIntoItsThreeBlocks) {
+    ClearCupTable();
+    CupTable[2][3][17] = {8, 9, kCupTableEmpty, 11};
+    CupTable[6][7][249] = {200, kCupTableEmpty, kCupTableEmpty, 1};
+    const auto cups = CupTable;
+    ASSERT_TRUE(PackCupTable());
+    EXPECT_TRUE(IsPackedCupTableValid(PackedCupTable));
+    EXPECT_EQ(PackedCupTable.entries[0], 8);
+    EXPECT_EQ(PackedCupTable.entries[2], 11);
+    EXPECT_EQ(PackedCupTable.entries[3], 200);
+    EXPECT_EQ(PackedCupTable.masks[0], 0xBu << 4);
+    ClearCupTable();
+    UnpackCupTable();
+    EXPECT_EQ(CupTable, cups);
+
+    // More entries than the packed form has room for: nothing is lost silently, the save is refused.
+    for (int place = 0; place < 202; ++place) CupTable[0][0][static_cast<size_t>(place)] = {1, 2, 3, 4};
+    const auto packed = PackedCupTable;
+    EXPECT_FALSE(PackCupTable());
+    EXPECT_EQ(PackedCupTable.masks, packed.masks);
+    EXPECT_EQ(SaveGame(1), kFileReadWriteFailed);
+    EXPECT_FALSE(install.Exists("SaveData/save1"));
+}
+
+TEST_F(SaveGameTest, ExportedTeamRoundTripsIntoAFriendlySlot) {
+    for (size_t i = 0; i < ExportedTeam.size(); ++i) ExportedTeam[i] = static_cast<uint8_t>(i % 7);
+    for (int k = 0; k < kExportedShirts; ++k) {
+        uint8_t* info = &ExportedTeam[static_cast<size_t>(k) * kPlayerInfoSize];
+        std::snprintf(reinterpret_cast<char*>(info), kPlayerInfoNameSize, "Player%d", k);
+        info[kPlayerInfoType] = 5;
+        const uint16_t look[5] = {1, 2, 0xFFFF, 3, 0xFFFF}; // skin, hair colour, -, hair style, -
+        for (size_t w = 0; w < 5; ++w) PutU16LE(info + kPlayerInfoLook + 2 * w, look[w]);
+        PutU16LE(info + kPlayerInfoPosition, 5);
+        PutU16LE(info + kPlayerInfoShirt, static_cast<uint16_t>(k + 1));
+    }
+    PutU16LE(&ExportedTeam[kExportedTactic], 100);
+    PutU16LE(&ExportedTeam[kExportedTeamNumber], 12);
+    std::snprintf(reinterpret_cast<char*>(&ExportedTeam[kExportedTeamName]), kExportedTeamNameSize,
+                  "Fenmouth");
+    const ExportedTeamRecord team = ExportedTeam;
+    ASSERT_EQ(SaveTeamToFloppy(), kFileOk);
+    EXPECT_FALSE(fs::exists(floppy / "SaveTeam.tmp"));
+    ExportedTeam = {};
+    FriendlyTeams = {};
+    ASSERT_EQ(LoadTeamFromFloppy(1), kFileOk);
+    EXPECT_EQ(ExportedTeam, team);
+    EXPECT_EQ(FriendlyTeams[1], team);
+    EXPECT_EQ(FriendlyTeams[0], ExportedTeamRecord{});
+}
+
+// A team from another machine is checked whole before any of it is used.
+TEST_F(SaveGameTest, ABadExportedTeamIsRefusedUnused) {
+    ExportedTeam = {};
+    PutU16LE(&ExportedTeam[kExportedTeamNumber], 12);
+    ASSERT_EQ(SaveTeamToFloppy(), kFileOk);
+    const Bytes file = ToBytes(floppy.Read("SaveTeam"));
+    constexpr size_t kBlock = kSaveHeaderSize + 4;
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> change;
+        int16_t result;
+    };
+    const std::vector<Case> cases = {
+        {"player name", [](Bytes& f) { std::memset(&f[kBlock + kPlayerInfoSize * 3], 'a', 20); },
+         kFileReadWriteFailed},
+        {"team name", [](Bytes& f) { std::memset(&f[kBlock + kExportedTeamName], 'a', 40); },
+         kFileReadWriteFailed},
+        {"tactic", [](Bytes& f) { PutU16LE(&f[kBlock + kExportedTactic], 108); }, kFileReadWriteFailed},
+        {"team number", [](Bytes& f) { PutU16LE(&f[kBlock + kExportedTeamNumber], 0xFFFF); },
+         kFileReadWriteFailed},
+        {"position", [](Bytes& f) { PutU16LE(&f[kBlock + kPlayerInfoPosition], 14); }, kFileReadWriteFailed},
+        {"player type", [](Bytes& f) { f[kBlock + kPlayerInfoSize + kPlayerInfoType] = 20; },
+         kFileReadWriteFailed},
+        {"hair style", [](Bytes& f) { PutU16LE(&f[kBlock + kPlayerInfoLook + 6], 8); }, kFileReadWriteFailed},
+        {"shirt", [](Bytes& f) { PutU16LE(&f[kBlock + kPlayerInfoSize * 15 + kPlayerInfoShirt], 17); },
+         kFileReadWriteFailed},
+        {"kind", [](Bytes& f) { std::memcpy(&f[4], "TEM0", 4); }, kFileReadWriteFailed},
+        {"no blocks",
+         [](Bytes& f) {
+             PutU16LE(&f[12], 0);
+             PutU32LE(&f[8], 0);
+             f.erase(f.begin() + kSaveHeaderSize, f.end() - 8);
+         },
+         kFileReadWriteFailed},
+        {"truncated", [](Bytes& f) { f.resize(f.size() - 9); }, kFileReadWriteFailed},
+    };
+    for (size_t i = 0; i < ExportedTeam.size(); ++i) ExportedTeam[i] = 0x33;
+    FriendlyTeams[0].fill(0x44);
+    const ExportedTeamRecord exported = ExportedTeam;
+    const auto friendly = FriendlyTeams;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes f = file;
+        c.change(f);
+        floppy.Write("SaveTeam", ToString(f));
+        EXPECT_EQ(LoadTeamFromFloppy(0), c.result);
+        EXPECT_EQ(ExportedTeam, exported);
+        EXPECT_EQ(FriendlyTeams, friendly);
+    }
+    fs::remove(floppy / "SaveTeam");
+    EXPECT_EQ(LoadTeamFromFloppy(0), kFileOpenFailed);
+    EXPECT_EQ(FriendlyTeams, friendly);
+    EXPECT_FATAL(LoadTeamFromFloppy(2), "LoadTeamFromFloppy\\(\\): friendly slot must be 0 or 1");
+}
+
+} // namespace
