@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "database/attributes.h"
 #include "database/career.h"
@@ -362,15 +363,16 @@ const SaveBlockList TeamBlocks{kTeam};
 
 std::span<const uint8_t> StagedBlocks::Block(size_t block) const {
     if (block >= offsets.size()) return {};
-    size_t end = block + 1 < offsets.size() ? offsets[block + 1] : data.size();
-    return std::span<const uint8_t>(data).subspan(offsets[block], end - offsets[block]);
+    return std::span<const uint8_t>(data).subspan(offsets[block], sizes[block]);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The container.
 
-std::vector<uint8_t> BuildDataBlockFile(SaveBlockList list, const char kind[4]) {
-    std::vector<uint8_t> file(FileBytes(list));
+namespace {
+
+void BuildInto(SaveBlockList list, const char kind[4], std::vector<uint8_t>& file) {
+    if (file.size() != FileBytes(list)) file.resize(FileBytes(list));
     ByteWriter w(file);
     w.Bytes("DAT0", 4);
     w.Bytes(kind, 4);
@@ -385,13 +387,21 @@ std::vector<uint8_t> BuildDataBlockFile(SaveBlockList list, const char kind[4]) 
     }
     w.Bytes("END0\0\0\0\0", kSaveTrailerSize);
     if (w.Overflow() || w.Position() != file.size()) ABORT(kModule, "BuildDataBlockFile(): file size");
+}
+
+} // namespace
+
+std::vector<uint8_t> BuildDataBlockFile(SaveBlockList list, const char kind[4]) {
+    std::vector<uint8_t> file;
+    BuildInto(list, kind, file);
     return file;
 }
 
 int16_t ParseDataBlockFile(SaveBlockList list, std::span<const uint8_t> file, const char kind[4],
                            StagedBlocks& staged) {
-    staged.data.clear();
+    if (file.data() != staged.data.data()) staged.data.assign(file.begin(), file.end());
     staged.offsets.clear();
+    staged.sizes.clear();
     ByteReader r(file);
     uint8_t header[kSaveHeaderSize];
     r.Bytes(header, sizeof header);
@@ -403,27 +413,29 @@ int16_t ParseDataBlockFile(SaveBlockList list, std::span<const uint8_t> file, co
     uint64_t expected = 4ull * count + DataBytes(list.first(count));
     if (GetU32LE(header + 8) != expected) return kBlockBadTotal;
 
-    staged.data.resize(DataBytes(list.first(count)));
-    size_t at = 0;
+    std::vector<size_t> offsets;
     for (size_t i = 0; i < count; ++i) {
         uint32_t length = r.U32();
         if (r.Overflow()) return kBlockLengthUnread;
         if (length != list[i].size) return kBlockBadLength;
-        r.Bytes(staged.data.data() + at, length);
+        offsets.push_back(r.Position());
+        r.Skip(length);
         if (r.Overflow()) return kBlockDataUnread;
-        staged.offsets.push_back(at);
-        at += length;
         Poll();
     }
     uint8_t trailer[kSaveTrailerSize];
     r.Bytes(trailer, sizeof trailer);
     if (r.Overflow()) return kBlockTrailerUnread;
     if (std::memcmp(trailer, "END0", 4) != 0) return kBlockBadTrailer;
+    staged.offsets = std::move(offsets);
+    for (size_t i = 0; i < count; ++i) staged.sizes.push_back(list[i].size);
     return static_cast<int16_t>(list.size() - count);
 }
 
 int16_t WriteDataBlockFile(SaveBlockList list, FILE* file, const char kind[4]) {
-    std::vector<uint8_t> bytes = BuildDataBlockFile(list, kind);
+    // One buffer for every save: the saved game's 2.3 MB are not asked for again each time.
+    static std::vector<uint8_t> bytes;
+    BuildInto(list, kind, bytes);
     size_t at = 0;
     auto put = [&](size_t n) {
         bool whole = std::fwrite(bytes.data() + at, 1, n, file) == n;
@@ -441,10 +453,11 @@ int16_t WriteDataBlockFile(SaveBlockList list, FILE* file, const char kind[4]) {
 }
 
 int16_t ReadDataBlockFile(SaveBlockList list, FILE* file, const char kind[4], StagedBlocks& staged) {
-    // Nothing past the list's own blocks is looked at, so no more than that is read.
-    std::vector<uint8_t> bytes(FileBytes(list));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    return ParseDataBlockFile(list, bytes, kind, staged);
+    // Nothing past the list's own blocks is looked at, so no more than that is read. A buffer kept from
+    // an earlier load of the kind is used again as it is.
+    if (staged.data.size() != FileBytes(list)) staged.data.resize(FileBytes(list));
+    size_t got = std::fread(staged.data.data(), 1, staged.data.size(), file);
+    return ParseDataBlockFile(list, std::span<const uint8_t>(staged.data).first(got), kind, staged);
 }
 
 void CommitBlocks(SaveBlockList list, const StagedBlocks& staged) {
@@ -460,6 +473,12 @@ void CommitBlocks(SaveBlockList list, const StagedBlocks& staged) {
 namespace {
 
 constexpr uint32_t kFree16 = 0xFFFF;
+
+// A file whose content fails a check is of the wrong format; the log says which check.
+bool Refuse(const char* what) {
+    Log(1, "Warning: a saved file refused: bad %s\n", what);
+    return false;
+}
 
 bool IsClubOrNone(uint32_t club, uint32_t none) {
     return club < static_cast<uint32_t>(kClubNumbers) || club == none;
@@ -571,60 +590,66 @@ bool IsPackedCupValid(const StagedBlocks& save) {
 } // namespace
 
 bool IsPermanentDataValid(const StagedBlocks& perm, int32_t playerTotal) {
-    if (perm.offsets.size() != PermanentBlocks.size()) return false;
+    if (perm.offsets.size() != PermanentBlocks.size()) return Refuse("permanent block count");
     std::span<const uint8_t> small = perm.Block(kPermBlockSmallClubs);
     std::span<const uint8_t> jobs = small.subspan(kSmallClubSlots * kSmallClubRecordSize, 24);
     std::span<const uint8_t> injuries = small.subspan(kSmallClubSlots * kSmallClubRecordSize + 24);
-    return ClubWords(jobs, 6, 0) && PlayerWords(injuries, sizeof(InjuryRecord), playerTotal);
+    if (!ClubWords(jobs, 6, 0) || !PlayerWords(injuries, sizeof(InjuryRecord), playerTotal))
+        return Refuse("club or player of the permanent data");
+    return true;
 }
 
 bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
-    if (save.offsets.size() != SavedGameBlocks.size()) return false;
+    if (save.offsets.size() != SavedGameBlocks.size()) return Refuse("block count");
     auto nation = static_cast<int8_t>(save.Block(kBlockPlayedNation)[0]);
-    if (nation < 0 || nation >= kTeamTableNations) return false;
+    if (nation < 0 || nation >= kTeamTableNations) return Refuse("played nation");
 
     int32_t full = GetU16LE(save.Block(kBlockFullPlayers).data());
     int32_t total = GetU16LE(save.Block(kBlockPlayerTotal).data());
     if (full > kMaxFullPlayers || total > kMaxPlayers || full > total || total - full > kMaxExtraPlayers)
-        return false;
-    if (!IsClubMapValid(save.Block(kBlockClubMap))) return false;
+        return Refuse("player counts");
+    if (!IsClubMapValid(save.Block(kBlockClubMap))) return Refuse("club map");
     if (!AreSmallTablesValid(save.Block(kBlockInjuries), save.Block(kBlockLoans), save.Block(kBlockBids),
                              save.Block(kBlockReserves), total))
-        return false;
-    if (GetU16LE(save.Block(kBlockTransferLogNext).data()) > kTransferLogRecords) return false;
-    if (!Terminated(save.Block(kBlockTypedName))) return false;
+        return Refuse("player of the injuries, loans, bids or reserves");
+    if (GetU16LE(save.Block(kBlockTransferLogNext).data()) > kTransferLogRecords)
+        return Refuse("transfer log index");
+    if (!Terminated(save.Block(kBlockTypedName))) return Refuse("manager's name");
 
     // The other numbers the game uses to find its way: clubs, players, dates and the tactic.
     for (size_t b : {kBlockDivisionList, kBlockTableOrder, kBlockPlayOffEntrants, kBlockEntrants32,
                      kBlockHolder5, kBlockEntrants64, kBlockHolder4, kBlockEntrants16, kBlockHolder6})
-        if (!ClubBytes(save.Block(b))) return false;
-    if (!IsClubOrNone(save.Block(kBlockPoolTax)[1], 0xFF)) return false;
+        if (!ClubBytes(save.Block(b))) return Refuse("club of the tables, play-offs or European cups");
+    if (!IsClubOrNone(save.Block(kBlockPoolTax)[1], 0xFF)) return Refuse("cup holder");
     // The league tables are sorted right after the load: each division's row holds all its clubs.
     std::span<const uint8_t> divisions = save.Block(kBlockDivisionList);
     for (int d = 0; d < kLeagueDivisions; ++d) {
         int clubs = ClubsPerDivision[static_cast<size_t>(nation)][static_cast<size_t>(d)].clubs;
         for (int i = 0; i < clubs; ++i)
-            if (divisions[static_cast<size_t>(d * kTableRowSize + i)] == kNoTableClub) return false;
+            if (divisions[static_cast<size_t>(d * kTableRowSize + i)] == kNoTableClub)
+                return Refuse("division list");
     }
-    if (!IsPackedCupValid(save) || !IsDateValid(save) || !IsFixtureTableValid(save.Block(kBlockFixtures)))
-        return false;
-    for (size_t b : {kBlockNationalSquad, kBlockNationalTeam, kBlockNationalCaptain, kBlockShortList,
-                     kBlockHumanOffers, kBlockHumanSalesPlayers})
-        if (!PlayerWords(save.Block(b), 2, total)) return false;
-    for (size_t b = kBlockSetPieceChoice; b < kBlockSetPieceChoice + 4; ++b)
-        if (!PlayerWords(save.Block(b), 2, total)) return false;
+    if (!IsPackedCupValid(save)) return Refuse("cup table");
+    if (!IsDateValid(save)) return Refuse("date");
+    if (!IsFixtureTableValid(save.Block(kBlockFixtures))) return Refuse("fixture table");
+    for (size_t b : std::initializer_list<size_t>{
+             kBlockNationalSquad, kBlockNationalTeam, kBlockNationalCaptain, kBlockShortList,
+             kBlockHumanOffers, kBlockHumanSalesPlayers, kBlockSetPieceChoice, kBlockSetPieceChoice + 1,
+             kBlockSetPieceChoice + 2, kBlockSetPieceChoice + 3})
+        if (!PlayerWords(save.Block(b), 2, total)) return Refuse("player of the squads and lists");
     if (!PlayerWords(save.Block(kBlockTrainingTable), 6, total) ||
         !PlayerWords(save.Block(kBlockTrainingTableAgain), 6, total) ||
-        !PlayerWords(save.Block(kBlockTrainingSlots), 14, total) ||
-        !PlayerWords(save.Block(kBlockCareer), sizeof(CareerHistoryEntry), total))
-        return false;
+        !PlayerWords(save.Block(kBlockTrainingSlots), 14, total))
+        return Refuse("player of the training tables");
+    if (!PlayerWords(save.Block(kBlockCareer), sizeof(CareerHistoryEntry), total))
+        return Refuse("player of the career history");
     for (size_t b : {kBlockRanking, kBlockDivisionClubLists, kBlockHumanSalesClubs, kBlockChampLeagueGroups})
-        if (!ClubWords(save.Block(b), 2, 0)) return false;
+        if (!ClubWords(save.Block(b), 2, 0)) return Refuse("club of the club lists");
     if (!ClubWords(save.Block(kBlockMonthAwards), 4, 2) ||
         !ClubWords(save.Block(kBlockJobApplications), 6, 0))
-        return false;
+        return Refuse("club of the awards or job applications");
     int16_t tactic = S16At(save.Block(kBlockTactic));
-    if (tactic < 0 || tactic > kLastTacticNumber) return false;
+    if (tactic < 0 || tactic > kLastTacticNumber) return Refuse("tactic");
 
     return IsPermanentDataValid(perm, total);
 }
@@ -803,8 +828,9 @@ int16_t SavePermFile(int16_t slot) {
 }
 
 int16_t LoadGame(int16_t slot) {
-    StagedBlocks save;
-    StagedBlocks perm;
+    // The staging copies stay from one load to the next: 2.5 MB not asked for again each time.
+    static StagedBlocks save;
+    static StagedBlocks perm;
     int16_t result = LoadResult(ReadFile(SlotPath("save", slot), SavedGameBlocks, "SAV0", save));
     if (result != kFileOk) return result;
     result = PermLoadResult(LoadResult(ReadFile(SlotPath("perm", slot), PermanentBlocks, "PRM0", perm)));

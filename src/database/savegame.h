@@ -44,16 +44,18 @@ extern const SaveBlockList SavedGameBlocks; // "SAV0", 79 blocks
 extern const SaveBlockList PermanentBlocks; // "PRM0", 8 blocks
 extern const SaveBlockList TeamBlocks;      // "TEM1", the exported team
 
-// The bytes of a file's blocks, read but not yet given to the game.
+// A file read but not yet given to the game: its bytes and where each block read lies in them.
 struct StagedBlocks {
     std::vector<uint8_t> data;
     std::vector<size_t> offsets; // of each block read, in list order
+    std::vector<size_t> sizes;
     std::span<const uint8_t> Block(size_t block) const;
 };
 
 // The bytes of a whole container holding the list's blocks as the game has them now.
 std::vector<uint8_t> BuildDataBlockFile(SaveBlockList list, const char kind[4]);
-// The container checked in file order, stopping at the first fault; its blocks go into staged.
+// The container checked in file order, stopping at the first fault; the file's bytes go into staged
+// (unless they are staged's own already).
 int16_t ParseDataBlockFile(SaveBlockList list, std::span<const uint8_t> file, const char kind[4],
                            StagedBlocks& staged);
 int16_t WriteDataBlockFile(SaveBlockList list, FILE* file, const char kind[4]);
