@@ -39,7 +39,7 @@
 #include "season/stadiums.h"
 #include "season/staffmarket.h"
 #include "season/textmess.h"
-#include "season/transfers.h"
+#include "season/transferlog.h"
 
 namespace {
 
@@ -69,16 +69,16 @@ void Put(ByteWriter& w, const SquadTrainingEntry& e) {
     w.U16(e.appearances);
     w.U16(e.training);
 }
-void Put(ByteWriter& w, const MonthAwardWinner& e) {
-    w.U16(e.surname);
+void Put(ByteWriter& w, const MonthAward& e) {
+    Put(w, e.person);
     w.U16(e.club);
 }
-void Put(ByteWriter& w, const StadiumPlanRecord& e) {
+void Put(ByteWriter& w, const StadiumPlanEntry& e) {
     Put(w, e.style);
     Put(w, e.planned);
-    Put(w, e.construction);
+    Put(w, e.building);
 }
-void Put(ByteWriter& w, const JobApplicationRecord& e) {
+void Put(ByteWriter& w, const JobApplicationEntry& e) {
     Put(w, e.club);
     Put(w, e.day);
     Put(w, e.accepted);
@@ -115,16 +115,16 @@ void Get(ByteReader& r, SquadTrainingEntry& e) {
     e.appearances = r.U16();
     e.training = r.U16();
 }
-void Get(ByteReader& r, MonthAwardWinner& e) {
-    e.surname = r.U16();
+void Get(ByteReader& r, MonthAward& e) {
+    Get(r, e.person);
     e.club = r.U16();
 }
-void Get(ByteReader& r, StadiumPlanRecord& e) {
+void Get(ByteReader& r, StadiumPlanEntry& e) {
     Get(r, e.style);
     Get(r, e.planned);
-    Get(r, e.construction);
+    Get(r, e.building);
 }
-void Get(ByteReader& r, JobApplicationRecord& e) {
+void Get(ByteReader& r, JobApplicationEntry& e) {
     Get(r, e.club);
     Get(r, e.day);
     Get(r, e.accepted);
@@ -146,9 +146,9 @@ template <typename T, size_t N> struct WireSize<std::array<T, N>> {
     static constexpr size_t value = N * WireSize<T>::value;
 };
 template <> struct WireSize<SquadTrainingEntry> { static constexpr size_t value = 6; };
-template <> struct WireSize<MonthAwardWinner> { static constexpr size_t value = 4; };
-template <> struct WireSize<StadiumPlanRecord> { static constexpr size_t value = 6; };
-template <> struct WireSize<JobApplicationRecord> { static constexpr size_t value = 6; };
+template <> struct WireSize<MonthAward> { static constexpr size_t value = 4; };
+template <> struct WireSize<StadiumPlanEntry> { static constexpr size_t value = 6; };
+template <> struct WireSize<JobApplicationEntry> { static constexpr size_t value = 6; };
 
 // A block that is one object of the game, of the size the file gives it.
 #define TB_BLOCK(bytes, object)                                                                              \
@@ -762,7 +762,7 @@ int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     BuildClubStrengthTable();
     UnpackCupTable();
     ManageAllClubSquads(0);
-    CurrentManager = 1;
+    CurrentHumanManager = 1;
     ClubOnShow = FindHumanClub(1);
     JobOfferManager = 0;
     SackedManager = 0;

@@ -1,7 +1,6 @@
 #include "menus/screendata.h"
 
 int16_t ClubOnShow = 0;
-int16_t CurrentManager = 1;
 int16_t ScreenStateWord = 0;
 std::array<uint16_t, kShortListSize> ShortList{};
 std::array<TacticRecord, kCustomTacticCount> CustomTactics{};

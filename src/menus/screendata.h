@@ -5,9 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The club the screens show, and the human manager (1 .. 4) whose screens they are.
+// The club the screens show.
 extern int16_t ClubOnShow;
-extern int16_t CurrentManager;
 // A word of the screens' state kept across a save.
 extern int16_t ScreenStateWord;
 

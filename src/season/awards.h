@@ -15,11 +15,3 @@ extern std::array<MonthAward, 5> MonthAwardWinners;
 void AwardManagerOfMonth(int16_t division);
 // Right after the manager of the month of the division.
 void ReportPromisingYoungster(int16_t division);
-
-// Per division 0 .. 4 the latest manager of the month: his surname id and his club. Saved.
-struct MonthAwardWinner {
-    uint16_t surname;
-    uint16_t club;
-};
-constexpr int kAwardDivisions = 5;
-extern std::array<MonthAwardWinner, kAwardDivisions> MonthAwardWinners;

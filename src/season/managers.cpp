@@ -7,6 +7,8 @@ std::array<JobApplicationEntry, 4> JobApplication = [] {
     table.fill({-1, -1, -1});
     return table;
 }();
+int16_t JobOfferManager = 0;
+int16_t SackedManager = 0;
 
 void ClearJobApplication() {
     if (CurrentHumanManager < 1 || CurrentHumanManager > 4) return;

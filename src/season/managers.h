@@ -13,6 +13,10 @@ struct JobApplicationEntry {
 };
 extern std::array<JobApplicationEntry, 4> JobApplication;
 
+// The human manager with a job offer, and the one just sacked; 0 none.
+extern int16_t JobOfferManager;
+extern int16_t SackedManager;
+
 // The current human manager's application withdrawn.
 void ClearJobApplication();
 

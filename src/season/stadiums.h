@@ -20,12 +20,3 @@ void SetDefaultStands(int16_t club);
 
 // At the turn of the season: reputation drift and building.
 void UpdateClubStadiums();
-
-// Per human manager (index manager - 1) and stand: a planned redevelopment of the ground. Saved.
-struct StadiumPlanRecord {
-    int16_t style;        // -1: none
-    int16_t planned;      // extra places, thousands
-    int16_t construction; // places being built, thousands
-};
-constexpr int kStands = 4;
-extern std::array<std::array<StadiumPlanRecord, kStands>, 4> StadiumPlan;

@@ -25,11 +25,12 @@
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/fixtures.h"
+#include "season/humanclub.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
 #include "season/staffmarket.h"
 #include "season/textmess.h"
-#include "season/transfers.h"
+#include "season/transferlog.h"
 #include "support/arena.h"
 #include "support/daywalker.h"
 #include "support/fatal.h"
@@ -78,7 +79,7 @@ Bytes StateImage() {
     add(PositionProfileIndex.data(), sizeof PositionProfileIndex);
     add(ExportedTeam.data(), ExportedTeam.size());
     add(FriendlyTeams.data(), sizeof FriendlyTeams);
-    for (int16_t v : {ClubOnShow, CurrentManager, JobOfferManager, SackedManager}) add(&v, sizeof v);
+    for (int16_t v : {ClubOnShow, CurrentHumanManager, JobOfferManager, SackedManager}) add(&v, sizeof v);
     return image;
 }
 
@@ -232,7 +233,7 @@ TEST_F(SaveGameTest, ALoadRebuildsWhatIsNotSaved) {
     BuildWorld({.nation = 0, .seed = 4});
     for (LeagueStandingRecord& s : LeagueStanding) s.Points = 99;
     ClearCupTable();
-    CurrentManager = 3;
+    CurrentHumanManager = 3;
     JobOfferManager = 2;
     SackedManager = 4;
     ClubOnShow = 77;
@@ -247,7 +248,7 @@ TEST_F(SaveGameTest, ALoadRebuildsWhatIsNotSaved) {
     EXPECT_EQ(TableOrder, tableOrder);
     EXPECT_EQ(CupTable, cups);
     EXPECT_EQ(PositionProfileIndex, index);
-    EXPECT_EQ(CurrentManager, 1);
+    EXPECT_EQ(CurrentHumanManager, 1);
     EXPECT_EQ(JobOfferManager, 0);
     EXPECT_EQ(SackedManager, 0);
     EXPECT_EQ(NewsFilter[0], 0);
