@@ -92,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (staged.Block(i).size() != kind.list[i].size) std::abort();
 
     if (kind.list.data() == SavedGameBlocks.data()) {
-        StagedBlocks perm;
-        if (ParseDataBlockFile(PermanentBlocks, Kinds()[1].valid, "PRM0", perm) != 0) std::abort();
+        static StagedBlocks perm;
+        if (perm.offsets.empty() && ParseDataBlockFile(PermanentBlocks, Kinds()[1].valid, "PRM0", perm) != 0)
+            std::abort();
         if (code != 0 || !IsSavedGameValid(staged, perm)) return 0;
         CommitBlocks(SavedGameBlocks, staged);
         RebuildLeagueStandings();
