@@ -1,22 +1,28 @@
-// Saving and loading a nation-0 game: both files written through the host's files (with the flush to
-// the disc), and both read, checked and taken into the game with the rebuilds after a load.
+// Saving and loading a nation-0 game made by the new-game driver from the nation's files and played a
+// few days: both files written through the host's files (with the flush to the disc), and both read,
+// checked and taken into the game with the rebuilds after a load.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/savegame.h"
+#include "database/seasonentry.h"
 #include "database/texts.h"
+#include "formats/pakwrite.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
 #include "platform/debug.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
+#include "platform/random.h"
 #include "platform/winlib.h"
-#include "season/fixtures.h"
-#include "season/leaguefixtures.h"
-#include "season/leaguetable.h"
+#include "season/calendar.h"
 #include "support/arena.h"
+#include "support/gamefiles.h"
 #include "support/tempdir.h"
 #include "support/world.h"
 
@@ -28,20 +34,32 @@ struct Game {
     Game() {
         WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
         ReleaseArena();
-        InitMemory(1024);
+        InitMemory(4096);
         HostClearDrives();
         HostSetDrive('C', DRIVE_FIXED, install.path());
         HostSetDrive('D', DRIVE_CDROM, install.path());
-        install.Write("menus/names0.ci", std::string(kSurnameTableSize, 'a'));
-        install.Write("pakfiles/names.pkl", "menus\\*.ci\r\n");
+        const FixtureNation nation = MakeFixtureNation(0);
+        std::vector<PakSource> files = {
+            {"TBX\\Loaddata\\player0.Dat", PlayerFileBytes(nation.players)},
+            {"TBX\\Loaddata\\team0.Dat", TeamFileBytes(nation.teams)},
+            {"menus\\names0.ci", std::vector<uint8_t>(kSurnameTableSize, 'a')},
+        };
+        install.Write("pakfiles/probe", "");
+        std::string error;
+        if (!WritePakSet(install / "pakfiles/hdcommon", std::move(files), PAK_STORE_RAW, &error))
+            std::abort();
         PakFileInit();
-        PakAddFile("pakfiles\\names");
+        PakAddFile("pakfiles\\hdcommon");
         PakFileAddDone();
         ResetDatabaseState();
-        BuildWorld({.nation = 0});
-        ClearFixturesAndStandings();
-        BuildSeasonFixtures();
-        SortLeagueTables();
+        SeasonCalendar.PlayedNation = 0;
+        SeedGameRandom(1);
+        TBX_ClearTransferLog();
+        TBX_NewGameSetup();
+        for (int day = 0; day < 30; ++day) {
+            PlayTodaysLeagueFixtures();
+            TBX_DoDay();
+        }
         DebugLevel = 1;
     }
 };

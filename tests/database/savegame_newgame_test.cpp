@@ -1,0 +1,105 @@
+// A real new game from the nation's files, played some days, saved and loaded.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "database/funcs.h"
+#include "database/savegame.h"
+#include "database/seasonentry.h"
+#include "database/texts.h"
+#include "platform/random.h"
+#include "season/calendar.h"
+#include "season/cups.h"
+#include "season/fixtures.h"
+#include "season/leaguetable.h"
+#include "support/gamefiles.h"
+#include "support/world.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class SavedNewGameTest : public NewGameTest {
+protected:
+    void SetUp() override {
+        NewGameTest::SetUp();
+        std::vector<std::pair<std::string, Bytes>> files;
+        for (int nation = 0; nation < 2; ++nation) {
+            const FixtureNation world = MakeFixtureNation(nation);
+            const std::string n = std::to_string(nation);
+            files.push_back({"TBX\\Loaddata\\player" + n + ".Dat", PlayerFileBytes(world.players)});
+            files.push_back({"TBX\\Loaddata\\team" + n + ".Dat", TeamFileBytes(world.teams)});
+            Bytes names(kSurnameTableSize, 0);
+            for (int s = 0; s < kSurnameCount; ++s)
+                std::snprintf(reinterpret_cast<char*>(&names[static_cast<size_t>(s) * kSurnameSize]),
+                              kSurnameSize, "Nation%dName%d", nation, s);
+            files.push_back({"menus\\names" + n + ".ci", names});
+        }
+        InstallFiles(files);
+    }
+
+    void NewGame(int nation, uint32_t seed, int days) {
+        SeasonCalendar.PlayedNation = static_cast<int8_t>(nation);
+        SeedGameRandom(seed);
+        TBX_ClearTransferLog();
+        TBX_NewGameSetup();
+        for (int day = 0; day < days; ++day) {
+            PlayTodaysLeagueFixtures();
+            TBX_DoDay();
+        }
+    }
+};
+
+TEST_F(SavedNewGameTest, ANewGamePlayedSomeDaysComesBackWhole) {
+    NewGame(0, 11, 40);
+    int played = 0;
+    for (const LeagueStandingRecord& s : LeagueStanding) played += s.Played;
+    ASSERT_GT(played, 0) << "no league match in the days played";
+    const auto standings = LeagueStanding;
+    const auto tables = TableOrder;
+    ASSERT_TRUE(PackCupTable());
+    const Bytes save = BuildDataBlockFile(SavedGameBlocks, "SAV0");
+    const Bytes perm = BuildDataBlockFile(PermanentBlocks, "PRM0");
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    EXPECT_EQ(install.Read("SaveData/save1").size(), 2328891u);
+    EXPECT_EQ(install.Read("SaveData/perm1").size(), 184856u);
+
+    // Another game in memory, then the saved records come back as they were saved.
+    NewGame(1, 12, 3);
+    StagedBlocks savedBlocks, permBlocks;
+    const std::string saveFile = install.Read("SaveData/save1");
+    const std::string permFile = install.Read("SaveData/perm1");
+    ASSERT_EQ(
+        ParseDataBlockFile(SavedGameBlocks, Bytes(saveFile.begin(), saveFile.end()), "SAV0", savedBlocks), 0);
+    ASSERT_EQ(
+        ParseDataBlockFile(PermanentBlocks, Bytes(permFile.begin(), permFile.end()), "PRM0", permBlocks), 0);
+    ASSERT_TRUE(IsSavedGameValid(savedBlocks, permBlocks));
+    CommitBlocks(SavedGameBlocks, savedBlocks);
+    CommitBlocks(PermanentBlocks, permBlocks);
+    EXPECT_TRUE(BuildDataBlockFile(SavedGameBlocks, "SAV0") == save);
+    EXPECT_TRUE(BuildDataBlockFile(PermanentBlocks, "PRM0") == perm);
+
+    // The whole load, over yet another game: the standings and tables as they were kept day by day.
+    NewGame(1, 13, 3);
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(SeasonCalendar.PlayedNation, 0);
+    for (size_t c = 0; c < standings.size(); ++c) {
+        EXPECT_EQ(LeagueStanding[c].Played, standings[c].Played) << c;
+        EXPECT_EQ(LeagueStanding[c].Points, standings[c].Points) << c;
+        EXPECT_EQ(LeagueStanding[c].HomeFor + LeagueStanding[c].AwayFor,
+                  standings[c].HomeFor + standings[c].AwayFor)
+            << c;
+        EXPECT_EQ(LeagueStanding[c].Place, standings[c].Place) << c;
+    }
+    EXPECT_EQ(TableOrder, tables);
+    EXPECT_STREQ(TBX_GetSurnameString(7), "Nation0Name7");
+
+    // And the game goes on from there.
+    PlayTodaysLeagueFixtures();
+    TBX_DoDay();
+    EXPECT_EQ(SaveGame(2), kFileOk);
+}
+
+} // namespace
