@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "database/attributes.h"
@@ -65,26 +67,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++data;
     --size;
 
-    Bytes file;
+    // Each kind's valid file stays in its own staging buffer; patches go in place and are undone after.
+    static StagedBlocks stagedKinds[3];
+    StagedBlocks& staged = stagedKinds[data[-1] % 3];
+    std::vector<std::pair<size_t, uint8_t>> undo;
+    std::span<const uint8_t> file;
+    Bytes raw;
     if (!patches) {
-        file.assign(data, data + size);
+        raw.assign(data, data + size);
+        file = raw;
     } else {
+        if (staged.data != kind.valid) staged.data = kind.valid;
+        size_t length = staged.data.size();
         // A length to cut the valid file to, then (u32 offset, u8 value) pairs.
-        file = kind.valid;
         if (size >= 4) {
-            uint32_t cut =
-                (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24) % (file.size() + 1);
-            if (cut != 0) file.resize(cut);
+            uint32_t cut = (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24) % (length + 1);
+            if (cut != 0) length = cut;
             data += 4;
             size -= 4;
         }
-        for (; size >= 5 && !file.empty(); data += 5, size -= 5) {
-            uint32_t at = (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24) % file.size();
-            file[at] = data[4];
+        for (; size >= 5; data += 5, size -= 5) {
+            uint32_t at = (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24) % length;
+            undo.push_back({at, staged.data[at]});
+            staged.data[at] = data[4];
         }
+        file = std::span<const uint8_t>(staged.data).first(length);
     }
+    struct Undo {
+        StagedBlocks& staged;
+        std::vector<std::pair<size_t, uint8_t>>& undo;
+        ~Undo() {
+            for (auto it = undo.rbegin(); it != undo.rend(); ++it) staged.data[it->first] = it->second;
+        }
+    } restore{staged, undo};
 
-    StagedBlocks staged;
     int16_t code = ParseDataBlockFile(kind.list, file, kind.name, staged);
     if (code < 0) return 0;
     if (staged.offsets.size() + static_cast<size_t>(code) != kind.list.size()) std::abort();
