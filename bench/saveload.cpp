@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "database/savegame.h"
-#include "database/seasonentry.h"
 #include "database/texts.h"
 #include "formats/pakwrite.h"
+#include "headless/frontend.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
 #include "platform/debug.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
-#include "platform/random.h"
 #include "platform/winlib.h"
 #include "season/calendar.h"
 #include "support/arena.h"
@@ -52,14 +51,9 @@ struct Game {
         PakAddFile("pakfiles\\hdcommon");
         PakFileAddDone();
         ResetDatabaseState();
-        SeasonCalendar.PlayedNation = 0;
-        SeedGameRandom(1);
-        TBX_ClearTransferLog();
-        TBX_NewGameSetup();
-        for (int day = 0; day < 30; ++day) {
-            PlayTodaysLeagueFixtures();
-            TBX_DoDay();
-        }
+        HeadlessNewGame(0, 1);
+        HeadlessStartOfPlay();
+        for (int day = 0; day < 30; ++day) HeadlessPlayDay();
         DebugLevel = 1;
     }
 };

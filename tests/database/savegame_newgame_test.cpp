@@ -7,9 +7,8 @@
 
 #include "database/funcs.h"
 #include "database/savegame.h"
-#include "database/seasonentry.h"
 #include "database/texts.h"
-#include "platform/random.h"
+#include "headless/frontend.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/fixtures.h"
@@ -41,14 +40,9 @@ protected:
     }
 
     void NewGame(int nation, uint32_t seed, int days) {
-        SeasonCalendar.PlayedNation = static_cast<int8_t>(nation);
-        SeedGameRandom(seed);
-        TBX_ClearTransferLog();
-        TBX_NewGameSetup();
-        for (int day = 0; day < days; ++day) {
-            PlayTodaysLeagueFixtures();
-            TBX_DoDay();
-        }
+        HeadlessNewGame(static_cast<int8_t>(nation), seed);
+        HeadlessStartOfPlay();
+        for (int day = 0; day < days; ++day) HeadlessPlayDay();
     }
 };
 
@@ -97,8 +91,7 @@ TEST_F(SavedNewGameTest, ANewGamePlayedSomeDaysComesBackWhole) {
     EXPECT_STREQ(TBX_GetSurnameString(7), "Nation0Name7");
 
     // And the game goes on from there.
-    PlayTodaysLeagueFixtures();
-    TBX_DoDay();
+    HeadlessPlayDay();
     EXPECT_EQ(SaveGame(2), kFileOk);
 }
 

@@ -16,6 +16,7 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "database/texts.h"
+#include "headless/standin.h"
 #include "host/files.h"
 #include "menus/screendata.h"
 #include "menus/training.h"
@@ -117,7 +118,7 @@ protected:
         BuildWorld();
         DayWalker walker;
         walker.AddSeasonStart(LayOutFirstSeason);
-        walker.AddBeforeDay([](DayWalker&) { PlayTodaysLeagueFixtures(); });
+        walker.AddBeforeDay([](DayWalker&) { StandInPlayToday(); });
         walker.WalkDays(days);
         ASSERT_FALSE(walker.Failed());
         std::snprintf(ManagerTypedName.data(), kTypedNameSize, "Kim Arbery");

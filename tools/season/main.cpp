@@ -1,5 +1,6 @@
 // season --nation N --seed S --days D [--game DIR]: a new game with no human manager, played for D days
-// through the front end's entry points; prints the league tables and the state hash.
+// through the front end's entry points; prints the league tables and the state hash. --load SLOT starts
+// from a saved game instead, --save SLOT saves the game after the last day.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,21 +9,32 @@
 #include <string>
 
 #include "database/funcs.h"
+#include "database/savegame.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/standin.h"
+#include "platform/random.h"
 #include "report.h"
 
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: season --nation N --seed S --days D [--game DIR]\n"
+    "usage: season --nation N --seed S --days D [--game DIR] [--save SLOT]\n"
+    "       season --load SLOT --seed S --days D [--game DIR] [--save SLOT]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), plays D days (0 to 36500) and prints each division's table and a\n"
     "  closing line with the date and the hash of the game state.\n"
-    "  --game DIR  the game folder (its pakfiles/, disc/ and floppy/); by default the folder game/\n"
-    "              beside the folder that holds this program (build/game/ for build/tools/season).\n"
-    "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
+    "  --load SLOT  starts from the saved game of the slot (0 to 32767) instead of a new game; the\n"
+    "               nation is the saved game's, and S seeds the random generator, whose state a\n"
+    "               saved game does not hold. Slot 100 is the data disc's saved game.\n"
+    "  --save SLOT  saves the game to the slot after the last day (slot 100 is never written).\n"
+    "  --game DIR   the game folder (its pakfiles/, disc/ and floppy/, and SaveData/ for the saved\n"
+    "               games); by default the folder game/ beside the folder that holds this program\n"
+    "               (build/game/ for build/tools/season).\n"
+    "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data, or a\n"
+    "  failed load or save.\n";
+
+constexpr long long kMaxSlot = 32767;
 
 constexpr long kMaxDays = 36500;
 constexpr int kMaxNation = 1;
@@ -32,6 +44,8 @@ struct Arguments {
     long long seed = -1;
     long days = -1;
     std::string game;
+    int load = -1;
+    int save = -1;
 };
 
 [[noreturn]] void BadArguments(const char* why) {
@@ -75,15 +89,41 @@ Arguments Parse(int argc, char** argv) {
             a.seed = Number(value, 0, 0xFFFFFFFFLL, "seed");
         } else if (option == "--days" && a.days < 0) {
             a.days = static_cast<long>(Number(value, 0, kMaxDays, "days"));
+        } else if (option == "--load" && a.load < 0) {
+            a.load = static_cast<int>(Number(value, 0, kMaxSlot, "slot"));
+        } else if (option == "--save" && a.save < 0) {
+            a.save = static_cast<int>(Number(value, 0, kMaxSlot, "slot"));
         } else if (option == "--game" && a.game.empty() && value[0] != '\0') {
             a.game = value;
         } else {
             BadArguments(("unknown or repeated option '" + option + "'").c_str());
         }
     }
-    if (a.nation < 0 || a.seed < 0 || a.days < 0) BadArguments("--nation, --seed and --days are needed");
+    if (a.load >= 0) {
+        if (a.nation >= 0) BadArguments("--load takes the nation from the saved game");
+        if (a.seed < 0 || a.days < 0) BadArguments("--load, --seed and --days are needed");
+    } else if (a.nation < 0 || a.seed < 0 || a.days < 0) {
+        BadArguments("--nation, --seed and --days are needed");
+    }
     if (a.game.empty()) a.game = DefaultGameFolder();
     return a;
+}
+
+const char* FileResult(int16_t result) {
+    switch (result) {
+        case kFileOpenFailed: return "the file could not be opened";
+        case kFileReadWriteFailed: return "a read or write failed";
+        case kFileCloseFailed: return "the file could not be closed";
+        case kPermFileFailed: return "its permanent data failed";
+        case kFileWrongFormat: return "wrong format";
+        default: return "failed";
+    }
+}
+
+[[noreturn]] void FileFailed(const char* what, int slot, int16_t result) {
+    std::fprintf(stderr, "season: %s slot %d failed: %s (%d)\n", what, slot, FileResult(result), result);
+    HeadlessShutDown();
+    std::exit(1);
 }
 
 } // namespace
@@ -91,10 +131,20 @@ Arguments Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const Arguments a = Parse(argc, argv);
     HeadlessStartUp(a.game);
-    HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
-    HeadlessStartOfPlay();
+    if (a.load >= 0) {
+        SeedGameRandom(static_cast<uint32_t>(a.seed));
+        const int16_t loaded = LoadGame(static_cast<int16_t>(a.load));
+        if (loaded != kFileOk) FileFailed("loading", a.load, loaded);
+    } else {
+        HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
+        HeadlessStartOfPlay();
+    }
     ClearStandInPlayedCount();
     for (long day = 0; day < a.days; ++day) HeadlessPlayDay();
+    if (a.save >= 0) {
+        const int16_t saved = SaveGame(static_cast<int16_t>(a.save));
+        if (saved != kFileOk) FileFailed("saving", a.save, saved);
+    }
 
     for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
     std::printf("%s\n", ClosingLine(StandInPlayedCount() > 0).c_str());

@@ -1,0 +1,110 @@
+// The season tool's saved games: --save after the last day, --load to start from one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/gamerun.h"
+#include "support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder of its own that reads the build's data: its saved games stay out of the build's.
+class SeasonSavesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& entry : fs::directory_iterator(TB_GAME_DIR))
+            if (entry.path().filename() != "SaveData")
+                fs::create_symlink(entry.path(), fs::path(game.path()) / entry.path().filename());
+    }
+    GameRun Season(const std::string& args) const {
+        return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_SEASON_TOOL "' " + args +
+                          " --game '" + game.path() + "'");
+    }
+    // The closing line: the date, the season, the day and the state hash.
+    static std::string Closing(const GameRun& run) {
+        std::string text = run.output;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        std::string line = text.substr(text.rfind('\n') + 1);
+        return line.substr(0, line.find(" (stand-in"));
+    }
+    // Every line before the closing one: the tables.
+    static std::string Tables(const GameRun& run) {
+        std::string text = run.output;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text.substr(0, text.rfind('\n') + 1);
+    }
+    TempDir game;
+};
+
+TEST_F(SeasonSavesTest, ALoadedGameHasTheHashOfTheGameSaved) {
+    for (int nation = 0; nation < 2; ++nation) {
+        SCOPED_TRACE(nation);
+        const std::string slot = std::to_string(nation + 1);
+        GameRun saved = Season("--nation " + std::to_string(nation) + " --seed 4 --days 45 --save " + slot);
+        ASSERT_EQ(saved.exitCode, 0) << saved.output;
+        EXPECT_EQ(fs::file_size(game / ("SaveData/save" + slot)), 2328891u);
+        EXPECT_EQ(fs::file_size(game / ("SaveData/perm" + slot)), 184856u);
+
+        GameRun loaded = Season("--load " + slot + " --seed 4 --days 0");
+        ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
+        EXPECT_EQ(Closing(loaded), Closing(saved));
+        // The tables as they were kept day by day.
+        EXPECT_EQ(Tables(loaded), Tables(saved));
+        EXPECT_NE(Tables(loaded).find("Division 1: "), std::string::npos);
+    }
+}
+
+// The random generator's state is not part of a saved game, so the days played on after a load follow
+// the seed given to the load: the same seed plays the same days, another seed other days, and a save
+// made after them loads with their hash.
+TEST_F(SeasonSavesTest, PlayingOnFromALoadFollowsItsSeed) {
+    ASSERT_EQ(Season("--nation 0 --seed 8 --days 40 --save 5").exitCode, 0);
+    GameRun first = Season("--load 5 --seed 3 --days 20 --save 6");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    GameRun again = Season("--load 5 --seed 3 --days 20");
+    EXPECT_EQ(again.output, first.output);
+    EXPECT_NE(Closing(Season("--load 5 --seed 9 --days 20")), Closing(first));
+    GameRun straight = Season("--nation 0 --seed 8 --days 60");
+    EXPECT_EQ(Closing(straight).substr(0, Closing(straight).find(": state")),
+              Closing(first).substr(0, Closing(first).find(": state")));
+    EXPECT_EQ(Closing(Season("--load 6 --seed 1 --days 0")), Closing(first));
+}
+
+TEST_F(SeasonSavesTest, AFailedLoadOrSaveEndsWithExitCode1) {
+    GameRun missing = Season("--load 7 --seed 1 --days 1");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("season: loading slot 7 failed: the file could not be opened (-1)"),
+              std::string::npos)
+        << missing.output;
+
+    game.Write("SaveData/save7", "DAT0SAV0 not a game");
+    game.Write("SaveData/perm7", "");
+    GameRun bad = Season("--load 7 --seed 1 --days 1");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.output.find("season: loading slot 7 failed: wrong format (-20)"), std::string::npos)
+        << bad.output;
+
+    GameRun disc = Season("--nation 1 --seed 1 --days 1 --save 100");
+    EXPECT_EQ(disc.exitCode, 1);
+    EXPECT_NE(disc.output.find("season: saving slot 100 failed: the file could not be opened (-1)"),
+              std::string::npos)
+        << disc.output;
+    EXPECT_FALSE(game.Exists("SaveData/save100"));
+}
+
+TEST_F(SeasonSavesTest, BadSaveArgumentsGiveTheUsage) {
+    for (const char* args :
+         {"--load 1 --days 1", "--load 1 --seed 1", "--load 1 --nation 0 --seed 1 --days 1",
+          "--nation 0 --seed 1 --days 1 --save 32768", "--load -1 --seed 1 --days 1",
+          "--nation 0 --seed 1 --days 1 --save 1 --save 2"}) {
+        SCOPED_TRACE(args);
+        GameRun run = Season(args);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("usage: season --nation N"), std::string::npos);
+    }
+}
+
+} // namespace
