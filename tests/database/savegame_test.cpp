@@ -17,6 +17,7 @@
 #include "database/smalltables.h"
 #include "database/texts.h"
 #include "headless/standin.h"
+#include "headless/statehash.h"
 #include "host/files.h"
 #include "menus/screendata.h"
 #include "menus/training.h"
@@ -372,6 +373,7 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
          kFileWrongFormat},
     };
     const Bytes state = StateImage();
+    const uint64_t hash = GameStateHash();
     for (const Corruption& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes s = save, p = perm;
@@ -383,6 +385,7 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
             WriteInstall("SaveData/perm1", p);
         EXPECT_EQ(LoadGame(1), c.result);
         EXPECT_TRUE(StateImage() == state);
+        EXPECT_EQ(GameStateHash(), hash);
     }
     WriteInstall("SaveData/save1", save);
     WriteInstall("SaveData/perm1", perm);
@@ -395,12 +398,14 @@ TEST_F(SaveGameTest, TruncationAtEveryBlockBoundaryIsAFailedRead) {
     const Bytes save = BuildDataBlockFile(SavedGameBlocks, "SAV0");
     const Bytes perm = BuildDataBlockFile(PermanentBlocks, "PRM0");
     const Bytes state = StateImage();
+    const uint64_t hash = GameStateHash();
     for (size_t block = 0; block <= SavedGameBlocks.size(); ++block) {
         SCOPED_TRACE("save block " + std::to_string(block));
         size_t at = BlockAt(SavedGameBlocks, block);
         for (size_t cut : {at, at + 2}) {
             EXPECT_EQ(LoadGameFromBytes(std::span(save).first(cut), perm), kFileReadWriteFailed);
             EXPECT_TRUE(StateImage() == state);
+            EXPECT_EQ(GameStateHash(), hash);
         }
     }
     for (size_t block = 0; block <= PermanentBlocks.size(); ++block) {
