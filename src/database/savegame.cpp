@@ -895,28 +895,7 @@ void RebuildLeagueStandings() {
         uint32_t homeClub = Read(f, FixtureBits::Home);
         uint32_t awayClub = Read(f, FixtureBits::Away);
         if (homeClub >= LeagueStanding.size() || awayClub >= LeagueStanding.size()) continue;
-        LeagueStandingRecord& home = LeagueStanding[homeClub];
-        LeagueStandingRecord& away = LeagueStanding[awayClub];
-        ++home.Played;
-        ++away.Played;
-        home.HomeFor = static_cast<int16_t>(home.HomeFor + h);
-        home.HomeAgainst = static_cast<int16_t>(home.HomeAgainst + a);
-        away.AwayFor = static_cast<int16_t>(away.AwayFor + a);
-        away.AwayAgainst = static_cast<int16_t>(away.AwayAgainst + h);
-        if (h > a) {
-            ++home.HomeWon;
-            ++away.AwayLost;
-            home.Points = static_cast<int16_t>(home.Points + 3);
-        } else if (h < a) {
-            ++home.HomeLost;
-            ++away.AwayWon;
-            away.Points = static_cast<int16_t>(away.Points + 3);
-        } else {
-            ++home.HomeDrawn;
-            ++away.AwayDrawn;
-            ++home.Points;
-            ++away.Points;
-        }
+        CountLeagueResult(static_cast<int16_t>(homeClub), static_cast<int16_t>(awayClub), h, a, 3);
     }
     SortLeagueTables();
 }

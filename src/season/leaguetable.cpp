@@ -103,8 +103,11 @@ void AddLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t away
     if (nation < 0 || nation >= kFixtureNations || division < 0 || division >= kLeagueDivisions)
         DataError("AddLeagueResult(): club %d is in no league of nation %d", home, nation);
     if (away < 0 || away >= kClubNumbers) DataError("AddLeagueResult(): unknown club '%d'", away);
-    const auto win = static_cast<int16_t>(
-        DivisionRules[static_cast<size_t>(nation)][static_cast<size_t>(division)].winPoints);
+    CountLeagueResult(home, away, homeGoals, awayGoals,
+                      DivisionRules[static_cast<size_t>(nation)][static_cast<size_t>(division)].winPoints);
+}
+
+void CountLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t awayGoals, int16_t winPoints) {
     LeagueStandingRecord& h = LeagueStanding[static_cast<size_t>(home)];
     LeagueStandingRecord& a = LeagueStanding[static_cast<size_t>(away)];
     ++h.Played;
@@ -121,11 +124,11 @@ void AddLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t away
     } else if (homeGoals > awayGoals) {
         ++h.HomeWon;
         ++a.AwayLost;
-        h.Points = static_cast<int16_t>(h.Points + win);
+        h.Points = static_cast<int16_t>(h.Points + winPoints);
     } else {
         ++h.HomeLost;
         ++a.AwayWon;
-        a.Points = static_cast<int16_t>(a.Points + win);
+        a.Points = static_cast<int16_t>(a.Points + winPoints);
     }
 }
 

@@ -60,6 +60,8 @@ int16_t GetClubLeagueRank(int16_t club);
 // A played league match into both clubs' standings: the home club's division gives the points for a
 // win, a draw is worth 1 to each.
 void AddLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t awayGoals);
+// The same for two clubs of the standing table (0 .. 249), with the points the winner gets.
+void CountLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t awayGoals, int16_t winPoints);
 
 // The season summaries of a club's history entry. A cup block is five 32-bit values of one of the club's
 // fixtures in the cup, the earliest in the table: code, home goals, away goals, the shoot-out flag and
