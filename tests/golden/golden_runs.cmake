@@ -2,7 +2,7 @@
 # fails. A change that moves a hash on purpose records the new one here in the same commit and says
 # why in its message.
 set(TB_GOLDEN_RUNS
-    "0 1 400 307008d85faa78f9"
-    "0 2 400 ebf5eadc7f8f5d5b"
-    "1 1 400 f468717b5df55d66"
-    "1 2 400 4901c241bf07a7b1")
+    "0 1 400 e7daaa9b9217059b"
+    "0 2 400 bb0898921af069c3"
+    "1 1 400 0c12316ec5b32b72"
+    "1 2 400 a1515a312027b9ef")

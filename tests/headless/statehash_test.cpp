@@ -9,16 +9,20 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "headless/standin.h"
+#include "menus/screendata.h"
 #include "menus/training.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
+#include "season/european.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
+#include "season/friendlies.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
@@ -99,6 +103,24 @@ TEST_F(StateHashTest, EachPartCoversItsTable) {
         {"PlayerPermRecords", [] { PlayerPermRecords[9999][9] = 1; }},
         {"ExtraPlayerRecords", [] { ExtraPlayerRecords[2999][7] = 1; }},
         {"SmallClubRecords", [] { SmallClubRecords[139][11] = 1; }},
+        {"PlayOffEntrants", [] { PlayOffEntrants[4][3] ^= 1; }},
+        {"EuropeanEntrants", [] { Entrants16[15] ^= 1; }},
+        {"EuropeanEntrants", [] { Entrants64[63] ^= 1; }},
+        {"CupDrawFlags", [] { CupDrawFlags[6][249] ^= 1; }},
+        {"CupGroupTable", [] { CupGroupTable[3][3] ^= 1; }},
+        {"NationalSquad", [] { NationalSquad[31][23] ^= 1; }},
+        {"NationalCaptain", [] { NationalCaptain[31] ^= 1; }},
+        {"ScreenStateWord", [] { ScreenStateWord ^= 1; }},
+        {"ShortList", [] { ShortList[39] ^= 1; }},
+        {"CustomTactics", [] { CustomTactics[11][219] ^= 1; }},
+        {"CustomTactics", [] { HumanTacticOption ^= 1; }},
+        {"TrainingSlot", [] { TrainingSlot[31][6] ^= 1; }},
+        {"ChampLeagueGroups", [] { ChampLeagueGroups[3][3] ^= 1; }},
+        {"DivisionClubLists", [] { DivisionClubLists[4][23] ^= 1; }},
+        {"ManagerTypedName", [] { ManagerTypedName[20] ^= 1; }},
+        {"HumanBusiness", [] { HumanSalesClubs[3][127] ^= 1; }},
+        {"HumanBusiness", [] { HumanOfferSlots[3][3] ^= 1; }},
+        {"StadiumPlannerState", [] { StadiumPlannerState[11] ^= 1; }},
     };
     std::set<std::string> covered;
     for (const Change& change : changes) {

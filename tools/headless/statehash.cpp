@@ -7,15 +7,19 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "menus/screendata.h"
 #include "menus/training.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
+#include "season/european.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
+#include "season/friendlies.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
@@ -89,20 +93,27 @@ struct Part {
     void (*add)(StateHasher&);
 };
 
-// The saved game's blocks in their order, then the permanent data's. Blocks of tables the game does not
-// keep yet are left out until their tables exist: play-off entrants, the European entrants, the cup
-// draw flags and groups, the national squads and captains, the short list, the training slots, the
-// custom tactics with the human manager's tactic and option, the Champions League groups, the division
-// club lists, the human managers' offers and sales, the club on show, the screen-state words, the typed
-// name and the stadium planner's state. The cup table is hashed unpacked: its packed form is only made
-// for saving.
+// The saved game's blocks in their order, then the permanent data's. The cup table is hashed unpacked:
+// its packed form is only made for saving. The club on show is left out: it is the screens' and a load
+// sets it afresh.
 constexpr Part kParts[] = {
     {"DivisionList", [](StateHasher& h) { h.Add(DivisionList); }},
     {"TableOrder", [](StateHasher& h) { h.Add(TableOrder); }},
+    {"PlayOffEntrants", [](StateHasher& h) { h.Add(PlayOffEntrants); }},
     {"PlayedNation", [](StateHasher& h) { h.Add(SeasonCalendar.PlayedNation); }},
     {"CupHolder", [](StateHasher& h) { h.Add(SeasonCalendar.CupHolder); }},
+    {"EuropeanEntrants",
+     [](StateHasher& h) {
+         h.Add(Entrants32);
+         h.Add(Entrants64);
+         h.Add(Entrants16);
+     }},
     {"CupTable", [](StateHasher& h) { h.Add(CupTable); }},
+    {"CupDrawFlags", [](StateHasher& h) { h.Add(CupDrawFlags); }},
+    {"CupGroupTable", [](StateHasher& h) { h.Add(CupGroupTable); }},
+    {"NationalSquad", [](StateHasher& h) { h.Add(NationalSquad); }},
     {"NationalTeam", [](StateHasher& h) { h.Add(NationalTeam); }},
+    {"NationalCaptain", [](StateHasher& h) { h.Add(NationalCaptain); }},
     {"MoneyPool", [](StateHasher& h) { h.Add(MoneyPool); }},
     {"SeasonCalendar", AddCalendar},
     {"StaffMarket", [](StateHasher& h) { h.Add(StaffMarket); }},
@@ -122,14 +133,33 @@ constexpr Part kParts[] = {
     {"ClubMap", [](StateHasher& h) { h.Add(ClubMap); }},
     {"ClubBidSlots", [](StateHasher& h) { h.Add(ClubBidSlots); }},
     {"NewsFilter", [](StateHasher& h) { h.Add(NewsFilter); }},
+    {"ScreenStateWord", [](StateHasher& h) { h.Add(ScreenStateWord); }},
     {"ClubRankingList", [](StateHasher& h) { h.Add(ClubRankingList); }},
     {"TransferLog", [](StateHasher& h) { h.Add(TransferLog); }},
     {"SquadTrainingTable", [](StateHasher& h) { h.Add(SquadTrainingTable); }},
+    {"ShortList", [](StateHasher& h) { h.Add(ShortList); }},
+    {"CustomTactics",
+     [](StateHasher& h) {
+         h.Add(CustomTactics);
+         h.Add(HumanTacticNumber);
+         h.Add(HumanTacticOption);
+     }},
+    {"TrainingSlot", [](StateHasher& h) { h.Add(TrainingSlot); }},
     {"TeamTrainingPlan", [](StateHasher& h) { h.Add(TeamTrainingPlan); }},
     {"StadiumPlan", [](StateHasher& h) { h.Add(StadiumPlan); }},
     {"SetPieceChoice", [](StateHasher& h) { h.Add(SetPieceChoice); }},
+    {"ChampLeagueGroups", [](StateHasher& h) { h.Add(ChampLeagueGroups); }},
     {"MonthAwardWinners", [](StateHasher& h) { h.Add(MonthAwardWinners); }},
+    {"DivisionClubLists", [](StateHasher& h) { h.Add(DivisionClubLists); }},
+    {"ManagerTypedName", [](StateHasher& h) { h.Add(ManagerTypedName); }},
+    {"HumanBusiness",
+     [](StateHasher& h) {
+         h.Add(HumanOfferSlots);
+         h.Add(HumanSalesPlayers);
+         h.Add(HumanSalesClubs);
+     }},
     {"TransferLogNext", [](StateHasher& h) { h.Add(TransferLogNext); }},
+    {"StadiumPlannerState", [](StateHasher& h) { h.Add(StadiumPlannerState); }},
     {"CareerHistory", [](StateHasher& h) { h.Add(CareerHistory); }},
     {"JobApplication", [](StateHasher& h) { h.Add(JobApplication); }},
     {"AbilityProfileTable", [](StateHasher& h) { h.Add(AbilityProfileTable); }},
