@@ -122,7 +122,7 @@ int32_t PositionWeight(int position, const std::array<uint8_t, 8>& b) {
 }
 
 // How each column of a stat-curve row is filled per position: the row's own curve i, a part of it,
-// or a part of a fresh draw r = rand() % i.
+// or a part of a fresh draw r = GameRandom() % i.
 enum class Curve : uint8_t { Zero, I, IHalf, IThreeQuarters, R, RHalf, RQuarter, RSixth, REighth };
 using C = Curve;
 constexpr std::array<std::array<Curve, kStatCurveColumns>, kStatPositions> kCurveFill{{
