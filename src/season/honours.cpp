@@ -16,7 +16,6 @@ std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
 
 void EndOfSeason() {}
 void CreatePlayOffFinals() {}
-void ShiftHonoursRoll() {}
 // A nation without a seed table starts its first season with an empty previous entry.
 void SeedHonoursRoll() {
     const int nation = SeasonCalendar.PlayedNation;
@@ -61,23 +60,35 @@ uint8_t SeedCupWinner(const int16_t* seed, int cup) {
     return SeedClub(seed[HonoursWinnerByte(cup)]);
 }
 
-void ResetHonoursRoll() {
-    for (HonoursEntry& entry : HonoursRoll) {
-        entry.fill(0);
-        for (int b = 0; b < kTitleBytes; ++b) entry[static_cast<size_t>(b)] = kNoHonour;
-        // Award clubs 255, surname ids -1, Golden Boot clubs 255 and goals 0.
-        for (int d = 0; d < 5; ++d) {
-            StoreU32(entry.data() + 28 + 4 * d, kNoHonour);
-            StoreU32(entry.data() + 48 + 4 * d, 0xFFFFFFFFu);
-            StoreU32(entry.data() + 68 + 4 * d, 0xFFFFFFFFu);
-            StoreU32(entry.data() + 88 + 4 * d, kNoHonour);
-            StoreU32(entry.data() + 108 + 4 * d, 0xFFFFFFFFu);
-            StoreU32(entry.data() + 128 + 4 * d, kNoHonour);
-            StoreU32(entry.data() + 148 + 4 * d, 0xFFFFFFFFu);
-            entry[static_cast<size_t>(168 + d)] = kNoHonour;
-            entry[static_cast<size_t>(173 + d)] = 0;
-        }
+namespace {
+
+void EmptyHonoursEntry(HonoursEntry& entry) {
+    entry.fill(0);
+    for (int b = 0; b < kTitleBytes; ++b) entry[static_cast<size_t>(b)] = kNoHonour;
+    // Award clubs 255, surname ids -1, Golden Boot clubs 255 and goals 0.
+    for (int d = 0; d < 5; ++d) {
+        StoreU32(entry.data() + 28 + 4 * d, kNoHonour);
+        StoreU32(entry.data() + 48 + 4 * d, 0xFFFFFFFFu);
+        StoreU32(entry.data() + 68 + 4 * d, 0xFFFFFFFFu);
+        StoreU32(entry.data() + 88 + 4 * d, kNoHonour);
+        StoreU32(entry.data() + 108 + 4 * d, 0xFFFFFFFFu);
+        StoreU32(entry.data() + 128 + 4 * d, kNoHonour);
+        StoreU32(entry.data() + 148 + 4 * d, 0xFFFFFFFFu);
+        entry[static_cast<size_t>(168 + d)] = kNoHonour;
+        entry[static_cast<size_t>(173 + d)] = 0;
     }
+}
+
+} // namespace
+
+void ResetHonoursRoll() {
+    for (HonoursEntry& entry : HonoursRoll) EmptyHonoursEntry(entry);
+}
+
+void ShiftHonoursRoll() {
+    for (int e = kHonoursSeasons - 1; e > 0; --e)
+        HonoursRoll[static_cast<size_t>(e)] = HonoursRoll[static_cast<size_t>(e - 1)];
+    EmptyHonoursEntry(HonoursRoll[0]);
 }
 
 void InitClubHistories() {

@@ -27,6 +27,19 @@ TEST_F(HonoursRollTest, TheResetRollIsEmptyInEveryEntry) {
     }
 }
 
+TEST_F(HonoursRollTest, AShiftMovesEverySeasonOnAndEmptiesTheCurrentOne) {
+    ResetHonoursRoll();
+    const HonoursEntry empty = HonoursRoll[0];
+    for (int e = 0; e < kHonoursSeasons; ++e)
+        for (size_t b = 0; b < kHonoursEntrySize; ++b)
+            HonoursRoll[static_cast<size_t>(e)][b] = static_cast<uint8_t>(e * 7 + b);
+    const auto before = HonoursRoll;
+    ShiftHonoursRoll();
+    EXPECT_EQ(HonoursRoll[0], empty);
+    for (int e = 1; e < kHonoursSeasons; ++e)
+        EXPECT_EQ(HonoursRoll[static_cast<size_t>(e)], before[static_cast<size_t>(e - 1)]) << e;
+}
+
 TEST_F(HonoursRollTest, TheSeedsTeamsBecomeClubsOfThePlayedNation) {
     SeasonCalendar.PlayedNation = 0;
     std::array<int16_t, 70> seed{};
