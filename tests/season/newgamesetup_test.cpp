@@ -191,6 +191,20 @@ TEST_F(NewGameSetupTest, ClubsAreSetUpFromTheTeamFile) {
     EXPECT_EQ(InitialClubBalance(4, 63), 60000);
 }
 
+TEST_F(NewGameSetupTest, TheSeededHonoursAreLastSeasonsAndTheCurrentSeasonStartsEmpty) {
+    InstallFixtureNations();
+    NewGame(0, 9);
+    const auto roll = HonoursRoll;
+    ResetHonoursRoll();
+    const HonoursEntry empty = HonoursRoll[0];
+    SeedHonoursEntry(HonoursSeed[0].data());
+    const HonoursEntry seeded = HonoursRoll[0];
+    ASSERT_NE(seeded, empty);
+    EXPECT_EQ(roll[0], empty);
+    EXPECT_EQ(roll[1], seeded);
+    EXPECT_EQ(roll[2], empty);
+}
+
 TEST_F(NewGameSetupTest, TheFirstNewSeasonMakesTheSeasonNumberOne) {
     InstallFixtureNations();
     NewGame(1, 6);
