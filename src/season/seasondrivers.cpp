@@ -239,13 +239,15 @@ void InitialiseClubsAndDate() {
         SetClubXcoord(club, GetTeamFileMapX(club));
         SetClubYcoord(club, GetTeamFileMapY(club));
 
-        if (GetTeamFileNation(club) == nation) {
+        // An empty club number is a club of nation 32 whatever nation its record names (the nation
+        // field cannot hold 32), so it never joins a league division nor gets a league balance.
+        if (noClub) {
+            SetClubBalance(club, 0);
+            SetClubDivision(club, 6);
+        } else if (GetTeamFileNation(club) == nation) {
             SetClubDivision(club, GetTeamFileDivision(club));
             SetClubBalance(club, InitialClubBalance(static_cast<int16_t>(GetClubDivision(club)),
                                                     static_cast<int16_t>(GetClubRep(club))));
-        } else if (noClub) {
-            SetClubBalance(club, 0);
-            SetClubDivision(club, 6);
         } else {
             SetClubBalance(club, 0);
             SetClubDivision(club, 0);

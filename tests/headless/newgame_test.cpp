@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/newgame.h"
 #include "database/player.h"
 #include "database/seasonentry.h"
 #include "headless/environment.h"
@@ -62,6 +63,13 @@ TEST_P(GeneratedNewGameTest, TheNewGameHoldsWhatTheDataPromises) {
     for (int d = 0; d < kLeagueDivisions; ++d)
         listed += ClubsPerDivision[static_cast<size_t>(Nation())][static_cast<size_t>(d)].clubs;
     EXPECT_EQ(LeagueClubs().size(), listed);
+
+    // An empty club number, record or small record, is in no division and holds no money.
+    for (int16_t club = 0; club < kClubNumbers; ++club) {
+        if (GetTeamFileTeamNumber(club) != kNoClubCode) continue;
+        EXPECT_EQ(GetClubDivision(club), 6) << "club " << club;
+        EXPECT_EQ(GetClubBalance(club), 0) << "club " << club;
+    }
 
     // Each league club: one manager and a squad of every position group.
     for (int16_t club : LeagueClubs()) {
