@@ -35,37 +35,13 @@ namespace {
 int g_nextClubSlot = 0;
 int g_nextSmallSlot = 0;
 
-void FreeSlot(uint8_t* record) {
-    StoreU16(record, kFreeSlot);
-}
-
 } // namespace
 
 void ResetDatabaseState() {
-    PlayerRecords = {};
-    ExtraPlayerRecords = {};
-    PlayerPermRecords = {};
-    FullPlayerCount = 0;
-    PlayerTotal = 0;
-
-    ClubMap.fill(-1);
-    ClubRecords = {};
-    SmallClubRecords = {};
-    for (int club = 0; club < kClubNumbers; ++club) {
-        ClubBidSlots[club] = {};
-        for (int word = 0; word < 8; word += 2) StoreU32(ClubBidSlots[club].data() + 4 * word, kNoBid);
-    }
+    // What a new game clears, then the rest of the state tests share.
+    ClearGameDatabase();
     g_nextClubSlot = 0;
     g_nextSmallSlot = 0;
-
-    for (InjuryRecord& r : InjuryRecords) r = {0xFF, 0xFF, 0, 0};
-    for (LoanRecord& r : LoanRecords) r = {0xFF, 0xFF, 0xFF, 0};
-    for (BidInfo& r : BidInfoTable) r = {0xFF, 0xFF, 0};
-    for (ReserveRecord& r : ReserveRecords) r = {0xFF, 0, 0, 0, 0, 0, 0, 0};
-    for (CareerHistoryEntry& e : CareerHistory) {
-        e = {};
-        FreeSlot(e.data());
-    }
 
     SeasonCalendar = {};
     SeasonCalendar.DayOfMonth = 11;
@@ -75,47 +51,31 @@ void ResetDatabaseState() {
     SeasonCalendar.TxLevy = 17;
     SeasonCalendar.PoolTax = 17;
     SeasonCalendar.InterestRate = 1;
-    MoneyPool = kMoneyPoolAtStart;
 
     StartDate = kGameStartDate;
     ProgressSteps = {kNoProgress, kNoProgress};
 
     FixtureTable.fill(EmptyFixtureRecord());
-    LeagueStanding = {};
-    for (auto& row : DivisionList) row.fill(kNoTableClub);
-    for (auto& row : TableOrder) row.fill(kNoTableClub);
     ClubRankingList.fill(-1);
     for (HonoursEntry& e : HonoursRoll) {
         e.fill(0);
         for (int b = 0; b < 2 * kHonoursTitleSlots + 1; ++b) e[static_cast<size_t>(b)] = kNoHonour;
     }
-    ClearCupTable();
-    for (auto& team : NationalTeam) team.fill(-1);
     for (auto& round : RoundRobinTable) round.fill(-1);
     ClubsInDivision = 0;
     SquadList.fill(-1);
     SquadCount = SquadKeepers = SquadDefenders = SquadMidfielders = SquadForwards = 0;
-    ClubSquadSize.fill(0);
-    ClubAvailablePlayers.fill(0);
     SquadManager = kNoClubManager;
 
-    AgeCurveTable = {};
-    StatCurveTable = {};
-    AbilityProfileTable = {};
-    PhysicalProfileTable = {};
-    PersonalityProfileTable = {};
-    PositionProfileIndex = {};
     SurnameTable = {};
     SetNewsParams(-1, -1, -1, -1, -1, -1, -1, -1, -1);
     NewsFilter = {};
 
     TeamFile = {};
-    PersonalityCursor = 0;
     StaffMarket = {};
     for (MonthAward& award : MonthAwardWinners) award = {0, 0};
     ResetTrainingHistory();
     for (TransferLogRecord& r : TransferLog) r = {};
-    TransferLogNext = 0;
     JobApplication.fill({-1, -1, -1});
     ClearStadiumPlans();
     SetPieceChoice.fill(-1);
