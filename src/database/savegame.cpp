@@ -255,8 +255,9 @@ constexpr SaveBlock kSavedGame[] = {
 // Block 7 of the permanent data: 150 small-club slots, of which the table has 140; the rest of the room
 // holds the job applications and the first 24 injury records.
 constexpr int kPermInjuries = 24;
+constexpr size_t kPermJobBytes = 4 * 6;
 constexpr uint32_t kSmallClubBlock = 1800;
-static_assert(kSmallClubSlots * kSmallClubRecordSize + 4 * 6 + kPermInjuries * sizeof(InjuryRecord) ==
+static_assert(kSmallClubSlots * kSmallClubRecordSize + kPermJobBytes + kPermInjuries * sizeof(InjuryRecord) ==
               kSmallClubBlock);
 
 void WriteSmallClubBlock(ByteWriter& w) {
@@ -589,12 +590,27 @@ bool IsPackedCupValid(const StagedBlocks& save) {
 
 } // namespace
 
+namespace {
+
+// What block 7 of the permanent data holds of the saved game's tables: the job applications, then
+// the first injury records.
+std::span<const uint8_t> PermJobApplications(const StagedBlocks& perm) {
+    return perm.Block(kPermBlockSmallClubs).subspan(kSmallClubSlots * kSmallClubRecordSize, kPermJobBytes);
+}
+std::span<const uint8_t> PermInjuries(const StagedBlocks& perm) {
+    return perm.Block(kPermBlockSmallClubs).subspan(kSmallClubSlots * kSmallClubRecordSize + kPermJobBytes);
+}
+
+bool SameBytes(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+} // namespace
+
 bool IsPermanentDataValid(const StagedBlocks& perm, int32_t playerTotal) {
     if (perm.offsets.size() != PermanentBlocks.size()) return Refuse("permanent block count");
-    std::span<const uint8_t> small = perm.Block(kPermBlockSmallClubs);
-    std::span<const uint8_t> jobs = small.subspan(kSmallClubSlots * kSmallClubRecordSize, 24);
-    std::span<const uint8_t> injuries = small.subspan(kSmallClubSlots * kSmallClubRecordSize + 24);
-    if (!ClubWords(jobs, 6, 0) || !PlayerWords(injuries, sizeof(InjuryRecord), playerTotal))
+    if (!ClubWords(PermJobApplications(perm), 6, 0) ||
+        !PlayerWords(PermInjuries(perm), sizeof(InjuryRecord), playerTotal))
         return Refuse("club or player of the permanent data");
     return true;
 }
@@ -651,7 +667,14 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     int16_t tactic = S16At(save.Block(kBlockTactic));
     if (tactic < 0 || tactic > kLastTacticNumber) return Refuse("tactic");
 
-    return IsPermanentDataValid(perm, total);
+    if (!IsPermanentDataValid(perm, total)) return false;
+    // Both files hold these tables: the permanent data of another game (or of another day) differs.
+    std::span<const uint8_t> injuries =
+        save.Block(kBlockInjuries).first(kPermInjuries * sizeof(InjuryRecord));
+    if (!SameBytes(save.Block(kBlockJobApplications), PermJobApplications(perm)) ||
+        !SameBytes(injuries, PermInjuries(perm)))
+        return Refuse("pair: the permanent data is not the saved game's");
+    return true;
 }
 
 bool IsExportedTeamValid(const StagedBlocks& team) {
@@ -694,21 +717,34 @@ std::string SlotPath(const char* stem, int16_t slot) {
 std::string TempPath(const std::string& name) {
     return name + ".tmp";
 }
+// Where a save keeps the slot's old permanent file until the new saved game is in place.
+std::string AsidePath(const std::string& name) {
+    return name + ".old";
+}
 
-int16_t WriteFile(const std::string& name, SaveBlockList list, const char kind[4]) {
+SaveFailure g_saveFailure;
+
+int16_t SaveFailed(SaveFile file, SaveStep step, int16_t result) {
+    g_saveFailure = {file, step};
+    return result;
+}
+
+int16_t WriteFile(const std::string& name, SaveBlockList list, const char kind[4], SaveFile what) {
     FILE* file = HostFOpen(name.c_str(), "wb");
-    if (file == nullptr) return kFileOpenFailed;
+    if (file == nullptr) return SaveFailed(what, SaveStep::Open, kFileOpenFailed);
     bool written = WriteDataBlockFile(list, file, kind) == kFileOk && HostSyncFile(file);
     bool closed = std::fclose(file) == 0;
-    if (!written) return kFileReadWriteFailed;
-    return closed ? kFileOk : kFileCloseFailed;
+    if (!written) return SaveFailed(what, SaveStep::Write, kFileReadWriteFailed);
+    return closed ? kFileOk : SaveFailed(what, SaveStep::Close, kFileCloseFailed);
 }
 
 // A file beside the old one, put in its place only when it is complete.
-int16_t ReplaceFile(const std::string& name, SaveBlockList list, const char kind[4]) {
+int16_t ReplaceFile(const std::string& name, SaveBlockList list, const char kind[4], SaveFile what) {
+    g_saveFailure = {};
     std::string temp = TempPath(name);
-    int16_t result = WriteFile(temp, list, kind);
-    if (result == kFileOk && !HostRename(temp.c_str(), name.c_str())) result = kFileCloseFailed;
+    int16_t result = WriteFile(temp, list, kind, what);
+    if (result == kFileOk && !HostRename(temp.c_str(), name.c_str()))
+        result = SaveFailed(what, SaveStep::Rename, kFileCloseFailed);
     if (result != kFileOk) HostRemove(temp.c_str());
     return result;
 }
@@ -789,42 +825,70 @@ void SetSaveGameHook(SaveGameHook hook) {
     g_saveHook = hook;
 }
 
-int16_t SaveGame(int16_t slot) {
-    // The data disc is read-only: its game is never written, here or anywhere else.
-    if (slot == kDiscSaveSlot) return kFileOpenFailed;
-    HostMakeDirectory("SaveData");
-    if (!PackCupTable()) return kFileReadWriteFailed;
+SaveFailure LastSaveFailure() {
+    return g_saveFailure;
+}
 
-    std::string save = SlotPath("save", slot);
-    std::string perm = SlotPath("perm", slot);
-    int16_t result = WriteFile(TempPath(save), SavedGameBlocks, "SAV0");
+int16_t SaveGame(int16_t slot) {
+    g_saveFailure = {};
+    // The data disc is read-only: its game is never written, here or anywhere else.
+    if (slot == kDiscSaveSlot) return SaveFailed(SaveFile::SavedGame, SaveStep::Open, kFileOpenFailed);
+    HostMakeDirectory("SaveData");
+    if (!PackCupTable()) return SaveFailed(SaveFile::SavedGame, SaveStep::PackCups, kFileReadWriteFailed);
+
+    const std::string save = SlotPath("save", slot);
+    const std::string perm = SlotPath("perm", slot);
+    const std::string saveTemp = TempPath(save);
+    const std::string permTemp = TempPath(perm);
+    const std::string aside = AsidePath(perm);
+    int16_t result = WriteFile(saveTemp, SavedGameBlocks, "SAV0", SaveFile::SavedGame);
     if (result != kFileOk) {
-        HostRemove(TempPath(save).c_str());
+        HostRemove(saveTemp.c_str());
         return result;
     }
     if (g_saveHook != nullptr) g_saveHook(slot);
-    if (WriteFile(TempPath(perm), PermanentBlocks, "PRM0") != kFileOk) {
-        HostRemove(TempPath(perm).c_str());
-        HostRemove(TempPath(save).c_str());
+    if (WriteFile(permTemp, PermanentBlocks, "PRM0", SaveFile::Permanent) != kFileOk) {
+        HostRemove(permTemp.c_str());
+        HostRemove(saveTemp.c_str());
         return kPermFileFailed;
     }
-    // Both files are complete: the old pair gives way to the new one.
-    if (!HostRename(TempPath(perm).c_str(), perm.c_str())) {
-        HostRemove(TempPath(perm).c_str());
-        HostRemove(TempPath(save).c_str());
-        return kPermFileFailed;
+
+    // Both files are complete. The old permanent file waits aside until the new saved game is in
+    // place, so that a failure puts the old pair back as it was. Where a save cut short left the slot
+    // without one, the file aside is the old saved game's and stays there.
+    const bool hadPerm = HostFileExists(perm.c_str());
+    if (hadPerm && !HostRename(perm.c_str(), aside.c_str())) {
+        HostRemove(permTemp.c_str());
+        HostRemove(saveTemp.c_str());
+        return SaveFailed(SaveFile::Permanent, SaveStep::SetAside, kPermFileFailed);
     }
-    if (!HostRename(TempPath(save).c_str(), save.c_str())) {
-        HostRemove(TempPath(save).c_str());
-        return kFileCloseFailed;
+    auto putBack = [&] {
+        if (HostFileExists(aside.c_str())) {
+            if (!HostRename(aside.c_str(), perm.c_str()))
+                Log(1, "Warning: SaveGame(): the old permanent file stays as '%s'\n", aside.c_str());
+        } else {
+            HostRemove(perm.c_str());
+        }
+    };
+    if (!HostRename(permTemp.c_str(), perm.c_str())) {
+        HostRemove(permTemp.c_str());
+        HostRemove(saveTemp.c_str());
+        if (hadPerm) putBack();
+        return SaveFailed(SaveFile::Permanent, SaveStep::Rename, kPermFileFailed);
     }
+    if (!HostRename(saveTemp.c_str(), save.c_str())) {
+        HostRemove(saveTemp.c_str());
+        putBack();
+        return SaveFailed(SaveFile::SavedGame, SaveStep::Rename, kFileCloseFailed);
+    }
+    HostRemove(aside.c_str());
     return kFileOk;
 }
 
 int16_t SavePermFile(int16_t slot) {
-    if (slot == kDiscSaveSlot) return kFileOpenFailed;
+    if (slot == kDiscSaveSlot) return SaveFailed(SaveFile::Permanent, SaveStep::Open, kFileOpenFailed);
     HostMakeDirectory("SaveData");
-    return ReplaceFile(SlotPath("perm", slot), PermanentBlocks, "PRM0");
+    return ReplaceFile(SlotPath("perm", slot), PermanentBlocks, "PRM0", SaveFile::Permanent);
 }
 
 int16_t LoadGame(int16_t slot) {
@@ -859,7 +923,7 @@ int16_t LoadGameFromBytes(std::span<const uint8_t> save, std::span<const uint8_t
 }
 
 int16_t SaveTeamToFloppy() {
-    return ReplaceFile("a:\\SaveTeam", TeamBlocks, "TEM1");
+    return ReplaceFile("a:\\SaveTeam", TeamBlocks, "TEM1", SaveFile::Team);
 }
 
 int16_t LoadTeamFromFloppy(int16_t slot) {

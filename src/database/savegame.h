@@ -85,6 +85,25 @@ int16_t LoadTeamFromBytes(std::span<const uint8_t> team, int16_t slot);
 // Recounts every club's league standing from the league fixtures played before today.
 void RebuildLeagueStandings();
 
+// Where the last failed SaveGame, SavePermFile or SaveTeamToFloppy stopped: which file, and which step
+// of it (the result codes alone give -3 for a failed close and a failed rename both).
+enum class SaveFile : uint8_t { SavedGame, Permanent, Team };
+enum class SaveStep : uint8_t {
+    None,     // nothing failed
+    PackCups, // the cup table has more entries than the saved game has room for
+    Open,
+    Write,
+    Close,
+    SetAside, // the slot's old file could not make way
+    Rename,   // the finished file could not be put in place
+};
+struct SaveFailure {
+    SaveFile file = SaveFile::SavedGame;
+    SaveStep step = SaveStep::None;
+    bool operator==(const SaveFailure&) const = default;
+};
+SaveFailure LastSaveFailure();
+
 // Tests stop a save between its two files through the hook; null removes it.
 using SaveGameHook = void (*)(int16_t slot);
 void SetSaveGameHook(SaveGameHook hook);

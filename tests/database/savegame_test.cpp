@@ -66,6 +66,15 @@ void PutS16(Bytes& file, size_t at, int16_t value) {
     PutU16LE(&file[at], static_cast<uint16_t>(value));
 }
 
+// Where the permanent file's block 7 holds the job applications (after 140 small clubs of 12 bytes)
+// and, after those, the first 24 injury records.
+size_t PermJobsAt() {
+    return BlockAt(PermanentBlocks, 7) + 4 + 1680;
+}
+size_t PermInjuriesAt() {
+    return PermJobsAt() + 24;
+}
+
 // Everything a load may change, as bytes: both files' images and what a load rebuilds.
 Bytes StateImage() {
     Bytes image = BuildDataBlockFile(SavedGameBlocks, "SAV0");
@@ -141,6 +150,12 @@ protected:
     }
 
     Bytes ReadInstall(const std::string& name) const { return ToBytes(install.Read(name)); }
+    // The slot loaded over a game of another seed, so what the load gives depends on the files alone.
+    int16_t LoadIntoAnotherGame(int16_t slot) {
+        ResetDatabaseState();
+        BuildWorld({.nation = 0, .seed = 3});
+        return LoadGame(slot);
+    }
     void WriteInstall(const std::string& name, const Bytes& bytes) const {
         install.Write(name, ToString(bytes));
     }
@@ -192,9 +207,8 @@ TEST_F(SaveGameTest, BlocksHoldTheFieldsInTheirOrder) {
     EXPECT_EQ(GetU16LE(block(75)), 17);
     EXPECT_EQ(GetU16LE(block(78) + 6), 12);
     Bytes perm = BuildDataBlockFile(PermanentBlocks, "PRM0");
-    const uint8_t* small = &perm[BlockAt(PermanentBlocks, 7) + 4];
-    EXPECT_EQ(GetU16LE(small + 1680 + 6), 12); // the job applications after 140 small clubs
-    EXPECT_EQ(small[1680 + 24 + 3 * 4], 30);   // then the first 24 injury records
+    EXPECT_EQ(GetU16LE(&perm[PermJobsAt() + 6]), 12); // the job applications after 140 small clubs
+    EXPECT_EQ(perm[PermInjuriesAt() + 3 * 4], 30);    // then the first 24 injury records
 }
 
 // The records after a load, before the load's own rebuilds, are those of the save, byte for byte.
@@ -332,7 +346,7 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
              PutS16(s, field(48, 2 * 7), static_cast<int16_t>(GetU16LE(&s[field(48)])));
          },
          kFileWrongFormat},
-        {"injured player", [field](Bytes& s, Bytes&) { PutS16(s, field(45, 4 * 10), 9999); },
+        {"injured player", [field](Bytes& s, Bytes&) { PutS16(s, field(45, 4 * 100), 9999); },
          kFileWrongFormat},
         {"loaned player", [field](Bytes& s, Bytes&) { PutS16(s, field(44, 4 * 199), 9999); },
          kFileWrongFormat},
@@ -361,7 +375,12 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"national squad player", [field](Bytes& s, Bytes&) { PutS16(s, field(15, 10), 9999); },
          kFileWrongFormat},
         {"human offer", [field](Bytes& s, Bytes&) { PutS16(s, field(72, 6), -2); }, kFileWrongFormat},
-        {"job application club", [field](Bytes& s, Bytes&) { PutS16(s, field(78), 250); }, kFileWrongFormat},
+        {"job application club",
+         [field](Bytes& s, Bytes& p) {
+             PutS16(s, field(78), 250);
+             PutS16(p, PermJobsAt(), 250);
+         },
+         kFileWrongFormat},
         {"no permanent file", [](Bytes&, Bytes& p) { p.clear(); }, kPermFileFailed},
         {"permanent kind", [](Bytes&, Bytes& p) { std::memcpy(&p[4], "SAV0", 4); }, kFileWrongFormat},
         {"permanent block length", [](Bytes&, Bytes& p) { PutU32LE(&p[BlockAt(PermanentBlocks, 5)], 99999); },
@@ -369,7 +388,17 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"permanent truncated", [](Bytes&, Bytes& p) { p.resize(BlockAt(PermanentBlocks, 6)); },
          kPermFileFailed},
         {"permanent injured player",
-         [](Bytes&, Bytes& p) { PutU16LE(&p[BlockAt(PermanentBlocks, 7) + 4 + 1704 + 8], 9999); },
+         [field](Bytes& s, Bytes& p) {
+             PutS16(s, field(45, 4 * 2), 9999);
+             PutS16(p, PermInjuriesAt() + 4 * 2, 9999);
+         },
+         kFileWrongFormat},
+        // The tables both files hold, as another game (or another day of this one) has them.
+        {"job applications of another game", [](Bytes&, Bytes& p) { p[PermJobsAt() + 2] ^= 1; },
+         kFileWrongFormat},
+        {"injury record 23 of another game", [](Bytes&, Bytes& p) { p[PermInjuriesAt() + 4 * 23 + 3] ^= 1; },
+         kFileWrongFormat},
+        {"injury record 0 of another game", [field](Bytes& s, Bytes&) { s[field(45, 3)] ^= 1; },
          kFileWrongFormat},
     };
     const Bytes state = StateImage();
@@ -463,28 +492,143 @@ TEST_F(SaveGameTest, AFailedSaveLeavesThePreviousSave) {
     const Bytes perm = ReadInstall("SaveData/perm1");
     SeasonCalendar.SeasonNumber = 4;
 
+    auto oldPairStays = [&] {
+        EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+        EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
+        EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
+        EXPECT_FALSE(install.Exists("SaveData/perm1.tmp"));
+    };
+
     // The permanent file cannot be made.
     fs::create_directory(install / "SaveData/perm1.tmp");
     EXPECT_EQ(SaveGame(1), kPermFileFailed);
-    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
-    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
-    EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
+    EXPECT_EQ(LastSaveFailure(), (SaveFailure{SaveFile::Permanent, SaveStep::Open}));
     fs::remove(install / "SaveData/perm1.tmp");
+    oldPairStays();
+
+    // The old permanent file cannot make way for the new one.
+    fs::create_directories(install / "SaveData/perm1.old/in the way");
+    EXPECT_EQ(SaveGame(1), kPermFileFailed);
+    EXPECT_EQ(LastSaveFailure(), (SaveFailure{SaveFile::Permanent, SaveStep::SetAside}));
+    oldPairStays();
+    fs::remove_all(install / "SaveData/perm1.old");
 
     // A full disc under the saved game.
     fs::create_symlink("/dev/full", install / "SaveData/save1.tmp");
     EXPECT_EQ(SaveGame(1), kFileReadWriteFailed);
-    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
-    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
+    EXPECT_EQ(LastSaveFailure(), (SaveFailure{SaveFile::SavedGame, SaveStep::Write}));
+    oldPairStays();
 
     // The saved game cannot be made at all.
     fs::create_directory(install / "SaveData/save1.tmp");
     EXPECT_EQ(SaveGame(1), kFileOpenFailed);
-    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+    EXPECT_EQ(LastSaveFailure(), (SaveFailure{SaveFile::SavedGame, SaveStep::Open}));
     fs::remove(install / "SaveData/save1.tmp");
+    oldPairStays();
 
     EXPECT_EQ(SaveGame(1), kFileOk);
+    EXPECT_EQ(LastSaveFailure(), SaveFailure{});
     EXPECT_FALSE(ReadInstall("SaveData/save1") == save);
+    EXPECT_FALSE(install.Exists("SaveData/perm1.old"));
+}
+
+// The new permanent file is in place when the saved game's rename fails: the old one comes back, and
+// the slot loads as the game it held.
+TEST_F(SaveGameTest, AFailedRenameOfTheSavedGameLeavesTheOldPair) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes save = ReadInstall("SaveData/save1");
+    const Bytes perm = ReadInstall("SaveData/perm1");
+    ASSERT_EQ(LoadIntoAnotherGame(1), kFileOk);
+    const uint64_t loaded = GameStateHash();
+
+    // The game moves on, the tables both files hold among what changes.
+    SeasonCalendar.SeasonNumber = 4;
+    JobApplication[2] = {30, 210, 0};
+    InjuryRecords[5] = {40, 0, 3, 1};
+    SetSaveGameHook([](int16_t slot) {
+        EXPECT_EQ(slot, 1);
+        EXPECT_TRUE(HostRemove("SaveData\\save1.tmp"));
+    });
+    EXPECT_EQ(SaveGame(1), kFileCloseFailed);
+    EXPECT_EQ(LastSaveFailure(), (SaveFailure{SaveFile::SavedGame, SaveStep::Rename}));
+    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
+    for (const char* left : {"SaveData/save1.tmp", "SaveData/perm1.tmp", "SaveData/perm1.old"})
+        EXPECT_FALSE(install.Exists(left)) << left;
+
+    // In an empty slot nothing is left behind.
+    SetSaveGameHook([](int16_t) { EXPECT_TRUE(HostRemove("SaveData\\save3.tmp")); });
+    EXPECT_EQ(SaveGame(3), kFileCloseFailed);
+    for (const char* left : {"SaveData/save3", "SaveData/perm3", "SaveData/perm3.old"})
+        EXPECT_FALSE(install.Exists(left)) << left;
+    SetSaveGameHook(nullptr);
+
+    EXPECT_EQ(LoadIntoAnotherGame(1), kFileOk);
+    EXPECT_EQ(GameStateHash(), loaded);
+    EXPECT_EQ(SeasonCalendar.SeasonNumber, 0);
+}
+
+// The game changes between the two files, as if the permanent file were another game's: the pair is
+// refused at load and the running game stays as it was.
+TEST_F(SaveGameTest, APairFromTwoGamesIsRefused) {
+    PlayGame(20);
+    const std::vector<std::pair<const char*, SaveGameHook>> cases = {
+        {"job applications",
+         [](int16_t) { JobApplication[0].day = static_cast<int16_t>(JobApplication[0].day + 1); }},
+        {"injury record 23", [](int16_t) { InjuryRecords[23][3] ^= 1; }},
+    };
+    for (const auto& [name, hook] : cases) {
+        SCOPED_TRACE(name);
+        SetSaveGameHook(hook);
+        ASSERT_EQ(SaveGame(1), kFileOk);
+        SetSaveGameHook(nullptr);
+        const Bytes state = StateImage();
+        const uint64_t hash = GameStateHash();
+        EXPECT_EQ(LoadGame(1), kFileWrongFormat);
+        EXPECT_TRUE(StateImage() == state);
+        EXPECT_EQ(GameStateHash(), hash);
+    }
+    // Record 24 on is the saved game's alone.
+    SetSaveGameHook([](int16_t) { InjuryRecords[24][3] ^= 1; });
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    EXPECT_EQ(LoadGame(1), kFileOk);
+}
+
+// A save cut short between its renames leaves the slot without its permanent file or with the new
+// one beside the old saved game: either is refused, and the next save puts things right.
+TEST_F(SaveGameTest, WhatACutShortSaveLeavesIsRefusedAndMendedByTheNextSave) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes save = ReadInstall("SaveData/save1");
+    const Bytes perm = ReadInstall("SaveData/perm1");
+    ASSERT_EQ(LoadIntoAnotherGame(1), kFileOk);
+    const uint64_t loaded = GameStateHash();
+    InjuryRecords[1] = {50, 0, 2, 2};
+    const Bytes newPerm = BuildDataBlockFile(PermanentBlocks, "PRM0");
+
+    // Cut after the old permanent file went aside.
+    fs::rename(install / "SaveData/perm1", install / "SaveData/perm1.old");
+    EXPECT_EQ(LoadGame(1), kPermFileFailed);
+    // Cut after the new permanent file came into place.
+    WriteInstall("SaveData/perm1", newPerm);
+    EXPECT_EQ(LoadGame(1), kFileWrongFormat);
+    // A save from there that fails in its turn still gives the old pair back.
+    fs::remove(install / "SaveData/perm1");
+    SetSaveGameHook([](int16_t) { EXPECT_TRUE(HostRemove("SaveData\\save1.tmp")); });
+    EXPECT_EQ(SaveGame(1), kFileCloseFailed);
+    SetSaveGameHook(nullptr);
+    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
+    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
+    EXPECT_EQ(LoadIntoAnotherGame(1), kFileOk);
+    EXPECT_EQ(GameStateHash(), loaded);
+
+    // Cut after both renames: a stale file aside, which neither the load nor the next save minds.
+    WriteInstall("SaveData/perm1.old", newPerm);
+    EXPECT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(SaveGame(1), kFileOk);
+    EXPECT_FALSE(install.Exists("SaveData/perm1.old"));
+    EXPECT_EQ(LoadGame(1), kFileOk);
 }
 
 // The process dies between the two files: the slot still holds the old pair, which loads.
