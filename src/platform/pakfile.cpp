@@ -75,14 +75,16 @@ void AddEntry(const char* name, uint32_t size, uint16_t pakIndex, uint16_t flags
     g_pak.stringsUsed += length + 1;
 }
 
-[[noreturn]] void IndexFault(ReadStatus status) {
+[[noreturn]] void IndexFault(ReadStatus status, const char* base) {
+    const char* fault = "offset outside the index or data file of";
     switch (status) {
-        case ReadStatus::BadMagic: ABORT(kModule, "AddIndex(): invalid index file header");
-        case ReadStatus::Truncated: ABORT(kModule, "AddIndex(): index file truncated");
-        case ReadStatus::BadCount:
-            ABORT(kModule, "AddIndex(): bad entry count, stride or size in index file");
-        default: ABORT(kModule, "AddIndex(): offset outside the index or data file");
+        case ReadStatus::BadMagic: fault = "invalid index file header in"; break;
+        case ReadStatus::Truncated: fault = "index file truncated in"; break;
+        case ReadStatus::BadCount: fault = "bad entry count, stride or size in index file of"; break;
+        default: break;
     }
+    const std::string message = std::string("AddIndex(): ") + fault + " pak set '" + base + "'";
+    ABORT(kModule, message.c_str());
 }
 
 void AddIndex(const char* base) {
@@ -106,7 +108,7 @@ void AddIndex(const char* base) {
             AddEntry(e.name, e.size, uint16_t(g_pak.dataFileCount), uint16_t(e.flags & ~PAK_FLAG_LOOSE),
                      e.offset, e.storedSize);
         });
-    if (status != ReadStatus::Ok) IndexFault(status);
+    if (status != ReadStatus::Ok) IndexFault(status, base);
     g_pak.dataFiles[g_pak.dataFileCount++] = data;
     FreeMem(&g_pak.indexBlock);
 }
@@ -312,7 +314,8 @@ void PakAddFile(const char* base) {
     bool index = DOSFileExists(indexName.c_str()) != 0;
     if (list && index)
         std::printf("PakAddFile(): Warning: both packed and unpacked files exist - using packed version\n");
-    if (!list && !index) FatalError("Error: PakFileAdd(): no index or list file found\n");
+    if (!list && !index)
+        FatalError("Error: PakFileAdd(): no index or list file found for pak set '%s'\n", base);
     if (index) {
         AddIndex(base);
     } else {

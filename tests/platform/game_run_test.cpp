@@ -87,7 +87,10 @@ TEST(GameRun, MissingPakSetIsFatal) {
     std::remove((dir / "pakfiles/hdlang.pkl").c_str());
     GameRun run = RunGame(dir.path(), "-window");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Has(run.output, "\n\nError: PakFileAdd(): no index or list file found\n\n---")) << run.output;
+    EXPECT_TRUE(
+        Has(run.output,
+            "\n\nError: PakFileAdd(): no index or list file found for pak set 'pakfiles\\hdlang'\n\n---"))
+        << run.output;
 }
 
 TEST(GameRun, QuietAtLevelZero) {

@@ -254,7 +254,8 @@ TEST_F(PakTest, IndexAndListTogetherUseTheIndex) {
     EXPECT_EQ(out, "PakAddFile(): Warning: both packed and unpacked files exist - using packed version\n");
     EXPECT_EQ(PakFileCount(), 1);
     PakFileUninit();
-    EXPECT_FATAL(Open({"missing"}), "Error: PakFileAdd\\(\\): no index or list file found\n");
+    EXPECT_FATAL(Open({"missing"}),
+                 "Error: PakFileAdd\\(\\): no index or list file found for pak set 'missing'\n");
 }
 
 TEST_F(PakTest, StatesAreChecked) {
@@ -312,12 +313,13 @@ TEST_F(PakTest, BadIndexesAreRejectedBeforeAnythingIsAdded) {
         std::string index;
         const char* fatal;
     } cases[] = {
-        {"PAK1" + index.substr(4), "Abort error: AddIndex\\(\\): invalid index file header\n"},
-        {index.substr(0, 12), "AddIndex\\(\\): index file truncated"},
+        {"PAK1" + index.substr(4),
+         "Abort error: AddIndex\\(\\): invalid index file header in pak set 'bad'\n"},
+        {index.substr(0, 12), "AddIndex\\(\\): index file truncated in pak set 'bad'\n"},
         {patch(8, 3), "AddIndex\\(\\): index file truncated"},
         {patch(8, 0x10000000), "AddIndex\\(\\): index file truncated"},
-        {patch(12, 19), "AddIndex\\(\\): bad entry count, stride or size in index file"},
-        {patch(16, 9999), "AddIndex\\(\\): offset outside the index or data file"},
+        {patch(12, 19), "AddIndex\\(\\): bad entry count, stride or size in index file of pak set 'bad'\n"},
+        {patch(16, 9999), "AddIndex\\(\\): offset outside the index or data file of pak set 'bad'\n"},
         {patch(20 + 12, 0x7FFFFFFF), "offset outside the index or data file"},        // name of entry 0
         {patch(20 + 4, 6), "offset outside the index or data file"},                  // data of entry 0
         {patch(20 + 16, 4), "bad entry count, stride or size in index file"},         // 4 bytes stored in 3

@@ -30,6 +30,14 @@ GameRun RunCommand(const std::string& command) {
     return run;
 }
 
+void LinkBuildGameFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(TB_GAME_DIR))
+        if (entry.path().filename() != "SaveData")
+            fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+}
+
 void MakeGameFolder(const std::string& folder) {
     std::filesystem::create_directories(folder + "/disc/INSTALL");
     std::ofstream(folder + "/disc/INSTALL/TB07WIN.EXE") << "marker\n";

@@ -15,6 +15,10 @@ GameRun RunCommand(const std::string& command);
 // the dummy video and audio drivers, and extra environment assignments ("NAME=value ...").
 GameRun RunGame(const std::string& folder, const std::string& args, const std::string& env = "");
 
+// Makes the folder a game folder that reads the build's data set through links, with a SaveData/ of
+// its own, so that its saved games stay out of the build's.
+void LinkBuildGameFolder(const std::string& folder);
+
 // Makes the folder a minimal game folder: the data disc's marker file and six empty pak sets.
 void MakeGameFolder(const std::string& folder);
 

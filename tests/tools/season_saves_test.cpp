@@ -14,11 +14,7 @@ namespace fs = std::filesystem;
 // A game folder of its own that reads the build's data: its saved games stay out of the build's.
 class SeasonSavesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const auto& entry : fs::directory_iterator(TB_GAME_DIR))
-            if (entry.path().filename() != "SaveData")
-                fs::create_symlink(entry.path(), fs::path(game.path()) / entry.path().filename());
-    }
+    void SetUp() override { LinkBuildGameFolder(game.path()); }
     GameRun Season(const std::string& args) const {
         return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_SEASON_TOOL "' " + args +
                           " --game '" + game.path() + "'");
@@ -71,28 +67,6 @@ TEST_F(SeasonSavesTest, PlayingOnFromALoadFollowsItsSeed) {
     EXPECT_EQ(Closing(straight).substr(0, Closing(straight).find(": state")),
               Closing(first).substr(0, Closing(first).find(": state")));
     EXPECT_EQ(Closing(Season("--load 6 --seed 1 --days 0")), Closing(first));
-}
-
-TEST_F(SeasonSavesTest, AFailedLoadOrSaveEndsWithExitCode1) {
-    GameRun missing = Season("--load 7 --seed 1 --days 1");
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.output.find("season: loading slot 7 failed: the file could not be opened (-1)"),
-              std::string::npos)
-        << missing.output;
-
-    game.Write("SaveData/save7", "DAT0SAV0 not a game");
-    game.Write("SaveData/perm7", "");
-    GameRun bad = Season("--load 7 --seed 1 --days 1");
-    EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.output.find("season: loading slot 7 failed: wrong format (-20)"), std::string::npos)
-        << bad.output;
-
-    GameRun disc = Season("--nation 1 --seed 1 --days 1 --save 100");
-    EXPECT_EQ(disc.exitCode, 1);
-    EXPECT_NE(disc.output.find("season: saving slot 100 failed: the file could not be opened (-1)"),
-              std::string::npos)
-        << disc.output;
-    EXPECT_FALSE(game.Exists("SaveData/save100"));
 }
 
 TEST_F(SeasonSavesTest, BadSaveArgumentsGiveTheUsage) {

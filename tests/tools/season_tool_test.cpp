@@ -1,11 +1,14 @@
 // The season tool, run as a developer runs it, on the game folder of the build.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "formats/pakwrite.h"
 #include "support/gamefiles.h"
 #include "support/gamerun.h"
 #include "support/tempdir.h"
@@ -51,27 +54,10 @@ TEST(SeasonToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
     EXPECT_NE(help.output.find("--game DIR"), std::string::npos);
 }
 
-TEST(SeasonToolTest, AMissingGameFolderEndsWithThePakSystemsMessage) {
-    TempDir dir;
-    GameRun run = Season("--nation 0 --seed 1 --days 1 --game '" + dir / "none" + "'");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("Error: PakFileAdd(): no index or list file found"), std::string::npos)
-        << run.output;
-}
+// A folder for a case: "DIR" in the arguments and the texts stands for it.
+using MakeFolder = void (*)(const TempDir& dir);
 
-TEST(SeasonToolTest, AGameFolderWithoutTheNationsFilesEndsWithThePakSystemsMessage) {
-    TempDir dir;
-    MakeGameFolder(dir.path());
-    GameRun run = Season("--nation 1 --seed 1 --days 1 --game '" + dir.path() + "'");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("Error: PakOpenFile(): file 'TBX\\LOADDATA\\PLAYER1.DAT' not found"),
-              std::string::npos)
-        << run.output;
-}
-
-// A team file that breaks a rule of creation: the game's data error, nothing printed of a game.
-TEST(SeasonToolTest, ABrokenDataFileEndsWithTheGamesDataError) {
-    TempDir dir;
+void TeamFileBreakingARule(const TempDir& dir) {
     MakeGameFolder(dir.path());
     std::vector<TeamFileRow> teams(3);
     teams[2].division = 9;
@@ -82,9 +68,120 @@ TEST(SeasonToolTest, ABrokenDataFileEndsWithTheGamesDataError) {
     write("TBX/Loaddata/team0.Dat", TeamFileBytes(teams));
     std::ofstream(dir / "pakfiles/hdcommon.pkl", std::ios::binary)
         << "intro\\stad.fil\r\nTBX\\Loaddata\\player0.Dat\r\nTBX\\Loaddata\\team0.Dat\r\n";
-    GameRun run = Season("--nation 0 --seed 1 --days 1 --game '" + dir.path() + "'");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, "Error: LoadPlayerAndTeamFiles(): team file record 2: division 9 outside 0..6\n");
+}
+
+// The common set as an index whose data file lost its end.
+void IndexPastItsData(const TempDir& dir) {
+    MakeGameFolder(dir.path());
+    std::remove((dir / "pakfiles/hdcommon.pkl").c_str());
+    std::string error;
+    ASSERT_TRUE(WritePakSet(dir / "pakfiles/hdcommon", {{"intro\\stad.fil", std::vector<uint8_t>(64, 7)}},
+                            PAK_STORE_RAW, &error))
+        << error;
+    std::filesystem::resize_file(dir / "pakfiles/hdcommon.pkd", 10);
+}
+
+enum class Match { Start, Contains, Whole };
+
+struct Failure {
+    const char* name;
+    MakeFolder setup;
+    std::string args;
+    int exitCode;
+    std::string text;
+    Match match;
+};
+
+std::string Replace(std::string text, const std::string& dir) {
+    for (size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir);
+    return text;
+}
+
+// Every way the tool fails: its exit code and what it says, with the usage after a bad argument.
+TEST(SeasonToolTest, EachFailureHasItsExitCodeAndMessage) {
+    const std::string run = "--nation 0 --seed 1 --days 1 --game 'DIR'";
+    const MakeFolder none = [](const TempDir&) {};
+    const MakeFolder linked = [](const TempDir& dir) { LinkBuildGameFolder(dir.path()); };
+    const std::vector<Failure> cases = {
+        {"save to the data disc's slot", none, "--nation 1 --seed 1 --days 1 --save 100", 2,
+         "season: slot 100 is the data disc's and is never written\n", Match::Start},
+        {"unknown last option", none, "--nation 0 --seed 1 --days 1 --bogus", 2,
+         "season: unknown option '--bogus'\n", Match::Start},
+        {"option without its value", none, "--nation 0 --seed 1 --days", 2,
+         "season: '--days' needs a value\n", Match::Start},
+        {"repeated option", none, "--nation 0 --nation 1 --seed 1 --days 1", 2,
+         "season: repeated option '--nation'\n", Match::Start},
+        {"number after a blank", none, "--nation ' 0' --seed 1 --days 1", 2, "season: bad nation ' 0'\n",
+         Match::Start},
+        {"no game folder", none, "--nation 0 --seed 1 --days 1 --game 'DIR/none'", 2,
+         "season: no game folder 'DIR/none'\n", Match::Start},
+        {"no pak sets", none, run, 1,
+         "Error: PakFileAdd(): no index or list file found for pak set 'pakfiles\\hdextra'\n",
+         Match::Contains},
+        {"index past its data", IndexPastItsData, run, 1,
+         "Abort error: AddIndex(): offset outside the index or data file of pak set 'pakfiles\\hdcommon'\n",
+         Match::Contains},
+        {"no nation's files", [](const TempDir& dir) { MakeGameFolder(dir.path()); },
+         "--nation 1 --seed 1 --days 1 --game 'DIR'", 1,
+         "Error: PakOpenFile(): file 'TBX\\LOADDATA\\PLAYER1.DAT' not found", Match::Contains},
+        // A data error: that line alone, nothing printed of a game.
+        {"team file breaking a rule", TeamFileBreakingARule, run, 1,
+         "Error: LoadPlayerAndTeamFiles(): team file record 2: division 9 outside 0..6\n", Match::Whole},
+        {"load of an empty slot", linked, "--load 7 --seed 1 --days 1 --game 'DIR'", 1,
+         "season: loading slot 7 failed: the file could not be opened (-1)\n", Match::Whole},
+        {"load of another format",
+         [](const TempDir& dir) {
+             LinkBuildGameFolder(dir.path());
+             dir.Write("SaveData/save7", "DAT0SAV0 not a game");
+             dir.Write("SaveData/perm7", "");
+         },
+         "--load 7 --seed 1 --days 1 --game 'DIR'", 1, "season: loading slot 7 failed: wrong format (-20)\n",
+         Match::Whole},
+        {"saved game that cannot be put in place",
+         [](const TempDir& dir) {
+             LinkBuildGameFolder(dir.path());
+             dir.Write("SaveData/save60/in the way", "");
+         },
+         "--nation 1 --seed 3 --days 5 --save 60 --game 'DIR'", 1,
+         "season: saving slot 60 failed: the saved game's file could not be renamed into place (-3)\n",
+         Match::Whole},
+        {"old permanent file that cannot make way",
+         [](const TempDir& dir) {
+             LinkBuildGameFolder(dir.path());
+             dir.Write("SaveData/perm60", "old");
+             dir.Write("SaveData/perm60.old/in the way", "");
+         },
+         "--nation 1 --seed 3 --days 0 --save 60 --game 'DIR'", 1,
+         "season: saving slot 60 failed: the slot's old permanent data file could not be moved aside (-4)\n",
+         Match::Whole},
+        {"permanent file that cannot be made",
+         [](const TempDir& dir) {
+             LinkBuildGameFolder(dir.path());
+             dir.Write("SaveData/perm60.tmp/in the way", "");
+         },
+         "--nation 1 --seed 3 --days 0 --save 60 --game 'DIR'", 1,
+         "season: saving slot 60 failed: the permanent data file could not be opened (-4)\n", Match::Whole},
+    };
+    for (const Failure& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.setup(dir);
+        const GameRun result = Season(Replace(c.args, dir.path()));
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
+        const std::string text = Replace(c.text, dir.path());
+        switch (c.match) {
+            case Match::Start: EXPECT_EQ(result.output.rfind(text, 0), 0u) << result.output; break;
+            case Match::Contains:
+                EXPECT_NE(result.output.find(text), std::string::npos) << result.output;
+                break;
+            case Match::Whole: EXPECT_EQ(result.output, text); break;
+        }
+        // A bad argument is refused before anything starts, with the usage after the reason.
+        if (c.exitCode == 2) {
+            EXPECT_NE(result.output.find("usage: season --nation N"), std::string::npos) << result.output;
+            EXPECT_EQ(result.output.find("PakFileAdd"), std::string::npos) << result.output;
+        }
+    }
 }
 
 // The default game folder is the build's; a run is one line per division and the closing line, the same

@@ -58,8 +58,8 @@ long long Number(const char* text, long long lo, long long hi, const char* what)
     char* end = nullptr;
     errno = 0;
     const long long value = std::strtoll(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || text[0] == '-' || text[0] == '+' || value < lo ||
-        value > hi) {
+    // Digits only: the number reader would take a sign or leading blanks as well.
+    if (text[0] < '0' || text[0] > '9' || errno != 0 || *end != '\0' || value < lo || value > hi) {
         const std::string why = std::string("bad ") + what + " '" + text + "'";
         BadArguments(why.c_str());
     }
@@ -81,22 +81,34 @@ Arguments Parse(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             std::exit(0);
         }
+        const bool known = option == "--nation" || option == "--seed" || option == "--days" ||
+                           option == "--load" || option == "--save" || option == "--game";
+        if (!known) BadArguments(("unknown option '" + option + "'").c_str());
         if (i + 1 >= argc) BadArguments(("'" + option + "' needs a value").c_str());
         const char* value = argv[++i];
-        if (option == "--nation" && a.nation < 0) {
+        auto once = [&option](bool given) {
+            if (given) BadArguments(("repeated option '" + option + "'").c_str());
+        };
+        if (option == "--nation") {
+            once(a.nation >= 0);
             a.nation = static_cast<int>(Number(value, 0, kMaxNation, "nation"));
-        } else if (option == "--seed" && a.seed < 0) {
+        } else if (option == "--seed") {
+            once(a.seed >= 0);
             a.seed = Number(value, 0, 0xFFFFFFFFLL, "seed");
-        } else if (option == "--days" && a.days < 0) {
+        } else if (option == "--days") {
+            once(a.days >= 0);
             a.days = static_cast<long>(Number(value, 0, kMaxDays, "days"));
-        } else if (option == "--load" && a.load < 0) {
+        } else if (option == "--load") {
+            once(a.load >= 0);
             a.load = static_cast<int>(Number(value, 0, kMaxSlot, "slot"));
-        } else if (option == "--save" && a.save < 0) {
+        } else if (option == "--save") {
+            once(a.save >= 0);
             a.save = static_cast<int>(Number(value, 0, kMaxSlot, "slot"));
-        } else if (option == "--game" && a.game.empty() && value[0] != '\0') {
-            a.game = value;
+            if (a.save == kDiscSaveSlot) BadArguments("slot 100 is the data disc's and is never written");
         } else {
-            BadArguments(("unknown or repeated option '" + option + "'").c_str());
+            once(!a.game.empty());
+            if (value[0] == '\0') BadArguments("'--game' needs a folder");
+            a.game = value;
         }
     }
     if (a.load >= 0) {
@@ -105,14 +117,18 @@ Arguments Parse(int argc, char** argv) {
     } else if (a.nation < 0 || a.seed < 0 || a.days < 0) {
         BadArguments("--nation, --seed and --days are needed");
     }
-    if (a.game.empty()) a.game = DefaultGameFolder();
+    if (a.game.empty()) {
+        a.game = DefaultGameFolder();
+    } else if (!std::filesystem::is_directory(a.game)) {
+        BadArguments(("no game folder '" + a.game + "'").c_str());
+    }
     return a;
 }
 
-const char* FileResult(int16_t result) {
+std::string LoadFailure(int16_t result) {
     switch (result) {
         case kFileOpenFailed: return "the file could not be opened";
-        case kFileReadWriteFailed: return "a read or write failed";
+        case kFileReadWriteFailed: return "a read failed";
         case kFileCloseFailed: return "the file could not be closed";
         case kPermFileFailed: return "its permanent data failed";
         case kFileWrongFormat: return "wrong format";
@@ -120,8 +136,24 @@ const char* FileResult(int16_t result) {
     }
 }
 
-[[noreturn]] void FileFailed(const char* what, int slot, int16_t result) {
-    std::fprintf(stderr, "season: %s slot %d failed: %s (%d)\n", what, slot, FileResult(result), result);
+std::string SaveFailureText() {
+    const SaveFailure failure = LastSaveFailure();
+    const std::string file =
+        failure.file == SaveFile::Permanent ? "the permanent data file" : "the saved game's file";
+    switch (failure.step) {
+        case SaveStep::PackCups: return "the cup table does not fit in a saved game";
+        case SaveStep::Open: return file + " could not be opened";
+        case SaveStep::Write: return "a write to " + file + " failed";
+        case SaveStep::Close: return file + " could not be closed";
+        case SaveStep::SetAside: return "the slot's old permanent data file could not be moved aside";
+        case SaveStep::Rename: return file + " could not be renamed into place";
+        case SaveStep::None: break;
+    }
+    return "failed";
+}
+
+[[noreturn]] void FileFailed(const char* what, int slot, const std::string& why, int16_t result) {
+    std::fprintf(stderr, "season: %s slot %d failed: %s (%d)\n", what, slot, why.c_str(), result);
     HeadlessShutDown();
     std::exit(1);
 }
@@ -134,7 +166,7 @@ int main(int argc, char** argv) {
     if (a.load >= 0) {
         SeedGameRandom(static_cast<uint32_t>(a.seed));
         const int16_t loaded = LoadGame(static_cast<int16_t>(a.load));
-        if (loaded != kFileOk) FileFailed("loading", a.load, loaded);
+        if (loaded != kFileOk) FileFailed("loading", a.load, LoadFailure(loaded), loaded);
     } else {
         HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
         HeadlessStartOfPlay();
@@ -143,7 +175,7 @@ int main(int argc, char** argv) {
     for (long day = 0; day < a.days; ++day) HeadlessPlayDay();
     if (a.save >= 0) {
         const int16_t saved = SaveGame(static_cast<int16_t>(a.save));
-        if (saved != kFileOk) FileFailed("saving", a.save, saved);
+        if (saved != kFileOk) FileFailed("saving", a.save, SaveFailureText(), saved);
     }
 
     for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
