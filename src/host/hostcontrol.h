@@ -37,6 +37,13 @@ void HostResetMessageQueue();
 // Test hook: called every time the host looks for new events (PeekMessage, GetMessage).
 void HostSetPumpHook(std::function<void()> hook);
 
+// The next message box's text stands on standard output already. Where that box can only be printed
+// (the dummy video driver, or no box could be shown) its copy on standard error is left out when
+// standard output and standard error are one terminal, so the terminal shows the text once.
+void HostBoxTextOnStdout();
+// True when standard output and standard error write to the same terminal.
+bool HostOutputsShareTerminal();
+
 // Test hook: answers message boxes instead of showing them; gets text, caption and style.
 void HostSetMessageBoxHandler(std::function<int(const char*, const char*, UINT)> handler);
 

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,6 +23,13 @@ std::string HostJoinCommandLine(int argc, char** argv) {
         line += argv[i];
     }
     return line;
+}
+
+bool HostOutputsShareTerminal() {
+    struct stat out {};
+    struct stat err {};
+    return isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1 && fstat(STDOUT_FILENO, &out) == 0 &&
+           fstat(STDERR_FILENO, &err) == 0 && out.st_rdev == err.st_rdev;
 }
 
 HINSTANCE HostInstance() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "host/hostcontrol.h"
 #include "host/internal.h"
@@ -24,6 +25,7 @@ struct MessageState {
     bool closeRequested = false;
     std::function<void()> pumpHook;
     std::function<int(const char*, const char*, UINT)> boxHandler;
+    bool boxTextOnStdout = false;
 };
 
 ClassEntry g_class;
@@ -523,12 +525,20 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     }
 }
 
+void HostBoxTextOnStdout() {
+    g_msg.boxTextOnStdout = true;
+}
+
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     if (text == nullptr) text = "";
     if (caption == nullptr) caption = "";
+    const bool onStdout = std::exchange(g_msg.boxTextOnStdout, false);
+    auto print = [&] {
+        if (!onStdout || !HostOutputsShareTerminal()) std::fprintf(stderr, "[%s] %s\n", caption, text);
+    };
     if (g_msg.boxHandler) return g_msg.boxHandler(text, caption, type);
     if (HostIsHeadless() || !HostInitVideo()) {
-        std::fprintf(stderr, "[%s] %s\n", caption, text);
+        print();
         return IDOK;
     }
     Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
@@ -537,7 +547,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     SDL_Window* parent = (owner != nullptr && owner == g_window) ? owner->sdl : nullptr;
     if (SDL_ShowSimpleMessageBox(flags, HostLatin1ToUtf8(caption).c_str(), HostLatin1ToUtf8(text).c_str(),
                                  parent) != 0) {
-        std::fprintf(stderr, "[%s] %s\n", caption, text);
+        print();
     }
     return IDOK;
 }

@@ -56,6 +56,7 @@ void FatalError(const char* format, ...) {
     }
     g_inFatal = true;
     PrintFramed(text);
+    HostBoxTextOnStdout();
     WinMessageBox(text, MB_OK | MB_ICONSTOP);
     HostExit(1);
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +45,71 @@ TEST(FatalErrorDeath, ShownInTheMessageBoxWithTheStopIcon) {
             FatalError("Error: Boxed(): shown\n");
         },
         ::testing::ExitedWithCode(1), "box\\(16\\): Error: Boxed\\(\\): shown");
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+std::string ReadWhole(const std::string& file) {
+    std::string text;
+    if (FILE* in = std::fopen(file.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
+        std::fclose(in);
+    }
+    return text;
+}
+
+// Under the dummy video driver a fatal text is framed on standard output and printed again by the
+// message box on standard error: a terminal that shows both streams shows it once. (Death tests join
+// both streams in one pipe, which is no terminal, and see both copies.)
+TEST(FatalErrorOnATerminal, TheTerminalShowsTheTextOnce) {
+    struct Case {
+        const char* name;
+        bool stdoutToFile, stderrToFile;
+        size_t onTerminal, inFile; // copies of the text
+    };
+    const Case cases[] = {
+        {"both streams on the terminal", false, false, 1, 0},
+        {"standard output to a file", true, false, 1, 1},
+        {"standard error to a file", false, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = ::testing::TempDir() + "tarrowby-fatal-terminal.txt";
+        std::remove(file.c_str());
+        int terminal = -1;
+        pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            if (c.stdoutToFile && std::freopen(file.c_str(), "w", stdout) == nullptr) _exit(9);
+            if (c.stderrToFile && std::freopen(file.c_str(), "w", stderr) == nullptr) _exit(9);
+            FatalError("Error: Terminal(): shown once\n");
+        }
+        std::string shown;
+        char buffer[4096];
+        for (;;) {
+            ssize_t n = read(terminal, buffer, sizeof buffer);
+            if (n > 0) {
+                shown.append(buffer, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                break; // the terminal closes with the child
+            }
+        }
+        close(terminal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(Count(shown, "Error: Terminal(): shown once"), c.onTerminal) << shown;
+        EXPECT_EQ(Count(ReadWhole(file), "Error: Terminal(): shown once"), c.inFile);
+        std::remove(file.c_str());
+    }
 }
 
 // A fatal error inside the fatal path prints once and ends the process once.
