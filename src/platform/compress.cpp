@@ -659,8 +659,12 @@ uint32_t DecompressDataFile(FILE* file, uint32_t size, uint8_t* dest, uint32_t c
         DecompressDataFile2Mem(header.method, file, header.packedSize, dest, header.unpackedSize, &produced);
     if (status == ReadStatus::BadIndex || status == ReadStatus::BadCount)
         Fail(function, "corrupt compressed data");
-    // Stopped at the room it had: it made at least one byte more than the header says.
-    if (status == ReadStatus::TooLong) produced = header.unpackedSize + 1;
+    // Decoding stops at the room the header gives, so past it the real count is not known.
+    if (status == ReadStatus::TooLong)
+        FatalError(
+            "Error: DecompressDataFile(): real decompress data size did not match header! (wanted %d, but "
+            "got more than %d)\n",
+            int(header.unpackedSize), int(header.unpackedSize));
     if (status != ReadStatus::Ok || produced != header.unpackedSize)
         FatalError(
             "Error: DecompressDataFile(): real decompress data size did not match header! (wanted %d, but "

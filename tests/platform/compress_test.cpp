@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/compress.h"
 #include "platform/memory.h"
 #include "platform/random.h"
@@ -222,10 +223,18 @@ TEST(Compression, BadBlocksAreFatalBeforeDecoding) {
     wrongSize[12] = 6; // says 6 bytes, makes 7
     EXPECT_FATAL(mem(wrongSize, 16),
                  "DecompressDataMem\\(\\): real decompress data size did not match header!");
+    // Decoding stops at the header's size: what lies past it is not counted.
     EXPECT_FATAL(
         UnpackFromFile(wrongSize, 16),
         "Error: DecompressDataFile\\(\\): real decompress data size did not match header! \\(wanted 6, "
-        "but got 7\\)\n");
+        "but got more than 6\\)\n");
+    Bytes longRun(40);
+    for (size_t i = 0; i < longRun.size(); ++i) longRun[i] = uint8_t(i % 3);
+    for (int method = 0; method < COMPRESS_METHODS; ++method) {
+        Bytes saysHalf = Block(method, longRun);
+        PutU32LE(&saysHalf[12], 20);
+        EXPECT_FATAL(UnpackFromFile(saysHalf, 64), "\\(wanted 20, but got more than 20\\)\n") << method;
+    }
     Bytes shortOne = block;
     shortOne[12] = 9;
     EXPECT_FATAL(UnpackFromFile(shortOne, 16), "\\(wanted 9, but got 7\\)\n");
