@@ -9,6 +9,8 @@
 #include "database/savegame.h"
 #include "database/texts.h"
 #include "headless/frontend.h"
+#include "headless/statehash.h"
+#include "platform/random.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/fixtures.h"
@@ -19,6 +21,8 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+constexpr uint32_t kNextDaySeed = 4321;
 
 class SavedNewGameTest : public NewGameTest {
 protected:
@@ -59,6 +63,10 @@ TEST_F(SavedNewGameTest, ANewGamePlayedSomeDaysComesBackWhole) {
     ASSERT_EQ(SaveGame(1), kFileOk);
     EXPECT_EQ(install.Read("SaveData/save1").size(), 2328891u);
     EXPECT_EQ(install.Read("SaveData/perm1").size(), 184856u);
+    // The saving run plays one more day, from a seed of its own: the generator is not saved.
+    SeedGameRandom(kNextDaySeed);
+    HeadlessPlayDay();
+    const uint64_t nextDay = GameStateHash();
 
     // Another game in memory, then the saved records come back as they were saved.
     NewGame(1, 12, 3);
@@ -90,8 +98,10 @@ TEST_F(SavedNewGameTest, ANewGamePlayedSomeDaysComesBackWhole) {
     EXPECT_EQ(TableOrder, tables);
     EXPECT_STREQ(TBX_GetSurnameString(7), "Nation0Name7");
 
-    // And the game goes on from there.
+    // And the game goes on from there as the saving run went on.
+    SeedGameRandom(kNextDaySeed);
     HeadlessPlayDay();
+    EXPECT_EQ(GameStateHash(), nextDay);
     EXPECT_EQ(SaveGame(2), kFileOk);
 }
 
