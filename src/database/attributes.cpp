@@ -205,6 +205,18 @@ int16_t GetPlayerPersonalityStat(int16_t player, int16_t k) {
     return PersonalityProfileTable[static_cast<size_t>(row)][static_cast<size_t>(k - 15)];
 }
 
+int16_t GetPlayerStat(int16_t player, int16_t k) {
+    if (k < kStatPace) return GetPlayerAbilityStat(player, k);
+    if (k < kStatAggression) return GetPlayerPhysicalStat(player, k);
+    return GetPlayerPersonalityStat(player, k);
+}
+
+int16_t GetPlayerStatPotential(int16_t player, int16_t k, int16_t age) {
+    if (k < kStatPace) return GetPlayerAbilityPotential(player, k, age);
+    if (k < kStatAggression) return GetPlayerPhysicalPotential(player, k, age);
+    return GetPlayerPersonalityStat(player, k);
+}
+
 int16_t ChoosePlayerAbilityStats(int16_t player) {
     int32_t position = GetPlayerPosition(player);
     int32_t pick = 150 + Draw(100);

@@ -219,15 +219,9 @@ void GiveShirt(int16_t player, int32_t shirt) {
         if (c.player == player) c.shirt = static_cast<int16_t>(GetPlayerShirt(player));
 }
 
-int16_t ReadStat(int16_t player, int16_t stat) {
-    if (stat < kStatPace) return GetPlayerAbilityStat(player, stat);
-    if (stat < kStatAggression) return GetPlayerPhysicalStat(player, stat);
-    return GetPlayerPersonalityStat(player, stat);
-}
-
 int32_t SkillScore(Candidate& c, int16_t position) {
     if (!c.haveStats) {
-        for (size_t k = 0; k < kScoreStats.size(); ++k) c.stats[k] = ReadStat(c.player, kScoreStats[k]);
+        for (size_t k = 0; k < kScoreStats.size(); ++k) c.stats[k] = GetPlayerStat(c.player, kScoreStats[k]);
         c.haveStats = true;
     }
     const auto& weights = SelectionWeights[static_cast<size_t>(position)];
@@ -298,6 +292,11 @@ void FinishSelection(int16_t club, int16_t mode, int16_t competition) {
 }
 
 } // namespace
+
+const std::array<FormationPlace, kOutfieldSlots>& ManagerFormationSlots(const char* routine) {
+    const Formation f = ManagerFormation(routine);
+    return FormationSlots[f.formation][f.variant];
+}
 
 int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t substitute, int16_t nation,
                           int16_t friendly, int16_t code) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "database/attributes.h"
+
 constexpr int kFormations = 6; // "4-4-2", "5-3-2", "3-5-2", "4-3-3", "3-4-3", "4-5-1"
 constexpr int kFormationVariants = 10;
 constexpr int kOutfieldSlots = 10; // shirts 2 .. 11
@@ -26,6 +28,10 @@ struct FormationPlace {
 // Per place position, the weights of the skill score's columns: Keeping, Tackling, Passing, Shooting,
 // Heading, Dribble, Agility, Vision, Pace, Power, Intelligence.
 extern const std::array<std::array<int8_t, kSelectionColumns>, kPlacePositions> SelectionWeights;
+// The stat of each column of SelectionWeights.
+constexpr std::array<int16_t, kSelectionColumns> SelectionColumnStats = {
+    kStatKeeping, kStatTackling, kStatPassing, kStatShooting, kStatHeading,     kStatDribble,
+    kStatAgility, kStatVision,   kStatPace,    kStatPower,    kStatIntelligence};
 // Positions with equal entries are of one group.
 extern const std::array<int8_t, kPlacePositions> PositionGroup;
 // Per formation, the order in which the outfield slots are filled.
@@ -36,6 +42,10 @@ extern const std::array<std::array<std::array<FormationPlace, kOutfieldSlots>, k
     FormationSlots;
 // Shirts 12 .. 16 in order.
 extern const std::array<int8_t, kMaxSubstitutes> SubstitutePositions;
+
+// The places of shirts 2 .. 11 in SquadManager's formation and variant; a formation outside the tables is
+// a data error that names the routine.
+const std::array<FormationPlace, kOutfieldSlots>& ManagerFormationSlots(const char* routine);
 
 // Gives every shirt of the club anew from the current SquadList, by SquadManager's formation: at most
 // five substitutes. A formation outside the tables is a data error.
