@@ -150,3 +150,17 @@ void AddSmallClub(int16_t club, const ClubShape& want) {
     ClubMap[club] = static_cast<int16_t>(kSmallClubMapBase + g_nextSmallSlot++);
     FillClub(club, want);
 }
+
+void SetFlatProfile(int32_t row, uint8_t value) {
+    AbilityProfileTable[static_cast<size_t>(row)].fill(value);
+    PhysicalProfileTable[static_cast<size_t>(row)].fill(value);
+}
+
+void GivePersonality(int16_t player, int32_t row, const std::array<uint8_t, 7>& stats) {
+    PersonalityProfileTable[static_cast<size_t>(row)] = stats;
+    Write(PlayerPermRecords[static_cast<size_t>(player)], kPermPersonalityStats, static_cast<uint32_t>(row));
+}
+
+void GiveTemper(int16_t player, int32_t row, uint8_t greed, uint8_t loyalty, uint8_t spirit) {
+    GivePersonality(player, row, {0, greed, loyalty, spirit, 0, 0, 0});
+}

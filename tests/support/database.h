@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 // Every record table and the values the records read (player counts, club map, calendar, money pool,
@@ -44,6 +45,14 @@ struct ClubShape {
 void AddClub(int16_t club, const ClubShape& want = {});
 // Gives the club number the next free SmallClubRecord slot and fills it.
 void AddSmallClub(int16_t club, const ClubShape& want = {});
+
+// Players of the ability and physical profile row have every such stat equal to the value, as long as
+// the stat curves are flat (as after the reset).
+void SetFlatProfile(int32_t row, uint8_t value);
+// Gives the player a personality row of his own holding the seven stats, Aggression to Outlook.
+void GivePersonality(int16_t player, int32_t row, const std::array<uint8_t, 7>& stats);
+// The same with only Greed, Loyalty and Spirit set and the other four 0.
+void GiveTemper(int16_t player, int32_t row, uint8_t greed, uint8_t loyalty, uint8_t spirit);
 
 // A test that starts from a clean database.
 class DatabaseTest : public ::testing::Test {
