@@ -1,8 +1,21 @@
-// The bids waiting for an answer and the players each club wants.
+// Loans in force, the bids waiting for an answer and the players each club wants.
 #pragma once
 
 #include <cstdint>
 
+// Lends the player from the owning club to the borrowing one for 13 weeks: 1, or 0 with nothing
+// changed when all loan records are in use.
+int16_t StartPlayerLoan(int16_t player, int16_t owningClub, int16_t borrowingClub);
+// Frees the player's loan record; his flags and club are the caller's. A player without one is
+// reported and nothing changes.
+void ClearLoanInfo(int16_t player);
+
+// Puts the player into the pending-bid slot, answered after a number of days from his Morale and
+// Intelligence, cut short at the next deadline, and at least one day.
+void RecordBidInfo(int16_t player, int16_t slot);
+// The slot that holds the player, or -1; the first free slot, or -1.
+int16_t FindBidInfo(int16_t player);
+int16_t FindFreeBidInfo();
 // One pending bid freed: no player, no days.
 void ClearBidInfo(int16_t slot);
 // Every pending bid freed.
