@@ -7,6 +7,7 @@
 #include "database/career.h"
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/bytes.h"
@@ -425,6 +426,7 @@ void ClearGameDatabase() {
     ClubSquadSize.fill(0);
     ClubAvailablePlayers.fill(0);
     TransferLogNext = 0;
+    ClearHumanBusiness();
 }
 
 void CreateGameDatabase() {

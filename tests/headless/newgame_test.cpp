@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/humanbusiness.h"
 #include "database/newgame.h"
 #include "database/player.h"
 #include "database/seasonentry.h"
@@ -120,6 +121,25 @@ TEST_P(GeneratedNewGameTest, TheNewGameHoldsWhatTheDataPromises) {
 
     HeadlessStartOfPlay();
     EXPECT_EQ(FirstUnfilledTeam(), -1);
+}
+
+// Nothing of an earlier game's transfer business reaches a new one.
+TEST_P(GeneratedNewGameTest, TheHumanManagersListsStartEmpty) {
+    TBX_AddTodaysBid(1, 20);
+    TBX_AddHumanSale(2, 21, 3);
+    TBX_RemoveHumanSale(21); // a freed entry keeps its club half
+    HumanOfferSlots[3][3] = 22;
+    HeadlessNewGame(Nation(), 1);
+    const auto allFree = [](const auto& lists) {
+        for (const auto& list : lists)
+            for (int16_t entry : list)
+                if (entry != -1) return false;
+        return true;
+    };
+    EXPECT_TRUE(allFree(TodaysBids));
+    EXPECT_TRUE(allFree(HumanOfferSlots));
+    EXPECT_TRUE(allFree(HumanSalesPlayers));
+    EXPECT_TRUE(allFree(HumanSalesClubs));
 }
 
 // Two whole seasons through two turns of the season, each day as the front end plays it.

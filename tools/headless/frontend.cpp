@@ -1,6 +1,7 @@
 #include "headless/frontend.h"
 
 #include "database/club.h"
+#include "database/humanbusiness.h"
 #include "database/seasonentry.h"
 #include "headless/standin.h"
 #include "menus/menuengine.h"
@@ -46,6 +47,8 @@ void HeadlessPlayTodaysMatches() {
 }
 
 void HeadlessPlayDay() {
+    // As the day-advance driver starts each day.
+    TBX_ClearDailyTransferLists();
     HeadlessPlayTodaysMatches();
     TBX_DoDay();
 }

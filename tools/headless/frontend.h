@@ -9,7 +9,8 @@
 void HeadlessNewGame(int8_t nation, uint32_t seed);
 // The start of play: the clubs' staff and squads, then every league club's team picked.
 void HeadlessStartOfPlay();
-// One day: today's matches, then the day step (TBX_DoDay).
+// One day: the human managers' daily transfer lists cleared, today's matches, then the day step
+// (TBX_DoDay).
 void HeadlessPlayDay();
 // Today's matches: the human fixture's competition, the match day until it is done, then the stand-in
 // for what it left.
