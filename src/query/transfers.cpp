@@ -1,0 +1,59 @@
+#include "query/transfers.h"
+
+#include "season/bids.h"
+#include "season/contracts.h"
+#include "season/squadlist.h"
+#include "season/transfermarket.h"
+#include "season/valuation.h"
+
+int16_t TBX_EvaluateContractOffer(int16_t player, int16_t club, int16_t months, int16_t bigClubRelease,
+                                  int16_t relegationRelease, int32_t wage, int16_t* shortfall) {
+    return EvaluateContractOffer(player, club, months, bigClubRelease, relegationRelease, wage, shortfall);
+}
+
+int16_t TBX_OfferPlayerContract(int16_t player, int16_t club, int16_t months, int16_t bigClubRelease,
+                                int16_t relegationRelease, int32_t wage, int16_t* shortfall) {
+    return OfferPlayerContract(player, club, months, bigClubRelease, relegationRelease, wage, shortfall);
+}
+
+void TBX_ClearBidInfo(int16_t slot) {
+    ClearBidInfo(slot);
+}
+
+void TBX_RecordBidInfo(int16_t player, int16_t slot) {
+    RecordBidInfo(player, slot);
+}
+
+int16_t TBX_FindBidInfo(int16_t player) {
+    return FindBidInfo(player);
+}
+
+int16_t TBX_FindFreeBidInfo() {
+    return FindFreeBidInfo();
+}
+
+int32_t TBX_GetPlayerValue(int16_t player) {
+    return GetPlayerValue(player);
+}
+
+int32_t TBX_GetPlayerMarketValue(int16_t player) {
+    return GetPlayerMarketValue(player);
+}
+
+int32_t TBX_RoundPriceToTens(int32_t amount) {
+    return RoundPriceToTens(amount);
+}
+
+int32_t TBX_RoundPriceToTwoDigits(int32_t amount) {
+    return RoundPriceToTwoDigits(amount);
+}
+
+int32_t TBX_GetClubTransferBudget(int16_t club) {
+    BuildSquadList(club);
+    return GetClubTransferBudget(club);
+}
+
+int32_t TBX_GetClubMaxWage(int16_t club) {
+    BuildSquadList(club);
+    return GetClubMaxWage(club);
+}
