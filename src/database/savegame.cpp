@@ -798,7 +798,7 @@ int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     BuildClubStrengthTable();
     UnpackCupTable();
     ManageAllClubSquads(0);
-    CurrentHumanManager = 1;
+    CurrentManager = 1;
     ClubOnShow = FindHumanClub(1);
     JobOfferManager = 0;
     SackedManager = 0;

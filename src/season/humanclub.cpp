@@ -3,7 +3,7 @@
 #include "database/club.h"
 #include "season/calendar.h"
 
-int16_t CurrentHumanManager = 1;
+int16_t CurrentManager = 1;
 
 int16_t FindHumanClub(int16_t manager) {
     for (int16_t club = 0; club < kClubNumbers; ++club) {

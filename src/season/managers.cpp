@@ -11,8 +11,8 @@ int16_t JobOfferManager = 0;
 int16_t SackedManager = 0;
 
 void ClearJobApplication() {
-    if (CurrentHumanManager < 1 || CurrentHumanManager > 4) return;
-    JobApplication[static_cast<size_t>(CurrentHumanManager - 1)] = {-1, -1, -1};
+    if (CurrentManager < 1 || CurrentManager > 4) return;
+    JobApplication[static_cast<size_t>(CurrentManager - 1)] = {-1, -1, -1};
 }
 
 // Each body is filled in with the rest of its module.

@@ -154,7 +154,7 @@ void NewGameSetup() {
     ClearGameDatabase();
 
     for (int16_t m = 1; m <= kHumanManagers; ++m) {
-        CurrentHumanManager = m;
+        CurrentManager = m;
         ClearJobApplication();
     }
     ProgressSteps.current = kNoProgress;

@@ -90,7 +90,7 @@ Bytes StateImage() {
     add(PositionProfileIndex.data(), sizeof PositionProfileIndex);
     add(ExportedTeam.data(), ExportedTeam.size());
     add(FriendlyTeams.data(), sizeof FriendlyTeams);
-    for (int16_t v : {ClubOnShow, CurrentHumanManager, JobOfferManager, SackedManager}) add(&v, sizeof v);
+    for (int16_t v : {ClubOnShow, CurrentManager, JobOfferManager, SackedManager}) add(&v, sizeof v);
     return image;
 }
 
@@ -249,7 +249,7 @@ TEST_F(SaveGameTest, ALoadRebuildsWhatIsNotSaved) {
     BuildWorld({.nation = 0, .seed = 4});
     for (LeagueStandingRecord& s : LeagueStanding) s.Points = 99;
     ClearCupTable();
-    CurrentHumanManager = 3;
+    CurrentManager = 3;
     JobOfferManager = 2;
     SackedManager = 4;
     ClubOnShow = 77;
@@ -264,7 +264,7 @@ TEST_F(SaveGameTest, ALoadRebuildsWhatIsNotSaved) {
     EXPECT_EQ(TableOrder, tableOrder);
     EXPECT_EQ(CupTable, cups);
     EXPECT_EQ(PositionProfileIndex, index);
-    EXPECT_EQ(CurrentHumanManager, 1);
+    EXPECT_EQ(CurrentManager, 1);
     EXPECT_EQ(JobOfferManager, 0);
     EXPECT_EQ(SackedManager, 0);
     EXPECT_EQ(NewsFilter[0], 0);

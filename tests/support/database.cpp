@@ -86,7 +86,7 @@ void ResetDatabaseState() {
     HumanFixtureCompetition = -1;
     HumanFixtureDivision = -1;
     ManagerJobChange = 0;
-    CurrentHumanManager = 1;
+    CurrentManager = 1;
 }
 
 namespace {
