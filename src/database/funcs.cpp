@@ -12,6 +12,7 @@
 #include "season/clubnumbers.h"
 #include "season/humanclub.h"
 #include "season/leaguefixtures.h"
+#include "season/squadlist.h"
 
 namespace {
 
@@ -64,6 +65,23 @@ int16_t TBX_GetClubTeamNumber(int16_t club) {
 
 int16_t TBX_FindClubByTeamNumber(int16_t team) {
     return FindClubByTeamNumber(team);
+}
+
+int16_t TBX_GetFormation(int16_t club) {
+    return static_cast<int16_t>(GetPlayerTactic(FindClubManager(club)));
+}
+
+int16_t TBX_GetManagerStyle(int16_t player) {
+    return static_cast<int16_t>(GetPlayerPersonalityStat(player, kStatOutlook) / 20);
+}
+
+int16_t TBX_GetClubManagerStyle(int16_t club) {
+    return TBX_GetManagerStyle(FindClubManager(club));
+}
+
+// The cups' round rules come with the cups; until then no round counts as two-legged.
+int16_t TBX_IsTwoLegRound(int16_t /*cupRound*/) {
+    return 0;
 }
 
 int16_t TBX_GetPlayerTextId(int16_t player) {

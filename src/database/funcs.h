@@ -10,6 +10,13 @@ int16_t TBX_GetNumDivisions();                 // divisions from 0 up to the fir
 int16_t TBX_FindHumanClub(int16_t manager);
 int16_t TBX_GetClubTeamNumber(int16_t club);
 int16_t TBX_FindClubByTeamNumber(int16_t team);
+// The formation (0 .. 7) held in the tactic field of the club's manager.
+int16_t TBX_GetFormation(int16_t club);
+// A manager's style, the variant of his formation: his Outlook grade (personality stat 21 / 20).
+int16_t TBX_GetManagerStyle(int16_t player);
+int16_t TBX_GetClubManagerStyle(int16_t club);
+// 1 when the played nation plays round cupRound (cup x 8 + round) of a cup over two legs, else 0.
+int16_t TBX_IsTwoLegRound(int16_t cupRound);
 
 // Text numbers: -1 (the empty text) for a negative number.
 int16_t TBX_GetPlayerTextId(int16_t player);

@@ -6,25 +6,8 @@
 #include <cstdint>
 
 #include "database/club.h"
+#include "database/handover.h"
 #include "season/fixtures.h"
-
-// One side block of MatchResult (side 0 home, side 1 away), as both match engines leave it.
-constexpr size_t kMatchResultSideSize = 1770;
-constexpr size_t kMatchResultGoals = 0;
-constexpr size_t kMatchResultPlayerResults = 16;
-constexpr size_t kPlayerResultSize = 90;
-constexpr size_t kPlayerResultRating = 0;
-constexpr size_t kPlayerResultGoals = 2;
-constexpr size_t kPlayerResultCards = 4;
-constexpr size_t kMatchResultPlayerOfMatch = 1546;
-constexpr size_t kMatchResultGoalList = 1548;
-constexpr int kMatchResultGoalEvents = 20;
-constexpr size_t kGoalEventSize = 8;
-constexpr size_t kMatchResultBookingList = 1708;
-constexpr int kMatchResultBookings = 21;
-constexpr size_t kMatchResultCounters = 1750;
-constexpr int kMatchCounters = 10;
-static_assert(kMatchResultCounters + kMatchCounters * 2 == kMatchResultSideSize);
 
 // The front end's entry points.
 void TBX_NewGameSetup();

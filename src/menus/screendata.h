@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "database/handover.h"
+
 // The club the screens show.
 extern int16_t ClubOnShow;
 // A word of the screens' state kept across a save.
@@ -16,7 +18,7 @@ extern std::array<uint16_t, kShortListSize> ShortList; // 0xFFFF empty
 // Tactics: 96 standard ones, then the human manager's 12 custom ones.
 constexpr size_t kTacticRecordSize = 220;
 using TacticRecord = std::array<uint8_t, kTacticRecordSize>;
-static_assert(sizeof(TacticRecord) == 220);
+static_assert(sizeof(TacticRecord) == kTeamTacticSize);
 constexpr int kStandardTactics = 96;
 constexpr int kCustomTacticCount = 12;
 constexpr int16_t kLastTacticNumber = kStandardTactics + kCustomTacticCount - 1;
@@ -37,7 +39,6 @@ extern std::array<uint8_t, 12> StadiumPlannerState;
 
 // A team for the friendly: 17 player entries, the custom tactics, tactic, option, team number and name.
 constexpr size_t kExportedTeamSize = 4199;
-constexpr size_t kPlayerInfoSize = 89;
 constexpr int kExportedPlayers = 17;
 constexpr int kExportedShirts = 16; // entry k holds shirt k + 1; entry 16 is not written
 constexpr size_t kExportedTactics = 1513;
@@ -49,16 +50,6 @@ constexpr size_t kExportedTeamNameSize = 40;
 static_assert(kExportedTactics == kExportedPlayers * kPlayerInfoSize);
 static_assert(kExportedTactic == kExportedTactics + kCustomTacticCount * kTacticRecordSize);
 static_assert(kExportedTeamName + kExportedTeamNameSize == kExportedTeamSize);
-// Bytes of a player entry.
-constexpr size_t kPlayerInfoName = 0;
-constexpr size_t kPlayerInfoNameSize = 20;
-constexpr size_t kPlayerInfoType = 20;
-constexpr size_t kPlayerInfoLook = 21; // skin, hair colour, -1, hair style, -1
-constexpr size_t kPlayerInfoStats = 31;
-constexpr size_t kPlayerInfoPosition = 77;
-constexpr size_t kPlayerInfoShirt = 79;
-constexpr size_t kPlayerInfoId = 87;
-
 using ExportedTeamRecord = std::array<uint8_t, kExportedTeamSize>;
 extern ExportedTeamRecord ExportedTeam;
 // The two team slots of the friendly set-up.

@@ -29,4 +29,19 @@ TEST(GameRandom, StaysInRangeAndRepeatsForTheSameSeed) {
     for (int v : first) EXPECT_EQ(GameRandom(), v);
 }
 
+TEST(GameRandom, AScriptIsDrawnFirstAndLeavesTheSequenceWhereItWas) {
+    SeedGameRandom(1);
+    const int script[] = {7, 0, GAME_RAND_MAX};
+    ScriptGameRandom(script);
+    EXPECT_EQ(ScriptedDrawsLeft(), 3);
+    EXPECT_EQ(GameRandom(), 7);
+    EXPECT_EQ(GameRandom(), 0);
+    EXPECT_EQ(GameRandom(), GAME_RAND_MAX);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0);
+    EXPECT_EQ(GameRandom(), 16838); // the seeded sequence goes on as if nothing was scripted
+    ScriptGameRandom(script);
+    ScriptGameRandom({});
+    EXPECT_EQ(GameRandom(), 5758);
+}
+
 } // namespace
