@@ -3,12 +3,16 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/handover.h"
 #include "database/newgame.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "database/texts.h"
+#include "menus/livematch.h"
 #include "menus/menuengine.h"
 #include "menus/training.h"
+#include "predict/predict.h"
+#include "predict/scoreflash.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
@@ -21,6 +25,7 @@
 #include "season/leaguetable.h"
 #include "season/managers.h"
 #include "season/matchday.h"
+#include "season/matchsides.h"
 #include "season/nationalsquads.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
@@ -87,6 +92,14 @@ void ResetDatabaseState() {
     HumanFixtureDivision = -1;
     ManagerJobChange = 0;
     CurrentManager = 1;
+
+    ResetEnterGameInfo();
+    for (auto& side : MatchLineUp) side.fill(-1);
+    MatchTactics = {};
+    ResetMatchState();
+    ScoreFlashes = {};
+    ScoreFlashCount = 0;
+    TickerMatchCount = 0;
 }
 
 namespace {

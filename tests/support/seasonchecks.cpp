@@ -8,6 +8,7 @@
 #include "database/club.h"
 #include "headless/standin.h"
 #include "season/calendar.h"
+#include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
@@ -25,6 +26,15 @@ bool Say(std::string* why, const std::string& what) {
 }
 
 } // namespace
+
+int64_t MoneyInPlay() {
+    int64_t total = MoneyPool;
+    for (int16_t club = 0; club < kClubNumbers; ++club)
+        if (GetClubRecord(club) != nullptr && GetClubNation(club) == SeasonCalendar.PlayedNation &&
+            GetClubDivision(club) < 5)
+            total += GetClubBalance(club);
+    return total;
+}
 
 int CountPlayedFixtures() {
     int played = 0;
@@ -144,6 +154,23 @@ void AddSeasonChecks(DayWalker& walker) {
         if (StandInPlayedCount() == CountPlayedFixtures()) return true;
         ADD_FAILURE() << StandInPlayedCount() << " fixtures played, " << CountPlayedFixtures()
                       << " with a result";
+        return false;
+    });
+    struct Money {
+        int16_t season = -1;
+        int64_t total = 0;
+    };
+    auto money = std::make_shared<Money>();
+    walker.AddSeasonStart([money](DayWalker&) { *money = {SeasonCalendar.SeasonNumber, MoneyInPlay()}; });
+    walker.AddInvariant("money kept", [money](const DayWalker&) {
+        const int64_t now = MoneyInPlay();
+        if (SeasonCalendar.SeasonNumber != money->season) {
+            *money = {SeasonCalendar.SeasonNumber, now};
+            return true;
+        }
+        if (now == money->total) return true;
+        ADD_FAILURE() << "money in play moved from " << money->total << " to " << now;
+        money->total = now;
         return false;
     });
 }

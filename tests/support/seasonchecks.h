@@ -1,6 +1,7 @@
 // What must hold of a season in play after every day, as day-walker invariants.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "support/daywalker.h"
@@ -13,7 +14,11 @@ bool StandingsMatchPlayedFixtures(std::string* why = nullptr);
 bool DivisionSizesKept(std::string* why = nullptr);
 // Fixtures of the table with a result.
 int CountPlayedFixtures();
+// The money pool and the balances of the played nation's league clubs with a club record: money
+// moves between them only, so the sum changes only where money enters or leaves the game.
+int64_t MoneyInPlay();
 
 // The checks above as the walker's invariants, and: every played fixture was played once by the
-// match-day stand-in in this season.
+// match-day stand-in in this season; the money in play is the same after every day within a season
+// (the turn of the season sets the pool afresh).
 void AddSeasonChecks(DayWalker& walker);

@@ -1,0 +1,107 @@
+// The small operations both match engines share: the grid and the ball, skill values, the standard
+// rolls, the line-up and the set-piece takers, substitutions, tiredness, spirit and key moves.
+// Every draw comes from the game's generator, in the order written here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "predict/predict.h"
+
+// 1 while the ball is in the air (a cross or a high ball): control is then a matter of heading.
+extern uint8_t DeliveryKind;
+
+// Per PlayerType (keeper, defender, midfielder, forward) the weights of Keeping, Tackling, Passing,
+// Shooting, Heading, Dribble, Agility, Vision and Pace when a substitute is chosen; each row sums to 100.
+extern const std::array<std::array<uint8_t, 9>, 4> SubstituteWeights;
+// Injury types by severity 1 .. 7, -1 an empty entry.
+extern const std::array<std::array<int8_t, 4>, 7> InjuryTableA;
+extern const std::array<std::array<int8_t, 2>, 7> InjuryTableB;
+
+// Pitch and ball.
+int AttackDirection(int side); // +1 towards row 60, -1 towards row 0
+int RowBand(int y);
+int ColumnBand(int x);
+// 0 own third, 1 middle third, 2 wide in the attacking third, 3 the attacking third, 4 near the goal.
+int ZoneForSide(int side, int x, int y);
+void UpdateBallHalf();
+void UpdateTerritory();
+// when 0: the previous place is the ball's place before the move; when 1 the new place.
+void MoveBall(int x, int y, int when);
+void SetPassLength(int n);
+void SetBallHolder(int side, int slot);
+int IntSqrtRounded(int32_t n);
+int GridDistance(int x1, int y1, int x2, int y2);
+void MovePlayer(int side, int slot, int x, int y, int quiet);
+int IsBehindBall(int side, int slot);
+int LastDefender(int side);
+int IsOffsidePosition(int side, int slot);
+
+// Skill values of a player.
+int Eff(int side, int slot, int x);
+int Fresh(int side, int slot, int x);
+int Misplaced(int side, int slot, int x);
+int PlaysInPosition(int side, int slot);
+int BallControlValue(int side, int slot);
+int RunningValue(int side, int slot);
+int SelfishnessValue(int side, int slot);
+int ShotPower(int side, int slot);
+int PassingInstinct(int side, int slot);
+
+// Rolls.
+int ControlsBall(int side, int slot);
+int Hesitates(int side, int slot);
+int ChoosesToRun(int side, int slot);
+int ProvokesFoul(int side, int slot, int opponent);
+// 1 the holder beats the challenge, 2 the challenger wins the ball, 3 foul by the challenger.
+int DuelTest(int side, int holder, int challenger);
+// 1 the attacker goes round the goalkeeper, 2 the goalkeeper takes the ball, 3 foul by him.
+int OneOnOneTest(int side, int attacker);
+int ShotAccuracyTest(int side, int slot, int value, int kind, int* quality);
+// The goalkeeper of the side against a shot: 0 held, 1 parried, 2 tipped away, 3 fumbled, 8 beaten.
+int KeeperSaveContest(int side, int kind, int power, int situation);
+
+// Line-up and takers. The picks give -1 when nobody qualifies (a skill of 0 never does).
+int PredictGetFormationSlot(int side, int place);
+int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp);
+void SwapPlayerPlaces(int side, int a, int b);
+void PredictSetCornerTaker(int side, int slot);
+void PredictSetFreeKickTaker(int side, int slot);
+void PredictSetDirectFreeKickTaker(int side, int slot);
+void PredictSetPenaltyTaker(int side, int slot);
+void PredictSetCaptain(int side, int slot);
+int PredictPickBestPasser(int side);
+int PredictPickBestDeadBall(int side);
+int PredictPickCaptain(int side);
+void PickRetakers(int side, int slot);
+
+// Players leaving and substitutions.
+void TakePlayerOff(int side, int slot, int status);
+void GiveCard(int side, int slot, int card);
+// Player n comes on for f (already taken off); refused once three substitutions are made.
+void MakeSubstitution(int side, int n, int f);
+int PickSubstitute(int side, int f);
+void SubstitutePlayer(int side, int f);
+// The new goalkeeper after the side's keeper has left; off the outfield player taken off for a reserve
+// goalkeeper, else -1. -1 when nobody is left on the pitch.
+int ReplaceGoalkeeper(int side, int* off);
+int MaySubstituteForOldInjury(int side, int slot);
+
+// Fitness, morale and key moves.
+void UpdateTiredness();
+void AddSpirit(int side, int slot, int delta);
+void AddTeamSpirit(int side, int delta);
+void AfterGoalMorale(int side);
+// kind 0 pass, 1 run, 2 cross, 3 tackle, 4 interception, 5 clearance.
+void NoteKeyMove(int side, int slot, int kind, int credit);
+void RecordMissedPenalty(int side, int slot, int reason);
+
+// Small queries.
+const char* SideNameText(int side);
+const char* PlayerNameText(int side, int slot);
+int PossessionPercentOf(int side);
+int PenaltyIncidentRecently(int side, int minute);
+int PickInjuryType(int severity, int foulKind);
+int SeriousFouls(int side, int slot);
+int MinorFouls(int side, int slot);
+void ClearOutOfMove();

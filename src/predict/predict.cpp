@@ -1,0 +1,121 @@
+#include "predict/predict.h"
+
+#include "database/funcs.h"
+#include "predict/matchops.h"
+#include "predict/quietmatch.h"
+#include "predict/shootout.h"
+#include "predict/sides.h"
+#include "predict/watchedmatch.h"
+#include "season/fixtures.h"
+#include "season/humanclub.h"
+
+uint8_t PlayersPerSide = kStarters;
+std::array<std::array<PredictPlayer, kSlotsPerSide>, 2> PredictPlayers{};
+std::array<PredictSide, 2> PredictSides{};
+
+uint32_t MatchFlags = 0;
+uint32_t MatchFlags2 = 0;
+
+uint8_t MatchMinute = 0;
+uint8_t PeriodEndMinute = 46;
+uint8_t StoppageTime = 0;
+uint8_t MatchCompetitionCode = 0;
+int16_t BallX = 25;
+int16_t BallY = 30;
+int16_t PrevBallX = 25;
+int16_t PrevBallY = 30;
+int8_t BallHalf = -1;
+int16_t PassLength = 20;
+int8_t BallHolder = -1;
+uint8_t PrevHolder = static_cast<uint8_t>(PackSideSlot(0, -1));
+uint8_t BallState = 0;
+uint8_t RestartType = 0;
+uint32_t MatchConditions = 0;
+int16_t MatchEventNumber = 0;
+int16_t ScoreFlashCount = 0;
+uint8_t TickerMatchCount = 0;
+uint8_t MatchOutcome = kOutcomeUndecided;
+uint32_t KeyMove = PackSideSlot(0, -1);
+uint32_t LastPlayerOff = PackSideSlot(0, -1);
+uint8_t LeftLineUpSlot = 0xFF;
+
+namespace {
+
+constexpr int kMinutePaceBit = MF::MinutePace;
+constexpr uint32_t kMinutePaceMask = 3u << kMinutePaceBit;
+constexpr uint32_t kInjuryCountMask = 7u;
+
+} // namespace
+
+int MinutePace() {
+    return static_cast<int>((MatchFlags & kMinutePaceMask) >> kMinutePaceBit);
+}
+
+void SetMinutePace(int pace) {
+    MatchFlags =
+        (MatchFlags & ~kMinutePaceMask) | ((static_cast<uint32_t>(pace) << kMinutePaceBit) & kMinutePaceMask);
+}
+
+int MatchInjuryCount() {
+    return static_cast<int>(MatchFlags2 & kInjuryCountMask);
+}
+
+void SetMatchInjuryCount(int count) {
+    MatchFlags2 = (MatchFlags2 & ~kInjuryCountMask) | (static_cast<uint32_t>(count) & kInjuryCountMask);
+}
+
+int RefereeValue(int k) {
+    return static_cast<int>((MatchConditions >> (4 * (k & 3))) & 15u);
+}
+
+void ResetMatchState() {
+    PlayersPerSide = kStarters;
+    for (auto& side : PredictPlayers) side.fill(PredictPlayer{});
+    PredictSides.fill(PredictSide{});
+    ResetPredictTactics();
+    MatchFlags = 0;
+    MatchFlags2 = 0;
+    MatchMinute = 0;
+    PeriodEndMinute = 46;
+    StoppageTime = 0;
+    MatchCompetitionCode = 0;
+    BallX = PrevBallX = 25;
+    BallY = PrevBallY = 30;
+    BallHalf = -1;
+    PassLength = 20;
+    BallHolder = -1;
+    PrevHolder = static_cast<uint8_t>(PackSideSlot(0, -1));
+    BallState = 0;
+    RestartType = 0;
+    MatchConditions = 0;
+    MatchEventNumber = 0;
+    MatchOutcome = kOutcomeUndecided;
+    KeyMove = PackSideSlot(0, -1);
+    LastPlayerOff = PackSideSlot(0, -1);
+    LeftLineUpSlot = 0xFF;
+    DeliveryKind = 0;
+    ResetShootOutState();
+    ResetQuietMatchState();
+    ClearMatchResult();
+}
+
+int16_t PlayMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, int16_t goldenGoal,
+                  int16_t penalties, int16_t ticker) {
+    ResetMatchState();
+    MatchEventNumber = 0;
+    SetMatchFlag(MF::HumanPlays, 0);
+    SetMatchFlag(MF::TickerMatch, ticker != 0);
+    SetMatchFlag(MF::Shown, 0);
+    const int16_t human = TBX_FindHumanClub(CurrentManager);
+    if (code != kCompSpecial && human >= 0 && (human == home || human == away)) {
+        SetMatchFlag(MF::HumanPlays, 1);
+        SetMatchFlag(MF::Shown, 1);
+        SetMatchFlag(MF::HumanAway, human != home);
+    }
+    if (MatchFlag(MF::Shown) != 0) {
+        SetMatchFlag2(MF2::QuietMatch, 0);
+        return PlayWatchedMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);
+    }
+    SetMatchFlag2(MF2::QuietMatch, 1);
+    return SimulateMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);
+}

@@ -1,0 +1,188 @@
+#include "predict/shootout.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/random.h"
+#include "predict/matchops.h"
+#include "predict/predict.h"
+#include "predict/scoreflash.h"
+
+bool PairOpen = false;
+bool PairFirstScored = false;
+
+namespace {
+
+constexpr int kFirstKicks = 5;
+constexpr int kMissed = 2;
+constexpr int kScored = 3;
+constexpr int kChosen = 1;
+// Two sides that both have a kicker settle every round from the decisive one on; this only bounds a
+// shoot-out in which a side has nobody left to kick.
+constexpr int kMaxRounds = 200;
+
+int ShootOutGoals(int side) {
+    return SimSide(side).Get(PS::ShootOutGoals);
+}
+
+void MarkKicker(int side, int slot, int order) {
+    PredictPlayer& p = SimPlayer(side, slot);
+    p.Set(PP::ShootOutState, kChosen);
+    p.Set(PP::OutOfMove, 1);
+    p.Set(PP::ShootOutOrder, order);
+}
+
+// The next kicker of the side: the best shooter not yet picked; when every one has been picked, those
+// who have kicked may kick again; failing that anybody on the pitch. -1 when nobody is on the pitch.
+int PickKicker(int side, int order) {
+    int slot = PredictPickPenaltyTaker(side, 1);
+    if (slot < 0) {
+        ClearOutOfMove();
+        for (int k = 0; k < PlayersPerSide; ++k) {
+            PredictPlayer& p = SimPlayer(side, k);
+            if (p.Get(PP::ShootOutState) != kChosen) p.Set(PP::ShootOutState, 0);
+        }
+        slot = PredictPickPenaltyTaker(side, 1);
+    }
+    for (int k = 0; k < PlayersPerSide && slot < 0; ++k)
+        if (IsOnPitch(side, k)) slot = k;
+    if (slot >= 0) MarkKicker(side, slot, order);
+    return slot;
+}
+
+// A side without a kicker misses, and the pair of decisive kicks goes on as if it had.
+void Kick(int side, int slot, int round, int n) {
+    if (slot >= 0) {
+        TakePenalty(side, slot, round, n);
+        return;
+    }
+    if (round + 1 >= (n + 1) / 2) {
+        PairFirstScored = PairOpen ? PairFirstScored : false;
+        PairOpen = !PairOpen;
+    } else {
+        PairOpen = false;
+        PairFirstScored = false;
+    }
+}
+
+} // namespace
+
+void ResetShootOutState() {
+    PairOpen = false;
+    PairFirstScored = false;
+}
+
+int PredictPickPenaltyTaker(int side, int keeperAllowed) {
+    const int keeper = SimSide(side).Get(PS::Keeper);
+    int best = -1, shooting = 0;
+    for (int slot = 0; slot < PlayersPerSide; ++slot) {
+        if (!IsOnPitch(side, slot)) continue;
+        const PredictPlayer& p = SimPlayer(side, slot);
+        if (p.Get(PP::InjuryState) == 1 || p.Get(PP::OutOfMove) != 0) continue;
+        if (slot == keeper && keeperAllowed != 1) continue;
+        if (p.Get(PP::Shooting) > shooting) {
+            best = slot;
+            shooting = p.Get(PP::Shooting);
+        }
+    }
+    return best;
+}
+
+void TakePenalty(int side, int slot, int round, int n) {
+    const int t = (n + 1) / 2;
+    bool scored;
+    if (round + 1 < t) {
+        PairOpen = false;
+        PairFirstScored = false;
+        scored = GameRandom() % 5 != 2;
+    } else if (!PairOpen) {
+        PairOpen = true;
+        scored = GameRandom() % 100 < SimPlayer(side, slot).Get(PP::Composure);
+        PairFirstScored = scored;
+    } else {
+        PairOpen = false;
+        scored = !PairFirstScored;
+    }
+    PredictPlayer& kicker = SimPlayer(side, slot);
+    if (scored) {
+        kicker.Set(PP::ShootOutState, kScored);
+        SimSide(side).Add(PS::ShootOutGoals, 1);
+    } else {
+        kicker.Set(PP::ShootOutState, kMissed);
+    }
+}
+
+void DoPenaltyShootOut() {
+    std::array<int, 2> remaining = {kFirstKicks, kFirstKicks};
+    const int n = 2 * std::min(SimSide(0).Get(PS::OnPitch), SimSide(1).Get(PS::OnPitch)) - 3;
+    SetMatchFlag(MF::ShootOutPlayed, 1);
+    SetMatchFlag(MF::SuddenDeath, 0);
+    for (auto& side : PredictPlayers)
+        for (PredictPlayer& p : side) p.Set(PP::ShootOutOrder, 0);
+
+    std::array<std::array<int, kFirstKicks>, 2> kickers{};
+    for (int side = 0; side < 2; ++side)
+        for (int order = 1; order <= kFirstKicks; ++order)
+            kickers[static_cast<size_t>(side)][static_cast<size_t>(order - 1)] = PickKicker(side, order);
+    const int starting = GameRandom() % 2;
+    SetMatchFlag(MF::StartingSide, starting);
+
+    bool decided = false;
+    int round = 0;
+    for (; round < kFirstKicks && !decided; ++round)
+        for (int k = 0; k < 2 && !decided; ++k) {
+            const int s = starting ^ k;
+            const int o = 1 - s;
+            SetMatchFlag(MF::AttackingSide, s);
+            SetMatchFlag(MF::DefendingSide, o);
+            Kick(s, kickers[static_cast<size_t>(s)][static_cast<size_t>(round)], round, n);
+            --remaining[static_cast<size_t>(s)];
+            decided = ShootOutGoals(o) + remaining[static_cast<size_t>(o)] < ShootOutGoals(s) ||
+                      ShootOutGoals(s) + remaining[static_cast<size_t>(s)] < ShootOutGoals(o);
+        }
+
+    round = kFirstKicks;
+    while (ShootOutGoals(0) == ShootOutGoals(1) && round < kMaxRounds) {
+        SetMatchFlag(MF::SuddenDeath, 1);
+        std::array<int, 2> kicker{};
+        for (int side = 0; side < 2; ++side) kicker[static_cast<size_t>(side)] = PickKicker(side, round + 1);
+        for (int k = 0; k < 2; ++k) {
+            const int s = starting ^ k;
+            SetMatchFlag(MF::AttackingSide, s);
+            SetMatchFlag(MF::DefendingSide, 1 - s);
+            Kick(s, kicker[static_cast<size_t>(s)], round, n);
+        }
+        ++round;
+    }
+
+    MatchOutcome = static_cast<uint8_t>(ShootOutGoals(0) <= ShootOutGoals(1) ? 1 : 0);
+    LogScoreFlash(static_cast<int>(ScoreFlashKind::ShootOut), MatchOutcome, -1);
+}
+
+void WinOnAggregate(int side) {
+    MatchOutcome = static_cast<uint8_t>(side);
+}
+
+void WinOnAwayGoals(int side) {
+    MatchOutcome = static_cast<uint8_t>(side);
+}
+
+void SettleTwoLeggedTie() {
+    const int aggregate0 = SimSide(0).Get(PS::Goals) + SimSide(0).Get(PS::FirstLegGoals);
+    const int aggregate1 = SimSide(1).Get(PS::Goals) + SimSide(1).Get(PS::FirstLegGoals);
+    if (aggregate0 != aggregate1) {
+        SetMatchFlag(MF::ExtraTimeRule, 0);
+        SetMatchFlag(MF::PenaltiesRule, 0);
+        WinOnAggregate(aggregate0 > aggregate1 ? 0 : 1);
+        return;
+    }
+    // Side 0 played the first leg away.
+    const int away0 = SimSide(0).Get(PS::FirstLegGoals);
+    const int away1 = SimSide(1).Get(PS::Goals);
+    const bool extraTime = MatchFlag(MF::ExtraTimeBegun) != 0;
+    if (!extraTime && MatchFlag(MF::AwayGoalsAfter90) == 0) return;
+    if (away0 == away1) return;
+    SetMatchFlag(MF::PenaltiesRule, 0);
+    if (!extraTime) SetMatchFlag(MF::ExtraTimeRule, 0);
+    WinOnAwayGoals(away0 > away1 ? 0 : 1);
+}
