@@ -1,0 +1,32 @@
+// A quiet match of two clubs of a small world, built once: its set-up, its (as yet empty) periods, the
+// totals and the report. Target: under 10 microseconds median.
+#include <benchmark/benchmark.h>
+
+#include "headless/matchbuilder.h"
+#include "host/hostcontrol.h"
+#include "platform/random.h"
+#include "platform/winlib.h"
+#include "predict/predict.h"
+#include "support/world.h"
+
+namespace {
+
+void BM_QuietMatchSetUpAndReport(benchmark::State& state) {
+    // The periods call Poll, which wants the main window.
+    static bool windowUp = false;
+    if (!windowUp) WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
+    windowUp = true;
+    ResetDatabaseState();
+    const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
+    const int16_t home = world.divisions[0][0];
+    const int16_t away = world.divisions[0][1];
+    BuildMatch(home, away);
+    SeedGameRandom(1);
+    for (auto _ : state) benchmark::DoNotOptimize(PlayMatch(home, away, 0, 0, 0, 0, 0));
+}
+BENCHMARK(BM_QuietMatchSetUpAndReport)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

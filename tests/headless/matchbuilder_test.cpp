@@ -1,0 +1,142 @@
+// The match builder over a small world: line-ups, match skills, takers and tactics as the match day
+// makes them, the record's dump against its golden text, and a built match played.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "database/bitfield.h"
+#include "database/funcs.h"
+#include "database/handover.h"
+#include "database/player.h"
+#include "database/texts.h"
+#include "headless/matchbuilder.h"
+#include "menus/gfx_gen.h"
+#include "menus/livematch.h"
+#include "predict/predict.h"
+#include "season/matchsides.h"
+#include "season/squadlist.h"
+#include "support/host.h"
+#include "support/world.h"
+
+namespace {
+
+class MatchBuilderTest : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        // Surnames of our own for the players the world draws.
+        for (int k = 0; k < kSurnameCount; ++k)
+            std::snprintf(SurnameTable.data() + static_cast<size_t>(k) * kSurnameSize, kSurnameSize,
+                          "Sur%04d", k);
+        world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
+        home = world.divisions[0][0];
+        away = world.divisions[0][1];
+    }
+    World world;
+    int16_t home = 0, away = 0;
+};
+
+int16_t Stat(int side, int slot, PlayerStat s) {
+    return GetPlayerInfoStat(GetPlayerInfo(GetEnterGameInfo(), side, slot), s);
+}
+
+TEST_F(MatchBuilderTest, TheRecordIsTheMatchDaysWithoutTheDay) {
+    BuildMatch(
+        home, away,
+        {.code = 7, .extraTime = 1, .penalties = 1, .awayGoalsRule = 1, .bench = 3, .firstLegGoals = {2, 1}});
+    const uint8_t* info = GetEnterGameInfo();
+    EXPECT_EQ(info[kInfoExtraTime], 1);
+    EXPECT_EQ(info[kInfoPenalties], 1);
+    EXPECT_EQ(info[kInfoAwayGoalsRule], 1);
+    EXPECT_EQ(LoadU16(info + kInfoNumAvailableSubs), 3u);
+    EXPECT_EQ(LoadU16(info + kInfoDurationMinutes), 5u);
+    EXPECT_EQ(info[kInfoOffsides], 0xFF) << "left as the reset leaves it";
+    const int16_t clubs[2] = {home, away};
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t* team = GetTeamInfo(info, side);
+        EXPECT_EQ(LoadU16(team + kTeamOldGoals), side == 0 ? 2u : 1u);
+        EXPECT_STREQ(reinterpret_cast<const char*>(team + kTeamName),
+                     TBX_GetTeamName(TBX_GetClubTeamNumber(clubs[side])));
+        for (size_t taker : {kTeamCornerTaker, kTeamPenaltyTaker, kTeamFreeKickTaker}) {
+            const uint32_t shirt = LoadU16(team + taker);
+            EXPECT_TRUE(shirt >= 2 && shirt <= 11) << shirt;
+        }
+        const int tactic = TBX_GetFormation(clubs[side]) * 12 + TBX_GetClubManagerStyle(clubs[side]);
+        EXPECT_EQ(LoadU16(team + kTeamTactic), static_cast<uint32_t>(tactic));
+        TacticRecord standard{};
+        GetComputerTactics(standard, static_cast<int16_t>(tactic));
+        EXPECT_EQ(*Football_GetTeamTactic(static_cast<int16_t>(side)), standard);
+        for (int slot = 0; slot < 14; ++slot) {
+            const int16_t p = MatchLineUp[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+            ASSERT_GE(p, 0) << side << "/" << slot;
+            EXPECT_EQ(GetPlayerShirt(p), slot + 1);
+            const uint8_t* pi = GetPlayerInfo(info, side, slot);
+            EXPECT_EQ(LoadU16(pi + kPlayerInfoId), static_cast<uint32_t>(p));
+            EXPECT_EQ(pi[kPlayerInfoType], GetPlayerPosition(p));
+            EXPECT_EQ(Stat(side, slot, PlayerStat::Shirt), slot + 1);
+            EXPECT_EQ(Stat(side, slot, PlayerStat::Experience), GetPlayerExperience(p));
+            EXPECT_STREQ(reinterpret_cast<const char*>(pi + kPlayerInfoName), TBX_GetPlayerSurnameString(p));
+            for (int s = 0; s <= static_cast<int>(PlayerStat::Outlook); ++s) {
+                const int v = Stat(side, slot, static_cast<PlayerStat>(s));
+                EXPECT_TRUE(v >= 1 && v <= 99) << "stat " << s << " = " << v;
+            }
+        }
+        EXPECT_EQ(MatchLineUp[static_cast<size_t>(side)][14], -1) << "a bench of three";
+        EXPECT_EQ(MatchLineUp[static_cast<size_t>(side)][kLineUpManagerSlot], FindClubManager(clubs[side]));
+    }
+    // Six skills are stretched so that the best of the match reaches 95 (94 where the factor truncates).
+    for (PlayerStat s : {PlayerStat::Heading, PlayerStat::Tackling, PlayerStat::Passing, PlayerStat::Shooting,
+                         PlayerStat::Control}) {
+        int best = 0;
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < 14; ++slot) best = std::max<int>(best, Stat(side, slot, s));
+        EXPECT_GE(best, 94) << static_cast<int>(s);
+    }
+}
+
+TEST_F(MatchBuilderTest, TheDumpOfABuiltRecordIsItsGoldenText) {
+    BuildMatch(home, away);
+    const std::string dump = CaptureOutput([] { DumpEnterGameInfo(GetEnterGameInfo()); });
+    const std::string path = std::string(TB_GOLDEN_DIR) + "/entergameinfo_dump.txt";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream golden;
+    golden << file.rdbuf();
+    if (dump != golden.str()) {
+        const std::string actual = ::testing::TempDir() + "entergameinfo_dump.txt";
+        std::ofstream(actual, std::ios::binary) << dump;
+        ADD_FAILURE() << "the dump differs from " << path << "; what it printed is in " << actual;
+    }
+}
+
+TEST_F(MatchBuilderTest, ABuiltMatchIsPlayed) {
+    BuildMatch(home, away);
+    EXPECT_EQ(PlayMatch(home, away, 0, 0, 0, 0, 0), 0);
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t* s = GetMatchResultSide(side);
+        EXPECT_EQ(LoadU16(s + kMatchResultPossession), 50u);
+        for (int slot = 0; slot < 16; ++slot) {
+            const uint32_t rating =
+                LoadU16(s + kMatchResultPlayerResults + kPlayerResultSize * static_cast<size_t>(slot) +
+                        kPlayerResultRating);
+            if (slot < 11) {
+                EXPECT_GE(rating, 45u);
+            } else {
+                EXPECT_EQ(rating, 0u);
+            }
+        }
+    }
+    // The sides as the simulator saw them: takers on the pitch, the scaled skills at most 91.
+    for (int side = 0; side < 2; ++side) {
+        const PredictSide& s = SimSide(side);
+        for (PS::F taker :
+             {PS::Captain, PS::PenaltyTaker, PS::FreeKickTaker, PS::DirectFreeKickTaker, PS::CornerTaker})
+            EXPECT_TRUE(IsOnPitch(side, s.Get(taker))) << side;
+        for (int slot = 0; slot < 16; ++slot) EXPECT_LE(SimPlayer(side, slot).Get(PP::Passing), 91);
+    }
+}
+
+} // namespace
