@@ -1,6 +1,7 @@
 // The match that nobody watches. Until its step is built the match is set up and its periods run
 // through the clock with nothing happening in them: two halves, extra time where the rules and the
 // level score ask for it, then the two-legged tie, the shoot-out, the totals and the report.
+// The rules read the season's played nation and its competition codes.
 #pragma once
 
 #include <cstdint>

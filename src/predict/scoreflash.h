@@ -1,6 +1,7 @@
 // The day's score flashes: every goal, sending-off, penalty not scored and player carried off of the
 // fixtures of the human manager's competition of the day, and every shoot-out result of the day, for
-// the latest-scores ticker and the 3D view's captions.
+// the latest-scores ticker and the 3D view's captions. A record's cup and round come from the season's
+// competition codes.
 #pragma once
 
 #include <array>

@@ -113,8 +113,7 @@ TEST_F(MatchBuilderTest, TheDumpOfABuiltRecordIsItsGoldenText) {
 }
 
 TEST_F(MatchBuilderTest, ABuiltMatchIsPlayed) {
-    BuildMatch(home, away);
-    EXPECT_EQ(PlayMatch(home, away, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(PlayBuiltMatch(home, away), 0);
     for (int side = 0; side < 2; ++side) {
         const uint8_t* s = GetMatchResultSide(side);
         EXPECT_EQ(LoadU16(s + kMatchResultPossession), 50u);
@@ -129,6 +128,11 @@ TEST_F(MatchBuilderTest, ABuiltMatchIsPlayed) {
             }
         }
     }
+    // A cup tie with extra time and penalties is decided.
+    PlayBuiltMatch(home, away, {.code = 7, .extraTime = 1, .penalties = 1});
+    EXPECT_EQ(MatchMinute, 121);
+    EXPECT_NE(LoadU16(GetMatchResultSide(0) + kMatchResultShootOutGoals),
+              LoadU16(GetMatchResultSide(1) + kMatchResultShootOutGoals));
     // The sides as the simulator saw them: takers on the pitch, the scaled skills at most 91.
     for (int side = 0; side < 2; ++side) {
         const PredictSide& s = SimSide(side);

@@ -12,6 +12,7 @@
 #include "database/player.h"
 #include "database/seasonentry.h"
 #include "menus/livematch.h"
+#include "predict/predict.h"
 #include "season/matchsides.h"
 #include "season/squadlist.h"
 
@@ -156,4 +157,9 @@ void BuildMatch(int16_t home, int16_t away, const MatchOptions& o) {
     SetMatchTactics(info, home, away);
     Football_LoadTeamTactic(0);
     Football_LoadTeamTactic(1);
+}
+
+int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& o) {
+    BuildMatch(home, away, o);
+    return PlayMatch(home, away, o.code, o.extraTime, o.goldenGoals, o.penalties, 0);
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 struct MatchOptions {
-    int16_t code = 0; // CompetitionCode
+    int16_t code = 0; // CompetitionCode, for PlayMatch
     uint8_t extraTime = 0;
     uint8_t penalties = 0;
     uint8_t goldenGoals = 0;
@@ -20,3 +20,5 @@ struct MatchOptions {
 // squad), then MatchTactics of both sides. Each club needs a manager whose formation the team
 // selection knows.
 void BuildMatch(int16_t home, int16_t away, const MatchOptions& options = {});
+// BuildMatch, then PlayMatch with the options' code and rules (no ticker); PlayMatch's result.
+int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& options = {});
