@@ -233,6 +233,20 @@ TEST_F(SidesTest, TheRefereeIsDrawnInRange) {
     EXPECT_EQ(ScriptedDrawsLeft(), 0);
 }
 
+// The record's PlayerType is the Position code; the simulator keeps its kind of player.
+TEST_F(SidesTest, PositionsBecomeKeepersDefendersMidfieldersAndForwards) {
+    const int types[14] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 2};
+    for (int position = 0; position < 14; ++position) EXPECT_EQ(PositionTypeOf(position), types[position]);
+    FillSides();
+    for (int slot = 1; slot < 11; ++slot)
+        GetPlayerInfo(info, 0, slot)[kPlayerInfoType] = static_cast<uint8_t>(slot + 2);
+    SetUpSides();
+    EXPECT_EQ(SimPlayer(0, 2).Get(PP::PlayerType), 1) << "a centre back of position 4 is no goalkeeper";
+    EXPECT_EQ(SimPlayer(0, 6).Get(PP::PlayerType), 2);
+    EXPECT_EQ(SimPlayer(0, 10).Get(PP::PlayerType), 3);
+    EXPECT_EQ(SimPlayer(0, 0).Get(PP::PlayerType), 0);
+}
+
 TEST(RatingMap, SumsBecomeMatchRatings) {
     struct Case {
         int sum, rating;
