@@ -8,6 +8,7 @@
 #include "database/player.h"
 #include "database/teamnames.h"
 #include "database/texts.h"
+#include "platform/debug.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/humanclub.h"
@@ -203,4 +204,14 @@ int32_t TBX_GetPlayerHairColour(int16_t player) {
 
 int32_t TBX_GetPlayerSkinColour(int16_t player) {
     return LooksField(player, kPermSkinColour);
+}
+
+int16_t TBX_GetPositionType(int16_t player) {
+    const int32_t position = GetPlayerPositionOrManager(player);
+    if (position == 0) return 0;
+    if (position <= 4) return 1;
+    if (position <= 9) return 2;
+    if (position <= 12) return 3;
+    if (position == 13) return 13;
+    FatalError("in funcs TBX_GetPositionType Error %d", position);
 }

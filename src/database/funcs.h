@@ -44,6 +44,9 @@ int32_t TBX_GetPlayerMoralePercent(int16_t player);
 int32_t TBX_GetPlayerFitnessPercent(int16_t player);
 int32_t TBX_GetPlayerFatiguePercent(int16_t player);
 int32_t TBX_GetPlayerDisciplinePoints(int16_t player);
+// 0 goalkeeper, 1 defender (positions 1 .. 4), 2 midfielder (5 .. 9), 3 forward (10 .. 12); a manager
+// is 13. Anything else ends the run.
+int16_t TBX_GetPositionType(int16_t player);
 int16_t TBX_GetPlayerPersonalityStat(int16_t player,
                                      int16_t k); // Aggression, Intelligence, Leadership halved
 int16_t TBX_GetPlayerPhysicalStat(int16_t player, int16_t k);

@@ -22,6 +22,7 @@
 #include "season/contracts.h"
 #include "season/cups.h"
 #include "season/finance.h"
+#include "season/honours.h"
 #include "season/leaguetable.h"
 #include "season/nationalsquads.h"
 #include "season/squadlist.h"
@@ -423,6 +424,9 @@ void ClearGameDatabase() {
     for (auto& row : TableOrder) row.fill(kNoTableClub);
     ClearCupTable();
     for (auto& team : NationalTeam) team.fill(-1);
+    for (auto& squad : NationalSquad) squad.fill(-1);
+    NationalCaptain.fill(-1);
+    for (auto& row : PlayOffEntrants) row.fill(kNoHonour);
     ClubSquadSize.fill(0);
     ClubAvailablePlayers.fill(0);
     TransferLogNext = 0;

@@ -6,3 +6,7 @@ std::array<MonthAward, 5> MonthAwardWinners{};
 
 void AwardManagerOfMonth(int16_t /*division*/) {}
 void ReportPromisingYoungster(int16_t /*division*/) {}
+void AwardManagerOfYear(int16_t /*division*/) {}
+void AwardPlayerOfYear(int16_t /*division*/) {}
+void AwardYoungPlayerOfYear(int16_t /*division*/) {}
+void AwardGoldenBoot(int16_t /*division*/) {}

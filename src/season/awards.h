@@ -15,3 +15,9 @@ extern std::array<MonthAward, 5> MonthAwardWinners;
 void AwardManagerOfMonth(int16_t division);
 // Right after the manager of the month of the division.
 void ReportPromisingYoungster(int16_t division);
+// At the season's end, in this order, for each division with clubs: each names its winner through
+// AwardPlayer.
+void AwardManagerOfYear(int16_t division);
+void AwardPlayerOfYear(int16_t division);
+void AwardYoungPlayerOfYear(int16_t division);
+void AwardGoldenBoot(int16_t division);

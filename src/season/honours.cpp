@@ -1,21 +1,396 @@
 #include "season/honours.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "database/funcs.h"
+#include "database/player.h"
+#include "database/smalltables.h"
+#include "menus/training.h"
+#include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
+#include "season/fixtures.h"
+#include "season/humanclub.h"
+#include "season/leaguetable.h"
+#include "season/squadlist.h"
+#include "season/textmess.h"
 
 std::array<std::array<uint8_t, kPlayOffEntries>, kPlayOffRows> PlayOffEntrants{};
 
 std::array<HonoursEntry, kHonoursSeasons> HonoursRoll{};
 
-// Each body is filled in with the rest of its module.
+namespace {
 
-void EndOfSeason() {}
-void CreatePlayOffFinals() {}
+constexpr int16_t kNewsChampions = 40;
+constexpr int16_t kNewsTopOfDivision = 41;
+constexpr int16_t kNewsPromoted = 42;
+constexpr int16_t kNewsPlayOffPromotion = 43;
+constexpr int16_t kNewsPlayOffQualified = 44;
+constexpr int16_t kNewsRelegated = 45;
+constexpr int16_t kNewsCupWon = 61; // cup c is 61 + c
+constexpr int16_t kNewsSeasonOpenerWon = 68;
+constexpr int16_t kNewsReleaseClause = 95;
+constexpr int16_t kPositionWordText = 300;
+constexpr int16_t kManagerPosition = 13;
+constexpr int16_t kPromotionLevel = 1;
+constexpr int16_t kPlayOffWinnerLevel = 3;
+constexpr int16_t kPlayOffLoserLevel = 1;
+constexpr int kHonourRep = 5;
+constexpr int kAwardRep = 5;
+constexpr int kRelegationRep = 2;
+
+size_t NationIndex(const char* routine) {
+    const int nation = SeasonCalendar.PlayedNation;
+    if (nation < 0 || nation >= kHonoursNations)
+        DataError("%s(): no season tables for nation %d", routine, nation);
+    return static_cast<size_t>(nation);
+}
+
+int16_t Of(const NationDivisionTable& table, size_t nation, int division) {
+    return table[nation][static_cast<size_t>(division)];
+}
+
+int ClubsInTable(int division) {
+    const auto& row = TableOrder[static_cast<size_t>(division)];
+    return static_cast<int>(
+        std::count_if(row.begin(), row.end(), [](uint8_t c) { return c != kNoTableClub; }));
+}
+
+int16_t TableClub(int division, int place) {
+    return TableOrder[static_cast<size_t>(division)][static_cast<size_t>(place)];
+}
+
+void PostClubNews(int16_t kind, int16_t club) {
+    SetNewsParams(club, -1, -1, -1, -1, -1, -1, -1, -1);
+    PostNews(ComposeNews(kind), 2, club, -1);
+}
+
+bool OfPlayedNation(int16_t club) {
+    return GetClubNation(club) == SeasonCalendar.PlayedNation;
+}
+
+bool IsManager(int16_t player) {
+    return GetPlayerPositionOrManager(player) == kManagerPosition;
+}
+
+struct HonourPlace {
+    int byte;
+    int16_t level;
+    int16_t news; // -1 for none
+    int cup;      // for the news's cup name; -1 for none
+};
+
+HonourPlace PlaceOfHonour(int16_t code) {
+    constexpr int16_t kChampionLevels[4] = {7, 4, 3, 2};
+    constexpr int16_t kRunnerUpLevels[4] = {5, 3, 2, 1};
+    if (code >= 1 && code <= 4)
+        return {HonoursWinnerByte(kHonoursLeagueSlot + code - 1), kChampionLevels[code - 1], -1, -1};
+    if (code >= 5 && code <= 8)
+        return {HonoursRunnerUpByte(kHonoursLeagueSlot + code - 5), kRunnerUpLevels[code - 5], -1, -1};
+    if (code >= HonourCupWinner(0) && code <= HonourCupWinner(kCups - 1) + 1) {
+        const int cup = (code - HonourCupWinner(0)) / 2;
+        if ((code - HonourCupWinner(0)) % 2 == 0)
+            return {HonoursWinnerByte(cup), 5, static_cast<int16_t>(kNewsCupWon + cup), cup};
+        return {HonoursRunnerUpByte(cup), 3, -1, -1};
+    }
+    if (code == kHonourSeasonOpener) return {kHonoursOpenerByte, 5, kNewsSeasonOpenerWon, -1};
+    if (code == kHonourBottomChampion) return {HonoursWinnerByte(kHonoursLeagueSlot + 4), 2, -1, -1};
+    if (code == kHonourBottomRunnerUp) return {HonoursRunnerUpByte(kHonoursLeagueSlot + 4), 1, -1, -1};
+    DataError("AddHonour(): bad honour code '%d'", code);
+}
+
+// The cup's name: the nation's first cup name text and the cup number.
+int16_t CupNameText(int cup) {
+    const int16_t base = SeasonCalendar.PlayedNation == 1 ? 1000 : 104;
+    return static_cast<int16_t>(base + cup);
+}
+
+void MoveClub(int16_t club, int division) {
+    SetClubDivision(club, division);
+}
+
+void Promote(int16_t club, int division, bool news) {
+    MoveClub(club, division);
+    TrophyBonus(club, kPromotionLevel);
+    if (news) PostClubNews(kNewsPromoted, club);
+}
+
+// Titles of division d and the clubs that go up from it.
+void CloseDivisionTop(size_t nation, int d) {
+    const int clubs = ClubsInTable(d);
+    const bool bottom = d == kLeagueDivisions - 1;
+    const int16_t champion = TableClub(d, 0);
+    AddHonour(champion, bottom ? kHonourBottomChampion : static_cast<int16_t>(d + 1));
+    PostClubNews(d == 0 ? kNewsChampions : kNewsTopOfDivision, champion);
+    if (clubs > 1) AddHonour(TableClub(d, 1), bottom ? kHonourBottomRunnerUp : static_cast<int16_t>(d + 5));
+    if (d > 0) {
+        const ParallelGroups groups = ParallelDivisionGroups[nation];
+        Promote(champion, d == groups.second ? d - 2 : d - 1, false);
+    }
+    for (int place = 1; place < Of(AutoPromotion, nation, d) && place < clubs; ++place)
+        Promote(TableClub(d, place), d - 1, true);
+}
+
+void RelegateFrom(size_t nation, int d) {
+    const int clubs = ClubsInTable(d);
+    const ParallelGroups groups = ParallelDivisionGroups[nation];
+    for (int place = std::max(0, clubs - Of(RelegationPlaces, nation, d)); place < clubs; ++place) {
+        const int16_t club = TableClub(d, place);
+        MoveClub(club, d == groups.above && place % 2 == 1 ? d + 2 : d + 1);
+        TrophyBonus(club, kPromotionLevel);
+        PostClubNews(kNewsRelegated, club);
+        RelegationReleaseClauses(club);
+    }
+}
+
+void InsertPlayOffFixture(int32_t day, int32_t code, uint8_t home, uint8_t away, int32_t neutral) {
+    if (home == kNoHonour || away == kNoHonour) return;
+    InsertFixture(day, code, home, away, neutral);
+}
+
+void LayOutPlayOff(size_t nation, int d) {
+    const auto& e = PlayOffEntrants[static_cast<size_t>(d)];
+    const int32_t today = SeasonCalendar.DayNo;
+    const int32_t semi = today + kPlayOffSemiFinalDays;
+    if (Of(PlayOffSize, nation, d) != kPlayOffEntries) {
+        InsertPlayOffFixture(semi, kCompPlayOffFinal, e[1], e[0], 1);
+    } else if (Of(PlayOffFormat, nation, d) == kSingleSemiFinals) {
+        InsertPlayOffFixture(semi, kCompPlayOffFirstLeg, e[0], e[2], 0);
+        InsertPlayOffFixture(semi, kCompPlayOffFirstLeg, e[1], e[3], 0);
+    } else {
+        const int32_t second = today + kPlayOffSecondLegDays;
+        InsertPlayOffFixture(semi, kCompPlayOffFirstLeg, e[3], e[0], 0);
+        InsertPlayOffFixture(semi, kCompPlayOffFirstLeg, e[2], e[1], 0);
+        InsertPlayOffFixture(second, kCompPlayOffSecondLeg, e[0], e[3], 0);
+        InsertPlayOffFixture(second, kCompPlayOffSecondLeg, e[1], e[2], 0);
+    }
+}
+
+// The survivor of the tie of places a and b of the row; an undecided tie sends a through.
+uint8_t TieSurvivor(std::array<uint8_t, kPlayOffEntries>& row, size_t a, size_t b) {
+    if (row[a] != kNoHonour) {
+        row[b] = kNoHonour;
+        return row[a];
+    }
+    return row[b];
+}
+
+} // namespace
+
+std::array<uint8_t, 4> PlayOffEntrantsFromTables(int16_t division) {
+    std::array<uint8_t, 4> entrants;
+    entrants.fill(kNoHonour);
+    const size_t nation = NationIndex("PlayOffEntrantsFromTables");
+    if (division < 1 || division >= kLeagueDivisions) return entrants;
+    const int x = std::min<int>(Of(PlayOffSize, nation, division), kPlayOffEntries);
+    if (x == 0) return entrants;
+    const int y = std::min<int>(Of(PlayOffFromBelow, nation, division), x);
+    const int above = division - 1;
+    const int aboveClubs = ClubsInTable(above);
+    size_t next = 0;
+    const int first = aboveClubs - (x - y) - Of(RelegationPlaces, nation, above);
+    for (int place = std::max(0, first); place < first + (x - y) && place < aboveClubs; ++place)
+        entrants[next++] = static_cast<uint8_t>(TableClub(above, place));
+    const int from = Of(AutoPromotion, nation, division);
+    for (int place = from; place < from + y && place < ClubsInTable(division); ++place)
+        entrants[next++] = static_cast<uint8_t>(TableClub(division, place));
+    return entrants;
+}
+
+void EndOfSeason() {
+    const size_t nation = NationIndex("EndOfSeason");
+    ShiftClubHistory();
+    AwardSeasonPrizeMoney();
+    for (int16_t d = 0; d < kLeagueDivisions; ++d) {
+        if (ClubsInTable(d) == 0) continue;
+        RunDayProcess("AwardManagerOfYear", AwardManagerOfYear, d);
+        RunDayProcess("AwardPlayerOfYear", AwardPlayerOfYear, d);
+        RunDayProcess("AwardYoungPlayerOfYear", AwardYoungPlayerOfYear, d);
+        RunDayProcess("AwardGoldenBoot", AwardGoldenBoot, d);
+    }
+    for (auto& row : PlayOffEntrants) row.fill(kNoHonour);
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        if (ClubsInTable(d) > 0) CloseDivisionTop(nation, d);
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        if (ClubsInTable(d) > 0) RelegateFrom(nation, d);
+    for (int16_t d = 1; d < kLeagueDivisions; ++d) {
+        auto& row = PlayOffEntrants[static_cast<size_t>(d)];
+        row = PlayOffEntrantsFromTables(d);
+        for (uint8_t club : row)
+            if (club != kNoHonour) PostClubNews(kNewsPlayOffQualified, club);
+    }
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        if (Of(PlayOffSize, nation, d) != 0) LayOutPlayOff(nation, d);
+    BuildSquadTrainingTable(FindHumanClub(1));
+    ResetTeamTrainingWheels();
+    StoreTeamTrainingSettings();
+}
+
+void CreatePlayOffFinals() {
+    const size_t nation = NationIndex("CreatePlayOffFinals");
+    for (int d = 0; d < kLeagueDivisions; ++d) {
+        if (Of(PlayOffSize, nation, d) != kPlayOffEntries) continue;
+        auto& row = PlayOffEntrants[static_cast<size_t>(d)];
+        const bool single = Of(PlayOffFormat, nation, d) == kSingleSemiFinals;
+        const uint8_t first = TieSurvivor(row, 0, single ? 2 : 3);
+        const uint8_t second = TieSurvivor(row, 1, single ? 3 : 2);
+        if (first == kNoHonour || second == kNoHonour) {
+            DataWarning("Warning: CreatePlayOffFinals(): the play-off of division %d has no final", d);
+            continue;
+        }
+        InsertFixture(SeasonCalendar.DayNo + kPlayOffFinalDays + Of(FinalDelay, nation, d), kCompPlayOffFinal,
+                      first, second, 1);
+    }
+}
+
+bool PlayOffsHaveSingleSemiFinals() {
+    const size_t nation = NationIndex("PlayOffsHaveSingleSemiFinals");
+    for (int d = 1; d <= 3; ++d)
+        if (Of(PlayOffFormat, nation, d) == kSingleSemiFinals) return true;
+    return false;
+}
+
+void EliminatePlayOffEntrant(int16_t loser, int16_t winner) {
+    for (auto& row : PlayOffEntrants) {
+        auto place = std::find(row.begin(), row.end(), loser);
+        if (place == row.end() || std::find(row.begin(), row.end(), winner) == row.end()) continue;
+        *place = kNoHonour;
+    }
+}
+
+void PromoteThroughPlayOffs(int16_t winner, int16_t loser) {
+    const size_t nation = NationIndex("PromoteThroughPlayOffs");
+    const auto w = GetClubDivision(winner);
+    const auto l = GetClubDivision(loser);
+    if (w == l) {
+        if (w >= 0 && w < kLeagueDivisions) MoveClub(winner, Of(PlayOffPromotionTarget, nation, w));
+        TrophyBonus(winner, kPlayOffWinnerLevel);
+        PostClubNews(kNewsPlayOffPromotion, winner);
+    } else if (w > l) {
+        MoveClub(winner, w - 1);
+        TrophyBonus(winner, kPlayOffWinnerLevel);
+        PostClubNews(kNewsPlayOffPromotion, winner);
+        MoveClub(loser, l + 1);
+        TrophyBonus(loser, kPlayOffLoserLevel);
+        PostClubNews(kNewsRelegated, loser);
+        RelegationReleaseClauses(loser);
+    }
+    for (auto& row : PlayOffEntrants)
+        for (uint8_t& club : row)
+            if (club == loser) club = kNoHonour;
+}
+
+void SettleUnplayedPlayOffFinals() {
+    for (int16_t i = 0; i < kFixtureCount; ++i) {
+        if (GetFixtureDayNo(i) == kEmptyFixtureDay) break;
+        if (GetFixtureComp(i) != kCompPlayOffFinal || GetFixtureHomeGoals(i) != kUnplayedGoals ||
+            GetFixtureAwayGoals(i) != kUnplayedGoals)
+            continue;
+        PromoteThroughPlayOffs(static_cast<int16_t>(GetFixtureHome(i)),
+                               static_cast<int16_t>(GetFixtureAway(i)));
+    }
+}
+
+void AddHonour(int16_t club, int16_t code) {
+    const HonourPlace place = PlaceOfHonour(code);
+    if (club < 0 || club >= kClubNumbers) DataError("AddHonour(): bad club '%d' for honour %d", club, code);
+    HonoursRoll[0][static_cast<size_t>(place.byte)] = static_cast<uint8_t>(club);
+    if (place.news >= 0) {
+        SetNewsParams(club, -1, -1, -1, -1, place.cup >= 0 ? CupNameText(place.cup) : int16_t{-1}, -1, -1,
+                      -1);
+        PostNews(ComposeNews(place.news), 0, club, -1);
+    }
+    if (OfPlayedNation(club)) SetClubRep(club, GetClubRep(club) + kHonourRep);
+    TrophyBonus(club, place.level);
+}
+
+void TrophyBonus(int16_t club, int16_t level) {
+    for (int16_t p = 0; p < static_cast<int16_t>(FullPlayerCount); ++p) {
+        if (GetPlayerClub(p) != club || GetPlayerShirt(p) == 0) continue;
+        SetPlayerExp(p, GetPlayerExperience(p) + (GetPlayerCaptain(p) ? 2 * level : level));
+    }
+    const int16_t manager = FindClubManager(club);
+    if (manager != kNoClubManager && manager < static_cast<int16_t>(FullPlayerCount))
+        SetPlayerRep(manager, GetPlayerReputation(manager) + 2 * level);
+}
+
+void AwardPlayer(int16_t player, int16_t kind, int16_t division) {
+    if (division < 0 || division >= kLeagueDivisions)
+        DataError("AwardPlayer(): bad division '%d' for award %d", division, kind);
+    struct Group {
+        int person;
+        int club;
+    };
+    Group group{};
+    switch (kind) {
+        case kAwardManagerOfYear: group = {kManagerOfYearPerson, kManagerOfYearClub}; break;
+        case kAwardPlayerOfYear: group = {kPlayerOfYearPerson, kPlayerOfYearClub}; break;
+        case kAwardYoungPlayerOfYear: group = {kYoungPlayerPerson, kYoungPlayerClub}; break;
+        case kAwardGoldenBoot: group = {kGoldenBootPerson, -1}; break;
+        default: DataError("AwardPlayer(): bad award kind '%d'", kind);
+    }
+    SetPlayerRep(player, GetPlayerReputation(player) + kAwardRep);
+    uint8_t* entry = HonoursRoll[0].data();
+    StoreU32(entry + group.person + 4 * division, static_cast<uint32_t>(GetPlayerSurname(player)));
+    const auto club = static_cast<uint32_t>(GetPlayerClub(player));
+    if (kind == kAwardGoldenBoot) {
+        entry[kGoldenBootClub + division] = static_cast<uint8_t>(club);
+        entry[kGoldenBootGoals + division] = static_cast<uint8_t>(GetPlayerGoals(player));
+    } else {
+        StoreU32(entry + group.club + 4 * division, club);
+    }
+}
+
+void RelegationReleaseClauses(int16_t club) {
+    if (OfPlayedNation(club)) SetClubRep(club, GetClubRep(club) - kRelegationRep);
+    const int16_t manager = FindClubManager(club);
+    for (int16_t p = 0; p < static_cast<int16_t>(FullPlayerCount); ++p) {
+        if (GetPlayerClub(p) != club || GetPlayerTarrowby(p) || IsManager(p) || !GetPlayerRRClause(p))
+            continue;
+        SetNewsParams(club, -1, p, manager, -1,
+                      static_cast<int16_t>(kPositionWordText + TBX_GetPositionType(p)), -1, -1, -1);
+        PostNews(ComposeNews(kNewsReleaseClause), 1, club, -1);
+        SetPlayerTxReq(p, 1);
+        SetPlayerTxList(p, 1);
+        SetPlayerSaleStatus(p, 0);
+        SetPlayerMorale(p, 0);
+    }
+}
+
+void TransferListPlayer(int16_t player) {
+    if (GetPlayerTarrowby(player) || IsManager(player)) return;
+    SetPlayerTxReq(player, 1);
+    SetPlayerTxList(player, 1);
+    SetPlayerSaleStatus(player, 0);
+}
+
+void ShiftClubHistory() {
+    for (int16_t club = 0; club < kClubNumbers; ++club) {
+        const int32_t slot = GetClubSlot(club);
+        if (slot < 0) continue;
+        uint8_t* rows = ClubRecords[static_cast<size_t>(slot)].data() + kClubHistoryOffset;
+        std::memmove(rows + kClubHistoryEntrySize, rows, kClubHistoryEntrySize * (kClubHistoryRows - 1));
+        std::memset(rows, 0, kClubHistoryEntrySize);
+        SetClubHistoryRank(club, 0, GetClubLeagueRank(club));
+        SetClubHistoryPoints(club, 0);
+        SetClubHistoryPlayed(club, 0);
+        SetClubHistoryWon(club, 0);
+        SetClubHistoryDrawn(club, 0);
+        SetClubHistoryGoalsFor(club, 0);
+        SetClubHistoryGoalsAgainst(club, 0);
+        SetClubHistoryAvgAtt(club, 0, GetClubAvgAtt(club));
+        SetClubHistoryScorers(club, 0);
+        SetClubHistoryCupResults(club, 0);
+        ClearClubGoalList(static_cast<int16_t>(slot));
+        ClearClubBookings(static_cast<int16_t>(slot));
+        ClearClubMiscStats(static_cast<int16_t>(slot));
+    }
+}
+
 // A nation without a seed table starts its first season with an empty previous entry.
 void SeedHonoursRoll() {
     const int nation = SeasonCalendar.PlayedNation;

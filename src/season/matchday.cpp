@@ -4,6 +4,7 @@
 #include "database/club.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
+#include "season/nationalsquads.h"
 
 int16_t HumanFixtureCompetition = -1;
 int16_t HumanFixtureDivision = -1;
@@ -31,4 +32,25 @@ void FindHumanFixtureToday() {
 // Filled in with the rest of its module; until then today has nothing to play.
 int16_t PlayMatchDay(int16_t* /*fixture*/) {
     return 0;
+}
+
+void UpdateNationalDuty() {
+    const int32_t today = SeasonCalendar.DayNo;
+    for (const FixtureRecord& f : FixtureTable) {
+        const auto day = static_cast<int32_t>(Read(f, FixtureBits::DayNo));
+        if (day == kEmptyFixtureDay) break;
+        if (static_cast<int32_t>(Read(f, FixtureBits::Comp)) != kCompSpecial) continue;
+        const auto home = static_cast<int16_t>(Read(f, FixtureBits::Home));
+        const auto away = static_cast<int16_t>(Read(f, FixtureBits::Away));
+        if (day == today + 14) {
+            BuildNationalSquad(home, away);
+            BuildNationalSquad(away, home);
+        } else if (day == today + 4) {
+            CallUpNationalSquad(home);
+            CallUpNationalSquad(away);
+        } else if (day == today - 1) {
+            ReleaseNationalSquad(home);
+            ReleaseNationalSquad(away);
+        }
+    }
 }

@@ -12,3 +12,6 @@ void FindHumanFixtureToday();
 // Plays the next unplayed fixture of today and stores its index; 1 for a played fixture, 1000 for
 // one of the human club's competition, 0 when today is done.
 int16_t PlayMatchDay(int16_t* fixture);
+// After the day's last match: for each international, both nations' squads are named 14 days ahead,
+// called up 4 days ahead and released the day after.
+void UpdateNationalDuty();

@@ -294,6 +294,8 @@ void InstallHumanManager(int16_t manager, int16_t oldManager) {
 }
 
 void NewSeason() {
+    // A final that was never played would leave one division a club short and another a club over.
+    RunDayProcess("SettleUnplayedPlayOffFinals", SettleUnplayedPlayOffFinals);
     ++SeasonCalendar.SeasonNumber;
     RunDayProcess("SkimRichClubs", SkimRichClubs);
     RunDayProcess("PaySponsorship", PaySponsorship);

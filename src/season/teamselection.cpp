@@ -149,7 +149,7 @@ struct Candidate {
     int16_t fitness = 0;
     int16_t fatigue = 0;
     bool haveStats = false;
-    std::array<int16_t, kScoreStats.size()> stats{};
+    SelectionStats stats{};
 };
 
 // A reserve not taken on, a suspended player, one on international duty, one of another club, one
@@ -221,12 +221,10 @@ void GiveShirt(int16_t player, int32_t shirt) {
 
 int32_t SkillScore(Candidate& c, int16_t position) {
     if (!c.haveStats) {
-        for (size_t k = 0; k < kScoreStats.size(); ++k) c.stats[k] = GetPlayerStat(c.player, kScoreStats[k]);
+        c.stats = ReadSelectionStats(c.player);
         c.haveStats = true;
     }
-    const auto& weights = SelectionWeights[static_cast<size_t>(position)];
-    int32_t s = 20 * c.stats[kSelectionColumns];
-    for (size_t k = 0; k < weights.size(); ++k) s += weights[k] * c.stats[k];
+    int32_t s = SelectionSkillSum(c.stats, position);
     s = s / 70 * (c.morale + 10);
     s = s / 70 * (c.fitness + 10);
     s = s / 70 * (70 - c.fatigue);
@@ -249,15 +247,6 @@ bool InNationalTeam(int16_t player, int16_t nation) {
     for (int16_t picked : NationalTeam[static_cast<size_t>(nation)])
         if (picked == player) return true;
     return false;
-}
-
-int32_t SideScore(int32_t s, int16_t placeSide, int32_t playerSide) {
-    switch (placeSide) {
-        case 1: return playerSide == 1 || playerSide == 3 ? s : s * 50 / 100;
-        case 2: return playerSide == 2 || playerSide == 3 ? s : s * 50 / 100;
-        case 0: return playerSide == 1 || playerSide == 2 ? s * 80 / 100 : s;
-        default: return s;
-    }
 }
 
 struct Formation {
@@ -298,6 +287,28 @@ const std::array<FormationPlace, kOutfieldSlots>& ManagerFormationSlots(const ch
     return FormationSlots[f.formation][f.variant];
 }
 
+SelectionStats ReadSelectionStats(int16_t player) {
+    SelectionStats stats{};
+    for (size_t k = 0; k < kScoreStats.size(); ++k) stats[k] = GetPlayerStat(player, kScoreStats[k]);
+    return stats;
+}
+
+int32_t SelectionSkillSum(const SelectionStats& stats, int16_t position) {
+    const auto& weights = SelectionWeights[static_cast<size_t>(position)];
+    int32_t s = 20 * stats[kSelectionColumns];
+    for (size_t k = 0; k < weights.size(); ++k) s += weights[k] * stats[k];
+    return s;
+}
+
+int32_t SelectionSideScore(int32_t s, int16_t placeSide, int32_t playerSide) {
+    switch (placeSide) {
+        case 1: return playerSide == 1 || playerSide == 3 ? s : s * 50 / 100;
+        case 2: return playerSide == 2 || playerSide == 3 ? s : s * 50 / 100;
+        case 0: return playerSide == 1 || playerSide == 2 ? s * 80 / 100 : s;
+        default: return s;
+    }
+}
+
 int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t substitute, int16_t nation,
                           int16_t friendly, int16_t code) {
     if (position < 0 || position >= kPlacePositions || side < 0 || side >= kClubSides)
@@ -322,7 +333,7 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
         if (!national && (!c.freeToPlay || c.shirt != 0)) continue;
         if (keepersOnly && (c.position != 0 || GetPlayerManager(p))) continue;
         int32_t s = friendly ? FriendlyScore(c, position) : SkillScore(c, position);
-        if (position != 0) s = SideScore(s, side, c.side);
+        if (position != 0) s = SelectionSideScore(s, side, c.side);
         if (s == 0) s = 1;
         if (s > best) {
             best = s;

@@ -47,6 +47,14 @@ extern const std::array<int8_t, kMaxSubstitutes> SubstitutePositions;
 // a data error that names the routine.
 const std::array<FormationPlace, kOutfieldSlots>& ManagerFormationSlots(const char* routine);
 
+// What the skill score reads of a player: his stats of the columns of SelectionWeights, then Stamina.
+using SelectionStats = std::array<int16_t, kSelectionColumns + 1>;
+SelectionStats ReadSelectionStats(int16_t player);
+// The weighted stats of the place position and 20 x Stamina.
+int32_t SelectionSkillSum(const SelectionStats& stats, int16_t position);
+// A score for a place that wants the side (0 centre, 1 left, 2 right, 3 either), of a player of the side.
+int32_t SelectionSideScore(int32_t score, int16_t placeSide, int32_t playerSide);
+
 // Gives every shirt of the club anew from the current SquadList, by SquadManager's formation: at most
 // five substitutes. A formation outside the tables is a data error.
 void SelectClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t competition);

@@ -237,15 +237,17 @@ TEST_F(CalendarTest, OneDeadlineReminderADayWhateverFallsTogether) {
 }
 
 TEST_F(CalendarTest, AGameDayWrapsTheDailyStep) {
+    // The season's end names the award winners of each of the five divisions.
+    Names endOfSeason = {"SortLeagueTables", "ReorderClubRankingList", "EndOfSeason"};
+    for (int d = 0; d < 5; ++d)
+        for (const char* award :
+             {"AwardManagerOfYear", "AwardPlayerOfYear", "AwardYoungPlayerOfYear", "AwardGoldenBoot"})
+            endOfSeason.push_back(std::string(award) + "(" + std::to_string(d) + ")");
     struct {
         int16_t dayNo;
         Names before;
     } cases[] = {
-        {50, {"SortLeagueTables"}},
-        {300, {"SortLeagueTables", "ReorderClubRankingList", "EndOfSeason"}},
-        {317, {"CreatePlayOffFinals"}},
-        {301, {}},
-        {318, {}},
+        {50, {"SortLeagueTables"}}, {300, endOfSeason}, {317, {"CreatePlayOffFinals"}}, {301, {}}, {318, {}},
     };
     for (const auto& c : cases) {
         SetDate(3, 15, 9, 1998, c.dayNo);
@@ -308,13 +310,14 @@ TEST_F(CalendarTest, TheTurnOfTheSeasonResetsThePoolAndRunsItsStepsInOrder) {
                          "ClearFixturesAndStandings", "BuildSeasonFixtures",       "RebuildReservePool",
                          "ManageAllClubSquads(0)",    "SeedEuropeanCups",          "BuildClubStrengthTable",
                          "BuildDivisionClubLists",    "ArrangePreSeasonFriendlies"};
-    Names expected = Join({kEveryDay,
-                           kFinances,
-                           {"PostponeWaterloggedFixtures", "DoDailyCupWork", "NewSeason"},
-                           {"SkimRichClubs", "PaySponsorship", "UpdateClubStadiums", "EndOfSeasonSquads",
-                            "TBX_ClearHumanSales", "TBX_ClearHumanOffers", "TBX_ClearTodaysBids"},
-                           steps,
-                           {"ResetSeasonFinances", "CarryBalanceForward"}});
+    Names expected =
+        Join({kEveryDay,
+              kFinances,
+              {"PostponeWaterloggedFixtures", "DoDailyCupWork", "NewSeason"},
+              {"SettleUnplayedPlayOffFinals", "SkimRichClubs", "PaySponsorship", "UpdateClubStadiums",
+               "EndOfSeasonSquads", "TBX_ClearHumanSales", "TBX_ClearHumanOffers", "TBX_ClearTodaysBids"},
+              steps,
+              {"ResetSeasonFinances", "CarryBalanceForward"}});
     ASSERT_EQ(CallsWithoutHarmony(), expected);
 
     // Each of the eleven steps starts with the steps before it counted as done.

@@ -108,8 +108,34 @@ bool StandingsMatchPlayedFixtures(std::string* why) {
     return true;
 }
 
+// A play-off match still to be played: until the last, the play-off's winner has not moved.
+bool PlayOffsUnfinished() {
+    for (const FixtureRecord& f : FixtureTable) {
+        const auto comp = static_cast<int32_t>(Read(f, FixtureBits::Comp));
+        if (Read(f, FixtureBits::DayNo) != kEmptyFixtureDay && comp >= kCompPlayOffFirstLeg &&
+            comp <= kCompPlayOffFinal && !Played(f))
+            return true;
+    }
+    return false;
+}
+
 bool DivisionSizesKept(std::string* why) {
     const auto& shape = ClubsPerDivision[static_cast<size_t>(SeasonCalendar.PlayedNation)];
+    const bool afterFinalday = SeasonCalendar.DayNo > SeasonCalendar.Finalday;
+    if (afterFinalday && PlayOffsUnfinished()) return true;
+    std::array<int, kLeagueDivisions> inDivision{};
+    for (int16_t club = 0; club < kClubNumbers; ++club) {
+        if (GetClubSlot(club) < 0 || GetClubNation(club) != SeasonCalendar.PlayedNation) continue;
+        const int32_t d = GetClubDivision(club);
+        if (d >= 0 && d < kLeagueDivisions) ++inDivision[static_cast<size_t>(d)];
+    }
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        if (inDivision[static_cast<size_t>(d)] != shape[static_cast<size_t>(d)].clubs)
+            return Say(why, "division " + std::to_string(d) + " holds " +
+                                std::to_string(inDivision[static_cast<size_t>(d)]) + " clubs, not " +
+                                std::to_string(shape[static_cast<size_t>(d)].clubs));
+    // The lists are the season's: after Finalday the clubs stand in the next season's divisions.
+    if (afterFinalday) return true;
     for (int d = 0; d < kLeagueDivisions; ++d) {
         int clubs = 0;
         for (uint8_t club : DivisionList[static_cast<size_t>(d)]) {

@@ -10,7 +10,8 @@
 bool FixturesPlayedBeforeToday(std::string* why = nullptr);
 // Each club's standing equals the one counted afresh from the played league fixtures of the table.
 bool StandingsMatchPlayedFixtures(std::string* why = nullptr);
-// Each division of the played nation lists as many clubs as the division has, each in that division.
+// Each division of the played nation holds as many clubs as the division has (after Finalday once the
+// play-offs are over); up to Finalday its list names them, each in that division.
 bool DivisionSizesKept(std::string* why = nullptr);
 // Fixtures of the table with a result.
 int CountPlayedFixtures();

@@ -11,7 +11,10 @@
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
+#include "season/honours.h"
 #include "season/leaguetable.h"
+#include "season/matchday.h"
+#include "season/nationalsquads.h"
 #include "season/squadlist.h"
 
 namespace {
@@ -26,6 +29,9 @@ constexpr int kMatchMinutes = 90;
 constexpr int kLowestRating = 40;
 constexpr int kRatingRange = 50;
 constexpr uint8_t kAwaySideBit = 0x80;
+// A shoot-out's goals of each side before sudden death: 2 .. 5.
+constexpr int kShootOutLowest = 2;
+constexpr int kShootOutRange = 4;
 
 using MatchResultBlock = std::array<uint8_t, 2 * kMatchResultSideSize>;
 
@@ -112,18 +118,101 @@ void WriteAfterMatchRecords(int16_t index, int32_t comp, int32_t homeGoals, int3
     }
 }
 
+// Both nations' teams are picked from their squads, as the match day does before an international.
+void PickNationalTeams(int16_t index) {
+    for (int32_t nation : {GetFixtureHome(index), GetFixtureAway(index)}) {
+        NationalSquadToSquadList(static_cast<int16_t>(nation));
+        SelectNationalTeam(static_cast<int16_t>(nation));
+    }
+}
+
+// A shoot-out always has a winner.
+struct ShootOut {
+    int32_t home = 0;
+    int32_t away = 0;
+};
+ShootOut PlayShootOut() {
+    ShootOut s;
+    s.home = kShootOutLowest + GameRandom() % kShootOutRange;
+    s.away = kShootOutLowest + GameRandom() % kShootOutRange;
+    if (s.home == s.away) {
+        const bool homeScoresLast = GameRandom() % 2 == 0;
+        (homeScoresLast ? s.home : s.away) += 1;
+    }
+    return s;
+}
+
+// The goals this match's home side scored in the first leg of the tie, and the away side's.
+struct FirstLeg {
+    int32_t home = 0;
+    int32_t away = 0;
+};
+FirstLeg FirstLegGoals(int16_t index) {
+    const int32_t home = GetFixtureHome(index);
+    const int32_t away = GetFixtureAway(index);
+    for (int16_t i = 0; i < index; ++i) {
+        if (GetFixtureComp(i) != kCompPlayOffFirstLeg || GetFixtureHome(i) != away ||
+            GetFixtureAway(i) != home || GetFixtureHomeGoals(i) == kUnplayedGoals)
+            continue;
+        return {GetFixtureAwayGoals(i), GetFixtureHomeGoals(i)};
+    }
+    return {};
+}
+
+} // namespace
+
+void StandInDecidePlayOff(int16_t index) {
+    const int32_t comp = GetFixtureComp(index);
+    if (comp < kCompPlayOffFirstLeg || comp > kCompSeasonOpener) return;
+    int32_t homeGoals = GetFixtureHomeGoals(index);
+    int32_t awayGoals = GetFixtureAwayGoals(index);
+    const auto home = static_cast<int16_t>(GetFixtureHome(index));
+    const auto away = static_cast<int16_t>(GetFixtureAway(index));
+    if (comp == kCompPlayOffFirstLeg && !PlayOffsHaveSingleSemiFinals()) return;
+    if (comp == kCompPlayOffSecondLeg) {
+        // Over both legs, away goals counting double when the goals are level.
+        const FirstLeg first = FirstLegGoals(index);
+        const int32_t homeTotal = homeGoals + first.home;
+        const int32_t awayTotal = awayGoals + first.away;
+        if (homeTotal != awayTotal) {
+            homeGoals = homeTotal;
+            awayGoals = awayTotal;
+        } else {
+            homeGoals += 2 * first.home;
+            awayGoals = 2 * awayGoals + first.away;
+        }
+    }
+    ShootOut shootOut;
+    if (homeGoals == awayGoals) {
+        shootOut = PlayShootOut();
+        Write(*GetFixtureRecord(index), FixtureBits::Penalties, 1);
+    }
+    const bool homeWins = homeGoals > awayGoals || (homeGoals == awayGoals && shootOut.home > shootOut.away);
+    const int16_t winner = homeWins ? home : away;
+    const int16_t loser = homeWins ? away : home;
+    switch (comp) {
+        case kCompPlayOffFinal: PromoteThroughPlayOffs(winner, loser); break;
+        case kCompSeasonOpener: AddHonour(winner, kHonourSeasonOpener); break;
+        default: EliminatePlayOffEntrant(loser, winner); break;
+    }
+}
+
+namespace {
+
 void PlayFixture(int16_t index) {
+    const int32_t comp = GetFixtureComp(index);
+    if (comp == kCompSpecial) PickNationalTeams(index);
     FixtureRecord& f = *GetFixtureRecord(index);
     const auto home = static_cast<uint32_t>(GameRandom() % kHomeGoalRange);
     const auto away = static_cast<uint32_t>(GameRandom() % kAwayGoalRange);
     Write(f, FixtureBits::HomeGoals, home);
     Write(f, FixtureBits::AwayGoals, away);
-    const int32_t comp = GetFixtureComp(index);
     if (comp == kCompLeague)
         AddLeagueResult(static_cast<int16_t>(GetFixtureHome(index)),
                         static_cast<int16_t>(GetFixtureAway(index)), static_cast<int32_t>(home),
                         static_cast<int32_t>(away));
     WriteAfterMatchRecords(index, comp, static_cast<int32_t>(home), static_cast<int32_t>(away));
+    StandInDecidePlayOff(index);
     ++g_played;
 }
 
@@ -141,6 +230,7 @@ int16_t StandInPlayMatchDay(int16_t* fixture) {
         *fixture = i;
         return 1;
     }
+    UpdateNationalDuty();
     return 0;
 }
 

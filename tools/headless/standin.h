@@ -8,8 +8,15 @@
 // into the out-parameter and returns 1; returns 0 when none is left. The goals go into the fixture, a
 // league result into both clubs' standings, and the after-match records (player reports, the clubs'
 // season goal, booking and counter lists) are written when both sides fielded their eleven, for a side
-// whose club has a ClubRecord.
+// whose club has a ClubRecord. An international's teams are picked from the nations' squads first. The
+// play-offs are decided as the match day decides them: a semi-final tie by its one match or by both
+// legs (away goals counting double when the goals are level), the final and the season-opening match by
+// their goals, each with a shoot-out (and the fixture's shoot-out flag) when those leave it level. When
+// no fixture of today is left, the national squads' duty step runs, as after the match day's last match.
 int16_t StandInPlayMatchDay(int16_t* fixture);
+// The play-off rules on a played fixture of codes 1 to 4, from its goals: who goes through a semi-final
+// tie that the match decides, who wins the final or the season-opening match.
+void StandInDecidePlayOff(int16_t fixture);
 // Every fixture of today that is still unplayed.
 void StandInPlayToday();
 

@@ -1,5 +1,6 @@
 // season --nation N --seed S --days D [--game DIR]: a new game with no human manager, played for D days
-// through the front end's entry points; prints the league tables and the state hash. --load SLOT starts
+// through the front end's entry points; prints each finished season's titles and moves, the league tables
+// and the state hash. --load SLOT starts
 // from a saved game instead, --save SLOT saves the game after the last day.
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "headless/standin.h"
 #include "platform/random.h"
 #include "report.h"
+#include "season/calendar.h"
 
 namespace {
 
@@ -23,7 +25,9 @@ constexpr const char kUsage[] =
     "       season --load SLOT --seed S --days D [--game DIR] [--save SLOT]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), plays D days (0 to 36500) and prints each division's table and a\n"
-    "  closing line with the date and the hash of the game state.\n"
+    "  closing line with the date and the hash of the game state. At each turn of the season it\n"
+    "  prints a line per division of the season just finished: its champions and runners-up, the\n"
+    "  clubs promoted and relegated and its play-off's entrants and winner.\n"
     "  --load SLOT  starts from the saved game of the slot (0 to 32767) instead of a new game; the\n"
     "               nation is the saved game's, and S seeds the random generator, whose state a\n"
     "               saved game does not hold. Slot 100 is the data disc's saved game.\n"
@@ -172,7 +176,12 @@ int main(int argc, char** argv) {
         HeadlessStartOfPlay();
     }
     ClearStandInPlayedCount();
-    for (long day = 0; day < a.days; ++day) HeadlessPlayDay();
+    for (long day = 0; day < a.days; ++day) {
+        const int16_t season = SeasonCalendar.SeasonNumber;
+        HeadlessPlayDay();
+        if (SeasonCalendar.SeasonNumber != season)
+            for (const std::string& line : SeasonEndLines()) std::printf("%s\n", line.c_str());
+    }
     if (a.save >= 0) {
         const int16_t saved = SaveGame(static_cast<int16_t>(a.save));
         if (saved != kFileOk) FileFailed("saving", a.save, SaveFailureText(), saved);

@@ -7,6 +7,7 @@
 #include "headless/statehash.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
+#include "season/honours.h"
 #include "season/leaguetable.h"
 
 namespace {
@@ -18,6 +19,18 @@ constexpr const char* kMonths[12] = {"January", "February", "March",     "April"
 
 template <typename T, size_t N> const char* Named(const char* const (&names)[N], T index) {
     return index >= 0 && static_cast<size_t>(index) < N ? names[index] : "?";
+}
+
+std::string ClubName(uint8_t club) {
+    if (club == kNoHonour) return "none";
+    return TBX_GetTeamName(GetClubTeamNumber(club));
+}
+
+std::string ClubList(const std::vector<uint8_t>& clubs) {
+    if (clubs.empty()) return "none";
+    std::string list;
+    for (uint8_t club : clubs) list += (list.empty() ? "" : ", ") + ClubName(club);
+    return list;
 }
 
 } // namespace
@@ -46,4 +59,36 @@ std::string ClosingLine(bool standInResults) {
                   Named(kWeekdays, c.Weekday), c.DayOfMonth, Named(kMonths, c.Month), c.Year, c.SeasonNumber,
                   c.DayNo, GameStateHash(), standInResults ? " (stand-in results)" : "");
     return text;
+}
+
+std::vector<std::string> SeasonEndLines() {
+    std::vector<std::string> lines;
+    const int first = SeasonCalendar.Year - 1;
+    char label[16];
+    std::snprintf(label, sizeof label, "%04d/%02d", first, (first + 1) % 100);
+    const HonoursEntry& finished = HonoursRoll[1];
+    for (int16_t d = 0; d < kLeagueDivisions; ++d) {
+        std::vector<uint8_t> promoted, relegated;
+        bool any = false;
+        for (uint8_t club : TableOrder[static_cast<size_t>(d)]) {
+            if (club == kNoTableClub) continue;
+            any = true;
+            const int32_t now = GetClubDivision(club);
+            if (now < d) promoted.push_back(club);
+            if (now > d) relegated.push_back(club);
+        }
+        if (!any) continue;
+        std::vector<uint8_t> entrants, left;
+        for (uint8_t club : PlayOffEntrantsFromTables(d))
+            if (club != kNoHonour) entrants.push_back(club);
+        for (uint8_t club : PlayOffEntrants[static_cast<size_t>(d)])
+            if (club != kNoHonour) left.push_back(club);
+        const int slot = kHonoursLeagueSlot + d;
+        lines.push_back("Division " + std::to_string(d + 1) + " " + label + ": champions " +
+                        ClubName(finished[static_cast<size_t>(HonoursWinnerByte(slot))]) + "; runners-up " +
+                        ClubName(finished[static_cast<size_t>(HonoursRunnerUpByte(slot))]) + "; promoted " +
+                        ClubList(promoted) + "; relegated " + ClubList(relegated) + "; play-offs " +
+                        ClubList(entrants) + " won by " + ClubName(left.size() == 1 ? left[0] : kNoHonour));
+    }
+    return lines;
 }

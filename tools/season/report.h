@@ -3,9 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // "Division 1: <club> (P<played> Pts<points> GD<difference>), ..." in table order.
 std::string DivisionLine(int16_t division);
 // "<weekday> <day> <month> <year>, season <n> day <day>: state hash <16 hex digits>", with
 // " (stand-in results)" when the match-day stand-in gave results.
 std::string ClosingLine(bool standInResults);
+// Right after a turn of the season, per division with clubs, top first: "Division <k> <yyyy>/<yy>:
+// champions <club>; runners-up <club>; promoted <clubs>; relegated <clubs>; play-offs <clubs> won by
+// <club>" of the season just finished; lists in table order (the play-off's entrants in entry order),
+// "none" where empty.
+std::vector<std::string> SeasonEndLines();
