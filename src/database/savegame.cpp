@@ -328,6 +328,7 @@ enum SavedBlock : size_t {
     kBlockPoolTax = 34,
     kBlockFullPlayers = 38,
     kBlockPlayerTotal = 39,
+    kBlockHonours = 40,
     kBlockFixtures = 41,
     kBlockLoans = 44,
     kBlockInjuries = 45,
@@ -543,6 +544,28 @@ bool IsDateValid(const StagedBlocks& save) {
     return day >= 1 && day <= length;
 }
 
+// Every season's titles and award clubs are clubs or none, and its award winners surnames or nobody.
+bool IsHonoursRollValid(std::span<const uint8_t> roll) {
+    constexpr int kTitleBytes = 2 * kHonoursTitleSlots + 1;
+    for (size_t e = 0; e + kHonoursEntrySize <= roll.size(); e += kHonoursEntrySize) {
+        std::span<const uint8_t> entry = roll.subspan(e, kHonoursEntrySize);
+        if (!ClubBytes(entry.first(kTitleBytes))) return false;
+        for (size_t d = 0; d < 5; ++d) {
+            for (int clubAt : {kManagerOfYearClub, kPlayerOfYearClub, kYoungPlayerClub})
+                if (!IsClubOrNone(GetU32LE(&entry[static_cast<size_t>(clubAt) + 4 * d]), kNoHonour))
+                    return false;
+            if (!IsClubOrNone(entry[static_cast<size_t>(kGoldenBootClub) + d], kNoHonour)) return false;
+            for (int personAt :
+                 {kManagerOfYearPerson, kPlayerOfYearPerson, kYoungPlayerPerson, kGoldenBootPerson}) {
+                const auto person =
+                    static_cast<int32_t>(GetU32LE(&entry[static_cast<size_t>(personAt) + 4 * d]));
+                if (person != -1 && (person < 0 || person >= kSurnameCount)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Days never fall, the empty records come last, and each used record's code and clubs are ones the
 // season knows.
 bool IsFixtureTableValid(std::span<const uint8_t> table) {
@@ -637,6 +660,7 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
                      kBlockHolder5, kBlockEntrants64, kBlockHolder4, kBlockEntrants16, kBlockHolder6})
         if (!ClubBytes(save.Block(b))) return Refuse("club of the tables, play-offs or European cups");
     if (!IsClubOrNone(save.Block(kBlockPoolTax)[1], 0xFF)) return Refuse("cup holder");
+    if (!IsHonoursRollValid(save.Block(kBlockHonours))) return Refuse("club or surname of the honours");
     // The league tables are sorted right after the load: each division's row holds all its clubs.
     std::span<const uint8_t> divisions = save.Block(kBlockDivisionList);
     for (int d = 0; d < kLeagueDivisions; ++d) {
