@@ -297,6 +297,14 @@ int32_t GetClubRecordBuy(int16_t club) {
     return static_cast<int32_t>(static_cast<uint32_t>(GetField(club, kRecordBuy)) * 100u);
 }
 
+ClubRecordBuyEntry GetClubRecordBuyEntry(int16_t club) {
+    const ClubRecord* record = RecordOf(club);
+    if (!record) return {0, 0, 0};
+    return {static_cast<int32_t>(Read(*record, kRecordBuy.bits)),
+            static_cast<int32_t>(Read(*record, kBuyPlace.surname)),
+            static_cast<int32_t>(Read(*record, kBuyPlace.club))};
+}
+
 #define CLUB_STAFF_ROLE(Role, word, byte, bit)                                                               \
     constexpr ClubField k##Role = StaffLevel(word, byte, bit);                                               \
     constexpr ClubField k##Role##Contract = StaffContract(word " contract", byte, bit);                      \

@@ -108,6 +108,14 @@ int32_t GetClubRecordWinGoalsFor(int16_t club);
 int32_t GetClubRecordWinGoalsAgainst(int16_t club);
 int32_t GetClubRecordDefeatGoalsFor(int16_t club);
 int32_t GetClubRecordDefeatGoalsAgainst(int16_t club);
+// The record buy as it is kept: the fee in hundreds, the low 12 bits of the player's surname and the
+// selling club; zeros for a club without a ClubRecord.
+struct ClubRecordBuyEntry {
+    int32_t feeHundreds;
+    int32_t surname;
+    int32_t seller;
+};
+ClubRecordBuyEntry GetClubRecordBuyEntry(int16_t club);
 // Each stamps today's date.
 void SetClubRecordSale(int16_t club, int16_t player, int32_t fee, int32_t buyingClub);
 void SetClubRecordBuy(int16_t club, int16_t player, int32_t fee, int32_t sellingClub);
