@@ -1,7 +1,9 @@
 // New games made from the generated files of the game folder, and whole seasons played from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,12 @@
 #include "database/newgame.h"
 #include "database/player.h"
 #include "database/seasonentry.h"
+#include "database/smalltables.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/statehash.h"
 #include "season/calendar.h"
+#include "season/fixtures.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "season/nationalsquads.h"
@@ -172,6 +176,85 @@ TEST_P(GeneratedNewGameTest, TheSameSeedGivesTheSameGame) {
     const uint64_t first = play(3);
     EXPECT_EQ(play(3), first);
     EXPECT_NE(play(4), first);
+}
+
+// Per nation, the days of its internationals in the table.
+std::array<std::vector<int32_t>, kNations> InternationalDays() {
+    std::array<std::vector<int32_t>, kNations> days;
+    for (int16_t i = 0; i < kFixtureCount && GetFixtureDayNo(i) != kEmptyFixtureDay; ++i) {
+        if (GetFixtureComp(i) != kCompSpecial) continue;
+        for (int32_t nation : {GetFixtureHome(i), GetFixtureAway(i)})
+            days[static_cast<size_t>(nation)].push_back(GetFixtureDayNo(i));
+    }
+    return days;
+}
+
+bool Has(const std::vector<int32_t>& days, int32_t from, int32_t to) {
+    return std::any_of(days.begin(), days.end(), [=](int32_t d) { return d >= from && d <= to; });
+}
+
+// A season day by day as the front end plays it: every squad named for an international, every player on
+// duty and every national team picked holds to the rules of the call-ups.
+TEST_P(GeneratedNewGameTest, ASeasonOfInternationalsKeepsToItsCallUps) {
+    HeadlessNewGame(Nation(), 5);
+    HeadlessStartOfPlay();
+    DayWalker walker;
+    int squadsNamed = 0, teamsPicked = 0, daysOnDuty = 0;
+    walker.AddBeforeDay([&](DayWalker& w) {
+        const auto squadsBefore = NationalSquad;
+        HeadlessPlayTodaysMatches();
+        const int32_t today = SeasonCalendar.DayNo;
+        const auto days = InternationalDays();
+
+        // On duty only from the call-up four days ahead to the day of the match, as one of the squad.
+        bool anyOnDuty = false;
+        for (int16_t p = 0; p < static_cast<int16_t>(PlayerTotal); ++p) {
+            if (!GetPlayerIntDuty(p)) continue;
+            anyOnDuty = true;
+            const int32_t n = GetPlayerNationality(p);
+            const auto& squad = NationalSquad[static_cast<size_t>(n)];
+            if (n >= kNations || std::count(squad.begin(), squad.end(), p) != 1 ||
+                !Has(days[static_cast<size_t>(n)], today, today + 4))
+                return w.Fail("player " + std::to_string(p) + " of nation " + std::to_string(n) +
+                              " is on duty");
+        }
+        daysOnDuty += anyOnDuty;
+
+        for (int16_t n = 0; n < kNations; ++n) {
+            const auto& nationDays = days[static_cast<size_t>(n)];
+            const std::string nation = "nation " + std::to_string(n);
+            // A squad named today: 24 players of the nationality, no manager who does not play.
+            if (Has(nationDays, today + 14, today + 14)) {
+                ++squadsNamed;
+                const auto& squad = NationalSquad[static_cast<size_t>(n)];
+                if (std::set<int16_t>(squad.begin(), squad.end()).size() != 24)
+                    return w.Fail(nation + "'s squad");
+                for (int16_t p : squad) {
+                    if (p < 0 || GetPlayerNationality(p) != n ||
+                        (GetPlayerPositionOrManager(p) == 13 && !GetPlayerTarrowby(p)))
+                        return w.Fail(nation + "'s squad names player " + std::to_string(p));
+                }
+            }
+            // A team picked today: from the squad as it stood, the captain one of its eleven.
+            if (Has(nationDays, today, today)) {
+                ++teamsPicked;
+                const auto& squad = squadsBefore[static_cast<size_t>(n)];
+                const auto& team = NationalTeam[static_cast<size_t>(n)];
+                for (int16_t p : team)
+                    if (p < 0 || std::count(squad.begin(), squad.end(), p) != 1)
+                        return w.Fail(nation + "'s team names player " + std::to_string(p));
+                if (std::find(team.begin(), team.begin() + 11, NationalCaptain[static_cast<size_t>(n)]) ==
+                    team.begin() + 11)
+                    return w.Fail(nation + "'s captain is no starter");
+            }
+        }
+    });
+    walker.SetDayStep(TBX_DoDay);
+    walker.WalkSeasons(1);
+    EXPECT_FALSE(walker.Failed());
+    EXPECT_GT(squadsNamed, 100);
+    EXPECT_GT(teamsPicked, 100);
+    EXPECT_GT(daysOnDuty, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachNation, GeneratedNewGameTest, ::testing::Values(0, 1),

@@ -68,6 +68,28 @@ TEST_F(HonoursRollTest, TheSeedsTeamsBecomeClubsOfThePlayedNation) {
     EXPECT_EQ(SeedCupWinner(seed.data(), 5), 255);
 }
 
+// A new game seeds entry 0 and shifts it to last season's place; fifty shifts in all and it is gone.
+TEST_F(HonoursRollTest, TheSeededSeasonLeavesTheRollAfterFiftyShifts) {
+    SeasonCalendar.PlayedNation = 0;
+    std::array<int16_t, 70> seed{};
+    seed.fill(-1);
+    seed[HonoursWinnerByte(kHonoursLeagueSlot)] = static_cast<int16_t>(TeamTable[0][5]);
+    seed[30] = 777;
+    ResetHonoursRoll();
+    SeedHonoursEntry(seed.data());
+    const HonoursEntry seeded = HonoursRoll[0];
+    const HonoursEntry empty = [] {
+        ResetHonoursRoll();
+        return HonoursRoll[0];
+    }();
+    HonoursRoll[0] = seeded;
+    for (int shift = 1; shift <= kHonoursSeasons; ++shift) {
+        ShiftHonoursRoll();
+        for (int e = 0; e < kHonoursSeasons; ++e)
+            ASSERT_EQ(HonoursRoll[static_cast<size_t>(e)], e == shift ? seeded : empty) << shift << " " << e;
+    }
+}
+
 TEST_F(HonoursRollTest, ClubHistoriesStartUnplacedWithEmptySeasonLists) {
     AddClub(0);
     AddSmallClub(1);

@@ -10,6 +10,7 @@
 #include "season/calendar.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
+#include "season/honours.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 
@@ -108,8 +109,10 @@ bool StandingsMatchPlayedFixtures(std::string* why) {
     return true;
 }
 
-// A play-off match still to be played: until the last, the play-off's winner has not moved.
+// A play-off match still to be played, or its finals still to be made: until the last, the play-off's
+// winner has not moved.
 bool PlayOffsUnfinished() {
+    if (SeasonCalendar.DayNo <= SeasonCalendar.Finalday + kPlayOffSecondLegDays) return true;
     for (const FixtureRecord& f : FixtureTable) {
         const auto comp = static_cast<int32_t>(Read(f, FixtureBits::Comp));
         if (Read(f, FixtureBits::DayNo) != kEmptyFixtureDay && comp >= kCompPlayOffFirstLeg &&

@@ -1,9 +1,11 @@
 // The season tool, run as a developer runs it, on the game folder of the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -206,6 +208,56 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
                                                       "state hash [0-9a-f]{16} \\(stand-in results\\)")))
             << lines.back();
         EXPECT_NE(Season("--nation " + std::to_string(nation) + " --seed 10 --days 60").output, first.output);
+    }
+}
+
+// Past the turn of the season: a line per division of the season just finished, then the new season's
+// tables with the clubs that moved in their new divisions.
+TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
+    GameRun run = Season("--nation 0 --seed 1 --days 400");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 11u) << run.output;
+    const std::regex line(
+        "Division ([1-5]) 1998/99: champions ([^;]+); runners-up ([^;]+); promoted ([^;]+); "
+        "relegated ([^;]+); play-offs (.+) won by (.+)");
+    auto split = [](const std::string& list) {
+        std::vector<std::string> parts;
+        if (list == "none") return parts;
+        size_t start = 0;
+        for (size_t end; (end = list.find(", ", start)) != std::string::npos; start = end + 2)
+            parts.push_back(list.substr(start, end - start));
+        parts.push_back(list.substr(start));
+        return parts;
+    };
+    // The closing tables: each club's new division.
+    std::map<std::string, int> division;
+    for (int d = 0; d < 5; ++d) {
+        const std::string& table = lines[5 + static_cast<size_t>(d)];
+        ASSERT_EQ(table.rfind("Division " + std::to_string(d + 1) + ": ", 0), 0u) << table;
+        for (const std::string& entry : split(table.substr(12)))
+            division[entry.substr(0, entry.find(" (P"))] = d;
+    }
+    const size_t promoted[5] = {0, 3, 3, 4, 1}, relegated[5] = {3, 3, 4, 1, 0}, entrants[5] = {0, 4, 4, 4, 0};
+    for (int d = 0; d < 5; ++d) {
+        SCOPED_TRACE(lines[static_cast<size_t>(d)]);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[static_cast<size_t>(d)], m, line));
+        EXPECT_EQ(m[1].str(), std::to_string(d + 1));
+        EXPECT_EQ(division.at(m[2].str()), d == 0 ? 0 : d - 1) << "the champions";
+        const auto up = split(m[4].str()), down = split(m[5].str()), playOff = split(m[6].str());
+        EXPECT_EQ(up.size(), promoted[d]);
+        EXPECT_EQ(down.size(), relegated[d]);
+        EXPECT_EQ(playOff.size(), entrants[d]);
+        for (const std::string& club : up) EXPECT_EQ(division.at(club), d - 1) << club;
+        for (const std::string& club : down) EXPECT_EQ(division.at(club), d + 1) << club;
+        if (entrants[d] == 0) {
+            EXPECT_EQ(m[7].str(), "none");
+            continue;
+        }
+        // The play-off's winner goes up with the others.
+        EXPECT_NE(std::find(playOff.begin(), playOff.end(), m[7].str()), playOff.end());
+        EXPECT_NE(std::find(up.begin(), up.end(), m[7].str()), up.end());
     }
 }
 
