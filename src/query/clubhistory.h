@@ -16,6 +16,7 @@ int16_t TBX_GetClubHistoryScorerGoals(int16_t club, int16_t entry, int16_t row);
 // equals): the player's surname id and the text numbers of the buying and selling clubs' team names. No
 // fee paid: -1 in the three and the most negative result.
 int32_t TBX_GetLeagueRecordTransfer(int16_t* person, int16_t* buyer, int16_t* seller);
+// The club's ClubRecord; null for a club with only a small record, or none.
 ClubRecord* TBX_GetClubRecordAt(int16_t club);
 // Record 0 .. 9999 of the transfer log.
 TransferLogRecord* TBX_GetTransferLogEntry(int16_t index);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ const NationRules kRules[] = {
      true,
      {0, 0, 0, 0, 0}},
 };
+
+void PrintTo(const NationRules& r, std::ostream* os) {
+    *os << "nation " << static_cast<int>(r.nation);
+}
 
 // The division a club of the place goes to, play-offs aside.
 int NextDivision(const NationRules& r, int d, int place, int clubs) {
