@@ -109,12 +109,8 @@ int16_t CupNameText(int cup) {
     return static_cast<int16_t>(base + cup);
 }
 
-void MoveClub(int16_t club, int division) {
-    SetClubDivision(club, division);
-}
-
 void Promote(int16_t club, int division, bool news) {
-    MoveClub(club, division);
+    SetClubDivision(club, division);
     TrophyBonus(club, kPromotionLevel);
     if (news) PostClubNews(kNewsPromoted, club);
 }
@@ -140,7 +136,7 @@ void RelegateFrom(size_t nation, int d) {
     const ParallelGroups groups = ParallelDivisionGroups[nation];
     for (int place = std::max(0, clubs - Of(RelegationPlaces, nation, d)); place < clubs; ++place) {
         const int16_t club = TableClub(d, place);
-        MoveClub(club, d == groups.above && place % 2 == 1 ? d + 2 : d + 1);
+        SetClubDivision(club, d == groups.above && place % 2 == 1 ? d + 2 : d + 1);
         TrophyBonus(club, kPromotionLevel);
         PostClubNews(kNewsRelegated, club);
         RelegationReleaseClauses(club);
@@ -267,14 +263,14 @@ void PromoteThroughPlayOffs(int16_t winner, int16_t loser) {
     const auto w = GetClubDivision(winner);
     const auto l = GetClubDivision(loser);
     if (w == l) {
-        if (w >= 0 && w < kLeagueDivisions) MoveClub(winner, Of(PlayOffPromotionTarget, nation, w));
+        if (w >= 0 && w < kLeagueDivisions) SetClubDivision(winner, Of(PlayOffPromotionTarget, nation, w));
         TrophyBonus(winner, kPlayOffWinnerLevel);
         PostClubNews(kNewsPlayOffPromotion, winner);
     } else if (w > l) {
-        MoveClub(winner, w - 1);
+        SetClubDivision(winner, w - 1);
         TrophyBonus(winner, kPlayOffWinnerLevel);
         PostClubNews(kNewsPlayOffPromotion, winner);
-        MoveClub(loser, l + 1);
+        SetClubDivision(loser, l + 1);
         TrophyBonus(loser, kPlayOffLoserLevel);
         PostClubNews(kNewsRelegated, loser);
         RelegationReleaseClauses(loser);
