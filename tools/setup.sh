@@ -20,19 +20,32 @@ tb_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Under CI=true every build treats warnings as errors, also in a build folder configured before.
+tb_ci_args() {
+    if [ "${CI:-}" = true ]; then echo -DTARROWBY_WERROR=ON; fi
+}
+
 tb_build() {
     local type="${TB_BUILD_TYPE:-RelWithDebInfo}"
+    local ci
+    ci=$(tb_ci_args)
     if [ ! -f build/CMakeCache.txt ]; then
-        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type" ${TB_CMAKE_ARGS:-}
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type" ${TB_CMAKE_ARGS:-} $ci
+    elif [ -n "$ci" ]; then
+        cmake -S . -B build $ci >/dev/null
     fi
     cmake --build build
 }
 
 # The fuzz targets, with clang, in build-fuzz/ (the main build stays with g++).
 tb_build_fuzzers() {
+    local ci
+    ci=$(tb_ci_args)
     if [ ! -f build-fuzz/CMakeCache.txt ]; then
         cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-            -DCMAKE_CXX_COMPILER=clang++ -DTARROWBY_FUZZ=ON -DTARROWBY_TESTS=OFF -DTARROWBY_BENCH=OFF >/dev/null
+            -DCMAKE_CXX_COMPILER=clang++ -DTARROWBY_FUZZ=ON -DTARROWBY_TESTS=OFF -DTARROWBY_BENCH=OFF $ci >/dev/null
+    elif [ -n "$ci" ]; then
+        cmake -S . -B build-fuzz $ci >/dev/null
     fi
     cmake --build build-fuzz
 }

@@ -39,7 +39,6 @@ uint8_t* g_playerFile = nullptr;
 
 constexpr int32_t kMaxLeagueDivision = 4; // 5 and above: no league
 constexpr int32_t kMaxTeamFileDivision = 6;
-constexpr int32_t kNoNation = 32; // the nation of a club that is no club at all
 constexpr int32_t kFreeAgentClub = 252;
 constexpr int32_t kNoClubTeam = 255;
 constexpr int32_t kMaxQuality = 100;

@@ -148,8 +148,9 @@ TEST_F(ClubRecordTest, FinanceFieldsHoldAny32BitValueInTheirOwnWord) {
         const uint8_t* word = ClubRecords[0].data() + c.offset;
         EXPECT_EQ(LoadU32(word), static_cast<uint32_t>(-123456789)) << c.field;
         for (size_t i = 0; i < kClubRecordSize; ++i)
-            if (i < size_t(c.offset) || i >= size_t(c.offset) + 4)
+            if (i < size_t(c.offset) || i >= size_t(c.offset) + 4) {
                 ASSERT_EQ(ClubRecords[0][i], before[i]) << c.field;
+            }
     }
     StoreU32(ClubRecords[0].data() + kClubFinanceOffset + 4 * 15, 4321);
     EXPECT_EQ(GetClubSeasonWinBonuses(kFull), 4321);
@@ -492,7 +493,9 @@ TEST_F(ClubRecordTest, PaymentsGoToALeagueClubOrToThePool) {
         int32_t pool = MoneyPool;
         ChangeClubBalance(c.club, c.amount);
         EXPECT_EQ(MoneyPool - pool, c.poolDelta) << c.name;
-        if (c.club < kClubNumbers) EXPECT_EQ(GetClubBalance(c.club), c.balance) << c.name;
+        if (c.club < kClubNumbers) {
+            EXPECT_EQ(GetClubBalance(c.club), c.balance) << c.name;
+        }
     }
     SeasonCalendar.PlayedNation = 1;
     ChangeClubBalance(2, 50);

@@ -79,18 +79,18 @@ uint8_t* Reserve(int s) {
 }
 
 const IsolationCase kIsolation[] = {
-    {"patient", SetPatientPlayer, Injury, 4, 0xFFFF, {0xFF, 0xFF, 0, 0}},
-    {"injury type", SetPatientInjuryType, Injury, 4, 255, {0, 0, 0xFF, 0}},
-    {"injury time", SetPatientInjuryTime, Injury, 4, 255, {0, 0, 0, 0xFF}},
-    {"loan player", SetLoanPlayer, Loan, 4, 0xFFFF, {0xFF, 0xFF, 0, 0}},
-    {"loan club", SetLoanClub, Loan, 4, 255, {0, 0, 0xFF, 0}},
-    {"loan weeks", SetLoanWeeks, Loan, 4, 255, {0, 0, 0, 0xFF}},
-    {"bid player", SetBidInfoPlayer, Bid, 3, 0xFFFF, {0xFF, 0xFF, 0}},
+    {"patient", SetPatientPlayer, Injury, 4, 0xFFFF, {0xFF, 0xFF, 0, 0}, {}},
+    {"injury type", SetPatientInjuryType, Injury, 4, 255, {0, 0, 0xFF, 0}, {}},
+    {"injury time", SetPatientInjuryTime, Injury, 4, 255, {0, 0, 0, 0xFF}, {}},
+    {"loan player", SetLoanPlayer, Loan, 4, 0xFFFF, {0xFF, 0xFF, 0, 0}, {}},
+    {"loan club", SetLoanClub, Loan, 4, 255, {0, 0, 0xFF, 0}, {}},
+    {"loan weeks", SetLoanWeeks, Loan, 4, 255, {0, 0, 0, 0xFF}, {}},
+    {"bid player", SetBidInfoPlayer, Bid, 3, 0xFFFF, {0xFF, 0xFF, 0}, {}},
     {"bid days", SetBidInfoDays, Bid, 3, 15, {0, 0, 0xFF}, {0, 0, 0x0F}},
-    {"reserve club", SetReserveClub, Reserve, 8, 255, {0xFF, 0, 0, 0, 0, 0, 0, 0}},
-    {"reserve player", SetReservePlayer, Reserve, 8, 0xFFFFF, {0, 0xFF, 0xFF, 0x0F, 0, 0, 0, 0}},
-    {"reserve in use", SetReserveInUse, Reserve, 8, 1, {0, 0, 0, 0x10, 0, 0, 0, 0}},
-    {"reserve picked", SetReservePicked, Reserve, 8, 1, {0, 0, 0, 0x20, 0, 0, 0, 0}},
+    {"reserve club", SetReserveClub, Reserve, 8, 255, {0xFF, 0, 0, 0, 0, 0, 0, 0}, {}},
+    {"reserve player", SetReservePlayer, Reserve, 8, 0xFFFFF, {0, 0xFF, 0xFF, 0x0F, 0, 0, 0, 0}, {}},
+    {"reserve in use", SetReserveInUse, Reserve, 8, 1, {0, 0, 0, 0x10, 0, 0, 0, 0}, {}},
+    {"reserve picked", SetReservePicked, Reserve, 8, 1, {0, 0, 0, 0x20, 0, 0, 0, 0}, {}},
 };
 
 TEST_F(SmallTablesTest, EachFieldOwnsOnlyItsBits) {

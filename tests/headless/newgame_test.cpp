@@ -99,7 +99,9 @@ TEST_P(GeneratedNewGameTest, TheNewGameHoldsWhatTheDataPromises) {
         EXPECT_LT(p, static_cast<int16_t>(FullPlayerCount));
         EXPECT_EQ(GetPlayerManager(p), 1);
         EXPECT_EQ(GetPlayerClub(p), kNoClubCode);
-        if (p < 4) EXPECT_EQ(GetPlayerSurname(p), 0);
+        if (p < 4) {
+            EXPECT_EQ(GetPlayerSurname(p), 0);
+        }
     }
 
     // The reserve pool, and enough players of every nationality with a national team.

@@ -163,7 +163,9 @@ TEST_F(StandInAfterMatchTest, BothSidesGetReportsAndGoals) {
             EXPECT_NE(std::find(eleven.begin() + 1, eleven.end(), scored[g].scorer), eleven.end());
             EXPECT_EQ(scored[g].side, side);
             EXPECT_EQ(scored[g].comp, kCompLeague);
-            if (g > 0) EXPECT_LE(scored[g - 1].minute, scored[g].minute);
+            if (g > 0) {
+                EXPECT_LE(scored[g - 1].minute, scored[g].minute);
+            }
         }
         const std::vector<GoalHalf> against = GoalList(clubs[static_cast<size_t>(side)], 8);
         ASSERT_EQ(against.size(), GoalList(clubs[static_cast<size_t>(1 - side)], 0).size());

@@ -108,7 +108,9 @@ TEST_F(FilmTest, EveryFrameTypeDecodesIntoThePicture) {
     for (const Case& c : cases) {
         FilmWriter film = MakeFilmWriter(c.version, c.w, c.h);
         AddFilmFrame(film, c.type, c.data, c.pack);
-        if (c.pack >= 0) ASSERT_NE(GetU32LE(&film.bytes[FILM_HEADER_SIZE + 12]), FILM_STORED) << c.what;
+        if (c.pack >= 0) {
+            ASSERT_NE(GetU32LE(&film.bytes[FILM_HEADER_SIZE + 12]), FILM_STORED) << c.what;
+        }
         EXPECT_EQ(Frame(film, c.before), c.after) << c.what;
         PakFileUninit();
     }
