@@ -1,4 +1,5 @@
-// The built-in words of the screens, messages, competitions, injuries, nations and staff posts.
+// The built-in words of the screens, messages, competitions, injuries, nations and staff posts,
+// made by the build from data/texts.txt.
 #pragma once
 
 #include <array>
