@@ -162,7 +162,7 @@ TEST_F(LeagueTableTest, StandingsAfterRandomResultsAddUp) {
         DayWalker walker;
         walker.AddSeasonStart(LayOutFirstSeason);
         walker.AddBeforeDay([](DayWalker&) { StandInPlayToday(); });
-        walker.AddInvariant("standings add up", [&world, nation](const DayWalker&) {
+        walker.AddInvariant("standings add up", [&world](const DayWalker&) {
             for (size_t d = 0; d < world.divisions.size(); ++d) {
                 int wins = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
                 for (int16_t club : world.divisions[d]) {
