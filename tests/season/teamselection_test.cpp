@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,184 @@ TEST_F(SelectionTest, ThePlacesOfTheFormationFillInItsOrder) {
                 << "formation " << c.formation << "." << c.variant << " shirt " << slot + 2;
         }
         EXPECT_EQ(shirts.size(), 11u);
+    }
+}
+
+// Each formation's places per variant, Position/side of shirts 2 to 11, written out apart from the
+// game's own table.
+// clang-format off
+const std::array<std::array<const char*, kFormationVariants>, kFormations> kFormationRows = {{
+    {{
+        "1/2 1/1 6/0 2/0 2/0 5/1 6/0 10/0 11/0 5/2",
+        "1/2 1/1 6/0 2/0 2/0 5/1 6/0 10/0 12/0 5/2",
+        "1/2 1/1 6/0 2/0 2/0 5/1 7/0 10/0 11/0 5/2",
+        "1/2 1/1 6/0 2/0 2/0 5/1 7/0 10/0 12/0 5/2",
+        "1/2 1/1 6/0 2/0 2/0 5/1 7/0 11/0 11/0 5/2",
+        "1/2 1/1 6/0 2/0 2/0 8/1 7/0 11/0 11/0 8/2",
+        "1/2 1/1 6/0 2/0 2/0 8/1 7/0 11/0 12/0 8/2",
+        "1/2 1/1 6/0 2/0 2/0 9/1 6/0 11/0 11/0 9/2",
+        "1/2 1/1 6/0 2/0 2/0 9/1 5/0 11/0 11/0 9/2",
+        "1/2 1/1 5/0 2/0 2/0 9/1 7/0 11/0 12/0 9/2",
+    }},
+    {{
+        "1/2 1/1 2/0 2/0 2/0 5/0 6/0 10/0 11/0 5/0",
+        "1/2 1/1 2/0 2/0 2/0 5/0 6/0 10/0 12/0 5/0",
+        "1/2 1/1 4/0 2/0 2/0 5/0 7/0 10/0 11/0 5/0",
+        "1/2 1/1 4/0 2/0 2/0 5/0 7/0 10/0 12/0 5/0",
+        "1/2 1/1 4/0 2/0 2/0 5/0 7/0 11/0 11/0 5/0",
+        "1/2 1/1 4/0 2/0 2/0 5/0 7/0 11/0 12/0 5/0",
+        "3/2 3/1 4/0 2/0 2/0 5/0 8/0 11/0 11/0 5/0",
+        "3/2 3/1 4/0 2/0 2/0 5/0 8/0 11/0 12/0 5/0",
+        "3/2 3/1 6/0 2/0 2/0 7/0 8/0 11/0 11/0 7/0",
+        "3/2 3/1 6/0 2/0 2/0 7/0 8/0 11/0 12/0 7/0",
+    }},
+    {{
+        "2/0 2/0 2/0 5/0 5/0 3/1 6/0 10/0 11/0 3/2",
+        "2/0 2/0 2/0 5/0 5/0 3/1 6/0 10/0 12/0 3/2",
+        "2/0 2/0 4/0 5/0 5/0 3/1 7/0 10/0 11/0 3/2",
+        "2/0 2/0 4/0 5/0 5/0 3/1 7/0 10/0 12/0 3/2",
+        "2/0 2/0 4/0 5/0 5/0 3/1 6/0 11/0 11/0 3/2",
+        "2/0 2/0 4/0 5/0 5/0 9/1 6/0 11/0 12/0 9/2",
+        "2/0 2/0 4/0 5/0 5/0 9/1 7/0 11/0 11/0 9/2",
+        "2/0 2/0 4/0 5/0 5/0 9/1 7/0 11/0 12/0 9/2",
+        "2/0 2/0 6/0 5/0 5/0 9/1 8/0 11/0 11/0 9/2",
+        "2/0 2/0 6/0 5/0 5/0 9/1 8/0 11/0 12/0 9/2",
+    }},
+    {{
+        "1/2 1/1 5/0 2/0 2/0 6/0 6/0 8/1 10/0 8/2",
+        "1/2 1/1 5/0 2/0 2/0 6/0 6/0 8/1 11/0 8/2",
+        "1/2 1/1 5/0 2/0 2/0 6/0 6/0 9/1 10/0 9/2",
+        "1/2 1/1 5/0 2/0 2/0 6/0 6/0 9/1 11/0 9/2",
+        "1/2 1/1 6/0 2/0 2/0 5/0 5/0 11/1 10/0 11/2",
+        "1/2 1/1 6/0 2/0 2/0 5/0 5/0 11/1 11/0 11/2",
+        "1/2 1/1 5/0 2/0 2/0 5/0 5/0 11/1 12/0 11/2",
+        "1/2 1/1 5/0 2/0 2/0 5/0 5/0 11/1 12/0 11/2",
+        "1/2 1/1 7/0 2/0 2/0 5/0 5/0 11/1 12/0 11/2",
+        "1/2 1/1 7/0 2/0 2/0 5/0 5/0 11/1 12/0 11/2",
+    }},
+    {{
+        "1/2 1/1 2/0 2/0 2/0 8/1 6/0 6/0 10/0 8/2",
+        "1/2 1/1 2/0 2/0 2/0 8/1 6/0 6/0 11/0 8/2",
+        "1/2 1/1 2/0 2/0 2/0 9/1 6/0 6/0 10/0 9/2",
+        "1/2 1/1 2/0 2/0 2/0 9/1 6/0 6/0 11/0 9/2",
+        "1/2 1/1 4/0 2/0 2/0 11/1 6/0 5/0 10/0 11/2",
+        "1/2 1/1 4/0 2/0 2/0 11/1 6/0 5/0 11/0 11/2",
+        "1/2 1/1 4/0 2/0 2/0 11/1 6/0 7/0 11/0 11/2",
+        "1/2 1/1 4/0 2/0 2/0 11/1 6/0 7/0 12/0 11/2",
+        "1/2 1/1 6/0 2/0 2/0 11/1 5/0 7/0 11/0 11/2",
+        "1/2 1/1 6/0 2/0 2/0 11/1 5/0 7/0 12/0 11/2",
+    }},
+    {{
+        "1/2 1/1 4/0 2/0 2/0 5/1 6/0 6/0 10/0 5/2",
+        "1/2 1/1 4/0 2/0 2/0 5/1 6/0 6/0 11/0 5/2",
+        "1/2 1/1 4/0 2/0 2/0 8/1 6/0 6/0 10/0 8/2",
+        "1/2 1/1 4/0 2/0 2/0 8/1 6/0 6/0 11/0 8/2",
+        "1/2 1/1 6/0 2/0 2/0 8/1 5/0 5/0 10/0 8/2",
+        "1/2 1/1 6/0 2/0 2/0 8/1 5/0 5/0 11/0 8/2",
+        "1/2 1/1 6/0 2/0 2/0 9/1 5/0 7/0 11/0 9/2",
+        "1/2 1/1 6/0 2/0 2/0 9/1 5/0 7/0 12/0 9/2",
+        "1/2 1/1 7/0 2/0 2/0 9/1 5/0 7/0 11/0 9/2",
+        "1/2 1/1 7/0 2/0 2/0 9/1 5/0 7/0 12/0 9/2",
+    }},
+}};
+// clang-format on
+
+// Tackling, passing, shooting, heading and dribbling of the specialist of each Position 1 to 12:
+// each scores best of all twelve at a place of his own Position, by more than the score's rounding.
+constexpr std::array<std::array<uint8_t, 5>, kPlacePositions> kSpecialists = {{
+    {0, 0, 0, 0, 0}, // the goalkeeper keeps goal, nothing else
+    {42, 0, 0, 0, 0},
+    {38, 0, 0, 17, 0},
+    {0, 100, 0, 0, 0},
+    {29, 24, 0, 27, 0},
+    {14, 63, 2, 0, 39},
+    {42, 42, 0, 0, 0},
+    {0, 69, 0, 0, 0},
+    {5, 63, 10, 0, 0},
+    {6, 64, 3, 0, 67},
+    {0, 18, 6, 9, 0},
+    {0, 0, 6, 19, 0},
+    {0, 0, 9, 0, 0},
+}};
+
+class FormationPlacesTest : public SelectionTest {
+protected:
+    static constexpr int kAbilityRow = 230; // + Position
+    static constexpr int kPhysicalRow = 249;
+    static constexpr int kPersonalityRow = 249;
+
+    void SetUp() override {
+        SelectionTest::SetUp();
+        UseSpecialistTables();
+    }
+    static void UseSpecialistTables() {
+        // One flat age curve for every stat, so that each stat is its profile value.
+        AgeCurveTable[0] = {0, 0, 0};
+        StatCurveTable.fill(0);
+        for (int position = 0; position < kPlacePositions; ++position) {
+            auto& row = AbilityProfileTable[static_cast<size_t>(kAbilityRow + position)];
+            row = {};
+            row[kStatKeeping] = position == 0 ? 100 : 0;
+            const auto& s = kSpecialists[static_cast<size_t>(position)];
+            row[kStatTackling] = s[0];
+            row[kStatPassing] = s[1];
+            row[kStatShooting] = s[2];
+            row[kStatHeading] = s[3];
+            row[kStatDribble] = s[4];
+        }
+        PhysicalProfileTable[kPhysicalRow].fill(100);
+        PersonalityProfileTable[kPersonalityRow].fill(100);
+    }
+    static int16_t AddSpecialist(int32_t position, int32_t side) {
+        int16_t p = AddPlayer({position, side, 60});
+        SetPlayerAbilityStats(p, kAbilityRow + position);
+        SetPlayerPhysicalStats(p, kPhysicalRow);
+        Write(PlayerPermRecords[static_cast<size_t>(p)], kPermPersonalityStats, kPersonalityRow);
+        return p;
+    }
+};
+
+// Per formation and variant the squad holds a player of exactly the Position and side of each place,
+// then the goalkeeper, then a two-footed specialist of every outfield Position. Each place goes to
+// its own player; a table that asked for another Position would give the place to that Position's
+// specialist, and one that asked for another side to the two-footed specialist of the place's own.
+TEST_F(FormationPlacesTest, EachPlaceOfEveryFormationWantsItsPositionAndSide) {
+    std::array<int16_t, kPlacePositions> specialists{};
+    for (int position = 0; position < kPlacePositions; ++position)
+        specialists[static_cast<size_t>(position)] = AddSpecialist(position, 3);
+    BuildSquadList(kClub);
+    for (int16_t position = 0; position < kPlacePositions; ++position)
+        EXPECT_EQ(PickPlayerForSlot(position, 3, kClub, 0, 0, 0, 0),
+                  specialists[static_cast<size_t>(position)])
+            << "the specialists' stats: Position " << position;
+
+    for (int formation = 0; formation < kFormations; ++formation) {
+        for (int variant = 0; variant < kFormationVariants; ++variant) {
+            const char* row = kFormationRows[static_cast<size_t>(formation)][static_cast<size_t>(variant)];
+            SCOPED_TRACE(std::to_string(formation) + "." + std::to_string(variant) + ": " + row);
+            Prepare();
+            UseSpecialistTables();
+            std::istringstream in(row);
+            std::vector<std::pair<int32_t, int32_t>> places;
+            for (int32_t position, side; in >> position && in.ignore(1) && in >> side;)
+                places.emplace_back(position, side);
+            ASSERT_EQ(places.size(), static_cast<size_t>(kOutfieldSlots));
+            for (auto [position, side] : places) AddSpecialist(position, side);
+            int16_t keeper = AddSpecialist(0, 3);
+            for (int position = 1; position < kPlacePositions; ++position) AddSpecialist(position, 3);
+            SetFormation(formation, variant);
+            BuildSquadList(kClub);
+            SelectClubTeam(kClub, 0, kSelectForSquad, 0);
+            auto shirts = Shirts(kClub);
+            ASSERT_EQ(shirts.size(), 11u);
+            EXPECT_EQ(shirts[1], keeper);
+            for (int slot = 0; slot < kOutfieldSlots; ++slot) {
+                int16_t p = shirts[slot + 2];
+                EXPECT_EQ(std::make_pair(GetPlayerPosition(p), GetPlayerSide(p)),
+                          places[static_cast<size_t>(slot)])
+                    << "shirt " << slot + 2;
+            }
+        }
     }
 }
 
