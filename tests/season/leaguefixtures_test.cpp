@@ -67,6 +67,32 @@ std::string PairingFault(int n) {
     return "";
 }
 
+// A table without dummies comes in blocks of two rounds (the last round alone). In a structured block
+// every pair is an even index against an odd one, the even index at home in the first round and the
+// odd one in the second, so each club plays once at home and once away; in the other kind every pair
+// is of equal parity. The two kinds take turns.
+std::string BlockFault(int n) {
+    const int rounds = n - 1;
+    int lastKind = -1;
+    for (int first = 0; first < rounds; first += 2) {
+        int kind = -1; // 1 structured, 0 equal parities
+        for (int r = first; r < std::min(first + 2, rounds); ++r) {
+            for (int k = 0; k < n / 2; ++k) {
+                int h = RoundRobinTable[static_cast<size_t>(r)][static_cast<size_t>(2 * k)];
+                int a = RoundRobinTable[static_cast<size_t>(r)][static_cast<size_t>(2 * k + 1)];
+                int pairKind = h % 2 != a % 2 ? 1 : 0;
+                if (kind < 0) kind = pairKind;
+                if (pairKind != kind) return "the block of round " + std::to_string(r) + " mixes both kinds";
+                if (kind == 1 && h % 2 != r % 2)
+                    return "round " + std::to_string(r) + " has a home index of the wrong parity";
+            }
+        }
+        if (kind == lastKind) return "the blocks before and at round " + std::to_string(first) + " are alike";
+        lastKind = kind;
+    }
+    return "";
+}
+
 class RoundRobinTest : public SeasonTest {};
 
 TEST_F(RoundRobinTest, TheLeagueSizesAlwaysFinishWithEveryPairOnce) {
@@ -75,6 +101,9 @@ TEST_F(RoundRobinTest, TheLeagueSizesAlwaysFinishWithEveryPairOnce) {
             SeedGameRandom(seed);
             GenerateRoundRobin(static_cast<int16_t>(n));
             ASSERT_EQ(PairingFault(n), "") << n << " clubs, seed " << seed;
+            if (n % 4 == 0) {
+                EXPECT_EQ(BlockFault(n), "") << n << " clubs, seed " << seed;
+            }
         }
     }
 }
@@ -84,6 +113,9 @@ TEST_F(RoundRobinTest, EverySizeUpToTwentyFourFinishes) {
         SeedGameRandom(static_cast<uint32_t>(n));
         GenerateRoundRobin(static_cast<int16_t>(n));
         EXPECT_EQ(PairingFault(n), "") << n;
+        if (n % 4 == 0) {
+            EXPECT_EQ(BlockFault(n), "") << n;
+        }
     }
 }
 
@@ -139,6 +171,12 @@ protected:
         return static_cast<int16_t>(FirstSaturday() + 7 * (slot / 2) + (slot % 2 == 1 ? 3 : 0));
     }
     static int WeekdayOf(int32_t day) { return (SeasonCalendar.Weekday + day) % 7; }
+
+    // The midweek league fixtures that CheckLayout has seen on each day, and the rounds that had both.
+    struct MidweekSplit {
+        int tuesdays = 0, wednesdays = 0, mixedRounds = 0;
+    };
+    MidweekSplit midweek_;
 
     // exactSlots: every league fixture is still on the half-week it was laid out on.
     void CheckLayout(int nation, const World& world, bool exactSlots = true) {
@@ -200,6 +238,12 @@ protected:
             for (const auto& [slot, round] : bySlot) {
                 usedSlots.insert(slot);
                 EXPECT_EQ(static_cast<int>(round.size()), n / 2) << "slot " << slot;
+                if (slot % 2 == 0) continue;
+                int wednesdays = 0;
+                for (const Fixture& f : round) wednesdays += WeekdayOf(f.day) != kTuesday;
+                midweek_.wednesdays += wednesdays;
+                midweek_.tuesdays += static_cast<int>(round.size()) - wednesdays;
+                midweek_.mixedRounds += wednesdays > 0 && wednesdays < static_cast<int>(round.size());
             }
             EXPECT_EQ(usedSlots, leagueSlots);
             const int lastSlot = *leagueSlots.rbegin();
@@ -250,7 +294,9 @@ protected:
 TEST_F(SeasonLayoutTest, EachNationsLeaguesOverSeveralSeasonStarts) {
     // 11 July 1998 is a Saturday, 1999 a Sunday, 2000 a Tuesday, 2003 a Friday.
     const SeasonStart starts[] = {{1998, 0}, {1999, 1}, {2000, 3}, {2003, 6}};
+    MidweekSplit all;
     for (int nation = 0; nation < kFixtureNations; ++nation) {
+        midweek_ = {};
         for (SeasonStart start : starts) {
             SCOPED_TRACE("nation " + std::to_string(nation) + ", " + std::to_string(start.year));
             ResetDatabaseState();
@@ -273,7 +319,19 @@ TEST_F(SeasonLayoutTest, EachNationsLeaguesOverSeveralSeasonStarts) {
                 for (size_t k = 0; k < world.divisions[d].size(); ++k)
                     EXPECT_EQ(DivisionList[d][k], world.divisions[d][k]);
         }
+        // A midweek round's fixtures go to Tuesday or Wednesday each on its own draw.
+        SCOPED_TRACE("nation " + std::to_string(nation));
+        EXPECT_GT(midweek_.tuesdays, 0);
+        EXPECT_GT(midweek_.wednesdays, 0);
+        EXPECT_GT(midweek_.mixedRounds, 0);
+        all.tuesdays += midweek_.tuesdays;
+        all.wednesdays += midweek_.wednesdays;
     }
+    // About half on each day: over some 1,400 fixtures a fair draw stays well within 45% to 55%.
+    const int midweekFixtures = all.tuesdays + all.wednesdays;
+    EXPECT_GT(midweekFixtures, 1000);
+    EXPECT_GT(all.wednesdays * 100, midweekFixtures * 45);
+    EXPECT_LT(all.wednesdays * 100, midweekFixtures * 55);
 }
 
 TEST_F(SeasonLayoutTest, TheCupTableIsCleared) {
