@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,6 +102,69 @@ TEST(Compression, MoveToFrontFeedsTheHuffmanCode) {
     uint32_t packed;
     ASSERT_TRUE(CompressDataMem2Mem(2, source.data(), 6, out.data(), 2000, &packed));
     EXPECT_EQ(source, copy);
+}
+
+// The longest code of a packed Huffman block: the depth of the deepest leaf of its node records.
+int CodeLength(const Bytes& packed, int node = 0) {
+    int longest = 0;
+    for (int bit = 0; bit < 2; ++bit) {
+        const uint8_t* child = &packed[size_t(8 + 4 * node + 2 * bit)];
+        int c = int16_t(child[0] | child[1] << 8);
+        longest = std::max(longest, 1 + (c >= 256 ? 0 : CodeLength(packed, c)));
+    }
+    return longest;
+}
+
+// Byte values with the counts 1, 1, 2, 3, 5, 8, ... make a tree of one long chain: with 22 values
+// the rarest two have 21-bit codes, far past the decoder's look-up of 11 bits. Shuffled, so that
+// long and short codes sit at every bit offset.
+Bytes FibonacciCounts(int values) {
+    Bytes data;
+    uint32_t count = 1, next = 1;
+    for (int v = 0; v < values; ++v) {
+        data.insert(data.end(), count, uint8_t(v * 11));
+        uint32_t sum = count + next;
+        count = next;
+        next = sum;
+    }
+    SeedGameRandom(5);
+    for (size_t i = data.size(); i > 1; --i) {
+        uint32_t high = uint32_t(GameRandom());
+        uint32_t low = uint32_t(GameRandom());
+        std::swap(data[i - 1], data[((high << 15) | low) % i]);
+    }
+    return data;
+}
+
+// The bytes whose move-to-front positions are the given ones.
+Bytes FromPositions(const Bytes& positions) {
+    std::vector<uint8_t> list(256);
+    for (int i = 0; i < 256; ++i) list[size_t(i)] = uint8_t(i);
+    Bytes data;
+    for (uint8_t p : positions) {
+        uint8_t v = list[p];
+        list.erase(list.begin() + p);
+        list.insert(list.begin(), v);
+        data.push_back(v);
+    }
+    return data;
+}
+
+TEST(Compression, HuffmanCodesLongerThanTheLookUpDecode) {
+    const Bytes fibonacci = FibonacciCounts(22);
+    ASSERT_EQ(fibonacci.size(), 46367u);
+    // Method 2 codes the positions, so its input is made to have them.
+    for (int method : {1, 2}) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        const Bytes data = method == 1 ? fibonacci : FromPositions(fibonacci);
+        EXPECT_EQ(CodeLength(Pack(method, data)), 21);
+        Bytes block = Block(method, data);
+        Bytes out(data.size());
+        EXPECT_EQ(DecompressDataMem(block.data(), uint32_t(block.size()), out.data(), uint32_t(out.size())),
+                  data.size());
+        EXPECT_EQ(out, data);
+        EXPECT_EQ(UnpackFromFile(block, uint32_t(data.size())), data);
+    }
 }
 
 std::vector<std::pair<std::string, Bytes>> Inputs() {
