@@ -10,27 +10,17 @@
 #include "season/calendar.h"
 #include "season/finance.h"
 #include "season/leaguetable.h"
+#include "support/accessors.h"
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/host.h"
 
 namespace {
 
-using Getter = int32_t (*)(int16_t);
-using Setter = void (*)(int16_t, int32_t);
-
 class ClubRecordTest : public DatabaseTest {};
 
 constexpr int16_t kFull = 7;   // a club with a ClubRecord
 constexpr int16_t kSmall = 12; // a club with a SmallClubRecord
-
-struct RuleCase {
-    const char* field;
-    Setter set;
-    Getter get;
-    int32_t value;
-    int32_t expected;
-};
 
 const RuleCase kRuleCases[] = {
     {"balance negative", SetClubBalance, GetClubBalance, -5, 0},
@@ -99,10 +89,7 @@ const RuleCase kRuleCases[] = {
 
 TEST_F(ClubRecordTest, EachSetterBringsItsValueIntoRange) {
     AddClub(kFull);
-    for (const RuleCase& c : kRuleCases) {
-        c.set(kFull, c.value);
-        EXPECT_EQ(c.get(kFull), c.expected) << c.field;
-    }
+    ExpectSetterRules(kRuleCases, kFull);
 }
 
 struct FinanceCase {

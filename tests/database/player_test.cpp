@@ -8,14 +8,12 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "season/calendar.h"
+#include "support/accessors.h"
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/host.h"
 
 namespace {
-
-using Getter = int32_t (*)(int16_t);
-using Setter = void (*)(int16_t, int32_t);
 
 std::string Format(const char* format, int a, int b) {
     char text[200];
@@ -26,14 +24,6 @@ std::string Format(const char* format, int a, int b) {
 class PlayerRecordTest : public DatabaseTest {};
 
 // Each setter's rule, on a full player with a wage.
-struct RuleCase {
-    const char* field;
-    Setter set;
-    Getter get;
-    int32_t value;
-    int32_t expected;
-};
-
 const RuleCase kRuleCases[] = {
     {"sale status flag", SetPlayerSaleStatus, GetPlayerSaleStatus, 5, 1},
     {"sale status odd negative", SetPlayerSaleStatus, GetPlayerSaleStatus, -1, 1},
@@ -102,11 +92,7 @@ const RuleCase kRuleCases[] = {
 };
 
 TEST_F(PlayerRecordTest, EachSetterBringsItsValueIntoRange) {
-    int16_t p = AddFullPlayer({.position = 7});
-    for (const RuleCase& c : kRuleCases) {
-        c.set(p, c.value);
-        EXPECT_EQ(c.get(p), c.expected) << c.field;
-    }
+    ExpectSetterRules(kRuleCases, AddFullPlayer({.position = 7}));
 }
 
 // Flag setters warn about a value above 1 (before storing 1) with the value and the player.

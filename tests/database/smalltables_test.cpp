@@ -7,24 +7,14 @@
 
 #include "database/bitfield.h"
 #include "database/smalltables.h"
+#include "support/accessors.h"
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/host.h"
 
 namespace {
 
-using Getter = int32_t (*)(int16_t);
-using Setter = void (*)(int16_t, int32_t);
-
 class SmallTablesTest : public DatabaseTest {};
-
-struct RuleCase {
-    const char* field;
-    Setter set;
-    Getter get;
-    int32_t value;
-    int32_t expected;
-};
 
 const RuleCase kRuleCases[] = {
     {"injury type clamp", SetPatientInjuryType, GetPatientInjuryType, 300, 255},
@@ -46,12 +36,8 @@ const RuleCase kRuleCases[] = {
 };
 
 TEST_F(SmallTablesTest, EachSetterBringsItsValueIntoRange) {
-    for (int16_t slot : {int16_t{0}, int16_t{149}}) {
-        for (const RuleCase& c : kRuleCases) {
-            c.set(slot, c.value);
-            EXPECT_EQ(c.get(slot), c.expected) << c.field << " in slot " << slot;
-        }
-    }
+    for (int16_t slot : {int16_t{0}, int16_t{149}})
+        ExpectSetterRules(kRuleCases, slot, " in slot " + std::to_string(slot));
 }
 
 // The bytes each field owns within its slot; neighbouring slots are never touched.

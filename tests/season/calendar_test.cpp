@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "database/texts.h"
-#include "menus/messagebox.h"
 #include "platform/random.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
@@ -15,6 +14,7 @@
 #include "season/textmess.h"
 #include "support/daywalker.h"
 #include "support/fatal.h"
+#include "support/messageboxes.h"
 #include "support/world.h"
 
 namespace {
@@ -22,17 +22,12 @@ namespace {
 using Names = std::vector<std::string>;
 
 Names g_calls;
-Names g_boxes;
 std::vector<ProgressStepsRecord> g_progress;
 
 void RecordProcess(const char* name, int16_t argument) {
     g_calls.push_back(argument < 0 ? std::string(name)
                                    : std::string(name) + "(" + std::to_string(argument) + ")");
     g_progress.push_back(ProgressSteps);
-}
-
-void RecordBox(const char* text, int16_t) {
-    g_boxes.push_back(text);
 }
 
 Names Join(std::initializer_list<Names> parts) {
@@ -69,10 +64,8 @@ protected:
         BuildSeasonFixtures();
         ClearFixturesAndStandings();
         g_calls.clear();
-        g_boxes.clear();
         g_progress.clear();
         SetDayProcessHook(RecordProcess);
-        SetMessageBoxHook(RecordBox);
         SeasonCalendarRecord& c = SeasonCalendar;
         c.FirstLeagueDay = 28;
         c.Finalday = 300;
@@ -81,7 +74,6 @@ protected:
     }
     void TearDown() override {
         SetDayProcessHook(nullptr);
-        SetMessageBoxHook(nullptr);
         SeasonTest::TearDown();
     }
 
@@ -100,6 +92,7 @@ protected:
             if (n != "CheckSquadHarmony") names.push_back(n);
         return names;
     }
+    MessageBoxCapture boxes_;
 };
 
 TEST_F(CalendarTest, QuietStepsFollowTheCivilCalendar) {
@@ -115,7 +108,7 @@ TEST_F(CalendarTest, QuietStepsFollowTheCivilCalendar) {
     }
     EXPECT_EQ(SeasonCalendar.DayNo, 0);
     EXPECT_TRUE(g_calls.empty());
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 TEST_F(CalendarTest, MonthAndYearEnds) {
@@ -217,23 +210,23 @@ TEST_F(CalendarTest, OneDeadlineReminderADayWhateverFallsTogether) {
         SeasonCalendar.DeadlineDay = c.deadlines;
         SeasonCalendar.ReopenDay = c.reopens;
         SetDate(3, 15, 9, 1998, c.day);
-        g_boxes.clear();
+        boxes_.Clear();
         DailyStep(1);
         if (c.kind == -1) {
-            EXPECT_TRUE(g_boxes.empty()) << c.day;
+            EXPECT_TRUE(boxes_.Texts().empty()) << c.day;
             continue;
         }
-        ASSERT_EQ(g_boxes.size(), 1u) << c.day;
+        ASSERT_EQ(boxes_.Texts().size(), 1u) << c.day;
         if (c.kind == 1030)
-            EXPECT_EQ(g_boxes[0], GetText(1030));
+            EXPECT_EQ(boxes_.Texts()[0], GetText(1030));
         else
-            EXPECT_TRUE(IsVariantOf(c.kind, g_boxes[0])) << c.day << ": " << g_boxes[0];
+            EXPECT_TRUE(IsVariantOf(c.kind, boxes_.Texts()[0])) << c.day << ": " << boxes_.Texts()[0];
     }
     SetDate(3, 15, 9, 1998, 92);
     SeasonCalendar.DeadlineDay = {100, 100, 100};
-    g_boxes.clear();
+    boxes_.Clear();
     DailyStep(0);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 TEST_F(CalendarTest, AGameDayWrapsTheDailyStep) {

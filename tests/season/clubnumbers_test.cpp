@@ -9,7 +9,6 @@
 
 #include "database/club.h"
 #include "database/smalltables.h"
-#include "menus/messagebox.h"
 #include "menus/numbers.h"
 #include "season/calendar.h"
 #include "season/finance.h"
@@ -17,6 +16,7 @@
 #include "season/leaguetable.h"
 #include "support/database.h"
 #include "support/fatal.h"
+#include "support/messageboxes.h"
 
 namespace {
 
@@ -199,18 +199,11 @@ TEST_F(ClubNumberTest, TheWeeksFiguresStartAgainOnMonday) {
     EXPECT_EQ(GetClubBalance(3), 1000000);
 }
 
-std::vector<std::string> g_boxes;
-void RecordBox(const char* text, int16_t) {
-    g_boxes.push_back(text);
-}
-
 class PrizeMoneyTest : public DatabaseTest {
 protected:
     // Division 0: clubs 0 .. 19 in order; division 1: clubs 20 .. 43.
     void SetUp() override {
         DatabaseTest::SetUp();
-        g_boxes.clear();
-        SetMessageBoxHook(RecordBox);
         for (int16_t club = 0; club < 44; ++club) {
             int d = club < 20 ? 0 : 1;
             AddClub(club, {.division = d, .balance = 0});
@@ -218,10 +211,7 @@ protected:
                 static_cast<uint8_t>(club);
         }
     }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        DatabaseTest::TearDown();
-    }
+    MessageBoxCapture boxes_;
 };
 
 TEST_F(PrizeMoneyTest, EachPlacePaysOutOfThePool) {
@@ -238,9 +228,9 @@ TEST_F(PrizeMoneyTest, EachPlacePaysOutOfThePool) {
     int64_t paid = 0;
     for (int16_t club = 0; club < 44; ++club) paid += GetClubBalance(club);
     EXPECT_EQ(MoneyPool, kMoneyPoolAtStart - paid);
-    ASSERT_EQ(g_boxes.size(), 1u); // the human club in 24th place gets nothing and no news
-    EXPECT_NE(g_boxes[0].find(Price2str(12600000)), std::string::npos) << g_boxes[0];
-    EXPECT_NE(g_boxes[0].find("1st"), std::string::npos) << g_boxes[0];
+    ASSERT_EQ(boxes_.Texts().size(), 1u); // the human club in 24th place gets nothing and no news
+    EXPECT_NE(boxes_.Texts()[0].find(Price2str(12600000)), std::string::npos) << boxes_.Texts()[0];
+    EXPECT_NE(boxes_.Texts()[0].find("1st"), std::string::npos) << boxes_.Texts()[0];
 }
 
 TEST_F(PrizeMoneyTest, PoolTaxShrinksThePrizes) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "database/club.h"
-#include "menus/messagebox.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/cups.h"
@@ -19,6 +18,7 @@
 #include "season/leaguetable.h"
 #include "support/daywalker.h"
 #include "support/fatal.h"
+#include "support/messageboxes.h"
 #include "support/world.h"
 
 namespace {
@@ -344,15 +344,6 @@ TEST_F(SeasonLayoutTest, TheCupTableIsCleared) {
 
 class SeasonOpenerTest : public SeasonLayoutTest {
 protected:
-    void SetUp() override {
-        SeasonLayoutTest::SetUp();
-        SetMessageBoxHook([](const char* text, int16_t) { g_boxes.push_back(text); });
-        g_boxes.clear();
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        SeasonLayoutTest::TearDown();
-    }
     static void SetLastSeason(int champion, int cupWinner, int cupRunnerUp) {
         HonoursEntry& last = HonoursRoll[1];
         last[static_cast<size_t>(HonoursWinnerByte(kHonoursLeagueSlot))] = static_cast<uint8_t>(champion);
@@ -365,9 +356,8 @@ protected:
             if (f.comp == kCompSeasonOpener) openers.push_back(f);
         return openers;
     }
-    static std::vector<std::string> g_boxes;
+    MessageBoxCapture boxes_;
 };
-std::vector<std::string> SeasonOpenerTest::g_boxes;
 
 TEST_F(SeasonOpenerTest, TheChampionsMeetTheCupWinnersTheDayAfterTheFirstLeagueDay) {
     struct {
@@ -393,7 +383,7 @@ TEST_F(SeasonOpenerTest, TheChampionsMeetTheCupWinnersTheDayAfterTheFirstLeagueD
             if (opener) SetLastSeason(3, cupWinner, 12);
             int16_t manager = 1;
             for (int32_t club : humanClubs) SetClubControl(static_cast<int16_t>(club), manager++);
-            g_boxes.clear();
+            boxes_.Clear();
             BuildSeasonFixtures();
             return TableFixtures();
         };
@@ -412,7 +402,7 @@ TEST_F(SeasonOpenerTest, TheChampionsMeetTheCupWinnersTheDayAfterTheFirstLeagueD
         if (!displaced.empty()) {
             EXPECT_TRUE(displaced[0].home == cupWinner || displaced[0].away == cupWinner);
         }
-        EXPECT_TRUE(g_boxes.empty());
+        EXPECT_TRUE(boxes_.Texts().empty());
 
         // The news goes to the home club's manager, when the champions or the cup winners have one.
         std::vector<int32_t> humans = {3, cupWinner};
@@ -427,8 +417,8 @@ TEST_F(SeasonOpenerTest, TheChampionsMeetTheCupWinnersTheDayAfterTheFirstLeagueD
         EXPECT_EQ(openers[0].neutral, nation == 0 ? 1 : 0);
         // The moved matches are still played, and nobody plays twice on one day.
         CheckLayout(nation, world, false);
-        EXPECT_EQ(g_boxes.size(), displaced.size());
-        for (const std::string& box : g_boxes) EXPECT_NE(box.find("league"), std::string::npos) << box;
+        EXPECT_EQ(boxes_.Texts().size(), displaced.size());
+        for (const std::string& box : boxes_.Texts()) EXPECT_NE(box.find("league"), std::string::npos) << box;
     }
 }
 
@@ -458,7 +448,7 @@ TEST_F(SeasonOpenerTest, WhoPlaysIt) {
         ASSERT_EQ(openers.size(), 1u);
         EXPECT_EQ(openers[0].home, c.home);
         EXPECT_EQ(openers[0].away, c.away);
-        EXPECT_TRUE(g_boxes.empty()) << "no human manager, no news";
+        EXPECT_TRUE(boxes_.Texts().empty()) << "no human manager, no news";
     }
 }
 

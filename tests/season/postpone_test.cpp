@@ -7,35 +7,23 @@
 
 #include "database/club.h"
 #include "database/smalltables.h"
-#include "menus/messagebox.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "support/database.h"
 #include "support/fatal.h"
+#include "support/messageboxes.h"
 
 namespace {
-
-std::vector<std::string> g_boxes;
-
-void RecordBox(const char* text, int16_t) {
-    g_boxes.push_back(text);
-}
 
 class PostponeTest : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        g_boxes.clear();
-        SetMessageBoxHook(RecordBox);
         SeasonCalendar.DayNo = 150;
         SeasonCalendar.Month = 11;
         SeasonCalendar.Finalday = 300;
         for (int16_t club = 0; club < 4; ++club) AddClub(club);
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        DatabaseTest::TearDown();
     }
 
     static void SetStands(int16_t club, int32_t a, int32_t b, int32_t c, int32_t d) {
@@ -66,6 +54,7 @@ protected:
         for (int32_t day = from; day > 150; day -= step) days.push_back(day);
         return days;
     }
+    MessageBoxCapture boxes_;
 };
 
 TEST_F(PostponeTest, TheMiddleOfTheLatestFreeRun) {
@@ -195,8 +184,8 @@ TEST_F(PostponeTest, ACalledOffMatchMovesWithNewsForTheHomeClubAndCanBeCalledOff
     EXPECT_EQ(DayOfTheMatch(), 298);
     EXPECT_EQ(GetFixtureHome(0), 2);
     EXPECT_EQ(GetFixtureDayNo(1), 160);
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_NE(g_boxes[0].find("waterlogged"), std::string::npos) << g_boxes[0];
+    ASSERT_EQ(boxes_.Texts().size(), 1u);
+    EXPECT_NE(boxes_.Texts()[0].find("waterlogged"), std::string::npos) << boxes_.Texts()[0];
 
     SeasonCalendar.DayNo = 298;
     for (uint32_t again = 1;; ++again) {

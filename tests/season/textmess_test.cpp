@@ -11,26 +11,17 @@
 #include "database/player.h"
 #include "database/teamnames.h"
 #include "database/texts.h"
-#include "menus/messagebox.h"
 #include "platform/random.h"
 #include "support/database.h"
 #include "support/fatal.h"
+#include "support/messageboxes.h"
 
 namespace {
-
-std::vector<std::string> g_boxes;
-
-void CaptureBox(const char* text, int16_t flag) {
-    EXPECT_EQ(flag, 0);
-    g_boxes.push_back(text);
-}
 
 class NewsTest : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        g_boxes.clear();
-        SetMessageBoxHook(CaptureBox);
         std::vector<uint8_t> block(kSurnameTableSize, 0);
         std::memcpy(&block[1 * kSurnameSize], "Fenwright", 9);
         std::memcpy(&block[2 * kSurnameSize], "Oduya", 5);
@@ -43,12 +34,9 @@ protected:
         shape.initial = 0;
         AddFullPlayer(shape); // Oduya
     }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        DatabaseTest::TearDown();
-    }
     // Every slot set: two clubs, two players, a competition and an illness, money and two numbers.
     static void SampleParams() { SetNewsParams(0, 1, 0, 1, 2500500, 104, 361, 3, 1); }
+    MessageBoxCapture boxes_{0}; // news comes in a plain box
 };
 
 std::set<std::string> Codes(const char* text) {
@@ -174,18 +162,19 @@ const PostCase kPostCases[] = {
 
 TEST_F(PostNewsTest, ModeFilterAndClubs) {
     for (const PostCase& c : kPostCases) {
-        g_boxes.clear();
+        boxes_.Clear();
         NewsFilter = {c.filter1, c.filter2, 0, 0};
         PostNews("Transfer talk", c.mode, c.club1, c.club2);
-        EXPECT_EQ(g_boxes.size(), c.shown ? 1u : 0u) << "mode " << c.mode << " filters " << c.filter1 << ","
-                                                     << c.filter2 << " clubs " << c.club1 << "," << c.club2;
-        for (const std::string& box : g_boxes) EXPECT_EQ(box, "Transfer talk");
+        EXPECT_EQ(boxes_.Texts().size(), c.shown ? 1u : 0u)
+            << "mode " << c.mode << " filters " << c.filter1 << "," << c.filter2 << " clubs " << c.club1
+            << "," << c.club2;
+        for (const std::string& box : boxes_.Texts()) EXPECT_EQ(box, "Transfer talk");
     }
 }
 
 TEST_F(PostNewsTest, NullTextIsNotShown) {
     PostNews(nullptr, 0, -1, -1);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 TEST_F(PostNewsTest, ManagersWithoutAClubAreSkipped) {
@@ -193,15 +182,15 @@ TEST_F(PostNewsTest, ManagersWithoutAClubAreSkipped) {
     SetClubControl(2, 0);
     // A manager without a club would count club -1, whose division reads as 0.
     PostNews("Derby day", 3, 1, -1);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 TEST_F(PostNewsTest, ComposedNewsReachesTheBox) {
     SetNewsParams(0, -1, 0, -1, -1, -1, -1, -1, -1);
     PostNews(ComposeNews(8), 2, 0, -1);
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_NE(g_boxes[0].find("D.Fenwright"), std::string::npos) << g_boxes[0];
-    EXPECT_NE(g_boxes[0].find(TeamNames[0]), std::string::npos) << g_boxes[0];
+    ASSERT_EQ(boxes_.Texts().size(), 1u);
+    EXPECT_NE(boxes_.Texts()[0].find("D.Fenwright"), std::string::npos) << boxes_.Texts()[0];
+    EXPECT_NE(boxes_.Texts()[0].find(TeamNames[0]), std::string::npos) << boxes_.Texts()[0];
 }
 
 } // namespace
