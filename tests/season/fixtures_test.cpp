@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -151,9 +154,27 @@ TEST_F(FixtureTableTest, EveryCodeUpToTheSpecialMatchIsAccepted) {
     for (int16_t i = 0; i <= kCompSpecial; ++i) EXPECT_EQ(GetFixtureComp(i), i);
 }
 
+// The table as a test left it, and what the run that ends finds of it in its last moments.
+std::array<FixtureRecord, kFixtureCount> g_tableBefore;
+void SayIfTheTableChanged() {
+    std::printf(FixtureTable == g_tableBefore ? "the table as it was\n" : "the table changed\n");
+}
+
 TEST_F(FixtureTableTest, AnIllegalCodeEndsTheRunAndChangesNothing) {
-    EXPECT_DATA_ERROR(InsertFixture(1, 119, 1, 2, 0), "illegal competition type '119'");
-    EXPECT_DATA_ERROR(InsertFixture(1, -1, 1, 2, 0), "illegal competition type '-1'");
+    // The home club's friendly of the day would make way and the later fixture move down.
+    InsertFixture(1, kCompFriendly, 1, 9, 0);
+    InsertFixture(3, kCompLeague, 4, 5, 0);
+    g_tableBefore = FixtureTable;
+    for (int32_t code : {119, -1}) {
+        EXPECT_FATAL(
+            {
+                std::atexit(SayIfTheTableChanged);
+                InsertFixture(1, code, 1, 2, 0);
+            },
+            "^" +
+                QuoteRegex("illegal competition type '" + std::to_string(code) + "'\nthe table as it was\n") +
+                "$");
+    }
 }
 
 void FillTable() {
