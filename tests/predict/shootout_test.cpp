@@ -160,7 +160,9 @@ TEST_F(ShootOutTest, AShortSideReusesItsKickersAndFinishes) {
         DoPenaltyShootOut();
         EXPECT_NE(Goals(0), Goals(1));
         for (int slot = 0; slot < kSlotsPerSide; ++slot)
-            if (SimPlayer(1, slot).Get(PP::ShootOutState) != 0) EXPECT_TRUE(IsOnPitch(1, slot)) << slot;
+            if (SimPlayer(1, slot).Get(PP::ShootOutState) != 0) {
+                EXPECT_TRUE(IsOnPitch(1, slot)) << slot;
+            }
     }
 }
 

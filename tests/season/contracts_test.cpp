@@ -5,7 +5,6 @@
 
 #include "database/club.h"
 #include "database/player.h"
-#include "menus/messagebox.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/contracts.h"
@@ -13,6 +12,7 @@
 #include "season/squadlist.h"
 #include "season/valuation.h"
 #include "support/database.h"
+#include "support/messageboxes.h"
 
 namespace {
 
@@ -76,12 +76,6 @@ TEST_F(ContractsTest, AShortSquadForcesClausesExceptInANewGamesQuietDays) {
 
 namespace {
 
-std::vector<std::string> g_news;
-
-void RecordNews(const char* text, int16_t) {
-    g_news.push_back(text);
-}
-
 // Clubs 0 and 1 head the only table of the played nation (standings 50 and 0 of 100), club 5 is in
 // division 5. Club 0's manager has no Greed and the Loyalty each case gives him. A player with Ability
 // Curve 0, Reputation 10 and no training expects 3,200 a week at club 0 and stands below every club.
@@ -100,12 +94,6 @@ protected:
         manager_ = AddFullPlayer({.club = 0});
         SetPlayerManager(manager_, 1);
         GiveTemper(manager_, 1, 0, 0, 0);
-        g_news.clear();
-        SetMessageBoxHook(RecordNews);
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        DatabaseTest::TearDown();
     }
 
     struct Shape {
@@ -131,6 +119,7 @@ protected:
     void ManagerLoyalty(uint8_t loyalty) { GiveTemper(manager_, 1, 0, loyalty, 0); }
 
     int16_t manager_ = -1;
+    MessageBoxCapture news_;
 };
 
 TEST_F(ContractOfferTest, ARenewalWeighsLoyaltyMoraleWageAndStanding) {
@@ -227,7 +216,7 @@ TEST_F(ContractOfferTest, ASigningCountsSomeTermsByHalfAndAllowsAFixedMargin) {
         EXPECT_EQ(GetPlayerContract(p), c.offered == 0 ? c.player.contract : 24);
         EXPECT_EQ(GetPlayerClub(p), 1);
     }
-    EXPECT_TRUE(g_news.empty()) << "only renewals are news here";
+    EXPECT_TRUE(news_.Texts().empty()) << "only renewals are news here";
 }
 
 TEST_F(ContractOfferTest, NoOfferOutsideTheLeaguesAndNoNegativeTerms) {
@@ -264,13 +253,13 @@ TEST_F(ContractOfferTest, AnAcceptedRenewalIsNewsUnlessTheClubRenewsQuietly) {
     const int16_t unsigned_ = Player({.contract = 0});
     EXPECT_EQ(OfferPlayerContract(extended, 0, 24, 0, 0, 3200, nullptr), 30);
     EXPECT_EQ(OfferPlayerContract(unsigned_, 0, 36, 0, 0, 3200, nullptr), 36);
-    ASSERT_EQ(g_news.size(), 2u);
-    EXPECT_NE(g_news[0].find("2 year extension"), std::string::npos) << g_news[0];
-    EXPECT_NE(g_news[1].find("new 3 year"), std::string::npos) << g_news[1];
+    ASSERT_EQ(news_.Texts().size(), 2u);
+    EXPECT_NE(news_.Texts()[0].find("2 year extension"), std::string::npos) << news_.Texts()[0];
+    EXPECT_NE(news_.Texts()[1].find("new 3 year"), std::string::npos) << news_.Texts()[1];
 
     SetClubContractClause(0, 1);
     EXPECT_EQ(OfferPlayerContract(Player({}), 0, 24, 0, 0, 3200, nullptr), 30);
-    EXPECT_EQ(g_news.size(), 2u);
+    EXPECT_EQ(news_.Texts().size(), 2u);
 }
 
 TEST_F(ContractOfferTest, TheLengthOfferedByAgeShirtAndContract) {

@@ -9,19 +9,13 @@
 #include "database/club.h"
 #include "database/player.h"
 #include "database/smalltables.h"
-#include "menus/messagebox.h"
 #include "season/calendar.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"
 #include "support/database.h"
+#include "support/messageboxes.h"
 
 namespace {
-
-std::vector<std::string> g_boxes;
-
-void RecordBox(const char* text, int16_t) {
-    g_boxes.push_back(text);
-}
 
 // Whether the text is one of the kind's variants with the parameters as they were left.
 bool IsNews(const std::string& text, int16_t kind) {
@@ -49,12 +43,6 @@ protected:
         SquadManager = manager_;
         Pairs(100, 150);
         SeasonCalendar.DayNo = 10;
-        g_boxes.clear();
-        SetMessageBoxHook(RecordBox);
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        DatabaseTest::TearDown();
     }
     static void Pairs(int16_t deadline, int16_t reopen) {
         SeasonCalendar.DeadlineDay.fill(deadline);
@@ -79,6 +67,7 @@ protected:
     }
 
     int16_t manager_ = -1;
+    MessageBoxCapture boxes_;
     int nextRow_ = 0;
 };
 
@@ -344,7 +333,7 @@ TEST_F(MarketTest, ARequesterIsListedOrRefusedByHisPlaceAndMorale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_boxes.clear();
+        boxes_.Clear();
         const int16_t p = Player(6, 50, c.shirt);
         SetPlayerMorale(p, c.morale);
         SetPlayerTxReq(p, 1);
@@ -359,10 +348,10 @@ TEST_F(MarketTest, ARequesterIsListedOrRefusedByHisPlaceAndMorale) {
         EXPECT_EQ(GetPlayerSaleStatus(p), c.listed ? 0 : 1);
         EXPECT_EQ(AvailableCount, c.available);
         if (c.news < 0) {
-            EXPECT_TRUE(g_boxes.empty());
+            EXPECT_TRUE(boxes_.Texts().empty());
         } else {
-            ASSERT_EQ(g_boxes.size(), 1u);
-            EXPECT_TRUE(IsNews(g_boxes[0], c.news)) << g_boxes[0];
+            ASSERT_EQ(boxes_.Texts().size(), 1u);
+            EXPECT_TRUE(IsNews(boxes_.Texts()[0], c.news)) << boxes_.Texts()[0];
             EXPECT_EQ(NewsParams.person[1], manager_);
             EXPECT_EQ(NewsParams.text[0], 302) << "midfielder";
         }
@@ -404,8 +393,8 @@ TEST_F(MarketTest, ASquadBelowTargetTakesBackWhomItListedAndOneAboveListsItsSurp
     EXPECT_EQ(GetPlayerTxList(surplus), 1);
     EXPECT_EQ(GetPlayerSaleStatus(surplus), 0);
     EXPECT_EQ(AvailableCount, 20);
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_TRUE(IsNews(g_boxes[0], 94)) << g_boxes[0];
+    ASSERT_EQ(boxes_.Texts().size(), 1u);
+    EXPECT_TRUE(IsNews(boxes_.Texts()[0], 94)) << boxes_.Texts()[0];
 
     // A playing manager is never the surplus that goes.
     const int16_t tarrowby = Player(2);
@@ -435,7 +424,7 @@ TEST_F(MarketTest, NothingIsListedWhileTheMarketIsClosed) {
         EXPECT_EQ(GetPlayerTxList(spare), 0) << day;
         EXPECT_EQ(GetPlayerLoanList(spare), 0) << day;
     }
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 TEST_F(MarketTest, SparePlayersGoOnTheLoanList) {
