@@ -12,22 +12,16 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "headless/standin.h"
-#include "menus/messagebox.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/textmess.h"
 #include "support/daywalker.h"
+#include "support/messageboxes.h"
 #include "support/world.h"
 
 namespace {
-
-std::vector<std::string> g_news;
-
-void CaptureBox(const char* text, int16_t) {
-    g_news.push_back(text);
-}
 
 bool IsNewsOf(int16_t kind, const std::string& text, const char* team) {
     for (const char* variant : NewsTemplates[static_cast<size_t>(kind)]) {
@@ -41,15 +35,7 @@ bool IsNewsOf(int16_t kind, const std::string& text, const char* team) {
 
 class PlayOffTest : public SeasonTest {
 protected:
-    void SetUp() override {
-        SeasonTest::SetUp();
-        g_news.clear();
-        SetMessageBoxHook(CaptureBox);
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        SeasonTest::TearDown();
-    }
+    void SetUp() override { SeasonTest::SetUp(); }
     void Build(int8_t nation) {
         world_ = BuildWorld({.nation = nation, .squadSize = 0, .statTables = false});
     }
@@ -70,6 +56,7 @@ protected:
         return -1;
     }
     World world_;
+    MessageBoxCapture news_;
 };
 
 // Nation 0's division 2 play-off, its entrants E1 .. E4: a tie of E1 and E4 over two legs.
@@ -102,8 +89,12 @@ TEST_F(PlayOffTest, TwoLegsDecideATieByGoalsThenAwayGoalsThenAShootOut) {
         EXPECT_EQ(row[1], e2);
         EXPECT_EQ(row[2], e3);
         EXPECT_EQ((row[0] == 255) + (row[3] == 255), 1);
-        if (c.through == 1) EXPECT_EQ(row[0], e1);
-        if (c.through == 4) EXPECT_EQ(row[3], e4);
+        if (c.through == 1) {
+            EXPECT_EQ(row[0], e1);
+        }
+        if (c.through == 4) {
+            EXPECT_EQ(row[3], e4);
+        }
         EXPECT_EQ(Read(*GetFixtureRecord(second), FixtureBits::Penalties), c.through == 0 ? 1u : 0u);
         EXPECT_EQ(Read(*GetFixtureRecord(first), FixtureBits::Penalties), 0u);
     }
@@ -144,7 +135,7 @@ TEST_F(PlayOffTest, AFinalsWinnerGoesUpAndALowerWinnerSendsTheLoserDown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (auto& f : FixtureTable) f = EmptyFixtureRecord();
-        g_news.clear();
+        news_.Clear();
         const int16_t home = Club(c.homeDivision, k), away = Club(c.awayDivision, k + 1);
         k += 2;
         SetClubControl(home, 1);
@@ -185,7 +176,7 @@ TEST_F(PlayOffTest, AFinalsWinnerGoesUpAndALowerWinnerSendsTheLoserDown) {
         const std::string winnerName = TBX_GetTeamName(GetClubTeamNumber(winner));
         const std::string loserName = TBX_GetTeamName(GetClubTeamNumber(loser));
         std::vector<int16_t> kinds;
-        for (const std::string& text : g_news) {
+        for (const std::string& text : news_.Texts()) {
             if (IsNewsOf(43, text, winnerName.c_str())) kinds.push_back(43);
             if (IsNewsOf(45, text, loserName.c_str())) kinds.push_back(45);
         }

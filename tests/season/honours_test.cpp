@@ -11,7 +11,6 @@
 #include "database/funcs.h"
 #include "database/player.h"
 #include "database/texts.h"
-#include "menus/messagebox.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/fixtures.h"
@@ -20,14 +19,9 @@
 #include "season/textmess.h"
 #include "support/database.h"
 #include "support/fatal.h"
+#include "support/messageboxes.h"
 
 namespace {
-
-std::vector<std::string> g_news;
-
-void CaptureBox(const char* text, int16_t) {
-    g_news.push_back(text);
-}
 
 // Club 3 of the played nation (human manager 1's), club 7 of another nation; each with a manager,
 // a captain with a shirt, a player with a shirt and one without.
@@ -35,8 +29,6 @@ class HonoursTest : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        g_news.clear();
-        SetMessageBoxHook(CaptureBox);
         SeasonCalendar.PlayedNation = 0;
         AddClub(3, {.nation = 0, .division = 1, .rep = 30});
         AddClub(7, {.nation = 5, .division = 0, .rep = 30});
@@ -55,14 +47,11 @@ protected:
             squads_.push_back(s);
         }
     }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        DatabaseTest::TearDown();
-    }
     struct Squad {
         int16_t manager, captain, playing, bench;
     };
     std::vector<Squad> squads_;
+    MessageBoxCapture news_;
 };
 
 TEST_F(HonoursTest, EachCodeHasItsPlaceLevelAndNews) {
@@ -82,7 +71,7 @@ TEST_F(HonoursTest, EachCodeHasItsPlaceLevelAndNews) {
             SCOPED_TRACE("code " + std::to_string(c.code) + " club " + std::to_string(club));
             const Squad& s = squads_[club == 3 ? 0 : 1];
             ResetHonoursRoll();
-            g_news.clear();
+            news_.Clear();
             SetClubRep(club, 30);
             SetPlayerRep(s.manager, 20);
             for (int16_t p : {s.captain, s.playing, s.bench}) SetPlayerExp(p, 10);
@@ -97,10 +86,10 @@ TEST_F(HonoursTest, EachCodeHasItsPlaceLevelAndNews) {
             EXPECT_EQ(GetPlayerReputation(s.manager), managerRep + 2 * c.level);
             // Only a club of the played nation gains reputation.
             EXPECT_EQ(GetClubRep(club), club == 3 ? rep + 5 : rep);
-            ASSERT_EQ(g_news.size(), c.news < 0 ? 0u : 1u);
+            ASSERT_EQ(news_.Texts().size(), c.news < 0 ? 0u : 1u);
             if (c.news >= 0) {
-                EXPECT_NE(g_news[0].find(TBX_GetTeamName(GetClubTeamNumber(club))), std::string::npos)
-                    << g_news[0];
+                EXPECT_NE(news_.Texts()[0].find(TBX_GetTeamName(GetClubTeamNumber(club))), std::string::npos)
+                    << news_.Texts()[0];
             }
         }
     }
@@ -108,13 +97,14 @@ TEST_F(HonoursTest, EachCodeHasItsPlaceLevelAndNews) {
 
 TEST_F(HonoursTest, AWinnersNewsNamesTheCup) {
     AddHonour(3, 13);
-    ASSERT_EQ(g_news.size(), 1u);
-    EXPECT_NE(g_news[0].find(GetText(106)), std::string::npos) << g_news[0]; // cup 2 of nation 0
-    g_news.clear();
+    ASSERT_EQ(news_.Texts().size(), 1u);
+    EXPECT_NE(news_.Texts()[0].find(GetText(106)), std::string::npos)
+        << news_.Texts()[0]; // cup 2 of nation 0
+    news_.Clear();
     SeasonCalendar.PlayedNation = 1;
     AddHonour(3, 13);
-    ASSERT_EQ(g_news.size(), 1u);
-    EXPECT_NE(g_news[0].find(GetText(1002)), std::string::npos) << g_news[0];
+    ASSERT_EQ(news_.Texts().size(), 1u);
+    EXPECT_NE(news_.Texts()[0].find(GetText(1002)), std::string::npos) << news_.Texts()[0];
 }
 
 TEST_F(HonoursTest, ABadCodeEndsTheRun) {
@@ -180,7 +170,7 @@ TEST_F(HonoursTest, ReleaseClausesListThePlayersWhoHoldThem) {
     for (int16_t p : {s.manager, s.playing, tarrowby, abroad}) EXPECT_EQ(GetPlayerTxList(p), 0) << p;
     EXPECT_EQ(GetPlayerMorale(s.playing), 40);
     // The club is human manager 1's: each listing is his news.
-    EXPECT_EQ(g_news.size(), 2u);
+    EXPECT_EQ(news_.Texts().size(), 2u);
 
     // A foreign club keeps its reputation.
     RelegationReleaseClauses(7);

@@ -12,20 +12,14 @@
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/player.h"
-#include "menus/messagebox.h"
 #include "season/squadlist.h"
 #include "season/teamselection.h"
 #include "support/daywalker.h"
 #include "support/fatal.h"
+#include "support/messageboxes.h"
 #include "support/world.h"
 
 namespace {
-
-std::vector<std::string> g_news;
-
-void CaptureBox(const char* text, int16_t) {
-    g_news.push_back(text);
-}
 
 constexpr int16_t kNation = 6;
 
@@ -35,8 +29,6 @@ class NationalSquadTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
-        g_news.clear();
-        SetMessageBoxHook(CaptureBox);
         world_ = BuildWorld({.nation = 0, .divisions = 1, .squadSize = 20});
         for (int16_t p = world_.firstSquadPlayer; p < static_cast<int16_t>(FullPlayerCount); ++p) {
             if (GetPlayerClub(p) == 0) continue;
@@ -44,10 +36,6 @@ protected:
             SetPlayerFitness(p, 60);
             SetPlayerCaps(p, 12);
         }
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        SeasonTest::TearDown();
     }
     // The players of the nationality that may be named.
     static std::vector<int16_t> Eligible(int16_t nation) {
@@ -58,6 +46,7 @@ protected:
         return players;
     }
     World world_;
+    MessageBoxCapture news_;
 };
 
 TEST_F(NationalSquadTest, ASquadIsTheBestOfTheNationalityForEachPlace) {
@@ -81,7 +70,9 @@ TEST_F(NationalSquadTest, ASquadIsTheBestOfTheNationalityForEachPlace) {
         EXPECT_NE(p, unfit);
         EXPECT_NE(p, reserve);
         EXPECT_EQ(GetPlayerManager(p), 0) << p;
-        if (i < 3) EXPECT_EQ(GetPlayerPositionOrManager(p), 0) << "place " << i << " is a goalkeeper's";
+        if (i < 3) {
+            EXPECT_EQ(GetPlayerPositionOrManager(p), 0) << "place " << i << " is a goalkeeper's";
+        }
     }
     // Each place took the best of those left: no one left out scores more for it.
     NationalSquad[kNation].fill(-1);
@@ -147,7 +138,9 @@ TEST_F(NationalSquadTest, ACallUpRaisesMoraleByTenLessTheCaps) {
         SetPlayerMorale(chosen, 30);
         ChangePlayerMorale(chosen, std::max(1, 10 - caps));
         EXPECT_EQ(after, GetPlayerMorale(chosen));
-        if (caps == 3) EXPECT_EQ(after, 33); // 7 percent of 30, and one more
+        if (caps == 3) {
+            EXPECT_EQ(after, 33); // 7 percent of 30, and one more
+        }
     }
 }
 
@@ -194,8 +187,8 @@ TEST_F(NationalSquadTest, TheTeamComesFromTheSquadAndTheCaptainFromItsEleven) {
     const auto& squad = NationalSquad[kNation];
     const auto calledUp =
         std::count_if(squad.begin(), squad.end(), [](int16_t p) { return GetPlayerClub(p) == 1; });
-    EXPECT_EQ(g_news.size(), static_cast<size_t>(calledUp));
-    g_news.clear();
+    EXPECT_EQ(news_.Texts().size(), static_cast<size_t>(calledUp));
+    news_.Clear();
     NationalSquadToSquadList(kNation);
     for (size_t i = 0; i < SquadList.size(); ++i) EXPECT_EQ(SquadList[i], i < 24 ? squad[i] : -1);
     SelectNationalTeam(kNation);
@@ -208,7 +201,7 @@ TEST_F(NationalSquadTest, TheTeamComesFromTheSquadAndTheCaptainFromItsEleven) {
         return static_cast<int16_t>(GetPlayerExperience(p) * GetPlayerPersonalityStat(p, kStatLeadership));
     };
     for (size_t slot = 0; slot < 11; ++slot) EXPECT_LE(value(team[slot]), value(captain));
-    EXPECT_EQ(g_news.size(), GetPlayerClub(captain) == 1 ? 1u : 0u);
+    EXPECT_EQ(news_.Texts().size(), GetPlayerClub(captain) == 1 ? 1u : 0u);
 }
 
 TEST_F(NationalSquadTest, TheCaptainIsPickedFromTheStartersThatThereAre) {
