@@ -4,8 +4,9 @@
 #include "platform/startup.h"
 
 int main(int argc, char** argv) {
+    HostLoadScriptFromEnvironment();
     std::string commandLine = HostJoinCommandLine(argc, argv);
-    int result = WinMain(HostInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT);
+    int result = HostScriptFinish(WinMain(HostInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT));
     HostMarkExiting();
     return result;
 }

@@ -2,9 +2,10 @@
 # then configures and builds everything into build/.
 set -euo pipefail
 
-# zlib is for the decompression benchmark only; clang and its runtime build the fuzz targets.
+# zlib is for the decompression benchmark only; clang and its runtime build the fuzz targets;
+# FreeType and the DejaVu faces make the menu fonts at build time (the game never uses them).
 TB_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev googletest libgtest-dev libbenchmark-dev clang-format
-             zlib1g-dev clang libclang-rt-dev)
+             zlib1g-dev clang libclang-rt-dev libfreetype-dev fonts-dejavu-core)
 
 tb_install_missing() {
     local missing=()

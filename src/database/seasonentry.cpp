@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "database/bitfield.h"
-#include "menus/menuengine.h"
+#include "menus/machine.h"
+#include "menus/menucont.h"
 #include "menus/training.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"

@@ -114,3 +114,46 @@ void HostMixAudio(int16_t* out, int frames);
 std::vector<int16_t> HostMixAudio(int frames);
 // Whether a system audio device is open now.
 bool HostAudioDeviceOpen();
+
+// The input script (TARROWBY_SCRIPT=FILE): waits, pointer moves, clicks, keys, typed text and screen
+// grabs fed to the game through the message pump. Once attached the timer is driven by the script,
+// one tick each time the game finds the message queue empty, so a run is the same on every machine.
+// Exit codes of a scripted run: the game's own, or these.
+constexpr int HOST_SCRIPT_BAD = 2;    // the script cannot be read or has a bad line (nothing is run)
+constexpr int HOST_SCRIPT_FAILED = 3; // it ran out while the game ran on, or a line could not be done
+// After its last line the game has this many ticks to end; a line waiting for the game to read the
+// pointer fails after as many.
+constexpr int HOST_SCRIPT_GRACE_TICKS = 1000;
+
+// What the game lends the script: seeding its generator and the key (its key code: the set-1 scan
+// code, +128 for an extended key) that types a character.
+struct HostScriptGame {
+    std::function<void(uint32_t seed)> seed;
+    std::function<bool(uint8_t c, int* key, bool* shifted)> findKey;
+};
+
+// Reads a script; false with "NAME:LINE: reason" for its first bad line. Replaces any script.
+bool HostLoadScript(const std::string& text, const std::string& name, std::string* error);
+// Reads the file TARROWBY_SCRIPT names, when it is set; a file that cannot be read or has a bad line
+// ends the process (HOST_SCRIPT_BAD) with the reason.
+void HostLoadScriptFromEnvironment();
+bool HostScriptLoaded();
+// Starts the loaded script (nothing when none is loaded): from now on the timer is the script's.
+void HostAttachScript(HostScriptGame game);
+// The game has ended with this code: a note when lines were left; the code the process ends with.
+int HostScriptFinish(int code);
+// Forgets the script, its hooks and its state (tests).
+void HostResetScript();
+// Where "shot" writes its files ("" is the current folder) and where its lines go (standard output).
+void HostSetScriptShotFolder(const std::string& folder);
+void HostSetScriptOutput(std::function<void(const std::string& line)> output);
+// Test hook: a failure of the script calls this instead of ending the process.
+void HostSetScriptFailureHandler(std::function<void(int code, const std::string& message)> handler);
+// Every line carried out, and the line being carried out (0 before the first, the last one after).
+bool HostScriptDone();
+int HostScriptLine();
+
+// FNV-1a 64 of a frame's pixels, red, green and blue bytes row by row.
+uint64_t HostFrameHash(const HostFrame& frame);
+// Writes the frame as an uncompressed 24-bit TGA; false when the file cannot be written.
+bool HostWriteFrameTga(const HostFrame& frame, const std::string& path);

@@ -61,3 +61,18 @@ void HostPumpMouseEvents();
 
 // Whether the game has taken the pointer (its cursor hidden over the window).
 void HostMouseCaptured(bool captured);
+
+// The script's hands on the mouse: a relative move of the virtual cursor, the physical buttons held
+// (SDL button masks), and the number of times the game has read the mouse (it puts the cursor back
+// after each read).
+void HostMouseMoveBy(int dx, int dy);
+void HostMouseSetButtons(uint32_t mask);
+uint64_t HostMouseReadCount();
+
+// Stops the timer threads that run: every periodic event is fired by HostFireTimer from now on.
+void HostTimerToManual();
+
+// One step of an attached script, at a pump that found the message queue empty: one timer tick,
+// then the lines that are due. True when it posted messages.
+bool HostScriptStep();
+bool HostScriptAttached();

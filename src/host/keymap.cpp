@@ -131,3 +131,13 @@ bool HostKeyFromScancode(int sdlScancode, HostKeyCode* out) {
     }
     return false;
 }
+
+bool HostKeyFromScan(unsigned scan, bool extended, HostKeyCode* out) {
+    for (const KeyRow& row : kKeys) {
+        if (row.scan == scan && row.extended == extended) {
+            *out = {row.scan, row.extended, row.vk};
+            return true;
+        }
+    }
+    return false;
+}

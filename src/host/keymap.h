@@ -11,3 +11,5 @@ struct HostKeyCode {
 
 // sdlScancode is an SDL_Scancode value. False for keys the PC keyboard does not have.
 bool HostKeyFromScancode(int sdlScancode, HostKeyCode* out);
+// The key of a set-1 make code; false when no key has it.
+bool HostKeyFromScan(unsigned scan, bool extended, HostKeyCode* out);

@@ -14,6 +14,7 @@ struct MouseState {
     uint32_t buttons = 0; // SDL button masks of the physical buttons down
     int swap = -1;        // -1: not read yet
     bool captured = false;
+    uint64_t reads = 0; // SetCursorPos calls: the driver puts the cursor back after every read
 };
 
 MouseState g_mouse;
@@ -67,6 +68,19 @@ void HostResetMouse() {
     g_mouse = MouseState{};
 }
 
+void HostMouseMoveBy(int dx, int dy) {
+    g_mouse.x += dx;
+    g_mouse.y += dy;
+}
+
+void HostMouseSetButtons(uint32_t mask) {
+    g_mouse.buttons = mask;
+}
+
+uint64_t HostMouseReadCount() {
+    return g_mouse.reads;
+}
+
 void HostSetMouseButton(int key, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -85,6 +99,7 @@ BOOL GetCursorPos(POINT* point) {
 }
 
 BOOL SetCursorPos(int x, int y) {
+    ++g_mouse.reads;
     g_mouse.x = x + (g_mouse.x - std::floor(g_mouse.x));
     g_mouse.y = y + (g_mouse.y - std::floor(g_mouse.y));
     return TRUE;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "host/hostcontrol.h"
+#include "host/internal.h"
 #include "host/mmsystem.h"
 
 namespace {
@@ -89,6 +90,17 @@ MMRESULT timeKillEvent(UINT id) {
 
 void HostSetManualTimer(bool on) {
     g_manual = on;
+}
+
+void HostTimerToManual() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_manual = true;
+    for (auto& [id, event] : g_events) {
+        if (!event->thread.joinable()) continue;
+        event->stop = true;
+        event->thread.join();
+        event->stop = false;
+    }
 }
 
 void HostFireTimer(int ticks) {

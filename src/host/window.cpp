@@ -449,7 +449,8 @@ void* GetStockObject(int object) {
 BOOL PeekMessage(MSG* msg, HWND, UINT, UINT, UINT remove) {
     HostPumpEvents();
     MSG m;
-    if (!NextMessage(&m)) return FALSE;
+    // An empty queue is where a script's time passes and its input arrives.
+    if (!NextMessage(&m) && !(HostScriptStep() && NextMessage(&m))) return FALSE;
     if (remove & PM_REMOVE) RemoveMessage(m);
     if (msg != nullptr) *msg = m;
     return TRUE;
@@ -468,7 +469,9 @@ BOOL GetMessage(MSG* msg, HWND, UINT, UINT) {
             *msg = m;
             return m.message == WM_QUIT ? FALSE : TRUE;
         }
-        if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        if (HostScriptAttached()) {
+            HostScriptStep();
+        } else if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
             SDL_WaitEventTimeout(nullptr, 10);
         } else {
             SDL_Delay(1);

@@ -152,6 +152,18 @@ uint8_t KeyTableChar(int language, bool shifted, int key) {
     return kTables[size_t(2 * language + (shifted ? 1 : 0))][size_t(key)];
 }
 
+bool FindTypingKey(uint8_t c, int* key, bool* shifted) {
+    if (c == 0) return false;
+    for (int shift = 0; shift < 2; ++shift)
+        for (int k = 0; k < KEY_CHAR_KEYS; ++k)
+            if (KeyTableChar(g_keys.language, shift != 0, k) == c) {
+                *key = k;
+                *shifted = shift != 0;
+                return true;
+            }
+    return false;
+}
+
 LRESULT KeyboardWndProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message != WM_KEYDOWN && message != WM_KEYUP) return WinPassMessageOn(window, message, w, l);
     const int key = int((l >> KF_SCAN_SHIFT) & 0x7F) + ((l & KF_EXTENDED_BIT) ? KEY_EXTENDED : 0);

@@ -34,6 +34,8 @@ void SetKeyboardLanguage(int language);
 
 // The character of a key index in a language's normal or shifted table (0: types nothing).
 uint8_t KeyTableChar(int language, bool shifted, int key);
+// The key that types c in the current language, unshifted where it can; false when none does.
+bool FindTypingKey(uint8_t c, int* key, bool* shifted);
 
 constexpr int MAX_JOYSTICKS = 4;
 constexpr uint16_t JOY_UNREADABLE = 0xFFFF; // buttons of a joystick that could not be read

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "host/files.h"
+#include "host/hostcontrol.h"
 #include "menus/menucont.h"
 #include "platform/cpuinfo.h"
 #include "platform/debug.h"
@@ -156,6 +157,8 @@ void InitialisePC() {
     InitKeyboardInterrupt();
     SetKeyboardLanguage(0);
     Log(1, "InitialisePC(): CPU is %s\n", CPUSpeedTest() < kSlowCpuMHz ? "slow" : "fast");
+    // The speed test counts real ticks; everything after it runs on the script's.
+    AttachInputScript();
     InitJoysticks();
     InitGameSoundBanks();
 }
@@ -196,6 +199,10 @@ char GetCDDrive() {
 
 const char* GetCDRootPath() {
     return g_cdRootPath;
+}
+
+void AttachInputScript() {
+    HostAttachScript({[](uint32_t seed) { SeedGameRandom(seed); }, FindTypingKey});
 }
 
 int16_t IsLowMemory() {

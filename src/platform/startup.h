@@ -30,3 +30,6 @@ void UninitialisePC();
 char GetCDDrive();
 const char* GetCDRootPath();
 int16_t IsLowMemory();
+// Hands the game's generator and keyboard to the input script, when one is loaded; its ticks drive
+// the timer from now on.
+void AttachInputScript();

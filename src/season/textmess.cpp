@@ -5,8 +5,8 @@
 
 #include "database/funcs.h"
 #include "database/texts.h"
+#include "menus/menupc.h"
 #include "menus/messagebox.h"
-#include "menus/numbers.h"
 #include "platform/debug.h"
 #include "platform/random.h"
 

@@ -1,4 +1,4 @@
-#include "menus/numbers.h"
+#include "menus/menupc.h"
 
 #include <gtest/gtest.h>
 

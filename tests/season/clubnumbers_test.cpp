@@ -9,7 +9,7 @@
 
 #include "database/club.h"
 #include "database/smalltables.h"
-#include "menus/numbers.h"
+#include "menus/menupc.h"
 #include "season/calendar.h"
 #include "season/finance.h"
 #include "season/fixtures.h"

@@ -9,7 +9,7 @@
 #include "database/smalltables.h"
 #include "database/texts.h"
 #include "menus/livematch.h"
-#include "menus/menuengine.h"
+#include "menus/menucont.h"
 #include "menus/training.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"

@@ -4,7 +4,7 @@
 #include "database/humanbusiness.h"
 #include "database/seasonentry.h"
 #include "headless/standin.h"
-#include "menus/menuengine.h"
+#include "menus/menucont.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"

@@ -1,0 +1,616 @@
+#include "menus/menupc.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "database/texts.h"
+#include "menus/machine.h"
+#include "platform/blit.h"
+#include "platform/colconv.h"
+#include "platform/debug.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
+#include "platform/timerint.h"
+
+namespace {
+
+constexpr const char kMenuPc[] = "menus\\menupc";
+constexpr const char kFolder[] = "menugfx";
+constexpr uint16_t kIconKey = 0xF81F;
+
+// ---- Tables ----
+
+constexpr uint16_t kFrameCounts[] = {
+    1,  1, 1, 2,  1,  2, 84, 11, 2,  1, 2, 1, 1, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 2, 3,
+    16, 3, 1, 8,  1,  1, 1,  1,  14, 1, 1, 3, 1, 10,  4,   4,   4,   4,   2,   4,   4,   2,   4,   4,   4, 4,
+    4,  4, 2, 4,  4,  2, 4,  4,  2,  4, 4, 2, 4, 4,   4,   4,   4,   4,   2,   3,   4,   2,   3,   4,   2, 4,
+    4,  2, 4, 4,  2,  4, 4,  2,  4,  4, 4, 4, 4, 4,   2,   4,   4,   2,   4,   4,   1,   1,   2,   1,   1, 1,
+    1,  1, 1, 24, 24, 1, 1,  1,  1,  1, 1, 1, 1, 1,   1,   4,   4,   4,   2,   1,   1,   20,  1,   1,   1,
+};
+const char* const kIconNames[] = {
+    nullptr,    "bigblock", "blankico", "tube",     "reddisc",  "radio",    "menush",   "i_sq2",
+    "tube2",    "reddisc2", "padlock",  "sixblock", "block",    "kit1",     "kit2",     "kit3",
+    "kit4",     "kit5",     "kit6",     "kit7",     "kit8",     "kit9",     "kit10",    "kit11",
+    "arrotick", "cards",    "players",  "isoicons", "ball",     "arrowtic", "pitch",    "line",
+    "line2",    "line3",    "segments", "squares",  "square",   "tabline",  "bigbloc2", "digifont",
+    "nw1",      "nw2",      "nw1t",     "nw2t",     "nsnterr",  "ns1",      "ns2",      "nsnterrt",
+    "ns1t",     "ns2t",     "ne1",      "ne4",      "ne1t",     "ne4t",     "nswterr",  "nwe1",
+    "nwe2",     "nswterrt", "nwe1t",    "nwe2t",    "nseterr",  "nea1",     "nea2",     "nseterrt",
+    "nea1t",    "nea2t",    "ne2",      "ne3",      "ne2t",     "ne3t",     "ewnterr",  "n1",
+    "n2",       "ewnterrt", "n1t",      "n2t",      "eweterr",  "ea1",      "ea2",      "eweterrt",
+    "ea1t",     "ea2t",     "ewwterr",  "wes1",     "wes2",     "ewwterrt", "ea1t",     "wes2t",
+    "se1",      "se2",      "se1t",     "se2t",     "ewsterr",  "sou1",     "sou2",     "ewsterrt",
+    "sou1t",    "sou2t",    "axisbar1", "axisbar2", "axisbar3", "goldstar", "north",    "south",
+    "east",     "west",     "squares2", "england",  "scotland", "topter",   "topteroo", "toptier",
+    "topstada", "topstadb", "Lcorntop", "Rcorntop", "sidetie1", "sidetie2", "sidetie3", "corners1",
+    "corners2", "corners3", "shootout", "LRScroll", "mouse2",   "hourglas", "mblock",   "smarrow",
+    "eurocon",
+};
+static_assert(std::size(kFrameCounts) == kIconFiles);
+static_assert(std::size(kIconNames) == kIconFiles);
+constexpr int SumFrames() {
+    int n = 0;
+    for (uint16_t f : kFrameCounts) n += f;
+    return n;
+}
+static_assert(SumFrames() == kIconNumbers);
+
+std::array<IconFile, kIconFiles + 1> MakeIconFileTable() {
+    std::array<IconFile, kIconFiles + 1> table{};
+    for (int i = 0; i < kIconFiles; ++i)
+        table[size_t(i)] = {kFrameCounts[i], kIconNames[i], nullptr, nullptr};
+    table[kIconFiles] = {0, nullptr, nullptr, nullptr};
+    return table;
+}
+
+// The full name of a menu graphic, kept: MakeFilename's buffer is overwritten by the next call.
+std::string GraphicName(const char* name, const char* extension) {
+    return MakeFilename(kFolder, name, extension);
+}
+
+bool InsideScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
+    return w > 0 && h > 0 && x >= 0 && y >= 0 && int64_t(x) + w <= MenuScreenWidth() &&
+           int64_t(y) + h <= MenuScreenHeight();
+}
+
+uint8_t* PixelAt(int32_t x, int32_t y) {
+    return MenuBackBuffer + (size_t(y) * size_t(MenuScreenWidth()) + size_t(x)) * size_t(MenuBytesPerPixel);
+}
+
+// An RGB565 colour as a back-buffer pixel value.
+uint32_t ScreenValue(uint16_t colour) {
+    if (MenuPaletteMode) return RGB565ToCubeIndex(colour);
+    return ColConvertPixel(colour, ColFormatRGB565, MenuScreenFormat);
+}
+
+uint32_t ReadPixel(const uint8_t* p) {
+    switch (MenuBytesPerPixel) {
+        case 1: return p[0];
+        case 2: return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
+        case 3: return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+        default: return GetU32LE(p);
+    }
+}
+
+void WritePixel(uint8_t* p, uint32_t v) {
+    for (int32_t i = 0; i < MenuBytesPerPixel; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+
+int32_t BlendComponent(int32_t c, int32_t t, int32_t a) {
+    return c + (((t - c) * a) >> 8);
+}
+
+// The dither thresholds of shading in the palettised mode.
+constexpr uint8_t kDither[4][4] = {
+    {255, 63, 191, 127}, {127, 191, 127, 191}, {191, 127, 255, 63}, {127, 191, 127, 191}};
+
+void LoadFontGlyphs(MenuFont& font) {
+    const std::string name = GraphicName(font.name, "gfx");
+    const uint32_t size = LoadPakFile(name.c_str(), &font.glyphs, MemType::ManualFree);
+    Gfx0Header header{};
+    switch (ReadGfx0Header({font.glyphs, size}, kGfx0FontPixel, &header)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::BadMagic: FatalError("Error: LoadFont(): Bad font file\n");
+        case ReadStatus::BadCount:
+            FatalError("Error: LoadFont(): font file '%s' has no glyph pixels\n", name.c_str());
+        default: FatalError("Error: LoadFont(): font file '%s' is wrong size\n", name.c_str());
+    }
+    // The glyph of every byte value is read: a shorter file would be read past its end.
+    if (header.frames < kFontGlyphs)
+        FatalError("Error: LoadFont(): font file '%s' has %d glyphs, not %d\n", name.c_str(), header.frames,
+                   kFontGlyphs);
+    font.cellWidth = header.width;
+    font.cellHeight = header.height;
+}
+
+void LoadFontWidths(MenuFont& font) {
+    const std::string name = GraphicName(font.name, "wid");
+    const uint32_t size = LoadPakFile(name.c_str(), &font.widths, MemType::ManualFree);
+    if (size != kFontWidthTableSize)
+        FatalError("Error: LoadFont(): width table '%s' is %u bytes, not %u\n", name.c_str(), size,
+                   kFontWidthTableSize);
+}
+
+// A glyph drawn wider than its cell would read into the next glyph and past the file's end.
+void CheckFontWidths(const MenuFont& font) {
+    for (int c = 0; c < kFontGlyphs; ++c)
+        if (font.widths[c] > font.cellWidth)
+            FatalError("Error: LoadFont(): width table '%s' gives character %d the width %d, wider than its "
+                       "cell (%d)\n",
+                       GraphicName(font.name, "wid").c_str(), c, font.widths[c], font.cellWidth);
+}
+
+uint32_t ShadeTick(const uint8_t* block) {
+    return GetU32LE(block + 5);
+}
+
+char g_number[32];
+
+} // namespace
+
+std::array<MenuFont, kMenuFonts> MenuFontTable = {{
+    {"fnt12", nullptr, 0, 0, nullptr, nullptr},
+    {"fnt16", nullptr, 0, 0, nullptr, nullptr},
+    {"fnt24", nullptr, 0, 0, nullptr, nullptr},
+    {"fnt50", nullptr, 0, 0, nullptr, nullptr},
+    {"eurost20", nullptr, 0, 0, nullptr, nullptr},
+    {"eurosb22", nullptr, 0, 0, nullptr, nullptr},
+}};
+std::array<IconFile, kIconFiles + 1> IconFileTable = MakeIconFileTable();
+std::array<IconMapEntry, kIconNumbers> IconMap{};
+std::array<uint8_t*, kShadeCacheSlots> ShadeCache{};
+
+ReadStatus ReadGfx0Header(std::span<const uint8_t> file, uint32_t pixelBytes, Gfx0Header* header) {
+    ByteReader r(file);
+    char magic[4];
+    r.Bytes(magic, sizeof magic);
+    header->width = r.S16();
+    header->height = r.S16();
+    header->frames = r.S16();
+    if (r.Overflow() || file.size() < kGfx0HeaderSize) return ReadStatus::Truncated;
+    if (std::memcmp(magic, "GFX0", 4) != 0) return ReadStatus::BadMagic;
+    if (header->width <= 0 || header->height <= 0 || header->frames <= 0) return ReadStatus::BadCount;
+    const uint64_t wanted = kGfx0HeaderSize + uint64_t(header->width) * uint64_t(header->height) *
+                                                  uint64_t(header->frames) * pixelBytes;
+    if (file.size() < wanted) return ReadStatus::Truncated;
+    if (file.size() > wanted) return ReadStatus::TooLong;
+    return ReadStatus::Ok;
+}
+
+// ---- Fonts ----
+
+void LoadFont(int16_t n) {
+    if (n < 0 || n >= kMenuFonts) FatalError("Error: LoadFont(): Bad font number: %d\n", n);
+    MenuFont& font = MenuFontTable[size_t(n)];
+    // Held while the other half loads: that allocation could discard a discardable half.
+    if (font.glyphs != nullptr) {
+        SetMemType(&font.glyphs, MemType::ManualFree);
+        SetMemAccTime(&font.glyphs, TickCount);
+    }
+    if (font.widths != nullptr) {
+        SetMemType(&font.widths, MemType::ManualFree);
+        SetMemAccTime(&font.widths, TickCount);
+    }
+    const bool fresh = font.glyphs == nullptr || font.widths == nullptr;
+    if (font.glyphs == nullptr) LoadFontGlyphs(font);
+    if (font.widths == nullptr) LoadFontWidths(font);
+    if (fresh) CheckFontWidths(font);
+    SetMemType(&font.glyphs, MemType::AutoFree);
+    SetMemType(&font.widths, MemType::AutoFree);
+}
+
+void MeasureText(const char* text, int16_t* w, int16_t* h) {
+    LoadFont(CurrentFont);
+    const MenuFont& font = MenuFontTable[size_t(CurrentFont)];
+    int32_t width = 0;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c)
+        width += font.widths[font.characterMap ? font.characterMap[*c] : *c];
+    if (w) *w = int16_t(width);
+    if (h) *h = font.cellHeight;
+}
+
+void DrawString(const char* text, int32_t x, int32_t y) {
+    LoadFont(CurrentFont);
+    const MenuFont& font = MenuFontTable[size_t(CurrentFont)];
+    const size_t glyphBytes = size_t(font.cellWidth) * size_t(font.cellHeight) * kGfx0FontPixel;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
+        const uint8_t code = font.characterMap ? font.characterMap[*c] : *c;
+        const int32_t width = font.widths[code];
+        DrawGlyph(x, y, width, font.cellHeight, font.glyphs + kGfx0HeaderSize + code * glyphBytes,
+                  font.cellWidth - width);
+        x += width;
+    }
+}
+
+// ---- Icons ----
+
+void InitIconLists() {
+    int next = 0;
+    for (int entry = 0; IconFileTable[size_t(entry)].frames != 0; ++entry) {
+        for (int f = 0; f < IconFileTable[size_t(entry)].frames; ++f) {
+            if (next >= kIconNumbers) Abort(kMenuPc, 503, "InitIconLists(): IconList not in sync");
+            IconMap[size_t(next++)] = {int16_t(entry), int16_t(f)};
+        }
+    }
+    if (next < kIconNumbers) Abort(kMenuPc, 509, "InitIconLists(): IconList not in sync");
+    if (BackgroundTable[kBackgroundCount - 1].name == nullptr ||
+        BackgroundTable[kBackgroundCount].name != nullptr)
+        Abort(kMenuPc, 514, "InitIconLists(): backgrounds not in sync");
+}
+
+void LoadIconFile(int16_t entry) {
+    IconFile& file = IconFileTable[size_t(entry)];
+    if (file.block != nullptr) {
+        SetMemAccTime(&file.block, TickCount);
+        return;
+    }
+    const std::string name = GraphicName(file.name, "gfx");
+    const uint32_t size = LoadPakFile(name.c_str(), &file.block, MemType::AutoFree);
+    Gfx0Header header{};
+    switch (ReadGfx0Header({file.block, size}, kGfx0IconPixel, &header)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::BadMagic: FatalError("Error: LoadIconFile(): Bad icon file: '%s'\n", name.c_str());
+        case ReadStatus::BadCount:
+            FatalError("Error: LoadIconFile(): icon file '%s' has no pixels\n", name.c_str());
+        default: FatalError("Error: LoadIconFile(): icon file '%s' is wrong size\n", name.c_str());
+    }
+    const uint32_t pixels = uint32_t(header.width) * uint32_t(header.height) * uint32_t(header.frames);
+    if (MenuPaletteMode) {
+        RGB565ToCubeBlockTrans(file.block + kGfx0HeaderSize, pixels, kIconKey);
+        ResizeMemory(&file.block, kGfx0HeaderSize + pixels);
+    } else {
+        ColConvMemory(&file.block, pixels, kGfx0HeaderSize, ColFormatRGB565, MenuScreenFormat);
+    }
+}
+
+namespace {
+
+const IconMapEntry& IconEntry(int16_t icon, const char* caller) {
+    if (icon < kFirstIcon || icon > kLastIcon) FatalError("Error: %s(): Bad icon number: %d\n", caller, icon);
+    return IconMap[size_t(icon)];
+}
+
+} // namespace
+
+const uint8_t* GetIconAddress(int16_t icon) {
+    const IconMapEntry& entry = IconEntry(icon, "GetIconAddress");
+    LoadIconFile(entry.file);
+    const IconFile& file = IconFileTable[size_t(entry.file)];
+    const int16_t w = int16_t(GetU16LE(file.block + 4));
+    const int16_t h = int16_t(GetU16LE(file.block + 6));
+    const int16_t frames = int16_t(GetU16LE(file.block + 8));
+    if (entry.frame >= frames)
+        FatalError("Error: GetIconAddress(): Bad index into icon file ('%s' has %d frames)\n", file.name,
+                   frames);
+    return file.block + kGfx0HeaderSize +
+           size_t(entry.frame) * size_t(w) * size_t(h) * size_t(MenuBytesPerPixel);
+}
+
+void GetIconSize(int16_t icon, int16_t* w, int16_t* h) {
+    const IconMapEntry& entry = IconEntry(icon, "GetIconSize");
+    LoadIconFile(entry.file);
+    const IconFile& file = IconFileTable[size_t(entry.file)];
+    if (w) *w = int16_t(GetU16LE(file.block + 4));
+    if (h) *h = int16_t(GetU16LE(file.block + 6));
+}
+
+const char* GetIconText(int16_t icon) {
+    const IconMapEntry& entry = IconEntry(icon, "GetIconText");
+    const IconFile& file = IconFileTable[size_t(entry.file)];
+    return file.frameTexts ? GetText(file.frameTexts[entry.frame]) : "";
+}
+
+// ---- Pixel operations ----
+
+uint32_t BlendPixel(uint32_t pixel, uint16_t colour, uint8_t a) {
+    const ColourFormat& f = MenuScreenFormat;
+    if (f.bytesPerPixel == 2 && f.red.bits >= 4 && f.green.bits >= 4 && f.blue.bits >= 4) {
+        // The same widening and narrowing as the colour conversion, without its general path.
+        auto widen = [](uint32_t v, uint32_t bits) { return (v << (8 - bits)) | (v >> (2 * bits - 8)); };
+        auto channel = [&](const ColComponent& to, uint32_t sourceBits, uint32_t sourceShift) {
+            const uint32_t c = widen((pixel & to.mask) >> to.shift, to.bits);
+            const uint32_t t = widen((colour >> sourceShift) & ((1u << sourceBits) - 1), sourceBits);
+            return (uint32_t(BlendComponent(int32_t(c), int32_t(t), a)) >> (8 - to.bits)) << to.shift;
+        };
+        return channel(f.red, 5, 11) | channel(f.green, 6, 5) | channel(f.blue, 5, 0);
+    }
+    const uint32_t c = ColConvertPixel(pixel, f, ColFormatRGB24);
+    const uint32_t t = ColConvertPixel(colour, ColFormatRGB565, ColFormatRGB24);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= uint32_t(BlendComponent(int32_t((c >> shift) & 0xFF), int32_t((t >> shift) & 0xFF), a))
+               << shift;
+    return ColConvertPixel(out, ColFormatRGB24, f);
+}
+
+void FillBox(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
+    if (!InsideScreen(x, y, w, h)) return;
+    const uint32_t value = ScreenValue(colour);
+    const int32_t rowBytes = w * MenuBytesPerPixel;
+    const int32_t skip = (MenuScreenWidth() - w) * MenuBytesPerPixel;
+    if (MenuBytesPerPixel == 1) {
+        FillRect(value * 0x01010101u, h, rowBytes, skip, PixelAt(x, y));
+    } else if (MenuBytesPerPixel == 2) {
+        FillRect(value | (value << 16), h, rowBytes, skip, PixelAt(x, y));
+    } else {
+        for (int32_t r = 0; r < h; ++r) {
+            uint8_t* p = PixelAt(x, y + r);
+            for (int32_t k = 0; k < w; ++k, p += MenuBytesPerPixel) WritePixel(p, value);
+        }
+    }
+    MarkChanged(x, y, w, h);
+}
+
+void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint16_t colour) {
+    const int32_t width = MenuScreenWidth(), height = MenuScreenHeight();
+    if (x1 < 0 || x1 >= width || y1 < 0 || y1 >= height || x2 < 0 || x2 >= width || y2 < 0 || y2 >= height)
+        return;
+    const uint32_t value = ScreenValue(colour);
+    const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const int32_t sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
+    const bool yMajor = dy > dx;
+    const int32_t major = yMajor ? dy : dx, minor = yMajor ? dx : dy;
+    int32_t x = x1, y = y1;
+    int32_t e = 2 * minor - major;
+    for (int32_t i = 0; i < major; ++i) {
+        WritePixel(PixelAt(x, y), value);
+        while (e >= 0) {
+            if (yMajor)
+                x += sx;
+            else
+                y += sy;
+            e -= 2 * major;
+        }
+        if (yMajor)
+            y += sy;
+        else
+            x += sx;
+        e += 2 * minor;
+    }
+    MarkChanged(std::min(x1, x2), std::min(y1, y2), dx + 1, dy + 1);
+}
+
+void PutPixel(int32_t x, int32_t y, uint16_t colour) {
+    if (!InsideScreen(x, y, 1, 1)) return;
+    WritePixel(PixelAt(x, y), ScreenValue(colour));
+    MarkChanged(x, y, 1, 1);
+}
+
+void ShadeRect(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour, uint8_t alpha) {
+    if (!InsideScreen(x, y, w, h)) return;
+    if (MenuPaletteMode) {
+        const uint8_t entry = RGB565ToCubeIndex(colour);
+        for (int32_t r = 0; r < h; ++r) {
+            uint8_t* p = PixelAt(x, y + r);
+            for (int32_t k = 0; k < w; ++k)
+                if (alpha >= kDither[r % 4][k % 4]) p[k] = entry;
+        }
+    } else if (MenuBytesPerPixel == 2) {
+        // The table may move the back buffer when it is made: take the pixels' place after it.
+        const uint8_t* table = GetShadeCache(colour, alpha);
+        for (int32_t r = 0; r < h; ++r) {
+            uint8_t* p = PixelAt(x, y + r);
+            for (int32_t k = 0; k < w; ++k, p += 2) PutU16LE(p, ShadeCacheEntry(table, GetU16LE(p)));
+        }
+    } else {
+        for (int32_t r = 0; r < h; ++r) {
+            uint8_t* p = PixelAt(x, y + r);
+            for (int32_t k = 0; k < w; ++k, p += MenuBytesPerPixel)
+                WritePixel(p, BlendPixel(ReadPixel(p), colour, alpha));
+        }
+    }
+    MarkChanged(x, y, w, h);
+}
+
+void DrawGlyph(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* source, int32_t skip) {
+    if (!InsideScreen(x, y, w, h)) return;
+    const uint16_t colour = TextColourTable[size_t(TextColour) & 15];
+    const uint32_t value = ScreenValue(colour);
+    for (int32_t r = 0; r < h; ++r) {
+        uint8_t* p = PixelAt(x, y + r);
+        for (int32_t k = 0; k < w; ++k, p += MenuBytesPerPixel, source += kGfx0FontPixel) {
+            const uint8_t a = source[0];
+            if (MenuPaletteMode) {
+                if (a >= 128) p[0] = uint8_t(value);
+            } else if (a == 255) {
+                WritePixel(p, value);
+            } else if (a != 0) {
+                WritePixel(p, BlendPixel(ReadPixel(p), colour, a));
+            }
+        }
+        source += size_t(skip) * kGfx0FontPixel;
+    }
+    MarkChanged(x, y, w, h);
+}
+
+void DrawIconPixels(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* source, int32_t skip) {
+    if (!InsideScreen(x, y, w, h)) return;
+    if (MenuPaletteMode) {
+        BlitRectTrans(h, skip, MenuScreenWidth() - w, w, source, PixelAt(x, y));
+    } else {
+        const int32_t bytes = MenuBytesPerPixel;
+        for (int32_t r = 0; r < h; ++r) {
+            uint8_t* p = PixelAt(x, y + r);
+            for (int32_t k = 0; k < w; ++k, p += bytes, source += bytes) {
+                if (std::memcmp(source, &MenuKeyColour, size_t(bytes)) == 0) continue;
+                std::memcpy(p, source, size_t(bytes));
+            }
+            source += size_t(skip) * size_t(bytes);
+        }
+    }
+    MarkChanged(x, y, w, h);
+}
+
+// ---- Shade tables ----
+
+uint16_t ShadeCacheEntry(const uint8_t* block, uint16_t pixel) {
+    return GetU16LE(block + 9 + 2 * size_t(pixel));
+}
+
+uint8_t ShadeCacheAlpha(const uint8_t* block) {
+    return block[0];
+}
+
+uint16_t ShadeCacheColour(const uint8_t* block) {
+    return uint16_t(GetU32LE(block + 1));
+}
+
+uint8_t* GetShadeCache(uint16_t colour, uint8_t alpha) {
+    for (uint8_t*& slot : ShadeCache) {
+        if (slot != nullptr && ShadeCacheAlpha(slot) == alpha && ShadeCacheColour(slot) == colour) {
+            SetMemAccTime(&slot, TickCount);
+            return slot;
+        }
+    }
+    for (uint8_t*& slot : ShadeCache) {
+        if (slot != nullptr) continue;
+        AllocMem(&slot, kShadeCacheSize, MemType::AutoFree);
+        CreateMenuShadeRectangleCache(slot, alpha, colour);
+        return slot;
+    }
+    size_t oldest = 0;
+    for (size_t s = 1; s < ShadeCache.size(); ++s)
+        if (int32_t(ShadeTick(ShadeCache[s]) - ShadeTick(ShadeCache[oldest])) < 0) oldest = s;
+    SetMemAccTime(&ShadeCache[oldest], TickCount);
+    CreateMenuShadeRectangleCache(ShadeCache[oldest], alpha, colour);
+    return ShadeCache[oldest];
+}
+
+void CreateMenuShadeRectangleCache(uint8_t* block, uint8_t alpha, uint16_t colour) {
+    const ColourFormat& f = MenuScreenFormat;
+    if (MenuPaletteMode || f.bytesPerPixel != 2)
+        Abort(kMenuPc, 1793, "CreateMenuShadeRectangleCache(): cannot cache in non-16 bit mode");
+    std::memset(block + 9, 0, 65536 * 2);
+    for (uint32_t r = 0; r < (1u << f.red.bits); ++r)
+        for (uint32_t g = 0; g < (1u << f.green.bits); ++g)
+            for (uint32_t b = 0; b < (1u << f.blue.bits); ++b) {
+                const uint32_t pixel = (r << f.red.shift) | (g << f.green.shift) | (b << f.blue.shift);
+                PutU16LE(block + 9 + 2 * pixel, uint16_t(BlendPixel(pixel, colour, alpha)));
+            }
+    block[0] = alpha;
+    PutU32LE(block + 1, colour);
+    PutU32LE(block + 5, TickCount);
+}
+
+void FreeMenuAssets() {
+    for (MenuFont& font : MenuFontTable) {
+        if (font.glyphs) FreeMem(&font.glyphs);
+        if (font.widths) FreeMem(&font.widths);
+    }
+    for (IconFile& file : IconFileTable)
+        if (file.block) FreeMem(&file.block);
+    for (BackgroundEntry& entry : BackgroundTable)
+        if (entry.picture) FreeMem(&entry.picture);
+    for (uint8_t*& slot : ShadeCache)
+        if (slot) FreeMem(&slot);
+}
+
+// ---- Numbers ----
+
+namespace {
+
+constexpr int16_t kTextMinus = 125;
+constexpr int16_t kTextSuffixes = 263; // "st", "nd", "rd", "th"
+constexpr int16_t kTextFree = 433;
+constexpr int16_t kTextPound = 434;
+constexpr int16_t kTextPoint = 435;
+constexpr int16_t kTextBillions = 436;
+constexpr int16_t kTextMillions = 437;
+constexpr int16_t kTextThousands = 438;
+
+struct AmountParts {
+    int32_t units, thousands, millions, billions;
+};
+
+// Taken in 64 bits: the magnitude of the smallest amount does not fit 32.
+AmountParts Split(int32_t amount) {
+    const int64_t a = std::llabs(int64_t{amount});
+    return {int32_t(a % 1000), int32_t(a / 1000 % 1000), int32_t(a / 1000000 % 1000),
+            int32_t(a / 1000000000)};
+}
+
+// The digits of a part of 0 .. 999 as a fraction, without trailing zeros.
+std::string ExactDecimal(int32_t part) {
+    char digits[16];
+    if (part % 100 == 0)
+        std::snprintf(digits, sizeof digits, "%d", part / 100);
+    else if (part % 10 == 0)
+        std::snprintf(digits, sizeof digits, "%02d", part / 10);
+    else
+        std::snprintf(digits, sizeof digits, "%03d", part);
+    return digits;
+}
+
+const char* Keep(const std::string& text) {
+    std::snprintf(g_number, sizeof g_number, "%s", text.c_str());
+    return g_number;
+}
+
+// The leading unit of an amount and what follows its point.
+std::string Leading(const AmountParts& p, std::string (*decimal)(int32_t)) {
+    auto unit = [&](int32_t value, int32_t next, int16_t suffix) {
+        std::string text = std::to_string(value);
+        if (next > 0) text += GetText(kTextPoint) + decimal(next);
+        return text + GetText(suffix);
+    };
+    if (p.billions > 0) return unit(p.billions, p.millions, kTextBillions);
+    if (p.millions > 0) return unit(p.millions, p.thousands, kTextMillions);
+    if (p.thousands > 0) return unit(p.thousands, p.units, kTextThousands);
+    return "";
+}
+
+std::string TruncatedDecimal(int32_t part) {
+    return std::to_string(part / 100);
+}
+
+} // namespace
+
+const char* Price2str(int32_t amount) {
+    const AmountParts p = Split(amount);
+    std::string text = amount < 0 ? GetText(kTextMinus) : "";
+    text += GetText(kTextPound);
+    const std::string lead = Leading(p, ExactDecimal);
+    text += lead.empty() ? std::to_string(p.units) : lead;
+    return Keep(text);
+}
+
+const char* Fee2str(int32_t amount) {
+    const AmountParts p = Split(amount);
+    std::string text = amount < 0 ? GetText(kTextMinus) : "";
+    const std::string lead = Leading(p, TruncatedDecimal);
+    if (!lead.empty())
+        text += lead;
+    else if (p.units > 0)
+        text += std::to_string(p.units);
+    else
+        text += GetText(kTextFree);
+    return Keep(text);
+}
+
+void Ordinal2Str(char* buffer, int16_t n) {
+    int16_t suffix = 3;
+    if (n % 10 == 1 && n % 100 != 11)
+        suffix = 0;
+    else if (n % 10 == 2 && n % 100 != 12)
+        suffix = 1;
+    else if (n % 10 == 3 && n % 100 != 13)
+        suffix = 2;
+    std::snprintf(buffer, 12, "%d%s", n, GetText(int16_t(kTextSuffixes + suffix)));
+}
+
+const char* Number2Str(int32_t n) {
+    switch (NumberType) {
+        case 0: std::snprintf(g_number, sizeof g_number, "%d", n); return g_number;
+        case 1: return Price2str(n);
+        case 2: return Fee2str(n);
+        case 3: Ordinal2Str(g_number, int16_t(n)); return g_number;
+        case 4: std::snprintf(g_number, sizeof g_number, "%02d", n % 100); return g_number;
+        default: FatalError("Number2Str(): Invalid number type (%d)\n", NumberType);
+    }
+}
+
+const char* LastNumberText() {
+    return g_number;
+}

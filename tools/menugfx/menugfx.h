@@ -1,0 +1,38 @@
+// The menu graphics: made from data/menugfx (fonts, icons, backgrounds and their areas) and checked
+// in the finished pak sets through the game's own loaders.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "menugfx/art.h"
+#include "menugfx/fontgen.h"
+
+struct MenuGfxSources {
+    std::vector<FontSpec> fonts;
+    std::vector<IconSpec> icons;
+    std::vector<BackgroundSpec> backgrounds;
+    std::vector<LabelledArea> areas;
+};
+
+// Reads the three files of data/menugfx; false with "FILE:LINE: reason".
+bool ReadMenuGfxSources(const std::string& dataDir, MenuGfxSources* sources, std::string* error);
+
+// The name of the areas' manifest inside the menu graphics folder.
+constexpr const char kAreasManifest[] = "areas.txt";
+std::string AreaLine(const LabelledArea& a);
+bool ParseAreaLine(const std::string& line, LabelledArea* area);
+
+// Writes every font (.gfx and .wid), icon file (.gfx), background (.bck) and the areas' manifest
+// into outDir. dataDir holds data/menugfx and data/teams.txt; fontDir the DejaVu faces.
+bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, const std::string& outDir,
+                      std::string* error);
+
+// Checks the menu graphics of a built game folder; report gets the lines to print. False with
+// "NAME: REASON" for the first fault.
+bool CheckMenuGraphics(const std::string& gameDir, std::vector<std::string>* report, std::string* failure);
+
+// The menu display of a game folder on a headless window (16-bit unless palettised), for the check
+// and the screen grabs; the timer moves one tick at every pump.
+void StartMenuDisplay(const std::string& gameDir, bool palettised);
+void StopMenuDisplay();

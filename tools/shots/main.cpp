@@ -1,0 +1,174 @@
+// shots OUTDIR [GAMEDIR]   TGA pictures of the menu graphics as the game draws them: a sheet per
+// font (all 256 glyphs) and per icon file, each background, and a message box, a question box and
+// the busy pointer with its progress bar, taken through the input script.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/hostcontrol.h"
+#include "menugfx/menugfx.h"
+#include "menus/machine.h"
+#include "menus/menucont.h"
+#include "menus/menupc.h"
+#include "menus/messagebox.h"
+#include "platform/bytes.h"
+#include "platform/colconv.h"
+#include "platform/poll.h"
+#include "platform/startup.h"
+#include "season/seasondrivers.h"
+
+namespace {
+
+constexpr uint16_t kSheet = 0x18E7; // dark grey
+constexpr uint16_t kChecker = 0x3186;
+
+uint32_t BackBufferRgb(int x, int y) {
+    const uint8_t* p =
+        MenuBackBuffer + (size_t(y) * size_t(MenuScreenWidth()) + size_t(x)) * size_t(MenuBytesPerPixel);
+    return ColConvertPixel(ColConvertRead(p, MenuScreenFormat), MenuScreenFormat, ColFormatARGB32) & 0xFFFFFF;
+}
+
+// Copies a rectangle of the back buffer into the sheet.
+void Take(HostFrame& sheet, int x, int y, int w, int h, int toX, int toY) {
+    for (int r = 0; r < h; ++r)
+        for (int k = 0; k < w; ++k)
+            sheet.pixels[size_t(toY + r) * size_t(sheet.width) + size_t(toX + k)] =
+                BackBufferRgb(x + k, y + r);
+}
+
+HostFrame NewSheet(int w, int h) {
+    HostFrame f;
+    f.width = w;
+    f.height = h;
+    f.pixels.assign(size_t(w) * size_t(h), 0x303030);
+    return f;
+}
+
+bool Save(const HostFrame& frame, const std::string& path) {
+    if (HostWriteFrameTga(frame, path)) return true;
+    std::fprintf(stderr, "shots: %s could not be written\n", path.c_str());
+    return false;
+}
+
+bool FontSheet(int16_t font, const std::string& out) {
+    SetFont(font);
+    LoadFont(font);
+    const MenuFont& f = MenuFontTable[size_t(font)];
+    const int cw = f.cellWidth + 2, ch = f.cellHeight + 2;
+    HostFrame sheet = NewSheet(16 * cw, 16 * ch);
+    for (int c = 0; c < 256; ++c) {
+        SetDrawAttribute(2, kSheet);
+        DoFilledBox(0, 0, int16_t(cw), int16_t(ch));
+        SetDrawAttribute(1, 0);
+        DoChar(1, 1, uint8_t(c), kAlignLeftTop);
+        Take(sheet, 0, 0, cw, ch, (c % 16) * cw, (c / 16) * ch);
+    }
+    return Save(sheet, out + "/font-" + f.name + ".tga");
+}
+
+bool IconSheet(int entry, int16_t first, const std::string& out) {
+    const IconFile& file = IconFileTable[size_t(entry)];
+    int16_t w = 0, h = 0;
+    GetIconSize(first, &w, &h);
+    const int columns = std::max(1, std::min(int(file.frames), 1200 / (w + 4)));
+    const int rows = (file.frames + columns - 1) / columns;
+    HostFrame sheet = NewSheet(columns * (w + 4), rows * (h + 4));
+    for (int f = 0; f < file.frames; ++f) {
+        // A checked ground shows what is transparent.
+        for (int y = 0; y < h; y += 4)
+            for (int x = 0; x < w; x += 4) {
+                SetDrawAttribute(2, ((x + y) / 4) % 2 ? kChecker : kSheet);
+                DoFilledBox(int16_t(x), int16_t(y), int16_t(std::min(4, w - x)), int16_t(std::min(4, h - y)));
+            }
+        DoIcon(0, 0, int16_t(first + f), kAlignLeftTop);
+        Take(sheet, 0, 0, w, h, (f % columns) * (w + 4) + 2, (f / columns) * (h + 4) + 2);
+    }
+    return Save(sheet, out + "/icons-" + file.name + ".tga");
+}
+
+bool Scripted(const std::string& script, const std::string& name, const std::string& out, void (*run)()) {
+    std::string error;
+    if (!HostLoadScript(script, name, &error)) {
+        std::fprintf(stderr, "shots: %s\n", error.c_str());
+        return false;
+    }
+    HostSetScriptShotFolder(out);
+    HostSetPumpHook(nullptr);
+    AttachInputScript();
+    run();
+    // The last click's release is read after the box has gone.
+    for (int i = 0; i < 100 && !HostScriptDone(); ++i) Poll();
+    const bool done = HostScriptDone();
+    if (!done)
+        std::fprintf(stderr, "shots: the %s script stopped at line %d\n", name.c_str(), HostScriptLine());
+    HostResetScript();
+    HostSetPumpHook([] { HostFireTimer(1); });
+    return done;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: shots OUTDIR [GAMEDIR]\n");
+        return 2;
+    }
+    HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
+    const std::string out = argv[1];
+    std::filesystem::create_directories(out);
+    StartMenuDisplay(argc > 2 ? argv[2] : TB_GAME_FOLDER, false);
+    bool ok = true;
+    for (int16_t font = 0; font < kMenuFonts; ++font) ok = FontSheet(font, out) && ok;
+    int16_t icon = kFirstIcon;
+    for (int entry = 1; entry < kIconFiles; ++entry) {
+        ok = IconSheet(entry, icon, out) && ok;
+        icon = int16_t(icon + IconFileTable[size_t(entry)].frames);
+    }
+    for (int16_t n = 0; n < kBackgroundCount; ++n) {
+        DoBackground(n);
+        HostFrame sheet = NewSheet(MenuScreenWidth(), MenuScreenHeight());
+        Take(sheet, 0, 0, MenuScreenWidth(), MenuScreenHeight(), 0, 0);
+        ok = Save(sheet, out + "/background-" + std::to_string(n) + "-" + BackgroundTable[size_t(n)].name +
+                             ".tga") &&
+             ok;
+    }
+    ok = Scripted("wait 60\nmove 300 300\nwait 4\nshot messagebox\nclick 300 300\n", "messagebox", out,
+                  [] {
+                      DoBackground(0);
+                      SaveMenuBackground();
+                      UpdateMenuScreen();
+                      DoMessageBox("Brackwell United have accepted your offer of \xA3"
+                                   "1.25M for their striker. He will sign on "
+                                   "Monday if his wages are agreed.",
+                                   0);
+                  }) &&
+         ok;
+    ok = Scripted("wait 60\nmove 330 300\nwait 4\nshot questionbox\nclick 320 300\n", "questionbox", out,
+                  [] {
+                      static QuestionButton quit[] = {{320, 240, 80, 30, 249, 10, 0, 0},
+                                                      {320, 300, 80, 30, 248, 10, 0, 0},
+                                                      {0, 0, 0, 0, -1, 0, 0, 0}};
+                      DoBackground(16);
+                      SaveMenuBackground();
+                      UpdateMenuScreen();
+                      SetFont(2);
+                      SetDrawAttribute(1, 0);
+                      DoQuestionBox("Are you sure you want to quit?", 0, quit);
+                  }) &&
+         ok;
+    ok = Scripted("wait 60\nmove 400 300\nwait 30\nshot busy\n", "busy", out,
+                  [] {
+                      DoBackground(0);
+                      SaveMenuBackground();
+                      UpdateMenuScreen();
+                      ProgressSteps = {19, 7};
+                      SetBusyPointer(1);
+                      for (int t = 0; t < 200 && !HostScriptDone(); ++t) Poll();
+                      SetBusyPointer(0);
+                      ProgressSteps = {kNoProgress, kNoProgress};
+                  }) &&
+         ok;
+    StopMenuDisplay();
+    return ok ? 0 : 1;
+}
