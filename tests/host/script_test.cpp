@@ -1,0 +1,158 @@
+// The input script: reading, the exit codes of a scripted run, and what each command does through
+// the message pump (the pointer commands are tested with the menu display in tests/menus).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/hostcontrol.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/poll.h"
+#include "platform/random.h"
+#include "platform/timerint.h"
+#include "support/gamerun.h"
+#include "support/host.h"
+#include "support/menus.h"
+#include "support/tempdir.h"
+
+namespace {
+
+TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"jump 3", "script s:1: unknown command 'jump'"},
+        {"wait", "script s:1: needs the ticks"},
+        {"# fine\n\nwait x", "script s:3: the ticks must be a number from 0 to 4294967295, not 'x'"},
+        {"wait 4294967296", "script s:1: the ticks must be from 0 to 4294967295, not 4294967296"},
+        {"move 10", "script s:1: needs Y"},
+        {"move 635 10", "script s:1: X must be from 0 to 634, not 635"},
+        {"click 10 475", "script s:1: Y must be from 0 to 474, not 475"},
+        {"click 1 2 left", "script s:1: 'left' is not 'right'"},
+        {"press now", "script s:1: 'now' is not 'right'"},
+        {"key 0", "script s:1: the key code must be from 1 to 255, not 0"},
+        {"key 130", "script s:1: no key has the code 130"},
+        {"type hello", "script s:1: needs its text in double quotes"},
+        {"type \"open", "script s:1: text without its closing quote"},
+        {"type \"\"", "script s:1: nothing to type"},
+        {"type \"a\\q\"", "script s:1: unknown escape \\q"},
+        {"type \"\\x4\"", "script s:1: \\x needs two hex digits"},
+        {"shot", "script s:1: needs a name"},
+        {"shot ../up", "script s:1: '../up' is not a plain file name"},
+        {"shot a/b", "script s:1: 'a/b' is not a plain file name"},
+        {"wait 3 4", "script s:1: '4' after the command"},
+        {"seed -1", "script s:1: the seed must be a number from 0 to 4294967295, not '-1'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(HostLoadScript(c.text, "s", &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_FALSE(HostScriptLoaded());
+    }
+    std::string error;
+    EXPECT_TRUE(HostLoadScript(
+        "# a comment\nseed 7 # trailing\n  wait 0\n\nkey 28\ntype \"a \\\"b\\\" \\xA3\"\nkey 200\n"
+        "press right\nrelease\nclick 634 474 right\nshot end_1.x\n",
+        "s", &error))
+        << error;
+    HostResetScript();
+}
+
+TEST(ScriptReader, TheFrameHashIsFnv1aOverRedGreenAndBlue) {
+    HostFrame frame;
+    EXPECT_EQ(HostFrameHash(frame), 0xcbf29ce484222325ull);
+    frame.width = 1;
+    frame.height = 1;
+    frame.pixels = {0x00010203};
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint8_t b : {1, 2, 3}) h = (h ^ b) * 0x100000001b3ull;
+    EXPECT_EQ(HostFrameHash(frame), h);
+}
+
+class ScriptTest : public PollTest {
+protected:
+    void SetUp() override {
+        PollTest::SetUp();
+        InitKeyboardInterrupt();
+    }
+    void TearDown() override {
+        HostResetScript();
+        ClearKeyboardInterrupt();
+        PollTest::TearDown();
+    }
+};
+
+TEST_F(ScriptTest, WaitsAreTicksAndSeedsAndKeysReachTheGame) {
+    ScriptRun run("seed 12345\nwait 25\nkey 28\ntype \"Ab1\"\nwait 3\n");
+    SeedGameRandom(1);
+    const uint32_t start = TickCount;
+    while (!HostScriptDone()) Poll();
+    EXPECT_EQ(TickCount - start, 25u + 3u + 3u); // "type" sends a character a tick
+    // The seed was the script's.
+    const int first = GameRandom();
+    SeedGameRandom(12345);
+    EXPECT_EQ(first, GameRandom());
+    EXPECT_EQ(KeyHit(28), 1);
+    std::string typed;
+    while (KeyAsciiAvailable()) typed += char(KeyAsciiRead());
+    EXPECT_EQ(typed, "\rAb1");
+    EXPECT_EQ(KeyDown(KEY_LEFT_SHIFT), 0);
+    EXPECT_EQ(run.failure, 0);
+}
+
+TEST_F(ScriptTest, AScriptThatRunsOutWhileTheGameRunsOnFails) {
+    ScriptRun run("wait 2\n# the end\nwait 1\n\n");
+    for (int i = 0; i < 5000 && run.failure == 0; ++i) Poll();
+    EXPECT_EQ(run.failure, HOST_SCRIPT_FAILED);
+    EXPECT_EQ(run.failureText, "script test:3: the script ran out while the game ran on");
+}
+
+TEST_F(ScriptTest, APointerLineTheGameNeverReadsFails) {
+    ScriptRun run("wait 1\nmove 10 10\n");
+    for (int i = 0; i < 5000 && run.failure == 0; ++i) Poll();
+    EXPECT_EQ(run.failure, HOST_SCRIPT_FAILED);
+    EXPECT_EQ(run.failureText, "script test:2: the game did not read the mouse");
+}
+
+TEST_F(ScriptTest, AGameThatEndsFirstKeepsItsExitCodeWithANote) {
+    ScriptRun run("wait 5\nwait 100\n");
+    for (int i = 0; i < 10; ++i) Poll();
+    std::string note;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(HostScriptFinish(4), 4);
+    note = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(note, "script test: the game ended at line 2, before the script's end\n");
+}
+
+// The real program, driven by a script under the dummy drivers.
+TEST(ScriptedGame, ABadScriptEndsTheRunBeforeAnythingStarts) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    dir.Write("bad.txt", "wait 10\nclick 3\n");
+    GameRun run = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "bad.txt");
+    EXPECT_EQ(run.exitCode, HOST_SCRIPT_BAD) << run.output;
+    EXPECT_EQ(run.output, "script " + dir / "bad.txt" + ":2: needs Y\n");
+    run = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "missing.txt");
+    EXPECT_EQ(run.exitCode, HOST_SCRIPT_BAD);
+    EXPECT_EQ(run.output, "script " + dir / "missing.txt" + ": cannot be read\n");
+}
+
+TEST(ScriptedGame, AShotOfTheIntroIsTheSameOnEveryRun) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    dir.Write("intro.txt", "seed 4\nwait 2\nshot intro\n");
+    GameRun first = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "intro.txt");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(first.output.rfind("shot intro ", 0), 0u) << first.output;
+    EXPECT_TRUE(dir.Exists("intro.tga"));
+    GameRun second = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "intro.txt");
+    EXPECT_EQ(second.output, first.output);
+    dir.Write("long.txt", "wait 100000\n");
+    GameRun longer = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "long.txt");
+    EXPECT_EQ(longer.exitCode, 0);
+    EXPECT_NE(longer.output.find("the game ended at line 1, before the script's end"), std::string::npos)
+        << longer.output;
+}
+
+} // namespace

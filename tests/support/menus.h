@@ -1,0 +1,67 @@
+// The front end's display on a headless window over a tiny set of menu graphics written by the
+// GFX0 writer: every icon file (small, frames exact), six fonts and two backgrounds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formats/pakwrite.h"
+#include "host/hostcontrol.h"
+#include "menus/machine.h"
+#include "support/tempdir.h"
+
+// The fixture's fonts: every character but 0 is 10 wide in a cell of 10 x 16. Character 1 has
+// coverage 127 everywhere, 2 has 128, 3 has 64, the space 0, every other one 255.
+constexpr int kFixtureGlyphWidth = 10;
+constexpr int kFixtureCellHeight = 16;
+// The fixture's icons: frame f of a file, pixel (x, y) is FixtureIconPixel(f, x, y), except that
+// (0, 0) is the key colour. Sizes as the game uses them where a test needs it, else 3 x 2.
+uint16_t FixtureIconPixel(int frame, int x, int y);
+// Backgrounds 0 and 1: pixel (x, y) of background n.
+uint16_t FixtureBackgroundPixel(int n, int x, int y);
+
+// The menu graphics of the fixture as pak sources; changes replace or add files by name.
+std::vector<PakSource> FixtureMenuGraphics(const std::vector<PakSource>& changes = {});
+
+struct MenuDisplayOptions {
+    bool palettised = false; // DisableHiColour 1
+    int desktopDepth = 16;   // 16: the window's 16-bit screen is RGB565; 32: RGB555
+    int arenaKb = 6000;
+    bool tickPerPump = true; // the timer moves one tick at every pump (off for the input script)
+    bool initMenus = true;   // InitSetOfMenus in SetUp
+    std::vector<PakSource> changes;
+    std::vector<HostDisplayMode> modes; // empty: the host's standard modes
+};
+
+// The platform up as after start-up, the fixture's pak set, the menu display set up.
+class MenuDisplayTest : public ::testing::Test {
+protected:
+    explicit MenuDisplayTest(MenuDisplayOptions options = {}) : options_(std::move(options)) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // The back buffer's pixel as stored, and as RGB565 (hi-colour) or the cube entry (palettised).
+    uint32_t Raw(int x, int y) const;
+    uint16_t Pixel(int x, int y) const;
+    // What an RGB565 colour is in the back buffer.
+    uint32_t Screen(uint16_t colour) const;
+    // Fills the whole back buffer with one colour and empties the change list.
+    void Clear(uint16_t colour);
+    // Puts up the fixture's graphics with these files changed, and forgets every loaded one.
+    void ReplaceGraphics(const std::vector<PakSource>& changes);
+
+    TempDir folder;
+    MenuDisplayOptions options_;
+};
+
+// Loads a script and hands it the game's generator and keyboard; failures are recorded, not fatal.
+struct ScriptRun {
+    explicit ScriptRun(const std::string& text, const std::string& shotFolder = "");
+    ~ScriptRun();
+    std::vector<std::string> output;
+    int failure = 0;
+    std::string failureText;
+};

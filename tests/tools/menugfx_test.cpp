@@ -1,0 +1,188 @@
+// The menu graphics as the data build makes them, and their check: the built game's pass, and a
+// refusal for each kind of fault in a copy of them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "formats/gamesets.h"
+#include "formats/gfx0write.h"
+#include "formats/pakwrite.h"
+#include "menugfx/menugfx.h"
+#include "menus/machine.h"
+#include "menus/menupc.h"
+#include "platform/bytes.h"
+#include "platform/pakfile.h"
+#include "support/gamerun.h"
+#include "support/tempdir.h"
+
+namespace {
+
+// Every file of the built game's menu graphics folder.
+const std::map<std::string, std::vector<uint8_t>>& BuiltGraphics() {
+    static const std::map<std::string, std::vector<uint8_t>> files = [] {
+        std::map<std::string, std::vector<uint8_t>> out;
+        OpenGamePakSets(TB_GAME_DIR);
+        for (int32_t i = 0; i < PakFileCount(); ++i) {
+            const std::string name = PakEntryName(PakFileAt(i));
+            if (name.rfind("MENUGFX\\", 0) != 0) continue;
+            ReadGamePakFile(name, out[name]);
+        }
+        CloseGamePakSets();
+        return out;
+    }();
+    return files;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+// A game folder whose common set holds the built graphics with these files changed (an empty
+// vector removes one).
+void MakeFolder(const TempDir& dir, const std::map<std::string, std::vector<uint8_t>>& changes) {
+    MakeGameFolder(dir.path());
+    std::remove((dir / "pakfiles/hdcommon.pkl").c_str());
+    std::vector<PakSource> files;
+    for (const auto& [name, bytes] : BuiltGraphics()) {
+        const auto change = changes.find(name);
+        if (change == changes.end())
+            files.push_back({name, bytes});
+        else if (!change->second.empty())
+            files.push_back({name, change->second});
+    }
+    std::string error;
+    ASSERT_TRUE(WritePakSet(dir / "pakfiles/hdcommon", files, PAK_STORE_RAW, &error)) << error;
+}
+
+std::vector<uint8_t> Built(const std::string& name) {
+    return BuiltGraphics().at(Upper("menugfx\\" + name));
+}
+
+TEST(MenuGraphics, TheBuiltSetPassesItsCheckWithEverySize) {
+    const GameRun run = RunCommand("'" TB_MENUGFX_TOOL "' check '" TB_GAME_DIR "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string fonts =
+        "font fnt12 10x12 92176\nfont fnt16 13x16 159760\nfont fnt24 20x24 368656\n"
+        "font fnt50 30x36 829456\nfont eurost20 14x20 215056\nfont eurosb22 18x22 304144\n";
+    EXPECT_EQ(run.output.substr(0, fonts.size()), fonts);
+    EXPECT_NE(run.output.find("\nicons 127 files 1585 icons "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nbackgrounds 19\nmenugfx check: ok\n"), std::string::npos) << run.output;
+    // 19 backgrounds, six fonts with their width tables, 127 icon files and the areas.
+    EXPECT_EQ(BuiltGraphics().size(), 19u + 12u + 127u + 1u);
+    for (const auto& [name, bytes] : BuiltGraphics())
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".BCK")
+            EXPECT_EQ(bytes.size(), 614400u) << name;
+}
+
+TEST(MenuGraphics, TheFontsCoverLatin1WithThePoundSign) {
+    for (const MenuFont& font : MenuFontTable) {
+        const std::vector<uint8_t> wid = Built(std::string(font.name) + ".wid");
+        ASSERT_EQ(wid.size(), 256u);
+        EXPECT_GT(wid[163], 0) << font.name;
+        EXPECT_GT(wid[' '], 0) << font.name;
+        EXPECT_EQ(wid[127], 0) << font.name;
+        EXPECT_EQ(wid[159], 0) << font.name;
+        // The pound sign has ink.
+        const std::vector<uint8_t> gfx = Built(std::string(font.name) + ".gfx");
+        const int cw = GetU16LE(&gfx[4]), ch = GetU16LE(&gfx[6]);
+        int ink = 0;
+        for (int p = 0; p < cw * ch; ++p)
+            ink += gfx[16 + (size_t(163) * size_t(cw * ch) + size_t(p)) * 3] > 128;
+        EXPECT_GT(ink, 3) << font.name;
+    }
+}
+
+TEST(MenuGraphics, EachKindOfFaultIsRefusedByName) {
+    std::vector<uint8_t> narrowA = Built("fnt12.wid");
+    narrowA['A'] = 0;
+    std::vector<uint8_t> wideA = Built("fnt12.wid");
+    wideA['A'] = 200;
+    std::vector<uint8_t> plainBlank(614400);
+    for (size_t i = 0; i < plainBlank.size(); i += 2) PutU16LE(&plainBlank[i], 0x1234);
+    std::vector<uint8_t> busyBegin = Built("begin.bck");
+    for (int x = 200; x < 300; x += 2) PutU16LE(&busyBegin[2 * (200 * 640 + x)], 0xFFFF);
+    std::vector<uint8_t> shortBall = Built("ball.gfx");
+    shortBall.pop_back();
+    std::vector<uint8_t> noTick = Built("arrotick.gfx");
+    const int w = GetU16LE(&noTick[4]);
+    for (int y = 6; y < 46; ++y)
+        for (int x = 546; x < 586; ++x)
+            PutU16LE(&noTick[16 + 2 * (size_t(y) * size_t(w) + size_t(x))], 0xF81F);
+    const struct {
+        std::string file;
+        std::vector<uint8_t> bytes;
+        std::string failure;
+    } cases[] = {
+        {"fnt16.wid", std::vector<uint8_t>(255, 8), "fnt16.wid: 255 bytes, not 256"},
+        {"fnt24.gfx", MakeGfx0Font(4, 24, 255, std::vector<uint8_t>(4 * 24 * 255)),
+         "fnt24.gfx: 255 glyphs, not 256"},
+        {"fnt12.wid", narrowA, "fnt12.wid: character 65 has width 0"},
+        {"fnt12.wid", wideA, "fnt12.wid: character 65 is wider than the cell"},
+        {"fnt16.gfx", MakeGfx0Font(13, 15, 256, std::vector<uint8_t>(13 * 15 * 256)),
+         "fnt16.gfx: cell 15 high, not 16"},
+        {"radio.gfx", MakeGfx0Icons(16, 16, 3, std::vector<uint16_t>(16 * 16 * 3)),
+         "radio.gfx: 3 frames, not 2"},
+        {"mouse2.gfx", MakeGfx0Icons(40, 40, 1, std::vector<uint16_t>(1600)),
+         "mouse2.gfx: not a pointer of about 12 x 19"},
+        {"bigblock.gfx", MakeGfx0Icons(300, 200, 1, std::vector<uint16_t>(60000)),
+         "bigblock.gfx: does not cover the message box's text"},
+        {"LRScroll.gfx", MakeGfx0Icons(20, 40, 1, std::vector<uint16_t>(800)),
+         "LRScroll.gfx: does not cover its two arrows"},
+        {"england.gfx", MakeGfx0Icons(200, 100, 24, std::vector<uint16_t>(200 * 100 * 24)),
+         "england.gfx: leaves the left nation panel"},
+        {"arrotick.gfx", noTick, "arrotick.gfx: leaves a clickable part transparent"},
+        {"kit3.gfx", MakeGfx0Icons(20, 20, 100, std::vector<uint16_t>(20 * 20 * 100)),
+         "kit3.gfx: badges are not 24 x 24"},
+        {"ball.gfx", shortBall, "ball.gfx: shorter than its header says"},
+        {"eurocon.gfx", {}, "eurocon.gfx: missing"},
+        {"globe.bck", std::vector<uint8_t>(614399), "globe.bck: 614399 bytes, not 614400"},
+        {"blank.bck", plainBlank, "blank.bck: nothing drawn for 'exit tick'"},
+        {"begin.bck", busyBegin, "begin.bck: 'front menu buttons' is not left free"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        MakeFolder(dir, {{Upper("menugfx\\" + c.file), c.bytes}});
+        std::vector<std::string> report;
+        std::string failure;
+        EXPECT_FALSE(CheckMenuGraphics(dir.path(), &report, &failure)) << c.file;
+        EXPECT_EQ(failure, c.failure) << c.file;
+    }
+}
+
+TEST(MenuGraphics, TheToolNamesTheFaultAndFails) {
+    TempDir dir;
+    MakeFolder(dir, {{"MENUGFX\\FNT16.WID", std::vector<uint8_t>(255, 8)}});
+    const GameRun run = RunCommand("'" TB_MENUGFX_TOOL "' check '" + dir.path() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "font fnt12 10x12 92176\nmenugfx check: fnt16.wid: 255 bytes, not 256\n");
+}
+
+TEST(MenuGraphics, ACopyOfTheBuiltSetPassesTheCheck) {
+    TempDir dir;
+    MakeFolder(dir, {});
+    std::vector<std::string> report;
+    std::string failure;
+    EXPECT_TRUE(CheckMenuGraphics(dir.path(), &report, &failure)) << failure;
+    EXPECT_EQ(report.size(), 8u);
+}
+
+TEST(ShotsTool, DrawsEveryFontIconFileAndBackground) {
+    TempDir dir;
+    const GameRun run = RunCommand("'" TB_SHOTS_TOOL "' '" + dir.path() + "' '" TB_GAME_DIR "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("font-fnt50.tga"));
+    EXPECT_TRUE(dir.Exists("icons-ea1t.tga"));
+    EXPECT_TRUE(dir.Exists("icons-hourglas.tga"));
+    EXPECT_TRUE(dir.Exists("background-18-MchDayI.tga"));
+    for (const char* shot : {"messagebox", "questionbox", "busy"}) {
+        EXPECT_TRUE(dir.Exists(std::string(shot) + ".tga")) << shot;
+        EXPECT_NE(run.output.find(std::string("shot ") + shot + " "), std::string::npos) << run.output;
+    }
+}
+
+} // namespace
