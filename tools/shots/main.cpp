@@ -1,6 +1,7 @@
-// shots OUTDIR [GAMEDIR]   TGA pictures of the menu graphics as the game draws them: a sheet per
-// font (all 256 glyphs) and per icon file, each background, and a message box, a question box and
-// the busy pointer with its progress bar, taken through the input script.
+// shots OUTDIR [GAMEDIR [256]]   TGA pictures of the menu graphics as the game draws them, in 16 bits
+// or in 256 colours: a sheet per font (all 256 glyphs) and per icon file, each background, and a
+// message box, a question box and the busy pointer with its progress bar, taken through the input
+// script.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "menus/messagebox.h"
 #include "platform/bytes.h"
 #include "platform/colconv.h"
+#include "platform/gfx.h"
 #include "platform/poll.h"
 #include "platform/startup.h"
 #include "season/seasondrivers.h"
@@ -26,6 +28,10 @@ constexpr uint16_t kChecker = 0x3186;
 uint32_t BackBufferRgb(int x, int y) {
     const uint8_t* p =
         MenuBackBuffer + (size_t(y) * size_t(MenuScreenWidth()) + size_t(x)) * size_t(MenuBytesPerPixel);
+    if (MenuPaletteMode) {
+        const uint8_t* entry = GfxPalette() + 3 * size_t(p[0]);
+        return (uint32_t(entry[0] << 2) << 16) | (uint32_t(entry[1] << 2) << 8) | uint32_t(entry[2] << 2);
+    }
     return ColConvertPixel(ColConvertRead(p, MenuScreenFormat), MenuScreenFormat, ColFormatARGB32) & 0xFFFFFF;
 }
 
@@ -110,14 +116,15 @@ bool Scripted(const std::string& script, const std::string& name, const std::str
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: shots OUTDIR [GAMEDIR]\n");
+    const bool palettised = argc == 4 && std::string(argv[3]) == "256";
+    if (argc < 2 || argc > 4 || (argc == 4 && !palettised)) {
+        std::fprintf(stderr, "usage: shots OUTDIR [GAMEDIR [256]]\n");
         return 2;
     }
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     const std::string out = argv[1];
     std::filesystem::create_directories(out);
-    StartMenuDisplay(argc > 2 ? argv[2] : TB_GAME_FOLDER, false);
+    StartMenuDisplay(argc > 2 ? argv[2] : TB_GAME_FOLDER, palettised);
     bool ok = true;
     for (int16_t font = 0; font < kMenuFonts; ++font) ok = FontSheet(font, out) && ok;
     int16_t icon = kFirstIcon;
