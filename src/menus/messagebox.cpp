@@ -107,10 +107,7 @@ void DoMessageBox(const char* text, int16_t timeout) {
             Log(1, "Message box: %s\n", text);
         return;
     }
-    if (++BusySuspendCount == 1 && BusyPointerDepth > 0) {
-        HidePointer();
-        UpdateMenuScreen();
-    }
+    SuspendBusyPointer(1);
     int16_t w = 0, h = 0;
     GetIconSize(kMessageBoxIcon, &w, &h);
     const int16_t cx = int16_t(MenuScreenWidth() / 2), cy = int16_t(MenuScreenHeight() / 2);
@@ -130,10 +127,7 @@ void DoMessageBox(const char* text, int16_t timeout) {
     ClickWait().Next(timeout, &x, &y);
     SetDrawAttribute(1, 0);
     RestoreScreenSection(kMessageBoxSection);
-    if (--BusySuspendCount == 0 && BusyPointerDepth > 0) {
-        UpdatePointer();
-        UpdateMenuScreen();
-    }
+    SuspendBusyPointer(0);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {

@@ -40,6 +40,22 @@ void PutBack(int x, int y, uint32_t value) {
 
 class DisplayTest : public MenuDisplayTest {};
 
+MenuDisplayOptions Palettised(bool on) {
+    MenuDisplayOptions o;
+    o.palettised = on;
+    return o;
+}
+
+// The same pictures in 16 bits and in 256 colours.
+class BothModesTest : public MenuDisplayTest, public ::testing::WithParamInterface<bool> {
+protected:
+    BothModesTest() : MenuDisplayTest(Palettised(GetParam())) {}
+};
+INSTANTIATE_TEST_SUITE_P(Display, BothModesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Palettised" : "HiColour";
+                         });
+
 MenuDisplayOptions PalettisedOptions() {
     MenuDisplayOptions o;
     o.palettised = true;
@@ -108,7 +124,7 @@ TEST_F(DisplayTest, NoUsable640x480ModeEndsTheProgram) {
                  "Error: InitSetOfMenus\\(\\): Your video card does not support a suitable graphics mode");
 }
 
-TEST_F(DisplayTest, AChangeAtTheSameOriginIsEnteredOnceUnlessItIsLarger) {
+TEST_P(BothModesTest, AChangeAtTheSameOriginIsEnteredOnceUnlessItIsLarger) {
     MenuChangeCount = 0;
     const struct {
         int x, y, w, h, count;
@@ -120,7 +136,7 @@ TEST_F(DisplayTest, AChangeAtTheSameOriginIsEnteredOnceUnlessItIsLarger) {
     }
 }
 
-TEST_F(DisplayTest, AFullListOrTheWholeScreenIsPresentedWhole) {
+TEST_P(BothModesTest, AFullListOrTheWholeScreenIsPresentedWhole) {
     UpdateMenuScreen();
     for (int full : {127, 128, 0}) {
         Clear(kGround);
@@ -211,36 +227,36 @@ TEST_F(DisplayTest, ThePointerStaysSixPixelsInsideTheScreen) {
     EXPECT_EQ(PointerY, 0);
 }
 
-TEST_F(DisplayTest, TheArrowIsDrawnAtItsHotSpotAndTakenAwayAgain) {
+TEST_P(BothModesTest, TheArrowIsDrawnAtItsHotSpotAndTakenAwayAgain) {
     Clear(kGround);
     PointerX = 100;
     PointerY = 50;
     UpdatePointer();
-    EXPECT_EQ(Pixel(100, 50), kGround); // the key colour of the icon's first pixel
-    EXPECT_EQ(Pixel(101, 50), FixtureIconPixel(0, 1, 0));
-    EXPECT_EQ(Pixel(103, 54), FixtureIconPixel(0, 3, 4));
+    EXPECT_EQ(Raw(100, 50), Screen(kGround)); // the key colour of the icon's first pixel
+    EXPECT_EQ(Raw(101, 50), Screen(FixtureIconPixel(0, 1, 0)));
+    EXPECT_EQ(Raw(103, 54), Screen(FixtureIconPixel(0, 3, 4)));
     EXPECT_EQ(ScreenPixel(101, 50), Screen(FixtureIconPixel(0, 1, 0))); // presented
     HidePointer();
-    EXPECT_EQ(Pixel(101, 50), kGround);
+    EXPECT_EQ(Raw(101, 50), Screen(kGround));
     SetDrawAttribute(2, 0xFFFF);
     DoFilledBox(100, 50, 4, 5);
     HidePointer(); // a second removal must not undo what was drawn since
-    EXPECT_EQ(Pixel(101, 50), 0xFFFF);
+    EXPECT_EQ(Raw(101, 50), Screen(0xFFFF));
 }
 
-TEST_F(DisplayTest, TheBusyIconNearTheCornerIsClippedNinePixels) {
+TEST_P(BothModesTest, TheBusyIconNearTheCornerIsClippedNinePixels) {
     Clear(kGround);
     BusyPointerDepth = 1;
     PointerX = 3;
     PointerY = 3;
     UpdatePointer();
     // The part drawn starts 9 pixels into the 24 x 24 icon.
-    EXPECT_EQ(Pixel(0, 0), FixtureIconPixel(0, 9, 9));
-    EXPECT_EQ(Pixel(14, 14), FixtureIconPixel(0, 23, 23));
-    EXPECT_EQ(Pixel(15, 0), kGround);
+    EXPECT_EQ(Raw(0, 0), Screen(FixtureIconPixel(0, 9, 9)));
+    EXPECT_EQ(Raw(14, 14), Screen(FixtureIconPixel(0, 23, 23)));
+    EXPECT_EQ(Raw(15, 0), Screen(kGround));
     HidePointer();
-    EXPECT_EQ(Pixel(0, 0), kGround);
-    EXPECT_EQ(Pixel(14, 14), kGround);
+    EXPECT_EQ(Raw(0, 0), Screen(kGround));
+    EXPECT_EQ(Raw(14, 14), Screen(kGround));
     BusyPointerDepth = 0;
 }
 
@@ -300,7 +316,7 @@ TEST_F(DisplayTest, AlignmentCodesPlaceByEdgeOrCentreTruncatingHalves) {
     }
 }
 
-TEST_F(DisplayTest, TextIsPlacedByItsAlignmentAndDrawnInTheTextColour) {
+TEST_P(BothModesTest, TextIsPlacedByItsAlignmentAndDrawnInTheTextColour) {
     Clear(kGround);
     std::vector<DrawTraceEntry> trace;
     SetDrawTraceHook([&](const DrawTraceEntry& e) { trace.push_back(e); });
@@ -316,23 +332,23 @@ TEST_F(DisplayTest, TextIsPlacedByItsAlignmentAndDrawnInTheTextColour) {
     EXPECT_EQ(trace[0].font, 1);
     EXPECT_EQ(trace[0].textColour, 4);
     EXPECT_EQ(trace[0].text, "AAAAAAAAAA");
-    EXPECT_EQ(Pixel(270, 232), 0xF800);
-    EXPECT_EQ(Pixel(369, 247), 0xF800);
-    EXPECT_EQ(Pixel(269, 232), kGround);
-    EXPECT_EQ(Pixel(370, 232), kGround);
-    EXPECT_EQ(Pixel(270, 248), kGround);
+    EXPECT_EQ(Raw(270, 232), Screen(0xF800));
+    EXPECT_EQ(Raw(369, 247), Screen(0xF800));
+    EXPECT_EQ(Raw(269, 232), Screen(kGround));
+    EXPECT_EQ(Raw(370, 232), Screen(kGround));
+    EXPECT_EQ(Raw(270, 248), Screen(kGround));
 }
 
-TEST_F(DisplayTest, AGlyphReachingTheRightEdgeIsDrawnAndOneBeyondIsLeftOut) {
+TEST_P(BothModesTest, AGlyphReachingTheRightEdgeIsDrawnAndOneBeyondIsLeftOut) {
     Clear(kGround);
     SetDrawAttribute(1, 0);
     DoTextAddr(620, 0, "AB", kAlignLeftTop);
-    EXPECT_EQ(Pixel(639, 0), 0xFFFF);
+    EXPECT_EQ(Raw(639, 0), Screen(0xFFFF));
     Clear(kGround);
     DoTextAddr(621, 0, "AB", kAlignLeftTop);
-    EXPECT_EQ(Pixel(621, 0), 0xFFFF);
-    EXPECT_EQ(Pixel(631, 0), kGround);
-    EXPECT_EQ(Pixel(639, 0), kGround);
+    EXPECT_EQ(Raw(621, 0), Screen(0xFFFF));
+    EXPECT_EQ(Raw(631, 0), Screen(kGround));
+    EXPECT_EQ(Raw(639, 0), Screen(kGround));
 }
 
 TEST_F(DisplayTest, PartialCoverageBlendsTheTextColourIn) {
@@ -394,34 +410,34 @@ TEST_F(TrueColourTest, ShadingBlendsEachComponentIn32Bits) {
     EXPECT_EQ(Raw(1, 1) & 0xFFFFFF, uint32_t(0 + ((255 * 127) >> 8)) << 16);
 }
 
-TEST_F(DisplayTest, ABoxOutlineLeavesOutItsFarCorner) {
+TEST_P(BothModesTest, ABoxOutlineLeavesOutItsFarCorner) {
     Clear(kGround);
     SetDrawAttribute(2, 0xFFFF);
     DoBox(10, 10, 20, 10);
-    EXPECT_EQ(Pixel(29, 10), 0xFFFF);
-    EXPECT_EQ(Pixel(30, 19), 0xFFFF);
-    EXPECT_EQ(Pixel(10, 20), 0xFFFF);
-    EXPECT_EQ(Pixel(30, 20), kGround);
-    EXPECT_EQ(Pixel(20, 15), kGround);
+    EXPECT_EQ(Raw(29, 10), Screen(0xFFFF));
+    EXPECT_EQ(Raw(30, 19), Screen(0xFFFF));
+    EXPECT_EQ(Raw(10, 20), Screen(0xFFFF));
+    EXPECT_EQ(Raw(30, 20), Screen(kGround));
+    EXPECT_EQ(Raw(20, 15), Screen(kGround));
 }
 
-TEST_F(DisplayTest, LinesLeaveOutTheirEndPoint) {
+TEST_P(BothModesTest, LinesLeaveOutTheirEndPoint) {
     Clear(kGround);
     DrawLine(5, 5, 5, 5, 0xFFFF);
-    EXPECT_EQ(Pixel(5, 5), kGround);
+    EXPECT_EQ(Raw(5, 5), Screen(kGround));
     DrawLine(0, 0, 3, 0, 0xFFFF);
-    EXPECT_EQ(Pixel(0, 0), 0xFFFF);
-    EXPECT_EQ(Pixel(2, 0), 0xFFFF);
-    EXPECT_EQ(Pixel(3, 0), kGround);
+    EXPECT_EQ(Raw(0, 0), Screen(0xFFFF));
+    EXPECT_EQ(Raw(2, 0), Screen(0xFFFF));
+    EXPECT_EQ(Raw(3, 0), Screen(kGround));
     DrawLine(100, 100, 97, 106, 0xFFFF); // steep, leftwards: six pixels from the start
     int set = 0;
     for (int y = 98; y < 110; ++y)
-        for (int x = 94; x < 104; ++x) set += Pixel(x, y) == 0xFFFF ? 1 : 0;
+        for (int x = 94; x < 104; ++x) set += Raw(x, y) == Screen(0xFFFF) ? 1 : 0;
     EXPECT_EQ(set, 6);
-    EXPECT_EQ(Pixel(100, 100), 0xFFFF);
-    EXPECT_EQ(Pixel(97, 106), kGround);
+    EXPECT_EQ(Raw(100, 100), Screen(0xFFFF));
+    EXPECT_EQ(Raw(97, 106), Screen(kGround));
     DrawLine(639, 0, 640, 0, 0xFFFF); // an end off the screen: nothing
-    EXPECT_EQ(Pixel(639, 0), kGround);
+    EXPECT_EQ(Raw(639, 0), Screen(kGround));
 }
 
 TEST_F(DisplayTest, AnUnknownDrawAttributeChangesNothing) {
@@ -437,7 +453,7 @@ TEST_F(DisplayTest, AnUnknownDrawAttributeChangesNothing) {
     EXPECT_EQ(ButtonStyle, 1);
 }
 
-TEST_F(DisplayTest, BevelledButtonsAreLitTopLeftAndShadedBottomRight) {
+TEST_P(BothModesTest, BevelledButtonsAreLitTopLeftAndShadedBottomRight) {
     const struct {
         uint16_t colour, light, dark;
     } cases[] = {{0xFFFF, 0xFFFF, 0xC658}, {0x0000, 0x3186, 0x0000}};
@@ -446,13 +462,13 @@ TEST_F(DisplayTest, BevelledButtonsAreLitTopLeftAndShadedBottomRight) {
         SetDrawAttribute(4, 0);
         SetDrawAttribute(2, c.colour);
         DoButton(10, 10, 20, 10);
-        EXPECT_EQ(Pixel(10, 15), c.light) << c.colour;  // left edge
-        EXPECT_EQ(Pixel(20, 10), c.light) << c.colour;  // top edge
-        EXPECT_EQ(Pixel(29, 10), c.light) << c.colour;  // top-right corner: the top is drawn last
-        EXPECT_EQ(Pixel(10, 19), c.dark) << c.colour;   // bottom-left corner
-        EXPECT_EQ(Pixel(28, 15), c.dark) << c.colour;   // right edge
-        EXPECT_EQ(Pixel(15, 14), c.colour) << c.colour; // face
-        EXPECT_EQ(Pixel(30, 15), kGround) << c.colour;
+        EXPECT_EQ(Raw(10, 15), Screen(c.light)) << c.colour;  // left edge
+        EXPECT_EQ(Raw(20, 10), Screen(c.light)) << c.colour;  // top edge
+        EXPECT_EQ(Raw(29, 10), Screen(c.light)) << c.colour;  // top-right corner: the top is drawn last
+        EXPECT_EQ(Raw(10, 19), Screen(c.dark)) << c.colour;   // bottom-left corner
+        EXPECT_EQ(Raw(28, 15), Screen(c.dark)) << c.colour;   // right edge
+        EXPECT_EQ(Raw(15, 14), Screen(c.colour)) << c.colour; // face
+        EXPECT_EQ(Raw(30, 15), Screen(kGround)) << c.colour;
     }
 }
 
@@ -532,15 +548,15 @@ TEST_F(DisplayTest, PastFiveHundredAndElevenLinesOnlyTheFirstAreDrawn) {
     EXPECT_EQ(lines, kMaxWrappedLines);
 }
 
-TEST_F(DisplayTest, IconsAreDrawnWithTheirKeyColourTransparent) {
+TEST_P(BothModesTest, IconsAreDrawnWithTheirKeyColourTransparent) {
     Clear(kGround);
     std::vector<DrawTraceEntry> trace;
     SetDrawTraceHook([&](const DrawTraceEntry& e) { trace.push_back(e); });
     DoIcon(103, 53, 5, kAlignCentre); // "reddisc", 6 x 6: from (100, 50)
-    EXPECT_EQ(Pixel(100, 50), kGround);
-    EXPECT_EQ(Pixel(101, 50), FixtureIconPixel(0, 1, 0));
-    EXPECT_EQ(Pixel(105, 55), FixtureIconPixel(0, 5, 5));
-    EXPECT_EQ(Pixel(106, 55), kGround);
+    EXPECT_EQ(Raw(100, 50), Screen(kGround));
+    EXPECT_EQ(Raw(101, 50), Screen(FixtureIconPixel(0, 1, 0)));
+    EXPECT_EQ(Raw(105, 55), Screen(FixtureIconPixel(0, 5, 5)));
+    EXPECT_EQ(Raw(106, 55), Screen(kGround));
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_EQ(trace[0].kind, DrawKind::Icon);
     EXPECT_EQ(trace[0].number, 5);
@@ -548,15 +564,15 @@ TEST_F(DisplayTest, IconsAreDrawnWithTheirKeyColourTransparent) {
     EXPECT_EQ(trace[0].w, 6);
 }
 
-TEST_F(DisplayTest, AnIconPartLiesWhereItIsInTheWholeIcon) {
+TEST_P(BothModesTest, AnIconPartLiesWhereItIsInTheWholeIcon) {
     Clear(kGround);
     DoIconPart(100, 50, 5, kAlignLeftTop, 2, 3, 2, 2);
-    EXPECT_EQ(Pixel(102, 53), FixtureIconPixel(0, 2, 3));
-    EXPECT_EQ(Pixel(103, 54), FixtureIconPixel(0, 3, 4));
-    EXPECT_EQ(Pixel(101, 53), kGround);
-    EXPECT_EQ(Pixel(104, 53), kGround);
+    EXPECT_EQ(Raw(102, 53), Screen(FixtureIconPixel(0, 2, 3)));
+    EXPECT_EQ(Raw(103, 54), Screen(FixtureIconPixel(0, 3, 4)));
+    EXPECT_EQ(Raw(101, 53), Screen(kGround));
+    EXPECT_EQ(Raw(104, 53), Screen(kGround));
     DoIconPart(200, 50, 5, kAlignLeftTop, 5, 0, 2, 1); // past the icon's edge: nothing
-    EXPECT_EQ(Pixel(205, 50), kGround);
+    EXPECT_EQ(Raw(205, 50), Screen(kGround));
 }
 
 TEST_F(PalettisedTest, IconsAreMappedToTheCubeWithTheKeyAsZero) {

@@ -36,6 +36,12 @@ TEST(Price2str, LeadingUnitWithItsExactDecimal) {
                      "2.147Bl"},
         {-2147483647 - 1, "-\xA3"
                           "2.147Bl"},
+        {2500000, "\xA3"
+                  "2.5M"},
+        {-250000, "-\xA3"
+                  "250K"},
+        {1234567890, "\xA3"
+                     "1.234Bl"},
     };
     for (auto c : cases) EXPECT_STREQ(Price2str(c.amount), c.text) << c.amount;
     EXPECT_EQ(Price2str(1), Price2str(2)); // one buffer
@@ -51,33 +57,6 @@ TEST(Fee2str, OneTruncatedDecimalAndFreeForNothing) {
         {-1500, "-1.5K"}, {-2000, "-2K"},    {1234567890, "1.2Bl"}, {-2147483647 - 1, "-2.1Bl"},
     };
     for (auto c : cases) EXPECT_STREQ(Fee2str(c.amount), c.text) << c.amount;
-}
-
-TEST(Price2str, ThePartsOfTheTableOfTheFormats) {
-    const struct {
-        int32_t amount;
-        const char* text;
-    } cases[] = {
-        {0, "\xA3"
-            "0"},
-        {999, "\xA3"
-              "999"},
-        {1000, "\xA3"
-               "1K"},
-        {1500, "\xA3"
-               "1.5K"},
-        {1050, "\xA3"
-               "1.05K"},
-        {1005, "\xA3"
-               "1.005K"},
-        {2500000, "\xA3"
-                  "2.5M"},
-        {-250000, "-\xA3"
-                  "250K"},
-        {1234567890, "\xA3"
-                     "1.234Bl"},
-    };
-    for (auto c : cases) EXPECT_STREQ(Price2str(c.amount), c.text) << c.amount;
 }
 
 TEST(Number2Str, EachNumberTypeFormatsItsWay) {
