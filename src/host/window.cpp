@@ -23,6 +23,7 @@ struct MessageState {
     int quitCode = 0;
     bool failNextGet = false;
     bool closeRequested = false;
+    bool scriptPosted = false; // the last script step posted input
     std::function<void()> pumpHook;
     std::function<int(const char*, const char*, UINT)> boxHandler;
     bool boxTextOnStdout = false;
@@ -243,6 +244,7 @@ void HostFailNextGetMessage() {
 
 void HostResetMessageQueue() {
     g_msg.queue.clear();
+    g_msg.scriptPosted = false;
     g_msg.quitPending = false;
     g_msg.closeRequested = false;
     g_msg.failNextGet = false;
@@ -449,8 +451,16 @@ void* GetStockObject(int object) {
 BOOL PeekMessage(MSG* msg, HWND, UINT, UINT, UINT remove) {
     HostPumpEvents();
     MSG m;
-    // An empty queue is where a script's time passes and its input arrives.
-    if (!NextMessage(&m) && !(HostScriptStep() && NextMessage(&m))) return FALSE;
+    if (!NextMessage(&m)) {
+        // An empty queue is where a script's time passes and its input arrives. After a step that
+        // posted input the game gets its turn first, so one pass of its loop takes one step.
+        if (g_msg.scriptPosted) {
+            g_msg.scriptPosted = false;
+            return FALSE;
+        }
+        g_msg.scriptPosted = HostScriptStep();
+        if (!g_msg.scriptPosted || !NextMessage(&m)) return FALSE;
+    }
     if (remove & PM_REMOVE) RemoveMessage(m);
     if (msg != nullptr) *msg = m;
     return TRUE;

@@ -101,6 +101,22 @@ TEST_F(ScriptTest, WaitsAreTicksAndSeedsAndKeysReachTheGame) {
     EXPECT_EQ(run.failure, 0);
 }
 
+TEST_F(ScriptTest, TypingGivesTheGameAPassForEachCharacter) {
+    // Longer than the keyboard's queue: none may be lost however the game reads them.
+    const std::string text =
+        "The quick brown fox jumps over the lazy dog and on over the hills to Brackwell.";
+    ScriptRun run("type \"" + text + "\"\n");
+    std::string typed;
+    for (int pass = 0; pass < 1000 && !HostScriptDone(); ++pass) {
+        const uint32_t before = TickCount;
+        Poll();
+        EXPECT_LE(TickCount - before, 1u);
+        if (KeyAsciiAvailable()) typed += char(KeyAsciiRead());
+    }
+    while (KeyAsciiAvailable()) typed += char(KeyAsciiRead());
+    EXPECT_EQ(typed, text);
+}
+
 TEST_F(ScriptTest, AScriptThatRunsOutWhileTheGameRunsOnFails) {
     ScriptRun run("wait 2\n# the end\nwait 1\n\n");
     for (int i = 0; i < 5000 && run.failure == 0; ++i) Poll();
