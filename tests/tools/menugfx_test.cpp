@@ -74,9 +74,11 @@ TEST(MenuGraphics, TheBuiltSetPassesItsCheckWithEverySize) {
     EXPECT_NE(run.output.find("\nbackgrounds 19\nmenugfx check: ok\n"), std::string::npos) << run.output;
     // 19 backgrounds, six fonts with their width tables, 127 icon files and the areas.
     EXPECT_EQ(BuiltGraphics().size(), 19u + 12u + 127u + 1u);
-    for (const auto& [name, bytes] : BuiltGraphics())
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".BCK")
+    for (const auto& [name, bytes] : BuiltGraphics()) {
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".BCK") {
             EXPECT_EQ(bytes.size(), 614400u) << name;
+        }
+    }
 }
 
 TEST(MenuGraphics, TheFontsCoverLatin1WithThePoundSign) {
