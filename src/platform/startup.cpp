@@ -131,6 +131,7 @@ void LoadINIFile() {
 
 void InitialisePC() {
     SeedGameRandom(uint32_t(std::time(nullptr)));
+    SeedViewRandom(kViewRandomStartSeed);
 
     MEMORYSTATUS memory;
     GlobalMemoryStatus(&memory);
