@@ -308,7 +308,8 @@ TEST_F(CalendarTest, TheTurnOfTheSeasonResetsThePoolAndRunsItsStepsInOrder) {
               kFinances,
               {"PostponeWaterloggedFixtures", "DoDailyCupWork", "NewSeason"},
               {"SettleUnplayedPlayOffFinals", "SkimRichClubs", "PaySponsorship", "UpdateClubStadiums",
-               "EndOfSeasonSquads", "TBX_ClearHumanSales", "TBX_ClearHumanOffers", "TBX_ClearTodaysBids"},
+               "EndOfSeasonSquads", "ResetMoneyPool", "TBX_ClearHumanSales", "TBX_ClearHumanOffers",
+               "TBX_ClearTodaysBids"},
               steps,
               {"ResetSeasonFinances", "CarryBalanceForward"}});
     ASSERT_EQ(CallsWithoutHarmony(), expected);
