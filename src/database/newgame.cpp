@@ -418,6 +418,8 @@ void ClearGameDatabase() {
     PersonalityCursor = 0;
     MoneyPool = kMoneyPoolAtStart;
     ClearClubStrengthTable();
+    SackedManager = 0;
+    JobOfferManager = 0;
     SackingClub = -1;
 
     // A club's place survives the clearing of the standings; a club outside the new game's tables
