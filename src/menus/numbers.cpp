@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/texts.h"
+#include "platform/debug.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ constexpr int16_t kTextPoint = 435;
 constexpr int16_t kTextBillions = 436;
 constexpr int16_t kTextMillions = 437;
 constexpr int16_t kTextThousands = 438;
+
+constexpr int16_t kTextOrdinalSt = 263; // then "nd", "rd", "th"
+constexpr int16_t kNumberTypeAttribute = 3;
 
 char g_number[32];
 
@@ -29,7 +33,35 @@ std::string Decimal(int32_t part) {
     return digits;
 }
 
+const char* OrdinalSuffix(int32_t n) {
+    const int32_t last2 = std::abs(n) % 100;
+    const int32_t last = std::abs(n) % 10;
+    if (last2 >= 11 && last2 <= 13) return GetText(kTextOrdinalSt + 3);
+    return GetText(static_cast<int16_t>(kTextOrdinalSt + (last >= 1 && last <= 3 ? last - 1 : 3)));
+}
+
 } // namespace
+
+int32_t NumberType = 0;
+
+void SetDrawAttribute(int16_t kind, int32_t value) {
+    if (kind == kNumberTypeAttribute) NumberType = value;
+}
+
+const char* Number2Str(int32_t number) {
+    switch (NumberType) {
+        case 0: std::snprintf(g_number, sizeof g_number, "%d", number); break;
+        case 1: return Price2str(number);
+        case 3: {
+            const auto n = static_cast<int16_t>(number);
+            std::snprintf(g_number, sizeof g_number, "%d%s", n, OrdinalSuffix(n));
+            break;
+        }
+        case 4: std::snprintf(g_number, sizeof g_number, "%02d", number % 100); break;
+        default: FatalError("Number2Str(): Invalid number type (%d)\n", NumberType);
+    }
+    return g_number;
+}
 
 const char* Price2str(int32_t amount) {
     int64_t a = std::llabs(int64_t{amount});
