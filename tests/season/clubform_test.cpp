@@ -19,6 +19,7 @@
 #include "season/textmess.h"
 #include "season/valuation.h"
 #include "support/database.h"
+#include "support/fixturetable.h"
 #include "support/world.h"
 
 namespace {
@@ -37,30 +38,6 @@ int16_t NewsKindOf(const std::string& text, int16_t first, int16_t last) {
     return -1;
 }
 
-struct Match {
-    int32_t day;
-    int32_t comp;
-    int32_t home, away;
-    int32_t homeGoals, awayGoals;
-};
-
-// The fixture table holds exactly these matches, in day order.
-void Lay(std::vector<Match> matches) {
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const Match& a, const Match& b) { return a.day < b.day; });
-    FixtureTable.fill(EmptyFixtureRecord());
-    for (size_t i = 0; i < matches.size(); ++i) {
-        const Match& m = matches[i];
-        FixtureRecord& f = FixtureTable[i];
-        Write(f, FixtureBits::DayNo, static_cast<uint32_t>(m.day));
-        Write(f, FixtureBits::Comp, static_cast<uint32_t>(m.comp));
-        Write(f, FixtureBits::Home, static_cast<uint32_t>(m.home));
-        Write(f, FixtureBits::Away, static_cast<uint32_t>(m.away));
-        Write(f, FixtureBits::HomeGoals, static_cast<uint32_t>(m.homeGoals));
-        Write(f, FixtureBits::AwayGoals, static_cast<uint32_t>(m.awayGoals));
-    }
-}
-
 class ClubFormTest : public DatabaseTest {
 protected:
     void SetUp() override {
@@ -75,11 +52,11 @@ protected:
 TEST_F(ClubFormTest, FormRatesTheResultsOfTheWindow) {
     struct Case {
         const char* name;
-        std::vector<Match> matches;
+        std::vector<LaidMatch> matches;
         int16_t form, recent, season;
     };
     const int today = 100;
-    std::vector<Match> fiveWins;
+    std::vector<LaidMatch> fiveWins;
     for (int k = 1; k <= 5; ++k) fiveWins.push_back({today - k, kCompLeague, 0, k % 3 + 1, 2, 0});
     const std::vector<Case> cases = {
         {"no match", {}, 30, 30, 30},
@@ -117,7 +94,7 @@ TEST_F(ClubFormTest, FormRatesTheResultsOfTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lay(c.matches);
+        LayFixtures(c.matches);
         EXPECT_EQ(GetClubFormRating(0), c.form);
         EXPECT_EQ(GetClubRecentFormRating(0), c.recent);
         EXPECT_EQ(GetClubSeasonFormRating(0), c.season);
@@ -221,11 +198,11 @@ protected:
     }
     // Wins in the last fortnight (won to none each) and one-nil defeats before it, within the month.
     static void Results(int wins, int winGoals, int defeats, int defeatGoals = 1) {
-        std::vector<Match> matches;
+        std::vector<LaidMatch> matches;
         for (int k = 0; k < wins; ++k) matches.push_back({150 - 1 - k, kCompLeague, 0, 1, winGoals, 0});
         for (int k = 0; k < defeats; ++k)
             matches.push_back({150 - 16 - k, kCompLeague, 2, 0, defeatGoals, 0});
-        Lay(matches);
+        LayFixtures(matches);
     }
     World world_;
 };
@@ -273,9 +250,9 @@ TEST_F(BoardTest, TheLetterFollowsTheFormAndTheManagersStanding) {
 
 TEST_F(BoardTest, NoLetterAfterAPoorFortnight) {
     // A month of big wins, the last fortnight a defeat: the month rates high, the fortnight below 30.
-    Lay({{150 - 20, kCompLeague, 0, 1, 5, 0},
-         {150 - 18, kCompLeague, 0, 1, 5, 0},
-         {150 - 2, kCompLeague, 1, 0, 1, 0}});
+    LayFixtures({{150 - 20, kCompLeague, 0, 1, 5, 0},
+                 {150 - 18, kCompLeague, 0, 1, 5, 0},
+                 {150 - 2, kCompLeague, 1, 0, 1, 0}});
     ASSERT_GT(GetClubFormRating(0), 40);
     ASSERT_LT(GetClubRecentFormRating(0), 30);
     BoardFormReview();
