@@ -9,7 +9,6 @@
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/player.h"
-#include "menus/messagebox.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/finance.h"
@@ -20,15 +19,10 @@
 #include "season/valuation.h"
 #include "support/database.h"
 #include "support/fixturetable.h"
+#include "support/messageboxes.h"
 #include "support/world.h"
 
 namespace {
-
-std::vector<std::string> g_boxes;
-
-void RecordBox(const char* text, int16_t) {
-    g_boxes.push_back(text);
-}
 
 // The news kind among a range whose variant the text is, with the parameters as they were left; -1 none.
 int16_t NewsKindOf(const std::string& text, int16_t first, int16_t last) {
@@ -189,12 +183,7 @@ protected:
         SetPlayerClub(0, 0);
         ASSERT_EQ(GetClubLeaguePosRating(0), 11);
         SeasonCalendar.DayNo = 150;
-        g_boxes.clear();
-        SetMessageBoxHook(RecordBox);
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        SeasonTest::TearDown();
+        boxes_.Clear();
     }
     // Wins in the last fortnight (won to none each) and one-nil defeats before it, within the month.
     static void Results(int wins, int winGoals, int defeats, int defeatGoals = 1) {
@@ -205,6 +194,7 @@ protected:
         LayFixtures(matches);
     }
     World world_;
+    MessageBoxCapture boxes_;
 };
 
 TEST_F(BoardTest, TheLetterFollowsTheFormAndTheManagersStanding) {
@@ -236,14 +226,14 @@ TEST_F(BoardTest, TheLetterFollowsTheFormAndTheManagersStanding) {
         } standings[] = {{20, 0}, {21, 1}, {41, 1}, {42, 2}};
         for (auto s : standings) {
             SetPlayerRep(0, s.reputation);
-            g_boxes.clear();
+            boxes_.Clear();
             BoardFormReview();
             if (c.kind < 0) {
-                EXPECT_TRUE(g_boxes.empty()) << s.reputation;
+                EXPECT_TRUE(boxes_.Texts().empty()) << s.reputation;
                 continue;
             }
-            ASSERT_EQ(g_boxes.size(), 1u) << s.reputation;
-            EXPECT_EQ(NewsKindOf(g_boxes[0], 101, 118), c.kind - 1 + s.band) << s.reputation;
+            ASSERT_EQ(boxes_.Texts().size(), 1u) << s.reputation;
+            EXPECT_EQ(NewsKindOf(boxes_.Texts()[0], 101, 118), c.kind - 1 + s.band) << s.reputation;
         }
     }
 }
@@ -256,12 +246,12 @@ TEST_F(BoardTest, NoLetterAfterAPoorFortnight) {
     ASSERT_GT(GetClubFormRating(0), 40);
     ASSERT_LT(GetClubRecentFormRating(0), 30);
     BoardFormReview();
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
     // Without a human manager nobody is written to.
     Results(1, 1, 0);
     SetClubControl(0, 0);
     BoardFormReview();
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 // The squad harmony check of one club, whose draw of 1 in Rep + 1 is made to come up.

@@ -10,7 +10,6 @@
 #include "database/club.h"
 #include "database/player.h"
 #include "database/smalltables.h"
-#include "menus/messagebox.h"
 #include "menus/numbers.h"
 #include "platform/random.h"
 #include "season/calendar.h"
@@ -22,11 +21,9 @@
 #include "season/transfermarket.h"
 #include "season/valuation.h"
 #include "support/database.h"
+#include "support/messageboxes.h"
 
 namespace {
-
-std::vector<std::string> g_boxes;
-std::vector<int16_t> g_kinds; // of the news shown, -1 for a box that is none
 
 // Whether the text is the template with its codes filled in: the pieces between the codes appear in
 // order, the first at the start and the last at the end.
@@ -50,19 +47,6 @@ bool FillsTemplate(const std::string& text, const std::string& variant) {
     return at == text.size();
 }
 
-void RecordBox(const char* text, int16_t) {
-    g_boxes.push_back(text);
-    int16_t kind = -1;
-    for (int16_t k = 0; k < kNewsKinds && kind == -1; ++k)
-        for (const char* variant : NewsTemplates[static_cast<size_t>(k)])
-            if (kind == -1 && variant != nullptr && FillsTemplate(g_boxes.back(), variant)) kind = k;
-    g_kinds.push_back(kind);
-}
-
-bool Shown(int16_t kind) {
-    return std::find(g_kinds.begin(), g_kinds.end(), kind) != g_kinds.end();
-}
-
 bool Contains(const std::vector<int32_t>& values, int32_t value) {
     for (int32_t v : values)
         if (v == value) return true;
@@ -83,13 +67,6 @@ protected:
             const int16_t record = AddFullPlayer({.club = 255});
             SetPlayerManager(record, 1);
         }
-        g_boxes.clear();
-        g_kinds.clear();
-        SetMessageBoxHook(RecordBox);
-    }
-    void TearDown() override {
-        SetMessageBoxHook(nullptr);
-        DatabaseTest::TearDown();
     }
     // Human manager m's own record in charge of the club.
     static void GiveToHuman(int16_t club, int16_t m) {
@@ -97,6 +74,14 @@ protected:
         SetPlayerClub(static_cast<int16_t>(m - 1), club);
     }
     static int64_t Total() { return CountLeagueMoney().Total(); }
+    // Whether one of the boxes shown was news of the kind.
+    bool Shown(int16_t kind) const {
+        for (const std::string& text : boxes_.Texts())
+            for (const char* variant : NewsTemplates[static_cast<size_t>(kind)])
+                if (variant != nullptr && FillsTemplate(text, variant)) return true;
+        return false;
+    }
+    MessageBoxCapture boxes_;
     // A newcomer with few appearances is worth little: these players have played a hundred games.
     static int16_t Seasoned(int16_t player) {
         SetPlayerCareerApps(player, 100);
@@ -168,7 +153,7 @@ TEST_F(FinanceTest, MondaysBalanceThePool) {
     MoneyPool = 0;
     BalanceMoneyPool();
     EXPECT_LT(GetClubBalance(3), 54000001);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 TEST_F(FinanceTest, AWindfallGoesToOneLeagueClubWithTheNews) {
@@ -181,7 +166,7 @@ TEST_F(FinanceTest, AWindfallGoesToOneLeagueClubWithTheNews) {
         SetClubBalance(7, 100);
         SetClubMiscIn(7, 0);
         MoneyPool = kWindfallPoolAbove + 1;
-        g_kinds.clear();
+        boxes_.Clear();
         BalanceMoneyPool();
         const int32_t got = GetClubBalance(7) - 100;
         EXPECT_TRUE(Contains(Windfalls(2), got)) << got;
@@ -261,7 +246,7 @@ TEST_F(FinanceTest, DebtsPayInterestAndMayBeBailedOut) {
     EXPECT_EQ(GetPlayerClub(manager3), 3);
     EXPECT_TRUE(Shown(137)); // the board's warning, before the rescue
     EXPECT_TRUE(Shown(8));
-    EXPECT_EQ(g_boxes.size(), 2u); // the club without a manager is rescued without news
+    EXPECT_EQ(boxes_.Texts().size(), 2u); // the club without a manager is rescued without news
 }
 
 // At most one human manager goes a day: a second human club's rescue waits for a day without a sacking,
@@ -323,7 +308,7 @@ TEST_F(FinanceTest, TheTurnOfTheSeasonSkimsTheRichComputerClubs) {
     for (int share = 10; share <= 24; ++share) EXPECT_TRUE(shares[static_cast<size_t>(share)]) << share;
     EXPECT_EQ(GetClubBalance(1), 100000000);
     EXPECT_EQ(GetClubBalance(2), kRichClubLimit);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 // The three ratings as they stand: no match played rates 30 for form, an empty strength table 12 for
@@ -342,7 +327,7 @@ TEST_F(FinanceTest, SponsorshipPaysByTheRatings) {
     EXPECT_EQ(GetClubWeeksSponsorship(2), 0);
     EXPECT_EQ(MoneyPool, 400000000 - 5800000 - 84000);
     ASSERT_TRUE(Shown(100));
-    EXPECT_NE(g_boxes.back().find(Price2str(5800000)), std::string::npos) << g_boxes.back();
+    EXPECT_NE(boxes_.Texts().back().find(Price2str(5800000)), std::string::npos) << boxes_.Texts().back();
 }
 
 TEST_F(FinanceTest, TheNewSeasonsPoolAndRates) {
