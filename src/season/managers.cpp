@@ -27,6 +27,8 @@ void HandClubToComputer(int16_t club) {
     SetClubContractClause(club, 0);
 }
 
-// Each body is filled in with the rest of its module.
-
-void ReviewClubManagers() {}
+// The weekly visit of the clubs of the day comes with the rest of the module; a sacking is the day's
+// news only.
+void ReviewClubManagers() {
+    SackedManager = 0;
+}

@@ -267,7 +267,8 @@ TEST_F(FinanceTest, ASecondHumanClubsRescueWaits) {
     EXPECT_EQ(SackedManager, 4);
     EXPECT_EQ(SackingClub, 9);
 
-    SackedManager = 0; // the next day's visit clears it
+    ReviewClubManagers(); // the next day's visit clears the sacking
+    EXPECT_EQ(SackedManager, 0);
     AdjustLeviesAndDebts();
     EXPECT_EQ(GetClubControl(0), 0);
     EXPECT_EQ(GetClubControl(1), 3);
