@@ -1,5 +1,8 @@
 #include "database/club.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "database/bitfield.h"
 #include "database/dataerror.h"
 #include "database/player.h"
@@ -123,7 +126,7 @@ consteval ClubField Finance(const char* word, int index, Rule rule = Rule::Uncha
 }
 
 // clang-format off
-constexpr ClubField kBalance{"Balance", {0, 0, 28}, Rule::NegativeToZeroLowBits, 0, 0, Small::Zero, 0, {0, 0, 1}, kSigned};
+constexpr ClubField kBalance{"Balance", {0, 0, 28}, Rule::Clamp, kBalanceMin, kBalanceMax, Small::Zero, 0, {0, 0, 1}, kSigned};
 constexpr ClubField kDivision{"division", {0, 28, 3}, Rule::Clamp, 0, 6, Small::Stored, 0, {0, 0, 3}, kNoMessage};
 constexpr ClubField kNation{"nation", {20, 0, 5}, Rule::ZeroOutside, 0, 31, Small::Stored, 0, {0, 10, 5}, kNoMessage};
 constexpr ClubField kStyle0 = Stand("Style", 0, 3, Rule::Clamp, 7);
@@ -511,13 +514,26 @@ void SetClubBidF(int16_t club, int32_t player, int32_t price) {
     SetBid(club, 6, player, price);
 }
 
+bool IsLeagueClub(int16_t club) {
+    return club >= 0 && club < kClubNumbers && RecordOf(club) &&
+           GetClubNation(club) == SeasonCalendar.PlayedNation && GetClubDivision(club) < 5;
+}
+
+void ChangeMoneyPool(int64_t amount) {
+    const int64_t pool = static_cast<int64_t>(MoneyPool) + amount;
+    MoneyPool = static_cast<int32_t>(std::clamp<int64_t>(pool, INT32_MIN, INT32_MAX));
+}
+
 void ChangeClubBalance(int16_t club, int32_t amount) {
-    // A league club without a record of its own pays into and out of the pool, so no money is lost.
-    if (GetClubNation(club) == SeasonCalendar.PlayedNation && club < kClubNumbers &&
-        GetClubDivision(club) < 5 && (club < 0 || RecordOf(club))) {
-        int64_t balance = static_cast<int64_t>(GetClubBalance(club)) + amount;
-        SetClubBalance(club, balance < 0 ? 0 : static_cast<int32_t>(balance & 0x0FFFFFFF));
+    // A negative club reads as nation 0 division 0; in nation 0 the Balance getter's message names it.
+    if (IsLeagueClub(club) || (club < 0 && GetClubNation(club) == SeasonCalendar.PlayedNation)) {
+        const int64_t balance = static_cast<int64_t>(GetClubBalance(club)) + amount;
+        const int64_t kept = std::clamp<int64_t>(balance, kBalanceMin, kBalanceMax);
+        SetClubBalance(club, static_cast<int32_t>(kept));
+        // What the field cannot hold stays in (or comes out of) the pool, so storage makes no money.
+        ChangeMoneyPool(balance - kept);
         return;
     }
-    MoneyPool = static_cast<int32_t>(static_cast<int64_t>(MoneyPool) + amount);
+    // A league club without a record of its own pays into and out of the pool, so no money is lost.
+    ChangeMoneyPool(amount);
 }

@@ -63,6 +63,10 @@ ClubRecord* GetClubRecord(int16_t club);
 // True when the club number names a ClubRecord or a SmallClubRecord.
 bool ClubHasRecord(int16_t club);
 
+// A Balance is a signed 28-bit field; its setter holds a value at these limits.
+constexpr int32_t kBalanceMin = -(1 << 27);
+constexpr int32_t kBalanceMax = (1 << 27) - 1;
+
 // Getters end the run on a negative club (except nation and division); setters ignore a bad club.
 int32_t GetClubBalance(int16_t club);
 void SetClubBalance(int16_t club, int32_t value);
@@ -234,6 +238,11 @@ void SetClubBidD(int16_t club, int32_t player, int32_t price);
 void SetClubBidM(int16_t club, int32_t player, int32_t price);
 void SetClubBidF(int16_t club, int32_t player, int32_t price);
 
-// Every payment to or from a club: a league club of the played nation keeps it in its Balance,
-// anybody else's goes to the MoneyPool.
+// A club of the played nation's leagues: it has a ClubRecord and plays in division 0 .. 4.
+bool IsLeagueClub(int16_t club);
+
+// Every payment to or from a club: a league club of the played nation keeps it in its Balance (what the
+// field cannot hold stays in the MoneyPool), anybody else's goes to the MoneyPool.
 void ChangeClubBalance(int16_t club, int32_t amount);
+// The pool itself, held at the limits of its 32 bits.
+void ChangeMoneyPool(int64_t amount);

@@ -1,5 +1,6 @@
 #include "database/funcs.h"
 
+#include <array>
 #include <cstdio>
 
 #include "database/attributes.h"
@@ -25,6 +26,17 @@ char g_number[16];
 template <size_t N> const char* CopyName(char (&buffer)[N], const char* name) {
     std::snprintf(buffer, N, "%s", name ? name : "");
     return buffer;
+}
+
+// Per played nation, the first TextId of the division names of each kind.
+constexpr std::array<int16_t, 3> kDivisionNameBase = {145, 145, 145};
+constexpr std::array<int16_t, 3> kDivisionShortBase = {175, 175, 175};
+constexpr std::array<int16_t, 3> kDivisionLetterBase = {189, 189, 189};
+
+int16_t DivisionText(const std::array<int16_t, 3>& bases, int16_t division) {
+    const int nation = SeasonCalendar.PlayedNation;
+    const int16_t base = bases[nation >= 0 && nation < 3 ? static_cast<size_t>(nation) : 0];
+    return static_cast<int16_t>(base + division);
 }
 
 int16_t TextIdOf(int16_t number, int16_t base) {
@@ -54,6 +66,18 @@ int16_t TBX_GetNumDivisions() {
     int16_t divisions = 0;
     while (divisions < 5 && TBX_GetDivisionSize(divisions) > 0) ++divisions;
     return divisions;
+}
+
+int16_t TBX_GetDivisionNameTextId(int16_t division) {
+    return DivisionText(kDivisionNameBase, division);
+}
+
+int16_t TBX_GetDivisionShortTextId(int16_t division) {
+    return DivisionText(kDivisionShortBase, division);
+}
+
+int16_t TBX_GetDivisionLetterTextId(int16_t division) {
+    return DivisionText(kDivisionLetterBase, division);
 }
 
 int16_t TBX_FindHumanClub(int16_t manager) {

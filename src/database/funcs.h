@@ -7,6 +7,10 @@
 int32_t TBX_GetClubDivision(int16_t club);
 int16_t TBX_GetDivisionSize(int16_t division); // 0: no such division in the played nation
 int16_t TBX_GetNumDivisions();                 // divisions from 0 up to the first without clubs
+// The TextIds of a division's full name, short name and one-letter label.
+int16_t TBX_GetDivisionNameTextId(int16_t division);
+int16_t TBX_GetDivisionShortTextId(int16_t division);
+int16_t TBX_GetDivisionLetterTextId(int16_t division);
 int16_t TBX_FindHumanClub(int16_t manager);
 int16_t TBX_GetClubTeamNumber(int16_t club);
 int16_t TBX_FindClubByTeamNumber(int16_t team);

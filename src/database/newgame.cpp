@@ -18,12 +18,14 @@
 #include "platform/random.h"
 #include "season/bids.h"
 #include "season/calendar.h"
+#include "season/clubform.h"
 #include "season/clubnumbers.h"
 #include "season/contracts.h"
 #include "season/cups.h"
 #include "season/finance.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
+#include "season/managers.h"
 #include "season/nationalsquads.h"
 #include "season/squadlist.h"
 #include "season/transferlog.h"
@@ -415,6 +417,10 @@ void ClearGameDatabase() {
     PositionProfileIndex = {};
     PersonalityCursor = 0;
     MoneyPool = kMoneyPoolAtStart;
+    ClearClubStrengthTable();
+    SackedManager = 0;
+    JobOfferManager = 0;
+    SackingClub = -1;
 
     // A club's place survives the clearing of the standings; a club outside the new game's tables
     // would keep the one it had in the last game.

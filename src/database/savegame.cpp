@@ -326,6 +326,7 @@ enum SavedBlock : size_t {
     kBlockYear = 22,
     kBlockDayNo = 23,
     kBlockPoolTax = 34,
+    kBlockTxLevy = 35,
     kBlockFullPlayers = 38,
     kBlockPlayerTotal = 39,
     kBlockHonours = 40,
@@ -661,6 +662,11 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
         if (!ClubBytes(save.Block(b))) return Refuse("club of the tables, play-offs or European cups");
     if (!IsClubOrNone(save.Block(kBlockPoolTax)[1], 0xFF)) return Refuse("cup holder");
     if (!IsHonoursRollValid(save.Block(kBlockHonours))) return Refuse("club or surname of the honours");
+    // The pool's rates only ever move between these.
+    const auto poolTax = static_cast<int8_t>(save.Block(kBlockPoolTax)[0]);
+    const auto txLevy = static_cast<int8_t>(save.Block(kBlockTxLevy)[0]);
+    if (poolTax < kPoolTaxLowest || poolTax > kRatesHighest) return Refuse("pool tax");
+    if (txLevy < kTxLevyLowest || txLevy > kRatesHighest) return Refuse("transfer levy");
     // The league tables are sorted right after the load: each division's row holds all its clubs.
     std::span<const uint8_t> divisions = save.Block(kBlockDivisionList);
     for (int d = 0; d < kLeagueDivisions; ++d) {

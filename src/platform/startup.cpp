@@ -132,6 +132,7 @@ void LoadINIFile() {
 
 void InitialisePC() {
     SeedGameRandom(uint32_t(std::time(nullptr)));
+    SeedViewRandom(kViewRandomStartSeed);
 
     MEMORYSTATUS memory;
     GlobalMemoryStatus(&memory);

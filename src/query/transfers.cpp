@@ -2,6 +2,7 @@
 
 #include "season/bids.h"
 #include "season/contracts.h"
+#include "season/finance.h"
 #include "season/squadlist.h"
 #include "season/transfermarket.h"
 #include "season/valuation.h"
@@ -56,4 +57,15 @@ int32_t TBX_GetClubTransferBudget(int16_t club) {
 int32_t TBX_GetClubMaxWage(int16_t club) {
     BuildSquadList(club);
     return GetClubMaxWage(club);
+}
+
+int32_t TBX_ComputeAskingPrice(int16_t player, int32_t offer, int32_t lastOffer, int32_t lastAsk,
+                               int16_t exchange, int16_t buyer, int16_t* gap) {
+    return ComputeAskingPrice(player, offer, lastOffer, lastAsk, exchange, buyer, gap);
+}
+
+int32_t TBX_ComputeClubOffer(int16_t player, int32_t askingPrice, int16_t exchange, int16_t club,
+                             int16_t* figure, int16_t bias) {
+    BuildSquadList(club);
+    return ComputeClubOffer(player, askingPrice, exchange, club, figure, bias);
 }

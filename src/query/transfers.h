@@ -22,3 +22,10 @@ int32_t TBX_RoundPriceToTwoDigits(int32_t amount);
 // Both build the club's SquadList first, so a screen never sees another club's list.
 int32_t TBX_GetClubTransferBudget(int16_t club);
 int32_t TBX_GetClubMaxWage(int16_t club);
+
+// The selling club's answer to a human manager's offer, and a computer club's offer for a human
+// manager's player; the second builds the buying club's SquadList first, as its budget needs.
+int32_t TBX_ComputeAskingPrice(int16_t player, int32_t offer, int32_t lastOffer, int32_t lastAsk,
+                               int16_t exchange, int16_t buyer, int16_t* gap);
+int32_t TBX_ComputeClubOffer(int16_t player, int32_t askingPrice, int16_t exchange, int16_t club,
+                             int16_t* figure, int16_t bias);

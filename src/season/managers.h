@@ -16,6 +16,11 @@ extern std::array<JobApplicationEntry, 4> JobApplication;
 // The human manager with a job offer, and the one just sacked; 0 none.
 extern int16_t JobOfferManager;
 extern int16_t SackedManager;
+// The club that last sacked a human manager; -1 none.
+extern int16_t SackingClub;
+
+// The club is run by the computer again: control 0 and none of a human manager's contract clauses.
+void HandClubToComputer(int16_t club);
 
 // The current human manager's application withdrawn.
 void ClearJobApplication();

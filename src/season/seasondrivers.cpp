@@ -302,10 +302,7 @@ void NewSeason() {
     RunDayProcess("UpdateClubStadiums", UpdateClubStadiums);
     RunDayProcess("EndOfSeasonSquads", EndOfSeasonSquads);
 
-    SeasonCalendar.PoolTax = kPoolTaxAtStart;
-    SeasonCalendar.TxLevy = kTxLevyAtStart;
-    SeasonCalendar.InterestRate = kInterestRateAtStart;
-    MoneyPool = kMoneyPoolAtStart;
+    RunDayProcess("ResetMoneyPool", ResetMoneyPool);
 
     RunDayProcess("TBX_ClearHumanSales", TBX_ClearHumanSales);
     RunDayProcess("TBX_ClearHumanOffers", TBX_ClearHumanOffers);

@@ -4,6 +4,7 @@
 #include "database/club.h"
 #include "database/player.h"
 #include "season/calendar.h"
+#include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/teamselection.h"
 #include "season/textmess.h"
@@ -136,6 +137,12 @@ int32_t GetClubTransferBudget(int16_t club) {
             balance -= 100 * static_cast<int64_t>(GetPlayerWage(player));
     if (balance < 0) balance = 0;
     return static_cast<int32_t>(balance / 100 * 75);
+}
+
+int32_t GetClubStanding(int16_t club, bool asSeller) {
+    const int32_t rep = GetClubRep(club);
+    if (IsForeignClub(club)) return (asSeller ? 70 : 50) - 2 * rep;
+    return GetClubLeagueRank(club) + (asSeller ? 20 : 0) - rep;
 }
 
 int32_t GetClubAverageWage(int16_t club) {

@@ -39,6 +39,10 @@ int32_t GetClubMaxWage(int16_t club);
 int32_t RatePlayerForPosition(int16_t player, int16_t position);
 int32_t RatePlayerPotential(int16_t player, int16_t position);
 
+// How a buyer and a seller compare, lower meaning bigger: for a club of another nation 50 - 2 x Rep as
+// buyer and 70 - 2 x Rep as seller, else its rank through all divisions less Rep, 20 more as seller.
+int32_t GetClubStanding(int16_t club, bool asSeller);
+
 // The steps of a club's visit, after SquadManager and BuildSquadList for the club.
 void AssessClubSquad(int16_t club);
 // The rating a new player must reach; sets NeedFlag, WantedPosition and WantedSide.

@@ -23,9 +23,12 @@ constexpr int16_t kFull = 7;   // a club with a ClubRecord
 constexpr int16_t kSmall = 12; // a club with a SmallClubRecord
 
 const RuleCase kRuleCases[] = {
-    {"balance negative", SetClubBalance, GetClubBalance, -5, 0},
-    {"balance low 28 bits", SetClubBalance, GetClubBalance, (1 << 28) + 5, 5},
-    {"balance reads back negative", SetClubBalance, GetClubBalance, 1 << 27, -(1 << 27)},
+    {"balance negative", SetClubBalance, GetClubBalance, -5, -5},
+    {"balance lowest", SetClubBalance, GetClubBalance, -(1 << 27), -(1 << 27)},
+    {"balance below the field", SetClubBalance, GetClubBalance, -(1 << 27) - 1, -(1 << 27)},
+    {"balance highest", SetClubBalance, GetClubBalance, (1 << 27) - 1, (1 << 27) - 1},
+    {"balance above the field", SetClubBalance, GetClubBalance, 1 << 27, (1 << 27) - 1},
+    {"balance far above the field", SetClubBalance, GetClubBalance, (1 << 28) + 5, (1 << 27) - 1},
     {"division clamp", SetClubDivision, GetClubDivision, 9, 6},
     {"division clamp low", SetClubDivision, GetClubDivision, -1, 0},
     {"nation 0 outside", SetClubNation, GetClubNation, 32, 0},
@@ -452,10 +455,12 @@ TEST_F(ClubRecordTest, BidSlotsHoldTwentyBitsAndNoBidIsMinusOne) {
     EXPECT_EQ(GetClubBidPriceG(250), 0);
 }
 
-// Where a payment goes: the club's balance, or the money pool.
+// Where a payment goes: the club's balance, or the money pool; what the balance cannot hold stays in
+// the pool, so the two together never gain or lose.
 struct BalanceCase {
     const char* name;
     int16_t club;
+    int32_t before; // club 1's balance
     int32_t amount;
     int32_t balance;   // of the club afterwards
     int32_t poolDelta; // of the MoneyPool
@@ -466,22 +471,34 @@ TEST_F(ClubRecordTest, PaymentsGoToALeagueClubOrToThePool) {
     AddClub(2, {.nation = 1, .division = 2, .balance = 300});
     AddClub(3, {.nation = 0, .division = 5, .balance = 300});
     AddSmallClub(4, {.nation = 0, .division = 2});
+    constexpr int32_t kMax = (1 << 27) - 1;
+    constexpr int32_t kMin = -(1 << 27);
     const BalanceCase cases[] = {
-        {"a payment beyond the balance leaves 0", 1, -500, 0, 0},
-        {"income", 1, 700, 1000, 0},
-        {"another nation", 2, -500, 300, -500},
-        {"outside the leagues", 3, 250, 300, 250},
-        {"no club", 255, 900, 0, 900},
-        {"a league club without a record", 4, 100, 0, 100},
-        {"low 28 bits", 1, (1 << 28) - 100, 200, 0},
+        {"a payment beyond the balance is a debt", 1, 300, -500, -200, 0},
+        {"income", 1, 300, 700, 1000, 0},
+        {"another nation", 2, 300, -500, 300, -500},
+        {"outside the leagues", 3, 300, 250, 300, 250},
+        {"no club", 255, 300, 900, 300, 900},
+        {"a league club without a record", 4, 300, 100, 0, 100},
+        {"up to the top of the field", 1, kMax - 10, 10, kMax, 0},
+        {"past the top of the field", 1, kMax - 10, 110, kMax, 100},
+        {"at the top of the field", 1, kMax, INT32_MAX, kMax, INT32_MAX},
+        {"down to the bottom of the field", 1, kMin + 10, -10, kMin, 0},
+        {"past the bottom of the field", 1, kMin + 10, -110, kMin, -100},
+        {"at the bottom of the field", 1, kMin, INT32_MIN, kMin, INT32_MIN},
+        {"from the top to the bottom", 1, kMax, INT32_MIN, kMin, INT32_MIN + kMax - kMin},
+        {"out of a debt", 1, kMin, kMax, -1, 0},
     };
     for (const BalanceCase& c : cases) {
-        SetClubBalance(1, 300);
-        int32_t pool = MoneyPool;
+        SetClubBalance(1, c.before);
+        MoneyPool = 0;
         ChangeClubBalance(c.club, c.amount);
-        EXPECT_EQ(MoneyPool - pool, c.poolDelta) << c.name;
+        EXPECT_EQ(MoneyPool, c.poolDelta) << c.name;
         if (c.club < kClubNumbers) {
             EXPECT_EQ(GetClubBalance(c.club), c.balance) << c.name;
+        }
+        if (c.club == 1) {
+            EXPECT_EQ(int64_t{c.before} + c.amount, int64_t{GetClubBalance(1)} + MoneyPool) << c.name;
         }
     }
     SeasonCalendar.PlayedNation = 1;
@@ -489,9 +506,12 @@ TEST_F(ClubRecordTest, PaymentsGoToALeagueClubOrToThePool) {
     EXPECT_EQ(GetClubBalance(2), 350);
 }
 
-TEST_F(ClubRecordTest, ThePoolWrapsRatherThanOverflow) {
-    MoneyPool = INT32_MAX;
-    ChangeClubBalance(255, 1);
+TEST_F(ClubRecordTest, ThePoolStopsAtItsLimits) {
+    MoneyPool = INT32_MAX - 1;
+    ChangeClubBalance(255, 5);
+    EXPECT_EQ(MoneyPool, INT32_MAX);
+    MoneyPool = INT32_MIN + 1;
+    ChangeClubBalance(255, -5);
     EXPECT_EQ(MoneyPool, INT32_MIN);
 }
 

@@ -295,6 +295,22 @@ TEST_F(SaveGameTest, RebuiltStandingsSkipUnplayedMatches) {
     EXPECT_EQ(LeagueStanding[1].Points, standings[1].Points);
 }
 
+// The pool's rates at the ends of their ranges load as they were saved.
+TEST_F(SaveGameTest, TheRatesLoadAtTheEndsOfTheirRanges) {
+    PlayGame(5);
+    const struct { int8_t levy, tax; } cases[] = {{10, 15}, {31, 31}};
+    for (auto c : cases) {
+        SeasonCalendar.TxLevy = c.levy;
+        SeasonCalendar.PoolTax = c.tax;
+        ASSERT_EQ(SaveGame(1), kFileOk);
+        SeasonCalendar.TxLevy = 17;
+        SeasonCalendar.PoolTax = 17;
+        ASSERT_EQ(LoadGame(1), kFileOk);
+        EXPECT_EQ(SeasonCalendar.TxLevy, c.levy);
+        EXPECT_EQ(SeasonCalendar.PoolTax, c.tax);
+    }
+}
+
 struct Corruption {
     const char* name;
     std::function<void(Bytes& save, Bytes& perm)> change;
@@ -362,6 +378,11 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"division list hole", [field](Bytes& s, Bytes&) { s[field(0, 3)] = kNoTableClub; },
          kFileWrongFormat},
         {"cup holder", [field](Bytes& s, Bytes&) { s[field(34, 1)] = 251; }, kFileWrongFormat},
+        {"pool tax below its floor", [field](Bytes& s, Bytes&) { s[field(34)] = 14; }, kFileWrongFormat},
+        {"pool tax above 31", [field](Bytes& s, Bytes&) { s[field(34)] = 32; }, kFileWrongFormat},
+        {"negative pool tax", [field](Bytes& s, Bytes&) { s[field(34)] = 0xF0; }, kFileWrongFormat},
+        {"transfer levy below its floor", [field](Bytes& s, Bytes&) { s[field(35)] = 9; }, kFileWrongFormat},
+        {"transfer levy above 31", [field](Bytes& s, Bytes&) { s[field(35)] = 32; }, kFileWrongFormat},
         {"packed cup masks",
          [field](Bytes& s, Bytes&) {
              // Group 31 of a round holds places 248 and 249 only.

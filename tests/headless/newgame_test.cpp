@@ -17,6 +17,7 @@
 #include "headless/frontend.h"
 #include "headless/statehash.h"
 #include "season/calendar.h"
+#include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
@@ -165,6 +166,57 @@ TEST_P(GeneratedNewGameTest, TwoSeasonsKeepTheirInvariants) {
     EXPECT_FALSE(walker.Failed());
     EXPECT_EQ(SeasonCalendar.SeasonNumber, 2);
     EXPECT_EQ(walker.Seasons().size(), 3u);
+}
+
+// The economy is closed: whatever a process pays moves between the pool and the league clubs, and only
+// the turn of the season's fresh pool adds or takes money. The rates stay within their bounds.
+TEST_P(GeneratedNewGameTest, ThreeSeasonsKeepTheMoney) {
+    HeadlessNewGame(Nation(), 11);
+    HeadlessStartOfPlay();
+    DayWalker walker;
+    walker.SetDayStep(TBX_DoDay);
+
+    struct Segment {
+        std::string name = "the day's matches";
+        int64_t total = 0;
+        int32_t pool = 0;
+    } segment;
+    int resets = 0;
+    int payments = 0; // segments that moved money between the pool and the clubs
+    const auto start = [&segment](const std::string& name) {
+        segment = {name, CountLeagueMoney().Total(), MoneyPool};
+    };
+    // The money the segment just ended moved, against what it may move.
+    const auto settle = [&segment, &resets, &payments](DayWalker& w) {
+        const bool reset = segment.name == "ResetMoneyPool";
+        const int64_t allowed = reset ? kMoneyPoolAtStart - int64_t{segment.pool} : 0;
+        const int64_t moved = CountLeagueMoney().Total() - segment.total;
+        if (reset) ++resets;
+        if (!reset && MoneyPool != segment.pool) ++payments;
+        if (moved != allowed)
+            w.Fail("the money changed by " + std::to_string(moved) + " in " + segment.name +
+                   (reset ? " (the reset is " + std::to_string(allowed) + ")" : ""));
+    };
+    start("the day's matches");
+    walker.AddBeforeDay([&](DayWalker& w) {
+        settle(w);
+        start("the day's matches");
+    });
+    walker.AddBeforeDay([](DayWalker&) { HeadlessPlayTodaysMatches(); });
+    walker.AddProcessWatch([&](DayWalker& w, const char* process, int16_t) {
+        settle(w);
+        start(process);
+    });
+    walker.AddInvariant("money and rates", [&](const DayWalker&) {
+        settle(walker);
+        start("the end of the day");
+        const SeasonCalendarRecord& c = SeasonCalendar;
+        return c.TxLevy >= 10 && c.TxLevy <= 31 && c.PoolTax >= 15 && c.PoolTax <= 31 && c.InterestRate == 1;
+    });
+    walker.WalkSeasons(3);
+    EXPECT_FALSE(walker.Failed());
+    EXPECT_EQ(resets, 3);
+    EXPECT_GT(payments, 0);
 }
 
 // A game made twice in one run is the same game, bit for bit: nothing of the first reaches the second.

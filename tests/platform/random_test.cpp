@@ -44,4 +44,22 @@ TEST(GameRandom, AScriptIsDrawnFirstAndLeavesTheSequenceWhereItWas) {
     EXPECT_EQ(GameRandom(), 5758);
 }
 
+// The view generator runs the same sequence on a state of its own: drawing from either leaves the other
+// where it was.
+TEST(ViewRandom, SameKindApartFromTheGameGenerator) {
+    SeedGameRandom(77);
+    SeedViewRandom(1);
+    const uint32_t game = GameRandomState();
+    std::vector<int> got;
+    for (int i = 0; i < 5; ++i) got.push_back(ViewRandom());
+    EXPECT_EQ(got, (std::vector<int>{16838, 5758, 10113, 17515, 31051}));
+    EXPECT_EQ(GameRandomState(), game);
+    const int next = ViewRandom();
+    SeedViewRandom(1);
+    for (int i = 0; i < 5; ++i) ViewRandom();
+    GameRandom();
+    EXPECT_EQ(ViewRandom(), next);
+    EXPECT_NE(GameRandomState(), game);
+}
+
 } // namespace

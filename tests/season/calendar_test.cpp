@@ -303,14 +303,14 @@ TEST_F(CalendarTest, TheTurnOfTheSeasonResetsThePoolAndRunsItsStepsInOrder) {
                          "ClearFixturesAndStandings", "BuildSeasonFixtures",       "RebuildReservePool",
                          "ManageAllClubSquads(0)",    "SeedEuropeanCups",          "BuildClubStrengthTable",
                          "BuildDivisionClubLists",    "ArrangePreSeasonFriendlies"};
-    Names expected =
-        Join({kEveryDay,
-              kFinances,
-              {"PostponeWaterloggedFixtures", "DoDailyCupWork", "NewSeason"},
-              {"SettleUnplayedPlayOffFinals", "SkimRichClubs", "PaySponsorship", "UpdateClubStadiums",
-               "EndOfSeasonSquads", "TBX_ClearHumanSales", "TBX_ClearHumanOffers", "TBX_ClearTodaysBids"},
-              steps,
-              {"ResetSeasonFinances", "CarryBalanceForward"}});
+    Names expected = Join({kEveryDay,
+                           kFinances,
+                           {"PostponeWaterloggedFixtures", "DoDailyCupWork", "NewSeason"},
+                           {"SettleUnplayedPlayOffFinals", "SkimRichClubs", "PaySponsorship",
+                            "UpdateClubStadiums", "EndOfSeasonSquads", "ResetMoneyPool",
+                            "TBX_ClearHumanSales", "TBX_ClearHumanOffers", "TBX_ClearTodaysBids"},
+                           steps,
+                           {"ResetSeasonFinances", "CarryBalanceForward"}});
     ASSERT_EQ(CallsWithoutHarmony(), expected);
 
     // Each of the eleven steps starts with the steps before it counted as done.

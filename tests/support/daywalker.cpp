@@ -91,8 +91,14 @@ void DayWalker::OnMessageBox(const char* text, int16_t) {
 }
 
 void DayWalker::OnProcess(const char* name, int16_t argument) {
-    if (g_walker && g_walker->keepProcesses_)
+    if (!g_walker) return;
+    if (g_walker->keepProcesses_)
         g_walker->processes_.push_back({SeasonCalendar.SeasonNumber, SeasonCalendar.DayNo, name, argument});
+    for (ProcessWatch& watch : g_walker->processWatches_) watch(*g_walker, name, argument);
+}
+
+void DayWalker::AddProcessWatch(ProcessWatch watch) {
+    processWatches_.push_back(std::move(watch));
 }
 
 void DayWalker::AddInvariant(std::string name, Check check) {

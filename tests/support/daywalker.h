@@ -54,6 +54,9 @@ public:
     void AddBeforeDay(Step step);
     // Runs at the first day walked and after every turn of the season.
     void AddSeasonStart(Step step);
+    // Runs just before each of the day's processes (and the turn of the season's steps) starts.
+    using ProcessWatch = std::function<void(DayWalker&, const char* process, int16_t argument)>;
+    void AddProcessWatch(ProcessWatch watch);
     // What moves the game on one day after the before-day steps: AdvanceOneDay unless set (the query
     // layer's day entry, for one).
     void SetDayStep(std::function<void()> step) { dayStep_ = std::move(step); }
@@ -98,6 +101,7 @@ private:
     std::vector<NamedCheck> checks_;
     std::vector<Step> beforeDay_;
     std::vector<Step> seasonStart_;
+    std::vector<ProcessWatch> processWatches_;
     std::function<void()> dayStep_;
     std::vector<WalkedSeason> seasons_;
     std::vector<WalkedEvent> messages_;

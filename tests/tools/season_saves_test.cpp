@@ -26,7 +26,7 @@ protected:
         std::string line = text.substr(text.rfind('\n') + 1);
         return line.substr(0, line.find(" (stand-in"));
     }
-    // Every line before the closing one: the tables.
+    // Every line before the closing one: the tables and the money.
     static std::string Tables(const GameRun& run) {
         std::string text = run.output;
         while (!text.empty() && text.back() == '\n') text.pop_back();

@@ -196,13 +196,22 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
         ASSERT_EQ(first.exitCode, 0) << first.output;
         EXPECT_EQ(Season(args + " --game '" TB_GAME_DIR "'").output, first.output);
         const std::vector<std::string> lines = Lines(first.output);
-        ASSERT_EQ(lines.size(), nation == 0 ? 6u : 5u) << first.output;
-        for (size_t d = 0; d + 1 < lines.size(); ++d)
+        ASSERT_EQ(lines.size(), nation == 0 ? 7u : 6u) << first.output;
+        for (size_t d = 0; d + 2 < lines.size(); ++d)
             EXPECT_TRUE(
                 std::regex_match(lines[d], std::regex("Division " + std::to_string(d + 1) +
                                                       ": [^(]+ \\(P[0-9]+ Pts[0-9]+ GD[-+][0-9]+\\)(, "
                                                       "[^(]+ \\(P[0-9]+ Pts[0-9]+ GD[-+][0-9]+\\))+")))
                 << lines[d];
+        // The money after the tables: the total is the pool and the clubs together.
+        std::smatch money;
+        const std::string& moneyLine = lines[lines.size() - 2];
+        ASSERT_TRUE(std::regex_match(moneyLine, money,
+                                     std::regex("Money: pool (-?[0-9]+), clubs (-?[0-9]+), total (-?[0-9]+); "
+                                                "TxLevy ([0-9]+), PoolTax ([0-9]+), InterestRate 1")))
+            << moneyLine;
+        EXPECT_EQ(std::stoll(money[1]) + std::stoll(money[2]), std::stoll(money[3])) << moneyLine;
+        EXPECT_GT(std::stoll(money[2]), 0) << moneyLine;
         EXPECT_TRUE(
             std::regex_match(lines.back(), std::regex("[A-Z][a-z]+ [0-9]+ [A-Z][a-z]+ 1998, season 0 day 81: "
                                                       "state hash [0-9a-f]{16} \\(stand-in results\\)")))
@@ -217,7 +226,7 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
     GameRun run = Season("--nation 0 --seed 1 --days 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = Lines(run.output);
-    ASSERT_EQ(lines.size(), 11u) << run.output;
+    ASSERT_EQ(lines.size(), 12u) << run.output; // five season-end lines, five tables, the money, the close
     const std::regex line(
         "Division ([1-5]) 1998/99: champions ([^;]+); runners-up ([^;]+); promoted ([^;]+); "
         "relegated ([^;]+); play-offs (.+) won by (.+)");

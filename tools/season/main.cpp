@@ -1,7 +1,7 @@
 // season --nation N --seed S --days D [--game DIR]: a new game with no human manager, played for D days
-// through the front end's entry points; prints each finished season's titles and moves, the league tables
-// and the state hash. --load SLOT starts
-// from a saved game instead, --save SLOT saves the game after the last day.
+// through the front end's entry points; prints each finished season's titles and moves, the league tables,
+// the money and the state hash. --load SLOT starts from a saved game instead, --save SLOT saves the game
+// after the last day.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +24,8 @@ constexpr const char kUsage[] =
     "usage: season --nation N --seed S --days D [--game DIR] [--save SLOT]\n"
     "       season --load SLOT --seed S --days D [--game DIR] [--save SLOT]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
-    "  with S (0 to 4294967295), plays D days (0 to 36500) and prints each division's table and a\n"
+    "  with S (0 to 4294967295), plays D days (0 to 36500) and prints each division's table, the\n"
+    "  money (the pool, the league clubs' balances, their total and the pool's rates) and a\n"
     "  closing line with the date and the hash of the game state. At each turn of the season it\n"
     "  prints a line per division of the season just finished: its champions and runners-up, the\n"
     "  clubs promoted and relegated and its play-off's entrants and winner.\n"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     }
 
     for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
+    std::printf("%s\n", MoneyLine().c_str());
     std::printf("%s\n", ClosingLine(StandInPlayedCount() > 0).c_str());
     std::fflush(stdout);
     HeadlessShutDown();

@@ -7,6 +7,7 @@
 #include "headless/statehash.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
+#include "season/finance.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
 
@@ -50,6 +51,17 @@ std::string DivisionLine(int16_t division) {
         separator = ", ";
     }
     return line;
+}
+
+std::string MoneyLine() {
+    const LeagueMoney money = CountLeagueMoney();
+    const SeasonCalendarRecord& c = SeasonCalendar;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Money: pool %" PRId64 ", clubs %" PRId64 ", total %" PRId64 "; TxLevy %d, PoolTax %d, "
+                  "InterestRate %d",
+                  money.pool, money.clubs, money.Total(), c.TxLevy, c.PoolTax, c.InterestRate);
+    return text;
 }
 
 std::string ClosingLine(bool standInResults) {

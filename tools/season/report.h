@@ -7,6 +7,9 @@
 
 // "Division 1: <club> (P<played> Pts<points> GD<difference>), ..." in table order.
 std::string DivisionLine(int16_t division);
+// "Money: pool <P>, clubs <C>, total <T>; TxLevy <x>, PoolTax <y>, InterestRate <z>": the pool, the sum
+// of the played nation's league balances and the two together, with the pool's three rates.
+std::string MoneyLine();
 // "<weekday> <day> <month> <year>, season <n> day <day>: state hash <16 hex digits>", with
 // " (stand-in results)" when the match-day stand-in gave results.
 std::string ClosingLine(bool standInResults);
