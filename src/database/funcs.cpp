@@ -109,6 +109,11 @@ int16_t TBX_IsTwoLegRound(int16_t /*cupRound*/) {
     return 0;
 }
 
+int16_t TBX_GetCupOfCompetition(int16_t code) {
+    const int cup = (code - 5) / 16;
+    return static_cast<int16_t>(cup >= 8 ? -2 : cup);
+}
+
 int16_t TBX_GetPlayerTextId(int16_t player) {
     return TextIdOf(player, kPlayerTextBase);
 }

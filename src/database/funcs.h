@@ -21,6 +21,9 @@ int16_t TBX_GetManagerStyle(int16_t player);
 int16_t TBX_GetClubManagerStyle(int16_t club);
 // 1 when the played nation plays round cupRound (cup x 8 + round) of a cup over two legs, else 0.
 int16_t TBX_IsTwoLegRound(int16_t cupRound);
+// The cup of a CompetitionCode: (code - 5) / 16 toward zero (0 for codes 0 .. 4, 7 for the friendly
+// and the special match), -2 from code 133 on.
+int16_t TBX_GetCupOfCompetition(int16_t code);
 
 // Text numbers: -1 (the empty text) for a negative number.
 int16_t TBX_GetPlayerTextId(int16_t player);

@@ -550,7 +550,8 @@ void MakeSubstitution(int side, int n, int f) {
     on.Set(PP::Status, kOnPitch);
     on.Set(PP::LineUpSlot, static_cast<int8_t>(LeftLineUpSlot));
     on.Set(PP::TimeOn, MatchMinute);
-    off.Set(PP::Status, kSubstituted);
+    // A man already carried off stays carried off.
+    if (off.Get(PP::Status) == kOnPitch) off.Set(PP::Status, kSubstituted);
     off.Set(PP::LineUpSlot, -1);
     off.Set(PP::TimeOff, MatchMinute);
     s.Add(PS::SubstitutionsUsed, 1);

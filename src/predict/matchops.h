@@ -78,7 +78,8 @@ void PickRetakers(int side, int slot);
 // Players leaving and substitutions.
 void TakePlayerOff(int side, int slot, int status);
 void GiveCard(int side, int slot, int card);
-// Player n comes on for f (already taken off); refused once three substitutions are made.
+// Player n comes on for f: a man on the pitch is substituted, one already taken off keeps his status;
+// refused once three substitutions are made.
 void MakeSubstitution(int side, int n, int f);
 int PickSubstitute(int side, int f);
 void SubstitutePlayer(int side, int f);

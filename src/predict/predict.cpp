@@ -1,7 +1,9 @@
 #include "predict/predict.h"
 
 #include "database/funcs.h"
+#include "menus/menufont.h"
 #include "predict/matchops.h"
+#include "predict/quietcontest.h"
 #include "predict/quietmatch.h"
 #include "predict/shootout.h"
 #include "predict/sides.h"
@@ -44,6 +46,10 @@ namespace {
 constexpr int kMinutePaceBit = MF::MinutePace;
 constexpr uint32_t kMinutePaceMask = 3u << kMinutePaceBit;
 constexpr uint32_t kInjuryCountMask = 7u;
+// MatchFlags bits the end of a match keeps for the screens.
+constexpr uint32_t kKeptAtEnd = (1u << 1) | (0x1Fu << 4) | (1u << 18) | (1u << 19) | (1u << 21) | (1u << 26) |
+                                (1u << 29) | (1u << 30) | (1u << 31);
+constexpr int16_t kMatchEndFont = 1;
 
 } // namespace
 
@@ -96,7 +102,16 @@ void ResetMatchState() {
     DeliveryKind = 0;
     ResetShootOutState();
     ResetQuietMatchState();
+    PressedButton = -1;
     ClearMatchResult();
+}
+
+void ResetMatchScreenState() {
+    PressedButton = -1;
+    SetMatchFlag(MF::MinutePace, 1);
+    SetMatchFlag2(MF2::LateEventHidden, 0);
+    MatchFlags &= kKeptAtEnd;
+    SetFont(kMatchEndFont);
 }
 
 int16_t PlayMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, int16_t goldenGoal,

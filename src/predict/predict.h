@@ -387,6 +387,10 @@ inline int KeyMoveKind() {
 // and MatchResult cleared with its end markers. Each match starts here.
 void ResetMatchState();
 
+// The end of every match, in either engine: no button pressed, the pace back to its low bit, no late
+// event held back, only the flags the screens read kept, and menu font 1.
+void ResetMatchScreenState();
+
 // Plays one fixture: the clubs, the CompetitionCode, the rules (non-zero = on) and whether it is a
 // fixture of the human manager's competition of the day. The current human manager's club outside code
 // 118 would be shown; the shown match is not built, so every match is played quietly and 0 returned.

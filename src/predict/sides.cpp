@@ -23,6 +23,7 @@ constexpr int kGridColumns = 17; // and its depth: 0 .. 17
 constexpr int kNationalTeamNameText = 304;
 constexpr int kStartRating = 45;
 constexpr int kResultBonus = 5;
+constexpr int kTopRating = 99;
 constexpr int kWorkrateScale = 95;
 constexpr int kAllFeedBits = 31;
 
@@ -297,6 +298,7 @@ void MirrorPredictTactics(int side) {
         entry.Set(PT::RunX, 50 - entry.Get(PT::RunX));
         entry.Set(PT::RunY, 60 - entry.Get(PT::RunY));
     }
+    // The men on the pitch change ends with their places.
     for (int slot = 0; slot < PlayersPerSide; ++slot) {
         PredictPlayer& p = SimPlayer(side, slot);
         const int entry = p.Get(PP::LineUpSlot);
@@ -305,6 +307,8 @@ void MirrorPredictTactics(int side) {
               PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)].Get(PT::X));
         p.Set(PP::HomeY,
               PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)].Get(PT::Y));
+        p.Set(PP::PosX, 50 - p.Get(PP::PosX));
+        p.Set(PP::PosY, 60 - p.Get(PP::PosY));
     }
 }
 
@@ -378,7 +382,7 @@ int MapMatchRating(int sum) {
     if (sum <= 97) return sum;
     if (sum <= 100) return 97;
     if (sum <= 120) return 98;
-    return 99;
+    return kTopRating;
 }
 
 void RatePlayers(int final) {
@@ -460,7 +464,8 @@ void PickPlayerOfTheMatch(int* bestSide, int* bestSlot) {
         if (tied) {
             side = winnerSide;
             slot = winnerSlot;
-            SimPlayer(side, slot).Add(PP::MatchRating, 1);
+            // A rating stays within the scale: a tie at the top of it stays there.
+            if (rating < kTopRating) SimPlayer(side, slot).Add(PP::MatchRating, 1);
         }
     }
     *bestSide = side;

@@ -34,8 +34,9 @@ void ResetPredictTactics();
 void BuildSideRecords(int16_t home, int16_t away);
 // Both sides' tactics onto the grid, each as if its side attacked towards row 60.
 void BuildPredictTactics();
-// Turns one side's tactic (and its players' home places) round, for a side that attacks towards row 0;
-// the set-ups call it for each side after the kick-off side is drawn and again at every change of ends.
+// Turns one side's tactic, its players' home places and where its men on the pitch stand round, for a side
+// that attacks towards row 0; the set-ups call it for each side after the kick-off side is drawn and again at
+// every change of ends.
 void MirrorPredictTactics(int side);
 // All 32 players, the set-piece takers, the skill scaling. An empty slot (MatchLineUp -1) is set up
 // empty and off the pitch; with slot 0 empty the player on the pitch best at Keeping goes in goal. Every

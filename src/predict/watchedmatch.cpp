@@ -4,6 +4,8 @@
 #include "predict/predict.h"
 #include "predict/quietmatch.h"
 
+int8_t PressedButton = -1;
+
 int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, int16_t goldenGoal,
                          int16_t penalties, int16_t ticker) {
     Log(1, "PlayMatch(): the watched match is not built; played quietly\n");

@@ -20,6 +20,7 @@
 #include "season/matchsides.h"
 #include "season/squadlist.h"
 #include "support/host.h"
+#include "support/matchchecks.h"
 #include "support/world.h"
 
 namespace {
@@ -114,25 +115,15 @@ TEST_F(MatchBuilderTest, TheDumpOfABuiltRecordIsItsGoldenText) {
 
 TEST_F(MatchBuilderTest, ABuiltMatchIsPlayed) {
     EXPECT_EQ(PlayBuiltMatch(home, away), 0);
-    for (int side = 0; side < 2; ++side) {
-        const uint8_t* s = GetMatchResultSide(side);
-        EXPECT_EQ(LoadU16(s + kMatchResultPossession), 50u);
-        for (int slot = 0; slot < 16; ++slot) {
-            const uint32_t rating =
-                LoadU16(s + kMatchResultPlayerResults + kPlayerResultSize * static_cast<size_t>(slot) +
-                        kPlayerResultRating);
-            if (slot < 11) {
-                EXPECT_GE(rating, 45u);
-            } else {
-                EXPECT_EQ(rating, 0u);
-            }
-        }
-    }
-    // A cup tie with extra time and penalties is decided.
+    EXPECT_EQ(MatchFaultText(), "");
+    // A cup tie with extra time and penalties is decided, in play or by the shoot-out.
     PlayBuiltMatch(home, away, {.code = 7, .extraTime = 1, .penalties = 1});
-    EXPECT_EQ(MatchMinute, 121);
-    EXPECT_NE(LoadU16(GetMatchResultSide(0) + kMatchResultShootOutGoals),
-              LoadU16(GetMatchResultSide(1) + kMatchResultShootOutGoals));
+    EXPECT_EQ(MatchFaultText({.extraTime = true, .penalties = true}), "");
+    const uint8_t* homeResult = GetMatchResultSide(0);
+    const uint8_t* awayResult = GetMatchResultSide(1);
+    EXPECT_TRUE(LoadU16(homeResult + kMatchResultGoals) != LoadU16(awayResult + kMatchResultGoals) ||
+                LoadU16(homeResult + kMatchResultShootOutGoals) !=
+                    LoadU16(awayResult + kMatchResultShootOutGoals));
     // The sides as the simulator saw them: takers on the pitch, the scaled skills at most 91.
     for (int side = 0; side < 2; ++side) {
         const PredictSide& s = SimSide(side);

@@ -267,7 +267,7 @@ TEST_F(MatchOpsTest, TheSubstituteFitsTheManWhoLeft) {
     EXPECT_EQ(SimPlayer(0, 11).Get(PP::LineUpSlot), 9);
     EXPECT_EQ(SimPlayer(0, 11).Get(PP::TimeOn), 60);
     EXPECT_EQ(SimPlayer(0, 11).Get(PP::PlayedOutfield), 1);
-    EXPECT_EQ(SimPlayer(0, 9).Get(PP::Status), kSubstituted);
+    EXPECT_EQ(SimPlayer(0, 9).Get(PP::Status), kCarriedOff) << "replaced, and still carried off";
     EXPECT_EQ(SimPlayer(0, 9).Get(PP::TimeOff), 60);
     EXPECT_EQ(SimSide(0).Get(PS::SubstitutionsUsed), 1);
     EXPECT_EQ(SimSide(0).Get(PS::OnPitch), 11);

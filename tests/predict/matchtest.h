@@ -13,9 +13,23 @@
 #include "menus/livematch.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
+#include "predict/quietmatch.h"
 #include "predict/sides.h"
 #include "season/matchsides.h"
 #include "support/daywalker.h"
+
+// While it lives the quiet match plays the given step in place of its own (by default one in which
+// nothing happens, so that a match ends 0-0 and the loop's rules show on their own).
+class StepScope {
+public:
+    explicit StepScope(QuietStepFunction step = [] {}) : saved_(QuietStep) { QuietStep = step; }
+    ~StepScope() { QuietStep = saved_; }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    QuietStepFunction saved_;
+};
 
 // Positions of slots 0 .. 15: a keeper, four defenders, four midfielders, two forwards, then the bench.
 constexpr std::array<int16_t, 16> kSlotPositions = {0, 1, 2, 2, 1, 5, 6, 6, 5, 11, 11, 0, 2, 6, 11, 5};

@@ -1,5 +1,6 @@
-// PlayMatch end to end: which engine plays, a match set up and ended without steps, the rules of extra
-// time, golden goals, penalties and second legs, and what every match starts from.
+// PlayMatch end to end with steps in which nothing happens: which engine plays, the whole path of a
+// match, the rules of extra time, golden goals, penalties and second legs, and what every match starts
+// from.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -32,6 +33,7 @@ protected:
         FillSides();
         SeedGameRandom(3);
     }
+    StepScope still;
 };
 
 TEST_F(PlayMatchTest, AMatchWithoutStepsRunsTheWholePath) {
@@ -214,6 +216,7 @@ TEST(PlaceBallInPlay, InsideThePitch) {
 }
 
 TEST_F(PlayMatchTest, MatchesMoveNoMoney) {
+    const StepScope played(SimStep);
     const int64_t before = MoneyInPlay();
     Play();
     Play(static_cast<int16_t>(CupCode(0, 0, 2)), 1, 1);

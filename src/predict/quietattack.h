@@ -1,0 +1,39 @@
+// The quiet match near the opponents' goal: the holder's action at the edge of the area (a run, a
+// through ball, a shot, a cross), the weighted draws of shooters, receivers, defenders and
+// midfielders, the shot against the goalkeeper, the goal and the goalkeeper's distribution.
+#pragma once
+
+// ActionCode.
+constexpr int kActionRun = 1;
+constexpr int kActionThroughBall = 2;
+constexpr int kActionShot = 3;
+constexpr int kActionCross = 4;
+
+int ChooseFinalThirdAction(int side, int slot);
+void QuietAttackingAction(int side, int holder, int action);
+// 8 the pass reaches its man, 9 a defender picks it up, 13 it is lost.
+int QuietThroughPass(int side, int passer);
+void QuietThroughBallFinish(int side, int receiver, int y);
+
+// The draws. Each ends: a draw that keeps failing stops after a bounded number of tries, and a side
+// with nobody who fits gives any outfield player on the pitch (see AnyOutfieldOnPitch).
+int PickReceiver(int side, int exclude, int mode);
+int PickShooter(int side);
+int PickDefender(int side);
+int PickMidfielder(int side);
+int PickOutfieldTeamMate(int side, int exclude);
+// The first outfield player on the pitch in formation order other than exclude; failing that exclude
+// himself when on the pitch; failing that the side's goalkeeper.
+int AnyOutfieldOnPitch(int side, int exclude);
+void SetPlayerPlace(int side, int slot, int x, int y);
+
+// Mode 0 with the foot, 1 a header; the kind becomes a goal's kind; the variant is not used here.
+void QuietShot(int side, int shooter, int mode, int kind, int variant);
+// ShotOutcome: 0 held, 1 parried, 2 tipped away, 3 fumbled, 4-7 the same for a penalty, 8 goal,
+// 9 woodwork, 10 wide, 11 cleared off the line, 15 a one-on-one off target.
+int QuietShotAtGoal(int side, int shooter, int kind);
+int QuietHeaderAtGoal(int side, int player, int kind);
+// The goal of Scorer for the side; a side's count and goal list stop at what they can hold.
+void QuietAwardGoal(int side, int goalKind);
+// The goalkeeper of the side puts the ball back in play.
+void QuietKeeperDistributes(int side);

@@ -1,0 +1,220 @@
+#include "predict/quietcontest.h"
+
+#include <algorithm>
+
+#include "platform/random.h"
+#include "predict/matchops.h"
+#include "predict/quietattack.h"
+#include "predict/quietreferee.h"
+#include "predict/sides.h"
+
+std::array<std::array<uint16_t, 6>, 2> DefenceLineStart{};
+
+namespace {
+
+constexpr int kPlayOn = 10;
+constexpr int kMaxAdvance = 3;
+// The roles of each line: the lowest and the highest.
+constexpr std::array<std::array<int, 2>, 6> kLineRoles = {{{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}}};
+
+PredictPlayer& Player(int side, int slot) {
+    return SimPlayer(side, slot);
+}
+
+int Skill(int side, int slot, PP::F f) {
+    return SimPlayer(side, slot).Get(f);
+}
+
+int EntryOf(int side, int slot) {
+    const int entry = Skill(side, slot, PP::LineUpSlot);
+    return entry >= 0 && entry < kStarters ? entry : -1;
+}
+
+// The players of the line meet the ball; the others stand at the depth of their places.
+void PlaceLines(int side, int line) {
+    for (int slot = 0; slot < PlayersPerSide; ++slot) {
+        const int entry = EntryOf(side, slot);
+        if (!IsOnPitch(side, slot) || entry < 0) continue;
+        const int y = InLine(side, slot, line) != 0
+                          ? BallY
+                          : PredictTactics[static_cast<size_t>(side)][static_cast<size_t>(entry)].Get(PT::Y);
+        Player(side, slot).Set(PP::PosY, y);
+    }
+}
+
+bool Chance(int percent) {
+    return GameRandom() % 100 < percent;
+}
+
+// Three (or two) rolls against the foul value, each drawn only while the others hold.
+bool FoulRolls(int count, int tackle, int aggression) {
+    for (int k = 0; k < count; ++k)
+        if (GameRandom() % (2 * tackle + aggression + 1) >= aggression) return false;
+    return true;
+}
+
+} // namespace
+
+void ResetContestState() {
+    for (auto& side : DefenceLineStart) side.fill(0);
+}
+
+int InLine(int side, int slot, int line) {
+    if (line < 0 || line > 5 || !IsFilledSlot(side, slot)) return 0;
+    const int entry = EntryOf(side, slot);
+    if (entry < 0) return 0;
+    const int role = PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)].Get(PT::Role);
+    const auto& roles = kLineRoles[static_cast<size_t>(line)];
+    return role >= roles[0] && role <= roles[1] ? 1 : 0;
+}
+
+void QuietAttackPhase(int a, int n, ContestRecord& r) {
+    const int16_t advance = r.Advance;
+    r = ContestRecord{};
+    r.Advance = advance;
+    PlaceLines(a, n);
+    for (int p = 0; p < PlayersPerSide; ++p) {
+        if (!IsOnPitch(a, p) || InLine(a, p, n) == 0) continue;
+        PredictPlayer& passer = Player(a, p);
+        SetBallHolder(a, p);
+        passer.Add(PP::Touches, 1);
+        const int e = Misplaced(a, p, Fresh(a, p, passer.Get(PP::Passing)));
+        if (ChoosesToRun(a, p) == 1) {
+            ++r.Carries[static_cast<size_t>(EntryOf(a, p))];
+            continue;
+        }
+        if (GameRandom() % 125 >= e + 25) {
+            passer.Add(PP::PoorPasses, 1);
+            if (GameRandom() % 100 >= e) ++r.PassesLost;
+            continue;
+        }
+        passer.Add(PP::CompletedPasses, 1);
+        ++r.PassesMade;
+        if (Chance(passer.Get(PP::Vision))) ++r.VisionPasses;
+        const int t = PickOutfieldTeamMate(a, p);
+        // With no other outfield player on the pitch the pass finds nobody to lose it.
+        if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
+        PredictPlayer& receiver = Player(a, t);
+        receiver.Add(PP::Touches, 1);
+        receiver.Add(PP::Challenged, 1);
+        if (ControlsBall(a, t) != 0) {
+            receiver.Add(PP::ControlKept, 1);
+        } else {
+            receiver.Add(PP::CaughtInPossession, 1);
+            ++r.ReceptionsLost;
+        }
+        if (Hesitates(a, t) != 0) {
+            receiver.Add(PP::LostControl, 1);
+            ++r.ReceptionsLost;
+        }
+    }
+}
+
+int QuietDefencePhase(int d, int n, ContestRecord& r) {
+    const int a = 1 - d;
+    r.CarriesThrough = 0;
+    r.ChallengesWon = 0;
+    int fouler = -1, victim = -1, foulKind = 0;
+    int s = DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)];
+    std::array<bool, kStarters> challenged{};
+    PlaceLines(d, n);
+
+    for (int i = 0; i < PlayersPerSide; ++i) {
+        const int entry = EntryOf(a, i);
+        if (!IsOnPitch(a, i) || entry < 0) continue;
+        const int carries = r.Carries[static_cast<size_t>(entry)];
+        if (carries <= 0) continue;
+        PredictPlayer& carrier = Player(a, i);
+        const int pace = Fresh(a, i, carrier.Get(PP::Pace));
+        for (int c = 0; c < carries; ++c) {
+            if (s >= PlayersPerSide) s = 0;
+            const int origin = s;
+            int q = -1;
+            for (int k = 0; k < PlayersPerSide; ++k) {
+                const int slot = (origin + k) % PlayersPerSide;
+                const int place = EntryOf(d, slot);
+                if (IsOnPitch(d, slot) && place >= 0 && !challenged[static_cast<size_t>(place)] &&
+                    InLine(d, slot, n) != 0) {
+                    q = slot;
+                    s = slot + 1;
+                    break;
+                }
+            }
+            if (q < 0) {
+                carrier.Add(PP::KeptPossession, 1);
+                carrier.Add(PP::ProgressiveRuns, 1);
+                carrier.Add(PP::WorkDone, 80);
+                ++r.CarriesThrough;
+                continue;
+            }
+            PredictPlayer& challenger = Player(d, q);
+            const int defenderPace = Fresh(d, q, challenger.Get(PP::Pace));
+            const int edge = defenderPace < pace ? pace - defenderPace : 0;
+            challenged[static_cast<size_t>(EntryOf(d, q))] = true;
+            challenger.Add(PP::TackleAttempts, 1);
+            challenger.Add(PP::WorkDone, 50);
+            int tackle = Misplaced(d, q, challenger.Get(PP::Tackling));
+            tackle = tackle * (challenger.Get(PP::Urgency) - 50) / 50 -
+                     challenger.Get(PP::Tiredness) * tackle / 60 + tackle;
+            tackle = std::max(1, tackle);
+            int dribble = carrier.Get(PP::Dribble);
+            if (PlaysInPosition(a, i) == 0)
+                dribble -= dribble * ((105 - carrier.Get(PP::Control)) * 30 + 850) / 10000;
+            bool won = GameRandom() % (carrier.Get(PP::Agility) + edge + tackle + 1) < tackle;
+            if (!won) won = GameRandom() % (dribble + edge + tackle + 1) < tackle;
+            int aggression = challenger.Get(PP::Aggression);
+            if (ZoneForSide(a, carrier.Get(PP::PosX), carrier.Get(PP::PosY)) == 4 ||
+                challenger.Get(PP::CardState) == 1 || SimSide(d).Get(PS::OnPitch) < kStarters) {
+                aggression /= 2;
+                if (Chance(challenger.Get(PP::Intelligence))) aggression /= 2;
+            }
+            if (FoulRolls(3, tackle, aggression)) {
+                // Only the first foul of a step is judged.
+                if (fouler < 0) {
+                    fouler = q;
+                    victim = i;
+                    foulKind = won && FoulRolls(2, tackle, aggression) ? 3 : 1;
+                }
+                continue;
+            }
+            if (won) {
+                QuietDuelOutcome(a, i, q, 2);
+                ++r.ChallengesWon;
+            } else {
+                QuietDuelOutcome(a, i, q, 1);
+                carrier.Add(PP::ProgressiveRuns, 1);
+                carrier.Add(PP::WorkDone, 80);
+                ++r.CarriesThrough;
+            }
+        }
+    }
+    DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)] = static_cast<uint16_t>(s);
+
+    r.Advance = r.CarriesThrough > 0 ? static_cast<int16_t>(std::min<int>(r.CarriesThrough, kMaxAdvance)) : 1;
+    if (r.Advance < kMaxAdvance && r.VisionPasses > r.PassesLost)
+        r.Advance = r.VisionPasses - r.PassesLost > 1 ? 3 : 2;
+    if (fouler < 0) return kPlayOn;
+    const int result = QuietJudgeFoul(ZoneForSide(a, BallX, BallY), foulKind, d, fouler, victim);
+    QuietHurtPlayer(a, victim, foulKind, fouler);
+    return result;
+}
+
+void AddRunningWork(int distance) {
+    for (int side = 0; side < 2; ++side) {
+        const int keeper = SimSide(side).Get(PS::Keeper);
+        const bool defending = side == MatchFlag(MF::DefendingSide);
+        for (int slot = 0; slot < PlayersPerSide; ++slot) {
+            if (!IsOnPitch(side, slot) || slot == keeper) continue;
+            PredictPlayer& p = Player(side, slot);
+            int v = p.Get(PP::Pace);
+            if (defending && IsBehindBall(side, slot) != 0) {
+                v /= 2;
+            } else {
+                v = Fresh(side, slot, v);
+                const int urgency = p.Get(PP::Urgency);
+                if (urgency < 50) v -= v * ((50 - urgency) / 2) / 100;
+            }
+            p.Add(PP::WorkDone, distance * v / 50);
+        }
+    }
+}
