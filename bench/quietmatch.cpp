@@ -1,5 +1,6 @@
-// A quiet match of two clubs of a small world, built once: its set-up, its (as yet empty) periods, the
-// totals and the report. Target: under 10 microseconds median.
+// A whole quiet match of two clubs of a small world, built once: its set-up, two halves of play, the
+// totals and the report, each iteration a new match of the generator running on. Target: under 50
+// microseconds median.
 #include <benchmark/benchmark.h>
 
 #include "headless/matchbuilder.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-void BM_QuietMatchSetUpAndReport(benchmark::State& state) {
+void BM_QuietMatch(benchmark::State& state) {
     // The periods call Poll, which wants the main window.
     static bool windowUp = false;
     if (!windowUp) WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
@@ -24,9 +25,6 @@ void BM_QuietMatchSetUpAndReport(benchmark::State& state) {
     SeedGameRandom(1);
     for (auto _ : state) benchmark::DoNotOptimize(PlayMatch(home, away, 0, 0, 0, 0, 0));
 }
-BENCHMARK(BM_QuietMatchSetUpAndReport)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_QuietMatch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

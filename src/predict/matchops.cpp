@@ -47,10 +47,6 @@ constexpr int kMaxSubstitutions = 3;
 constexpr int kMaxTiredness = 60;
 constexpr int kRetakeMinute = 15;
 
-int Skill(int side, int slot, PP::F f) {
-    return SimPlayer(side, slot).Get(f);
-}
-
 bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
@@ -86,8 +82,8 @@ int Weighted(int side, int slot, int row) {
     int score = 0;
     for (int c = 0; c < 9; ++c)
         score += SubstituteWeights[static_cast<size_t>(row)][static_cast<size_t>(c)] *
-                 Skill(side, slot, kColumns[c]);
-    return score + Skill(side, slot, PP::Stamina) * 20;
+                 SimSkill(side, slot, kColumns[c]);
+    return score + SimSkill(side, slot, PP::Stamina) * 20;
 }
 
 // The player of the type on the pitch to make way for a reserve goalkeeper: before minute 15 the
@@ -95,10 +91,10 @@ int Weighted(int side, int slot, int row) {
 int LeastOfType(int side, int type) {
     int pick = -1, least = 65000;
     for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        if (!IsOnPitch(side, slot) || slot == KeeperOf(side) || Skill(side, slot, PP::PlayerType) != type)
+        if (!IsOnPitch(side, slot) || slot == KeeperOf(side) || SimSkill(side, slot, PP::PlayerType) != type)
             continue;
         const int value =
-            MatchMinute < kRetakeMinute ? Weighted(side, slot, type) : Skill(side, slot, PP::MatchRating);
+            MatchMinute < kRetakeMinute ? Weighted(side, slot, type) : SimSkill(side, slot, PP::MatchRating);
         if (value < least) {
             pick = slot;
             least = value;
@@ -205,7 +201,7 @@ void MovePlayer(int side, int slot, int x, int y, int quiet) {
 
 int IsBehindBall(int side, int slot) {
     const int d = AttackDirection(side);
-    return d * (BallY - 5 * d) > d * Skill(side, slot, PP::PosY) ? 1 : 0;
+    return d * (BallY - 5 * d) > d * SimSkill(side, slot, PP::PosY) ? 1 : 0;
 }
 
 int LastDefender(int side) {
@@ -214,7 +210,7 @@ int LastDefender(int side) {
     int best = -1, bestDepth = kPitchLength + 1;
     for (int slot = 0; slot < PlayersPerSide; ++slot) {
         if (!IsOnPitch(side, slot) || slot == KeeperOf(side)) continue;
-        const int y = Skill(side, slot, PP::PosY);
+        const int y = SimSkill(side, slot, PP::PosY);
         if (y < 0 || y > kPitchLength) continue;
         const int depth = d > 0 ? y : kPitchLength - y;
         if (depth < bestDepth) {
@@ -232,86 +228,61 @@ int IsOffsidePosition(int side, int slot) {
     if (zone != 3 && zone != 4) return 0;
     const int last = LastDefender(Other(side));
     if (last < 0) return 0;
-    const int lastY = Skill(Other(side), last, PP::PosY);
+    const int lastY = SimSkill(Other(side), last, PP::PosY);
     return AttackDirection(side) > 0 ? (p.Get(PP::PosY) > lastY ? 1 : 0) : (p.Get(PP::PosY) < lastY ? 1 : 0);
 }
 
-int Eff(int side, int slot, int x) {
-    const PredictPlayer& p = SimPlayer(side, slot);
-    return x + (p.Get(PP::Urgency) - 50) * x / 50 - p.Get(PP::Tiredness) * x / 60;
-}
-
-int Fresh(int side, int slot, int x) {
-    return x - Skill(side, slot, PP::Tiredness) * x / (x + 100);
-}
-
-int Misplaced(int side, int slot, int x) {
-    if (PlaysInPosition(side, slot) != 0) return x;
-    return x - x * ((63 - Skill(side, slot, PP::Experience)) * 30 + 510) / 6000;
-}
-
-int PlaysInPosition(int side, int slot) {
-    const int entry = Skill(side, slot, PP::LineUpSlot);
-    if (entry < 0 || entry >= kStarters) return 1;
-    const int flank =
-        PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)].Get(PT::Flank);
-    const int foot = Skill(side, slot, PP::Foot);
-    if (flank < 2) return foot == 0 || foot == 1 ? 1 : 0; // the left flank
-    if (flank == 2) return 1;
-    if (flank <= 4) return foot == 0 || foot == 2 ? 1 : 0;
-    return 0;
-}
-
 int BallControlValue(int side, int slot) {
-    const int first = DeliveryKind == 1 ? Skill(side, slot, PP::Heading) : Skill(side, slot, PP::Agility);
-    const int c = (first * 5 + Skill(side, slot, PP::Control) * 2) / 7;
-    return c - c * Skill(side, slot, PP::Tiredness) / (c + 100);
+    const int first =
+        DeliveryKind == 1 ? SimSkill(side, slot, PP::Heading) : SimSkill(side, slot, PP::Agility);
+    const int c = (first * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
+    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
 }
 
 int RunningValue(int side, int slot) {
-    const int c = (Skill(side, slot, PP::Pace) * 5 + Skill(side, slot, PP::Control) * 2) / 7;
-    return c - c * Skill(side, slot, PP::Tiredness) / (c + 100);
+    const int c = (SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
+    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
 }
 
 int SelfishnessValue(int side, int slot) {
-    const int v = Skill(side, slot, PP::Agility) * Skill(side, slot, PP::Greed) / 100;
-    return v - v * Skill(side, slot, PP::Tiredness) / 300;
+    const int v = SimSkill(side, slot, PP::Agility) * SimSkill(side, slot, PP::Greed) / 100;
+    return v - v * SimSkill(side, slot, PP::Tiredness) / 300;
 }
 
 int ShotPower(int side, int slot) {
     // Off his position a shot loses power as every misplaced skill does.
-    const int v =
-        Misplaced(side, slot, (Skill(side, slot, PP::Power) * 5 + Skill(side, slot, PP::Shooting) * 2) / 7);
-    return v - Skill(side, slot, PP::Tiredness) * v / (v + 100);
+    const int v = Misplaced(
+        side, slot, (SimSkill(side, slot, PP::Power) * 5 + SimSkill(side, slot, PP::Shooting) * 2) / 7);
+    return v - SimSkill(side, slot, PP::Tiredness) * v / (v + 100);
 }
 
 int PassingInstinct(int side, int slot) {
     if (SimSide(side).Get(PS::Goals) > 4) return 25;
-    const int vision = Skill(side, slot, PP::Vision);
-    const int greed = Skill(side, slot, PP::Greed);
-    const int tired = Skill(side, slot, PP::Tiredness);
+    const int vision = SimSkill(side, slot, PP::Vision);
+    const int greed = SimSkill(side, slot, PP::Greed);
+    const int tired = SimSkill(side, slot, PP::Tiredness);
     const int v =
         95 - (((vision + 100 - greed) * 8 + tired) / 19 + (2 * std::min(greed, vision) + tired) / 30);
     return v - v * tired / 300;
 }
 
 int ControlsBall(int side, int slot) {
-    const int t = (Skill(side, slot, PP::Composure) + Skill(side, slot, PP::Control) + 150) / 2;
+    const int t = (SimSkill(side, slot, PP::Composure) + SimSkill(side, slot, PP::Control) + 150) / 2;
     for (int k = 0; k < 3; ++k)
         if (GameRandom() % 150 < t) return 1;
     return 0;
 }
 
 int Hesitates(int side, int slot) {
-    int c = Misplaced(side, slot, Skill(side, slot, PP::Composure));
-    c -= Skill(side, slot, PP::Tiredness) * c / (c + 100);
+    int c = Misplaced(side, slot, SimSkill(side, slot, PP::Composure));
+    c -= SimSkill(side, slot, PP::Tiredness) * c / (c + 100);
     if (GameRandom() % 100 < c) return 0;
-    if (GameRandom() % 60 < Skill(side, slot, PP::Experience)) return 0;
-    return GameRandom() % 100 >= Skill(side, slot, PP::Vision) ? 1 : 0;
+    if (GameRandom() % 60 < SimSkill(side, slot, PP::Experience)) return 0;
+    return GameRandom() % 100 >= SimSkill(side, slot, PP::Vision) ? 1 : 0;
 }
 
 int ChoosesToRun(int side, int slot) {
-    if (Skill(side, slot, PP::InjuryState) != 0) return 2;
+    if (SimSkill(side, slot, PP::InjuryState) != 0) return 2;
     if (IsOffsidePosition(side, slot) != 0) return 1;
     const int a = PassingInstinct(side, slot);
     const int r = RunningValue(side, slot);
@@ -321,9 +292,9 @@ int ChoosesToRun(int side, int slot) {
 
 int ProvokesFoul(int side, int slot, int opponent) {
     const int other = Other(side);
-    if (GameRandom() % 100 < Skill(side, slot, PP::Outlook)) return 0;
-    if (GameRandom() % 100 < Skill(other, opponent, PP::Tackling)) return 0;
-    return GameRandom() % 100 < Skill(other, opponent, PP::Aggression) ? 1 : 0;
+    if (GameRandom() % 100 < SimSkill(side, slot, PP::Outlook)) return 0;
+    if (GameRandom() % 100 < SimSkill(other, opponent, PP::Tackling)) return 0;
+    return GameRandom() % 100 < SimSkill(other, opponent, PP::Aggression) ? 1 : 0;
 }
 
 int DuelTest(int side, int holder, int challenger) {
@@ -358,11 +329,11 @@ int OneOnOneTest(int side, int attacker) {
     const int o = Other(side);
     const int k = KeeperOf(o);
     PredictPlayer& keeper = SimPlayer(o, k);
-    const int composure = Misplaced(side, attacker, Skill(side, attacker, PP::Composure));
-    const int ag = std::max(1, Eff(side, attacker, Skill(side, attacker, PP::Agility)));
+    const int composure = Misplaced(side, attacker, SimSkill(side, attacker, PP::Composure));
+    const int ag = std::max(1, Eff(side, attacker, SimSkill(side, attacker, PP::Agility)));
     const int kg = std::max(1, Eff(o, k, keeper.Get(PP::Agility)));
-    const int gap =
-        std::max(0, Eff(side, attacker, Skill(side, attacker, PP::Pace)) - Eff(o, k, keeper.Get(PP::Pace)));
+    const int gap = std::max(0, Eff(side, attacker, SimSkill(side, attacker, PP::Pace)) -
+                                    Eff(o, k, keeper.Get(PP::Pace)));
     const int kt = std::max(1, Eff(o, k, keeper.Get(PP::Tackling)));
     keeper.Add(PP::TackleAttempts, 1);
     int n = 0;
@@ -370,8 +341,8 @@ int OneOnOneTest(int side, int attacker) {
     if (GameRandom() % 100 < kt) ++n;
     if (GameRandom() % (gap + ag + kg + 1) < kg) ++n;
     if (keeper.Get(PP::Composure) > composure) ++n;
-    if (GameRandom() % 100 < Skill(side, attacker, PP::Control)) --n;
-    if (GameRandom() % 100 < Skill(side, attacker, PP::Dribble)) --n;
+    if (GameRandom() % 100 < SimSkill(side, attacker, PP::Control)) --n;
+    if (GameRandom() % 100 < SimSkill(side, attacker, PP::Dribble)) --n;
     const int aggression = keeper.Get(PP::Aggression);
     const bool foul = GameRandom() % (aggression + 2 * kt + 1) < aggression;
     if (!foul) {
@@ -401,9 +372,9 @@ int ShotAccuracyTest(int side, int slot, int value, int kind, int* quality) {
     else if (kind == 8)
         w = {2, 1, 0, 2, 0};
     const int v = Misplaced(side, slot, value);
-    const int t = (w.value * v + w.composure * Skill(side, slot, PP::Composure) +
-                   w.agility * Skill(side, slot, PP::Agility) + w.deadball * Skill(side, slot, PP::Deadball) +
-                   w.bonus) /
+    const int t = (w.value * v + w.composure * SimSkill(side, slot, PP::Composure) +
+                   w.agility * SimSkill(side, slot, PP::Agility) +
+                   w.deadball * SimSkill(side, slot, PP::Deadball) + w.bonus) /
                   (w.value + w.composure + w.agility + w.deadball);
     if (GameRandom() % 101 >= t) return 0;
     for (int k = 0; k < 3; ++k)
@@ -459,17 +430,20 @@ int KeeperSaveContest(int side, int kind, int power, int situation) {
 
 int PredictGetFormationSlot(int side, int place) {
     for (int slot = 0; slot < PlayersPerSide; ++slot)
-        if (Skill(side, slot, PP::FormationSlot) == place) return slot;
+        if (SimSkill(side, slot, PP::FormationSlot) == place) return slot;
     return -1;
 }
 
 int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
-    int onPitch = 0;
-    for (int place = 0; place < kStarters; ++place) {
-        const int slot = PredictGetFormationSlot(side, place);
-        lineUp[static_cast<size_t>(place)] = static_cast<uint8_t>(slot);
-        if (IsOnPitch(side, slot)) ++onPitch;
+    // One pass: each place gets the first slot that holds it.
+    lineUp.fill(0xFF);
+    for (int slot = PlayersPerSide - 1; slot >= 0; --slot) {
+        const int place = SimSkill(side, slot, PP::FormationSlot);
+        if (place >= 0 && place < kStarters) lineUp[static_cast<size_t>(place)] = static_cast<uint8_t>(slot);
     }
+    int onPitch = 0;
+    for (const uint8_t slot : lineUp)
+        if (IsOnPitch(side, slot == 0xFF ? -1 : slot)) ++onPitch;
     return onPitch;
 }
 
@@ -559,7 +533,7 @@ void MakeSubstitution(int side, int n, int f) {
 
 int PickSubstitute(int side, int f) {
     if (SimSide(side).Get(PS::SubstitutionsUsed) >= kMaxSubstitutions) return -1;
-    const int row = Skill(side, f, PP::PlayerType);
+    const int row = SimSkill(side, f, PP::PlayerType);
     const int entry = static_cast<int8_t>(LeftLineUpSlot);
     const int flank =
         entry >= 0 && entry < kStarters
@@ -567,9 +541,9 @@ int PickSubstitute(int side, int f) {
             : 2;
     int best = -1, bestScore = 0;
     for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        if (!IsFilledSlot(side, slot) || Skill(side, slot, PP::Status) != kOnBench) continue;
+        if (!IsFilledSlot(side, slot) || SimSkill(side, slot, PP::Status) != kOnBench) continue;
         int score = Weighted(side, slot, row);
-        const int foot = Skill(side, slot, PP::Foot);
+        const int foot = SimSkill(side, slot, PP::Foot);
         // A one-footed man on the other flank is worth half.
         if ((flank < 2 && foot == 2) || ((flank == 3 || flank == 4) && foot == 1)) score = score * 50 / 100;
         if (score > bestScore) {
@@ -614,8 +588,8 @@ int ReplaceGoalkeeper(int side, int* off) {
     int reserve = -1;
     if (SimSide(side).Get(PS::SubstitutionsUsed) < kMaxSubstitutions)
         for (int slot = 0; slot < PlayersPerSide && reserve < 0; ++slot)
-            if (IsFilledSlot(side, slot) && Skill(side, slot, PP::Status) == kOnBench &&
-                Skill(side, slot, PP::PlayerType) == 0)
+            if (IsFilledSlot(side, slot) && SimSkill(side, slot, PP::Status) == kOnBench &&
+                SimSkill(side, slot, PP::PlayerType) == 0)
                 reserve = slot;
     int outfield = -1;
     // A forward makes way first, then a midfielder, then a defender.
@@ -624,7 +598,7 @@ int ReplaceGoalkeeper(int side, int* off) {
         int best = -1;
         for (int slot = 0; slot < PlayersPerSide; ++slot)
             if (IsOnPitch(side, slot) &&
-                (best < 0 || Skill(side, slot, PP::Keeping) > Skill(side, best, PP::Keeping)))
+                (best < 0 || SimSkill(side, slot, PP::Keeping) > SimSkill(side, best, PP::Keeping)))
                 best = slot;
         return best;
     }
@@ -635,16 +609,17 @@ int ReplaceGoalkeeper(int side, int* off) {
 
 int MaySubstituteForOldInjury(int side, int slot) {
     return SimSide(side).Get(PS::SubstitutionsUsed) < kMaxSubstitutions &&
-                   Skill(side, slot, PP::OldInjury) != 0
+                   SimSkill(side, slot, PP::OldInjury) != 0
                ? 1
                : 0;
 }
 
 void UpdateTiredness() {
+    const int players = PlayersPerSide;
     for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < PlayersPerSide; ++slot) {
-            if (!IsOnPitch(side, slot)) continue;
+        for (int slot = 0; slot < players; ++slot) {
             PredictPlayer& p = SimPlayer(side, slot);
+            if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
             using namespace PP;
             const int load =
                 (p.Get(ShotsHeld) + p.Get(ShotsParried) + p.Get(ShotsTipped)) * 40 +
@@ -674,7 +649,7 @@ void AfterGoalMorale(int side) {
     const int o = Other(side);
     PredictSide& s = SimSide(side);
     if (BallHolder >= 0 && BallHolder == s.Get(PS::Captain)) {
-        const int type = Skill(side, BallHolder, PP::PlayerType);
+        const int type = SimSkill(side, BallHolder, PP::PlayerType);
         const int b = type == 3 ? 1 : (type == 2 ? 2 : 3);
         const int each = b * (s.Get(PS::Captain) == s.Get(PS::Keeper) ? 7 : 5);
         for (int slot = 0; slot < PlayersPerSide; ++slot)
@@ -784,12 +759,12 @@ int PickInjuryType(int severity, int foulKind) {
 }
 
 int SeriousFouls(int side, int slot) {
-    return Skill(side, slot, PP::DirtyFouls) + Skill(side, slot, PP::CynicalFouls);
+    return SimSkill(side, slot, PP::DirtyFouls) + SimSkill(side, slot, PP::CynicalFouls);
 }
 
 int MinorFouls(int side, int slot) {
-    return Skill(side, slot, PP::UnnecessaryFouls1) + Skill(side, slot, PP::UnnecessaryFouls2) +
-           Skill(side, slot, PP::OtherFouls);
+    return SimSkill(side, slot, PP::UnnecessaryFouls1) + SimSkill(side, slot, PP::UnnecessaryFouls2) +
+           SimSkill(side, slot, PP::OtherFouls);
 }
 
 void ClearOutOfMove() {

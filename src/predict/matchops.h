@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "predict/predict.h"
+#include "predict/sides.h"
 
 // 1 while the ball is in the air (a cross or a high ball): control is then a matter of heading.
 extern uint8_t DeliveryKind;
@@ -37,11 +38,34 @@ int IsBehindBall(int side, int slot);
 int LastDefender(int side);
 int IsOffsidePosition(int side, int slot);
 
-// Skill values of a player.
-int Eff(int side, int slot, int x);
-int Fresh(int side, int slot, int x);
-int Misplaced(int side, int slot, int x);
-int PlaysInPosition(int side, int slot);
+// Skill values of a player; the four used at every step are here in full.
+// x raised by urgency and lowered by tiredness.
+inline int Eff(int side, int slot, int x) {
+    const PredictPlayer& p = SimPlayer(side, slot);
+    return x + (p.Get(PP::Urgency) - 50) * x / 50 - p.Get(PP::Tiredness) * x / 60;
+}
+// x lowered by tiredness.
+inline int Fresh(int side, int slot, int x) {
+    return x - SimSkill(side, slot, PP::Tiredness) * x / (x + 100);
+}
+// 1 when his foot suits the flank of his place: a left flank (0, 1) wants both feet or the left, a
+// right flank (3, 4) both or the right.
+inline int PlaysInPosition(int side, int slot) {
+    const int entry = SimSkill(side, slot, PP::LineUpSlot);
+    if (entry < 0 || entry >= kStarters) return 1;
+    const int flank =
+        PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)].Get(PT::Flank);
+    const int foot = SimSkill(side, slot, PP::Foot);
+    if (flank < 2) return foot == 0 || foot == 1 ? 1 : 0;
+    if (flank == 2) return 1;
+    if (flank <= 4) return foot == 0 || foot == 2 ? 1 : 0;
+    return 0;
+}
+// x lowered for a man out of position, the less the more experienced he is.
+inline int Misplaced(int side, int slot, int x) {
+    if (PlaysInPosition(side, slot) != 0) return x;
+    return x - x * ((63 - SimSkill(side, slot, PP::Experience)) * 30 + 510) / 6000;
+}
 int BallControlValue(int side, int slot);
 int RunningValue(int side, int slot);
 int SelfishnessValue(int side, int slot);

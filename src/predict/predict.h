@@ -267,6 +267,10 @@ extern std::array<PredictSide, 2> PredictSides;
 inline PredictPlayer& SimPlayer(int side, int slot) {
     return PredictPlayers[static_cast<size_t>(side & 1)][static_cast<size_t>(slot & 15)];
 }
+// A field of the player in the slot of the side.
+[[gnu::always_inline]] inline int32_t SimSkill(int side, int slot, PP::F f) {
+    return SimPlayer(side, slot).Get(f);
+}
 inline PredictSide& SimSide(int side) {
     return PredictSides[static_cast<size_t>(side & 1)];
 }

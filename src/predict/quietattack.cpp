@@ -45,31 +45,23 @@ int SlotAt(const LineUp& lineUp, int place) {
     return slot == 0xFF ? -1 : slot;
 }
 
-PredictPlayer& Player(int side, int slot) {
-    return SimPlayer(side, slot);
-}
-
-int Skill(int side, int slot, PP::F f) {
-    return SimPlayer(side, slot).Get(f);
-}
-
 const PredictTactic& EntryOf(int side, int entry) {
     return PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)];
 }
 
 // On the pitch with a place in the line-up other than the goalkeeper's.
 bool IsOutfieldOnPitch(int side, int slot) {
-    return IsOnPitch(side, slot) && Skill(side, slot, PP::LineUpSlot) >= 1 &&
-           Skill(side, slot, PP::LineUpSlot) < kStarters;
+    return IsOnPitch(side, slot) && SimSkill(side, slot, PP::LineUpSlot) >= 1 &&
+           SimSkill(side, slot, PP::LineUpSlot) < kStarters;
 }
 
 int RoleOf(int side, int slot) {
-    return EntryOf(side, Skill(side, slot, PP::LineUpSlot)).Get(PT::Role);
+    return EntryOf(side, SimSkill(side, slot, PP::LineUpSlot)).Get(PT::Role);
 }
 
 // A wide player: the second place of his entry lies in an outer fifth of the pitch.
 bool IsWide(int side, int slot) {
-    const int entry = Skill(side, slot, PP::LineUpSlot);
+    const int entry = SimSkill(side, slot, PP::LineUpSlot);
     if (entry < 0 || entry >= kStarters) return false;
     const int band = ColumnBand(EntryOf(side, entry).Get(PT::RunX));
     return band == 0 || band == 4;
@@ -89,7 +81,7 @@ int Tired(int side, int slot, int v) {
 
 // A race of a skill: the eff value, at least 1.
 int Speed(int side, int slot, PP::F skill) {
-    return std::max(1, Eff(side, slot, Skill(side, slot, skill)));
+    return std::max(1, Eff(side, slot, SimSkill(side, slot, skill)));
 }
 
 // Draws a slot among the weighted candidates, or -1 for none.
@@ -146,12 +138,15 @@ int AnyOutfieldOnPitch(int side, int exclude) {
 }
 
 void SetPlayerPlace(int side, int slot, int x, int y) {
-    Player(side, slot).Set(PP::PosX, x);
-    Player(side, slot).Set(PP::PosY, y);
+    SimPlayer(side, slot).Set(PP::PosX, x);
+    SimPlayer(side, slot).Set(PP::PosY, y);
 }
 
 int PickOutfieldTeamMate(int side, int exclude) {
-    const LineUp lineUp = LineUpOf(side);
+    return PickOutfieldTeamMateIn(LineUpOf(side), side, exclude);
+}
+
+int PickOutfieldTeamMateIn(const LineUp& lineUp, int side, int exclude) {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const int slot = SlotAt(lineUp, GameRandom() % kStarters);
         if (slot != exclude && IsOutfieldOnPitch(side, slot)) return slot;
@@ -266,13 +261,13 @@ void QuietAttackingAction(int a, int h, int action) {
 }
 
 int QuietThroughPass(int a, int p) {
-    const int e = Misplaced(a, p, Tired(a, p, Skill(a, p, PP::Passing)));
+    const int e = Misplaced(a, p, Tired(a, p, SimSkill(a, p, PP::Passing)));
     if (GameRandom() % 125 < e + 25) {
-        Player(a, p).Add(PP::CompletedPasses, 1);
+        SimPlayer(a, p).Add(PP::CompletedPasses, 1);
         NoteKeyMove(a, p, 0, 0);
         return kThroughBallArrives;
     }
-    Player(a, p).Add(PP::PoorPasses, 1);
+    SimPlayer(a, p).Add(PP::PoorPasses, 1);
     return GameRandom() % 100 < e ? kThroughBallIntercepted : kThroughBallLost;
 }
 
@@ -294,10 +289,10 @@ void QuietThroughBallFinish(int a, int h, int y) {
 
 int QuietShotAtGoal(int a, int s, int kind) {
     const int o = Other(a);
-    const int shooting = Tired(a, s, Skill(a, s, PP::Shooting));
+    const int shooting = Tired(a, s, SimSkill(a, s, PP::Shooting));
     SimSide(a).Add(PS::Shots, 1);
     int quality = 0;
-    PredictPlayer& shooter = Player(a, s);
+    PredictPlayer& shooter = SimPlayer(a, s);
     if (ShotAccuracyTest(a, s, shooting, kind, &quality) == 0) {
         shooter.Add(PP::ShotsOffTarget, 1);
         if (kind == kOneOnOneKind) {
@@ -320,7 +315,7 @@ int QuietShotAtGoal(int a, int s, int kind) {
         }
         return 8;
     }
-    const int power = Misplaced(a, s, Tired(a, s, Skill(a, s, PP::Power)));
+    const int power = Misplaced(a, s, Tired(a, s, SimSkill(a, s, PP::Power)));
     const int save = KeeperSaveContest(o, kind, power, quality);
     if (kind != kPenaltyKind) return save;
     static constexpr std::array<int, 4> kPenaltySave = {5, 4, 6, 7};
@@ -329,15 +324,15 @@ int QuietShotAtGoal(int a, int s, int kind) {
 
 int QuietHeaderAtGoal(int a, int h, int kind) {
     const int o = Other(a);
-    const int heading = Tired(a, h, Skill(a, h, PP::Heading));
+    const int heading = Tired(a, h, SimSkill(a, h, PP::Heading));
     SimSide(a).Add(PS::Shots, 1);
     int quality = 0;
     if (ShotAccuracyTest(a, h, heading, kind, &quality) != 0) {
-        Player(a, h).Add(PP::ShotsOnTarget, 1);
+        SimPlayer(a, h).Add(PP::ShotsOnTarget, 1);
         SimSide(a).Add(PS::ShotsOnTarget, 1);
-        return KeeperSaveContest(o, kind, Tired(a, h, Skill(a, h, PP::Power)), quality);
+        return KeeperSaveContest(o, kind, Tired(a, h, SimSkill(a, h, PP::Power)), quality);
     }
-    Player(a, h).Add(PP::ShotsOffTarget, 1);
+    SimPlayer(a, h).Add(PP::ShotsOffTarget, 1);
     if (HitsWoodwork(heading)) return 9;
     return 10;
 }
@@ -346,7 +341,7 @@ void QuietShot(int a, int s, int mode, int kind, int /*variant*/) {
     const int outcome = mode == 0 ? QuietShotAtGoal(a, s, kind) : QuietHeaderAtGoal(a, s, kind);
     const int o = Other(a);
     const int k = KeeperOf(o);
-    PredictPlayer& keeper = Player(o, k);
+    PredictPlayer& keeper = SimPlayer(o, k);
     const auto looseBall = [](int restart) {
         const int possession = GameRandom() % 2;
         SetMatchFlag(MF::PossessionSide, possession);
@@ -425,7 +420,7 @@ void QuietAwardGoal(int a, int g) {
     }
     NoteKeyMove(-1, -1, -1, 1);
     SetMatchFlag(MF::ScoringSide, a);
-    Player(o, KeeperOf(o)).Add(PP::GoalsConceded, 1);
+    SimPlayer(o, KeeperOf(o)).Add(PP::GoalsConceded, 1);
 
     PredictSide& side = SimSide(a);
     const int n = side.Get(PS::Goals);
@@ -439,7 +434,7 @@ void QuietAwardGoal(int a, int g) {
     }
     if (n < 0xFF) side.Set(PS::Goals, n + 1);
     const bool ownGoal = g == kOwnGoalKind;
-    PredictPlayer& scorer = Player(ownGoal ? o : a, Scorer);
+    PredictPlayer& scorer = SimPlayer(ownGoal ? o : a, Scorer);
     scorer.Add(ownGoal ? PP::OwnGoals : PP::Goals, 1);
     AfterGoalMorale(a);
     // A run that led to the scorer's own goal; an own goal is nobody's run.
@@ -454,7 +449,7 @@ void QuietAwardGoal(int a, int g) {
         const int keySlot = PackedSlot(KeyMove);
         if (keySlot != -1 && PackedSide(KeyMove) == a && keySlot != prevSlot) NoteKeyMove(a, prevSlot, 0, 1);
         if (entry != nullptr) entry[3] = static_cast<uint8_t>(prevSlot);
-        Player(a, prevSlot).Add(PP::Assists, 1);
+        SimPlayer(a, prevSlot).Add(PP::Assists, 1);
     }
     if (MatchFlag(MF::TickerMatch) != 0) {
         const ScoreFlashKind flash = g == kPenaltyKind ? ScoreFlashKind::PenaltyGoal
@@ -471,11 +466,11 @@ void QuietAwardGoal(int a, int g) {
 
 void QuietKeeperDistributes(int s) {
     const int k = KeeperOf(s);
-    const int power = Tired(s, k, Skill(s, k, PP::Power));
+    const int power = Tired(s, k, SimSkill(s, k, PP::Power));
     const int length = power / 5 + 20;
-    const int passing = Skill(s, k, PP::Passing);
+    const int passing = SimSkill(s, k, PP::Passing);
     const int d = AttackDirection(s);
-    PredictPlayer& keeper = Player(s, k);
+    PredictPlayer& keeper = SimPlayer(s, k);
     PlaceBallInPlay(25, BallY);
     PlaceBallInPlay(25, d < 0 ? 50 : 10);
     const int keeperY = keeper.Get(PP::PosY);

@@ -3,6 +3,11 @@
 // midfielders, the shot against the goalkeeper, the goal and the goalkeeper's distribution.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "predict/predict.h"
+
 // ActionCode.
 constexpr int kActionRun = 1;
 constexpr int kActionThroughBall = 2;
@@ -22,6 +27,8 @@ int PickShooter(int side);
 int PickDefender(int side);
 int PickMidfielder(int side);
 int PickOutfieldTeamMate(int side, int exclude);
+// The same over the side's line-up (PredictGetLineUp) that the caller holds and that has not changed.
+int PickOutfieldTeamMateIn(const std::array<uint8_t, kStarters>& lineUp, int side, int exclude);
 // The first outfield player on the pitch in formation order other than exclude; failing that exclude
 // himself when on the pitch; failing that the side's goalkeeper.
 int AnyOutfieldOnPitch(int side, int exclude);

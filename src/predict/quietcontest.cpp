@@ -17,28 +17,48 @@ constexpr int kMaxAdvance = 3;
 // The roles of each line: the lowest and the highest.
 constexpr std::array<std::array<int, 2>, 6> kLineRoles = {{{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}}};
 
-PredictPlayer& Player(int side, int slot) {
-    return SimPlayer(side, slot);
-}
-
-int Skill(int side, int slot, PP::F f) {
-    return SimPlayer(side, slot).Get(f);
-}
-
 int EntryOf(int side, int slot) {
-    const int entry = Skill(side, slot, PP::LineUpSlot);
+    const int entry = SimSkill(side, slot, PP::LineUpSlot);
     return entry >= 0 && entry < kStarters ? entry : -1;
 }
 
-// The players of the line meet the ball; the others stand at the depth of their places.
-void PlaceLines(int side, int line) {
+// Per slot of a side, his PredictTactics entry while on the pitch (else -1), and whether it is of the
+// line; worked out once a phase.
+struct LineOfSide {
+    std::array<int8_t, kSlotsPerSide> entry{};
+    std::array<bool, kSlotsPerSide> inLine{};
+};
+
+bool RoleInLine(int role, int line) {
+    const auto& roles = kLineRoles[static_cast<size_t>(line)];
+    return role >= roles[0] && role <= roles[1];
+}
+
+LineOfSide LineOf(int side, int line) {
+    LineOfSide l;
+    l.entry.fill(-1);
+    const auto& tactics = PredictTactics[static_cast<size_t>(side & 1)];
     for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        const int entry = EntryOf(side, slot);
-        if (!IsOnPitch(side, slot) || entry < 0) continue;
-        const int y = InLine(side, slot, line) != 0
+        const PredictPlayer& p = SimPlayer(side, slot);
+        if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
+        const int entry = p.Get(PP::LineUpSlot);
+        if (entry < 0 || entry >= kStarters) continue;
+        l.entry[static_cast<size_t>(slot)] = static_cast<int8_t>(entry);
+        l.inLine[static_cast<size_t>(slot)] =
+            RoleInLine(tactics[static_cast<size_t>(entry)].Get(PT::Role), line);
+    }
+    return l;
+}
+
+// The players of the line meet the ball; the others stand at the depth of their places.
+void PlaceLines(int side, const LineOfSide& l) {
+    for (int slot = 0; slot < PlayersPerSide; ++slot) {
+        const int entry = l.entry[static_cast<size_t>(slot)];
+        if (entry < 0) continue;
+        const int y = l.inLine[static_cast<size_t>(slot)]
                           ? BallY
                           : PredictTactics[static_cast<size_t>(side)][static_cast<size_t>(entry)].Get(PT::Y);
-        Player(side, slot).Set(PP::PosY, y);
+        SimPlayer(side, slot).Set(PP::PosY, y);
     }
 }
 
@@ -63,24 +83,28 @@ int InLine(int side, int slot, int line) {
     if (line < 0 || line > 5 || !IsFilledSlot(side, slot)) return 0;
     const int entry = EntryOf(side, slot);
     if (entry < 0) return 0;
-    const int role = PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)].Get(PT::Role);
-    const auto& roles = kLineRoles[static_cast<size_t>(line)];
-    return role >= roles[0] && role <= roles[1] ? 1 : 0;
+    return RoleInLine(PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)].Get(PT::Role),
+                      line)
+               ? 1
+               : 0;
 }
 
 void QuietAttackPhase(int a, int n, ContestRecord& r) {
     const int16_t advance = r.Advance;
     r = ContestRecord{};
     r.Advance = advance;
-    PlaceLines(a, n);
+    const LineOfSide line = LineOf(a, n);
+    PlaceLines(a, line);
+    std::array<uint8_t, kStarters> lineUp{};
+    PredictGetLineUp(a, lineUp);
     for (int p = 0; p < PlayersPerSide; ++p) {
-        if (!IsOnPitch(a, p) || InLine(a, p, n) == 0) continue;
-        PredictPlayer& passer = Player(a, p);
+        if (!line.inLine[static_cast<size_t>(p)]) continue;
+        PredictPlayer& passer = SimPlayer(a, p);
         SetBallHolder(a, p);
         passer.Add(PP::Touches, 1);
         const int e = Misplaced(a, p, Fresh(a, p, passer.Get(PP::Passing)));
         if (ChoosesToRun(a, p) == 1) {
-            ++r.Carries[static_cast<size_t>(EntryOf(a, p))];
+            ++r.Carries[static_cast<size_t>(line.entry[static_cast<size_t>(p)])];
             continue;
         }
         if (GameRandom() % 125 >= e + 25) {
@@ -91,10 +115,10 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
         passer.Add(PP::CompletedPasses, 1);
         ++r.PassesMade;
         if (Chance(passer.Get(PP::Vision))) ++r.VisionPasses;
-        const int t = PickOutfieldTeamMate(a, p);
+        const int t = PickOutfieldTeamMateIn(lineUp, a, p);
         // With no other outfield player on the pitch the pass finds nobody to lose it.
         if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
-        PredictPlayer& receiver = Player(a, t);
+        PredictPlayer& receiver = SimPlayer(a, t);
         receiver.Add(PP::Touches, 1);
         receiver.Add(PP::Challenged, 1);
         if (ControlsBall(a, t) != 0) {
@@ -117,24 +141,24 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     int fouler = -1, victim = -1, foulKind = 0;
     int s = DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)];
     std::array<bool, kStarters> challenged{};
-    PlaceLines(d, n);
+    const LineOfSide line = LineOf(d, n);
+    PlaceLines(d, line);
+    const int players = PlayersPerSide;
 
     for (int i = 0; i < PlayersPerSide; ++i) {
         const int entry = EntryOf(a, i);
         if (!IsOnPitch(a, i) || entry < 0) continue;
         const int carries = r.Carries[static_cast<size_t>(entry)];
         if (carries <= 0) continue;
-        PredictPlayer& carrier = Player(a, i);
+        PredictPlayer& carrier = SimPlayer(a, i);
         const int pace = Fresh(a, i, carrier.Get(PP::Pace));
         for (int c = 0; c < carries; ++c) {
-            if (s >= PlayersPerSide) s = 0;
+            if (s >= players) s = 0;
             const int origin = s;
             int q = -1;
-            for (int k = 0; k < PlayersPerSide; ++k) {
-                const int slot = (origin + k) % PlayersPerSide;
-                const int place = EntryOf(d, slot);
-                if (IsOnPitch(d, slot) && place >= 0 && !challenged[static_cast<size_t>(place)] &&
-                    InLine(d, slot, n) != 0) {
+            for (int k = 0, slot = origin; k < players; ++k, slot = slot + 1 < players ? slot + 1 : 0) {
+                const int place = line.entry[static_cast<size_t>(slot)];
+                if (line.inLine[static_cast<size_t>(slot)] && !challenged[static_cast<size_t>(place)]) {
                     q = slot;
                     s = slot + 1;
                     break;
@@ -147,10 +171,10 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
                 ++r.CarriesThrough;
                 continue;
             }
-            PredictPlayer& challenger = Player(d, q);
+            PredictPlayer& challenger = SimPlayer(d, q);
             const int defenderPace = Fresh(d, q, challenger.Get(PP::Pace));
             const int edge = defenderPace < pace ? pace - defenderPace : 0;
-            challenged[static_cast<size_t>(EntryOf(d, q))] = true;
+            challenged[static_cast<size_t>(line.entry[static_cast<size_t>(q)])] = true;
             challenger.Add(PP::TackleAttempts, 1);
             challenger.Add(PP::WorkDone, 50);
             int tackle = Misplaced(d, q, challenger.Get(PP::Tackling));
@@ -200,12 +224,14 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
 }
 
 void AddRunningWork(int distance) {
+    if (distance == 0) return; // nobody's work changes
+    const int players = PlayersPerSide;
     for (int side = 0; side < 2; ++side) {
         const int keeper = SimSide(side).Get(PS::Keeper);
         const bool defending = side == MatchFlag(MF::DefendingSide);
-        for (int slot = 0; slot < PlayersPerSide; ++slot) {
-            if (!IsOnPitch(side, slot) || slot == keeper) continue;
-            PredictPlayer& p = Player(side, slot);
+        for (int slot = 0; slot < players; ++slot) {
+            PredictPlayer& p = SimPlayer(side, slot);
+            if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch || slot == keeper) continue;
             int v = p.Get(PP::Pace);
             if (defending && IsBehindBall(side, slot) != 0) {
                 v /= 2;

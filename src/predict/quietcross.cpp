@@ -22,14 +22,6 @@ constexpr int kRestartFreeKick = 5;
 constexpr int kRestartMiskick = 16;
 constexpr int kAirborne = 1;
 
-PredictPlayer& Player(int side, int slot) {
-    return SimPlayer(side, slot);
-}
-
-int Skill(int side, int slot, PP::F f) {
-    return SimPlayer(side, slot).Get(f);
-}
-
 int KeeperOf(int side) {
     return SimSide(side).Get(PS::Keeper);
 }
@@ -40,7 +32,7 @@ bool Airborne() {
 
 // A race of a skill: the eff value, at least 1.
 int Race(int side, int slot, PP::F skill) {
-    return std::max(1, Eff(side, slot, Skill(side, slot, skill)));
+    return std::max(1, Eff(side, slot, SimSkill(side, slot, skill)));
 }
 
 // rand() % (first + second + 1) < first: the first of the two gets there.
@@ -90,9 +82,9 @@ void QuietCross(int a, int c) {
     const int target =
         RestartType == kRestartOpenPlayCross ? PickReceiver(a, c, 8) : PickOutfieldTeamMate(a, c);
     NoteKeyMove(a, c, 2, 0);
-    const int delivery = Misplaced(a, c, Fresh(a, c, Skill(a, c, PP::Passing)));
-    DeliveryKind = Skill(a, target, PP::Shooting) <= Skill(a, target, PP::Heading) ? 1 : 0;
-    if (!Chance(Skill(a, c, PP::Intelligence))) DeliveryKind ^= 1;
+    const int delivery = Misplaced(a, c, Fresh(a, c, SimSkill(a, c, PP::Passing)));
+    DeliveryKind = SimSkill(a, target, PP::Shooting) <= SimSkill(a, target, PP::Heading) ? 1 : 0;
+    if (!Chance(SimSkill(a, c, PP::Intelligence))) DeliveryKind ^= 1;
     const int k = GameRandom() % 3 + 2;
     const auto defender = [o]() {
         return RestartType == kRestartOpenPlayCross ? PickDefender(o) : PickOutfieldTeamMate(o, -1);
@@ -101,7 +93,7 @@ void QuietCross(int a, int c) {
         return square == 2 && Chance(BallControlValue(o, KeeperOf(o)));
     };
     if (Chance(delivery)) {
-        Player(a, c).Add(PP::UsefulCrosses, 1);
+        SimPlayer(a, c).Add(PP::UsefulCrosses, 1);
         if (keeperReaches()) {
             QuietKeeperComesForCross(o, target);
         } else if (GameRandom() % 2 == 1) {
@@ -112,7 +104,7 @@ void QuietCross(int a, int c) {
         }
         return;
     }
-    Player(a, c).Add(PP::PoorCrosses, 1);
+    SimPlayer(a, c).Add(PP::PoorCrosses, 1);
     if (keeperReaches()) {
         QuietKeeperTakesCross(o, 0);
     } else if (GameRandom() % 2 == 1) {
@@ -126,13 +118,13 @@ void QuietCross(int a, int c) {
 }
 
 void QuietFinishCross(int a, int t, int k) {
-    PredictPlayer& target = Player(a, t);
+    PredictPlayer& target = SimPlayer(a, t);
     target.Add(PP::Touches, 1);
     const bool setPiece = RestartType == kRestartCorner || RestartType == kRestartFreeKick;
     target.Add(setPiece ? PP::CrossesReceivedSetPieces : PP::CrossesReceivedOpenPlay, 1);
     const auto shootsOverHeads = [a, t]() {
-        const int shooting = Skill(a, t, PP::Shooting);
-        return GameRandom() % (shooting + Skill(a, t, PP::Heading) + 1) < shooting;
+        const int shooting = SimSkill(a, t, PP::Shooting);
+        return GameRandom() % (shooting + SimSkill(a, t, PP::Heading) + 1) < shooting;
     };
     if (k == 2) {
         const int receiver = PickReceiver(a, t, 15);
@@ -182,8 +174,8 @@ void QuietFinishCross(int a, int t, int k) {
 void QuietKeeperComesForCross(int s, int t) {
     const int a = 1 - s;
     const int k = KeeperOf(s);
-    PredictPlayer& keeper = Player(s, k);
-    PredictPlayer& target = Player(a, t);
+    PredictPlayer& keeper = SimPlayer(s, k);
+    PredictPlayer& target = SimPlayer(a, t);
     keeper.Add(PP::TackleAttempts, 1);
     target.Add(PP::TackleAttempts, 1);
     keeper.Add(PP::WorkDone, 20);
@@ -213,7 +205,7 @@ void QuietKeeperComesForCross(int s, int t) {
 
 void QuietKeeperTakesCross(int s, int punch) {
     const int k = KeeperOf(s);
-    PredictPlayer& keeper = Player(s, k);
+    PredictPlayer& keeper = SimPlayer(s, k);
     keeper.Add(PP::WorkDone, 20);
     const int q = GameRandom() % 100;
     if (Chance(keeper.Get(PP::Control)) && keeper.Get(PP::Composure) > q) {
@@ -239,8 +231,8 @@ void QuietKeeperTakesCross(int s, int punch) {
 
 void QuietChallengeForCross(int s, int q, int t, int k) {
     const int a = 1 - s;
-    PredictPlayer& defender = Player(s, q);
-    PredictPlayer& target = Player(a, t);
+    PredictPlayer& defender = SimPlayer(s, q);
+    PredictPlayer& target = SimPlayer(a, t);
     defender.Add(PP::TackleAttempts, 1);
     target.Add(PP::TackleAttempts, 1);
     const PP::F race = Airborne() ? PP::Heading : PP::Pace;
@@ -259,7 +251,7 @@ void QuietChallengeForCross(int s, int q, int t, int k) {
 }
 
 void QuietDefenderClears(int s, int p) {
-    PredictPlayer& defender = Player(s, p);
+    PredictPlayer& defender = SimPlayer(s, p);
     int length;
     bool clean;
     if (!Airborne()) {

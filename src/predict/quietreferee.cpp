@@ -21,14 +21,6 @@ constexpr int kMaxKnocks = 7;
 constexpr int kMaxInjuries = 3;
 constexpr int kGoalEntry = 0; // the goalkeeper's PredictTactics entry
 
-PredictPlayer& Player(int side, int slot) {
-    return SimPlayer(side, slot);
-}
-
-int Skill(int side, int slot, PP::F f) {
-    return SimPlayer(side, slot).Get(f);
-}
-
 // rand() % 8 against a referee value: each call draws a fresh number.
 bool Roll(int k) {
     return GameRandom() % 8 < RefereeValue(k);
@@ -53,7 +45,7 @@ int CardForKind(int s, int p, int kind) {
         case 1:
             if (!Roll(2)) return kNoCard;
             if (Roll(3)) return kNoCard;
-            return cautionable && Skill(s, p, PP::CardState) == 0 ? kYellow : kNoCard;
+            return cautionable && SimSkill(s, p, PP::CardState) == 0 ? kYellow : kNoCard;
         case 2:
             if (!Roll(2)) return kRed;
             if (Roll(3)) return kRed;
@@ -81,10 +73,10 @@ int PutNewKeeperInGoal(int side, int gone, int* off) {
     const int keeper = ReplaceGoalkeeper(side, off);
     if (keeper < 0) return -1;
     SwapPlayerPlaces(side, gone, keeper);
-    Player(side, keeper).Set(PP::LineUpSlot, kGoalEntry);
-    Player(side, gone).Set(PP::LineUpSlot, -1);
+    SimPlayer(side, keeper).Set(PP::LineUpSlot, kGoalEntry);
+    SimPlayer(side, gone).Set(PP::LineUpSlot, -1);
     SimSide(side).Set(PS::Keeper, keeper);
-    Player(side, keeper).Set(PP::PlayedInGoal, 1);
+    SimPlayer(side, keeper).Set(PP::PlayedInGoal, 1);
     return keeper;
 }
 
@@ -101,12 +93,12 @@ int QuietDuelOutcome(int a, int h, int q, int outcome) {
     const int o = 1 - a;
     switch (outcome) {
         case 1:
-            Player(a, h).Add(PP::KeptPossession, 1);
-            Player(a, h).Add(PP::ChallengesAvoided, 1);
+            SimPlayer(a, h).Add(PP::KeptPossession, 1);
+            SimPlayer(a, h).Add(PP::ChallengesAvoided, 1);
             return kPlayOn;
         case 2: {
-            PredictPlayer& challenger = Player(o, q);
-            PredictPlayer& holder = Player(a, h);
+            PredictPlayer& challenger = SimPlayer(o, q);
+            PredictPlayer& holder = SimPlayer(a, h);
             challenger.Add(PP::Touches, 1);
             challenger.Add(PP::TacklesWon, 1);
             holder.Add(PP::TackledOff, 1);
@@ -131,7 +123,7 @@ int QuietDuelOutcome(int a, int h, int q, int outcome) {
 int QuietJudgeFoul(int zone, int kind, int f, int x, int v) {
     const int victimSide = 1 - f;
     const bool inBox = zone == 4 && f == MatchFlag(MF::DefendingSide);
-    PredictPlayer& fouler = Player(f, x);
+    PredictPlayer& fouler = SimPlayer(f, x);
     switch (kind) {
         case 1:
             if (inBox ? QuietDecidePenalty(1, victimSide) == 0 : !Seen(false)) return kPlayOn;
@@ -195,7 +187,7 @@ int QuietBookPlayer(int s, int p, int kind) {
 }
 
 int QuietCheckSendingOff(int s, int p) {
-    const int card = Skill(s, p, PP::CardState);
+    const int card = SimSkill(s, p, PP::CardState);
     if (card != 2 && card != 3) return card;
     TakePlayerOff(s, p, kSentOff);
     PredictSide& side = SimSide(s);
@@ -211,7 +203,7 @@ int QuietCheckSendingOff(int s, int p) {
     side.Add(PS::Dismissals, 1);
     int sentOff = 0;
     for (int slot = 0; slot < PlayersPerSide; ++slot)
-        if (IsFilledSlot(s, slot) && Skill(s, slot, PP::Status) == kSentOff) ++sentOff;
+        if (IsFilledSlot(s, slot) && SimSkill(s, slot, PP::Status) == kSentOff) ++sentOff;
     if (sentOff >= 1 && sentOff <= kDismissalEntries) {
         uint8_t* entry = side.DismissalEntry(sentOff - 1);
         entry[0] = static_cast<uint8_t>(p);
@@ -224,9 +216,9 @@ int QuietCheckSendingOff(int s, int p) {
 }
 
 void QuietHurtPlayer(int V, int v, int kind, int x) {
-    PredictPlayer& victim = Player(V, v);
+    PredictPlayer& victim = SimPlayer(V, v);
     const int old = victim.Get(PP::OldInjury);
-    const int aggression = Skill(1 - V, x, PP::Aggression);
+    const int aggression = SimSkill(1 - V, x, PP::Aggression);
     int divisor = 0;
     if (kind == 3)
         divisor = 2 - old;

@@ -174,6 +174,12 @@ constexpr Part kParts[] = {
 
 } // namespace
 
+uint64_t Fnv1a64(std::span<const uint8_t> bytes) {
+    uint64_t hash = kFnvOffset;
+    for (uint8_t b : bytes) hash = (hash ^ b) * kFnvPrime;
+    return hash;
+}
+
 uint64_t GameStateHash() {
     StateHasher h;
     for (const Part& part : kParts) part.add(h);

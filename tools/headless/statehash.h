@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+// 64-bit FNV-1a over the bytes.
+uint64_t Fnv1a64(std::span<const uint8_t> bytes);
 
 // 64-bit FNV-1a over the byte image of every part below, in this fixed order.
 uint64_t GameStateHash();

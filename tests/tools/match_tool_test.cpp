@@ -1,0 +1,125 @@
+// The match tool, run as a developer runs it, on the game folder of the build.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/gamerun.h"
+#include "support/tempdir.h"
+
+namespace {
+
+GameRun Match(const std::string& args) {
+    return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_MATCH_TOOL "' " + args);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(MatchToolTest, OneMatchPrintsTheScoreTheGoalsTheCardsAndTheHash) {
+    const std::regex score(R"(Score: .+ (\d+)-(\d+) .+)");
+    const std::regex goal(R"(Goal: (\d+) (home|away) \S.*?( \(penalty\)| \(own goal\))?)");
+    const std::regex card(R"(Card: (\d+) (home|away) \S.* (yellow|red))");
+    const std::regex hash(R"(MatchResult hash: [0-9a-f]{16})");
+    bool sawGoal = false, sawCard = false;
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        const GameRun run = Match("--nation 0 --seed " + std::to_string(seed) + " --home 0 --away 1");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<std::string> lines = Lines(run.output);
+        ASSERT_GE(lines.size(), 2u) << run.output;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines.front(), m, score)) << lines.front();
+        const int goals = std::stoi(m[1]) + std::stoi(m[2]);
+        EXPECT_TRUE(std::regex_match(lines.back(), hash)) << lines.back();
+        // The goals, then the cards, each in minute order (home first on equal minutes).
+        size_t k = 1;
+        int listed = 0, minute = 0;
+        std::string side = "home";
+        for (; k + 1 < lines.size() && std::regex_match(lines[k], m, goal); ++k, ++listed) {
+            const int at = std::stoi(m[1]);
+            EXPECT_TRUE(at > minute || (at == minute && (side == "home" || m[2] == "away"))) << lines[k];
+            minute = at;
+            side = m[2];
+        }
+        EXPECT_EQ(listed, goals) << run.output;
+        sawGoal = sawGoal || listed > 0;
+        minute = 0;
+        for (; k + 1 < lines.size(); ++k) {
+            ASSERT_TRUE(std::regex_match(lines[k], m, card)) << lines[k];
+            EXPECT_GE(std::stoi(m[1]), minute) << lines[k];
+            minute = std::stoi(m[1]);
+            sawCard = true;
+        }
+        // The same seed plays the same match.
+        EXPECT_EQ(Match("--nation 0 --seed " + std::to_string(seed) + " --home 0 --away 1").output,
+                  run.output);
+    }
+    EXPECT_TRUE(sawGoal);
+    EXPECT_TRUE(sawCard);
+}
+
+TEST(MatchToolTest, ACountPrintsOneSummaryAndTheLastHash) {
+    const GameRun run = Match("--nation 0 --seed 1 --home 0 --away 1 --count 200");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 2u) << run.output;
+    std::smatch m;
+    const std::regex summary(
+        R"(Summary: 200 matches, goals per match (\d+\.\d\d), home wins (\d+), draws (\d+), away wins (\d+), )"
+        R"(shots \d+\.\d\d, corners \d+\.\d\d, yellows \d+\.\d\d, reds \d+\.\d\d)");
+    ASSERT_TRUE(std::regex_match(lines[0], m, summary)) << lines[0];
+    EXPECT_EQ(std::stoi(m[2]) + std::stoi(m[3]) + std::stoi(m[4]), 200);
+    EXPECT_GT(std::stod(m[1]), 0.0);
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
+    // The run goes on from match to match: its last match is not the first one again.
+    const GameRun one = Match("--nation 0 --seed 1 --home 0 --away 1");
+    EXPECT_NE(Lines(one.output).back(), lines[1]);
+    EXPECT_EQ(Lines(Match("--nation 0 --seed 1 --home 0 --away 1 --count 1").output).back(),
+              Lines(one.output).back());
+}
+
+TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
+    const char* const cases[] = {
+        "",
+        "--nation 0 --seed 1 --home 0",
+        "--nation 2 --seed 1 --home 0 --away 1",
+        "--nation 0 --seed -1 --home 0 --away 1",
+        "--nation 0 --seed 1 --home 0 --away 250",
+        "--nation 0 --seed 1 --home 3 --away 3",
+        "--nation 1 --seed 1 --home 0 --away 200", // no team of nation 1
+        "--nation 0 --seed 1 --home 114 --away 1", // a team that fields nobody in a new game
+        "--nation 0 --seed 1 --home 0 --away 1 --count 0",
+        "--nation 0 --seed 1 --home 0 --away 1 --count x",
+        "--nation 0 --seed 1 --home 0 --away 1 --home 2",
+        "--nation 0 --seed 1 --home 0 --away 1 --goals 3",
+        "--nation 0 --seed 1 --home 0 --away 1 --game /nonexistent",
+    };
+    for (const char* args : cases) {
+        SCOPED_TRACE(args);
+        const GameRun run = Match(args);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("usage: match --nation N --seed S --home CLUB --away CLUB"),
+                  std::string::npos)
+            << run.output;
+    }
+    const GameRun help = Match("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--count K"), std::string::npos);
+}
+
+TEST(MatchToolTest, AGameFolderWithoutTheDataIsAnErrorOfTheGame) {
+    const TempDir dir;
+    MakeGameFolder(dir.path()); // empty pak sets: no nation's files
+    const GameRun run = Match("--nation 0 --seed 1 --home 0 --away 1 --game '" + dir.path() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output.find("usage:"), std::string::npos) << run.output;
+}
+
+} // namespace

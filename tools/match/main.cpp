@@ -1,0 +1,163 @@
+// match --nation N --seed S --home CLUB --away CLUB [--count K] [--game DIR]: a new game with no human
+// manager, then K league matches of the two clubs built as the match day builds them and played by
+// the quiet match simulator; prints the match (or with --count a summary of the run) and the hash of
+// the last match's result.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "database/club.h"
+#include "database/texts.h"
+#include "headless/environment.h"
+#include "headless/frontend.h"
+#include "headless/matchbuilder.h"
+#include "predict/predict.h"
+#include "report.h"
+#include "season/clubnumbers.h"
+#include "season/fixtures.h"
+#include "season/matchsides.h"
+
+namespace {
+
+constexpr const char kUsage[] =
+    "usage: match --nation N --seed S --home CLUB --away CLUB [--count K] [--game DIR]\n"
+    "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
+    "  with S (0 to 4294967295), and plays K league matches (1 to 100000, by default 1) of the home\n"
+    "  club against the away club, two different club numbers (0 to 249) with a team in the nation's\n"
+    "  table. Each match is built from the clubs' players as the match day builds it and played by\n"
+    "  the quiet match simulator; the random generator runs on from match to match.\n"
+    "  One match prints the score, the goals and the cards in minute order and the hash of its\n"
+    "  result; with --count the run prints the per-match means and the hash of the last result.\n"
+    "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
+    "               the folder that holds this program (build/game/ for build/tools/match).\n"
+    "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
+
+constexpr int kMaxNation = 1;
+constexpr long long kMaxCount = 100000;
+constexpr uint16_t kNoTeam = 255;
+
+struct Arguments {
+    int nation = -1;
+    long long seed = -1;
+    int home = -1;
+    int away = -1;
+    long long count = -1;
+    std::string game;
+};
+
+[[noreturn]] void BadArguments(const std::string& why) {
+    std::fprintf(stderr, "match: %s\n%s", why.c_str(), kUsage);
+    std::exit(2);
+}
+
+// A whole decimal number within lo .. hi, else the arguments are bad.
+long long Number(const char* text, long long lo, long long hi, const char* what) {
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (text[0] < '0' || text[0] > '9' || errno != 0 || *end != '\0' || value < lo || value > hi)
+        BadArguments(std::string("bad ") + what + " '" + text + "'");
+    return value;
+}
+
+std::string DefaultGameFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "game";
+    return (program.parent_path().parent_path() / "game").string();
+}
+
+Arguments Parse(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        }
+        const bool known = option == "--nation" || option == "--seed" || option == "--home" ||
+                           option == "--away" || option == "--count" || option == "--game";
+        if (!known) BadArguments("unknown option '" + option + "'");
+        if (i + 1 >= argc) BadArguments("'" + option + "' needs a value");
+        const char* value = argv[++i];
+        const auto once = [&option](bool given) {
+            if (given) BadArguments("repeated option '" + option + "'");
+        };
+        if (option == "--nation") {
+            once(a.nation >= 0);
+            a.nation = static_cast<int>(Number(value, 0, kMaxNation, "nation"));
+        } else if (option == "--seed") {
+            once(a.seed >= 0);
+            a.seed = Number(value, 0, 0xFFFFFFFFLL, "seed");
+        } else if (option == "--home") {
+            once(a.home >= 0);
+            a.home = static_cast<int>(Number(value, 0, kClubNumbers - 1, "club"));
+        } else if (option == "--away") {
+            once(a.away >= 0);
+            a.away = static_cast<int>(Number(value, 0, kClubNumbers - 1, "club"));
+        } else if (option == "--count") {
+            once(a.count >= 0);
+            a.count = Number(value, 1, kMaxCount, "count");
+        } else {
+            once(!a.game.empty());
+            if (value[0] == '\0') BadArguments("'--game' needs a folder");
+            a.game = value;
+        }
+    }
+    if (a.nation < 0 || a.seed < 0 || a.home < 0 || a.away < 0)
+        BadArguments("--nation, --seed, --home and --away are needed");
+    if (a.home == a.away) BadArguments("a club cannot play itself");
+    for (int club : {a.home, a.away})
+        if (TeamTable[static_cast<size_t>(a.nation)][static_cast<size_t>(club)] == kNoTeam)
+            BadArguments("club " + std::to_string(club) + " has no team in nation " +
+                         std::to_string(a.nation));
+    if (a.game.empty()) {
+        a.game = DefaultGameFolder();
+    } else if (!std::filesystem::is_directory(a.game)) {
+        BadArguments("no game folder '" + a.game + "'");
+    }
+    return a;
+}
+
+// A club of the table may field nobody in a new game (the clubs outside the leagues).
+bool FieldsATeam(int side) {
+    for (int slot = 0; slot < kStarters; ++slot)
+        if (MatchLineUp[static_cast<size_t>(side)][static_cast<size_t>(slot)] >= 0) return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Arguments a = Parse(argc, argv);
+    HeadlessStartUp(a.game);
+    HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
+    HeadlessStartOfPlay();
+    // The players' names, which the front end reads once the nation is chosen.
+    LoadSurnameTable();
+    const auto home = static_cast<int16_t>(a.home);
+    const auto away = static_cast<int16_t>(a.away);
+    const long long count = a.count < 0 ? 1 : a.count;
+    MatchSummary summary;
+    for (long long k = 0; k < count; ++k) {
+        BuildMatch(home, away);
+        for (int side = 0; side < 2; ++side) {
+            if (FieldsATeam(side)) continue;
+            HeadlessShutDown();
+            BadArguments("club " + std::to_string(side == 0 ? home : away) +
+                         " fields no team in the new game");
+        }
+        PlayMatch(home, away, kCompLeague, 0, 0, 0, 0);
+        summary.Add();
+    }
+    if (a.count < 0)
+        for (const std::string& line : MatchLines(home, away)) std::printf("%s\n", line.c_str());
+    else
+        std::printf("%s\n", summary.Line().c_str());
+    std::printf("%s\n", HashLine().c_str());
+    std::fflush(stdout);
+    HeadlessShutDown();
+    return 0;
+}

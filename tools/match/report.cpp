@@ -1,0 +1,149 @@
+#include "report.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <span>
+
+#include "database/bitfield.h"
+#include "database/funcs.h"
+#include "database/handover.h"
+#include "headless/statehash.h"
+#include "predict/predict.h"
+
+namespace {
+
+constexpr uint32_t kEndOfGoals = 0xFFFF;
+constexpr int kPenaltyGoalType = 5;
+constexpr int kOwnGoalType = 7;
+const char* const kSideNames[2] = {"home", "away"};
+
+struct Event {
+    int minute;
+    int side;
+    std::string text;
+};
+
+uint32_t Word(const uint8_t* at) {
+    return LoadU16(at);
+}
+
+std::string TeamName(int16_t club) {
+    return TBX_GetTeamName(TBX_GetClubTeamNumber(club));
+}
+
+// The goals as the side's block lists them: the scorer is the other side's defender for an own goal.
+void AddGoals(std::vector<Event>& events, int side) {
+    const uint8_t* block = GetMatchResultSide(side);
+    for (int g = 0; g < kMatchResultGoalEvents; ++g) {
+        const uint8_t* goal = block + kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g);
+        const uint32_t scorer = Word(goal + kGoalEventScorer);
+        if (scorer == kEndOfGoals) break;
+        const int type = goal[kGoalEventKind] & 0x1F;
+        std::string text = std::string("Goal: ") + std::to_string(goal[kGoalEventMinute]) + " " +
+                           kSideNames[side] + " " + TBX_GetPlayerSurnameString(static_cast<int16_t>(scorer));
+        if (type == kPenaltyGoalType) text += " (penalty)";
+        if (type == kOwnGoalType) text += " (own goal)";
+        events.push_back({goal[kGoalEventMinute], side, text});
+    }
+}
+
+// The minute a sent-off player is listed at, else the minute he went off.
+int DismissalMinute(int side, int slot) {
+    PredictSide& s = SimSide(side);
+    for (int k = 0; k < std::min<int>(s.Get(PS::Dismissals), kDismissalEntries); ++k)
+        if (s.DismissalEntry(k)[0] == slot) return s.DismissalEntry(k)[1];
+    return SimPlayer(side, slot).Get(PP::TimeOff);
+}
+
+// Booked twice: a yellow at the first booking and a red at the second.
+void AddCards(std::vector<Event>& events, int side, int* yellows, int* reds) {
+    for (int slot = 0; slot < PlayersPerSide; ++slot) {
+        if (!IsFilledSlot(side, slot)) continue;
+        const PredictPlayer& p = SimPlayer(side, slot);
+        const int card = p.Get(PP::CardState);
+        if (card == 0) continue;
+        const std::string who = std::string(kSideNames[side]) + " " + (p.Name ? p.Name : "");
+        const auto add = [&](int minute, const char* colour) {
+            minute = std::max(1, minute);
+            events.push_back({minute, side, "Card: " + std::to_string(minute) + " " + who + " " + colour});
+        };
+        if (card == 1 || card == 2) {
+            add(p.Get(PP::CardMinute), "yellow");
+            ++*yellows;
+        }
+        if (card == 2 || card == 3) {
+            add(DismissalMinute(side, slot), "red");
+            ++*reds;
+        }
+    }
+}
+
+void SortByMinute(std::vector<Event>& events) {
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.minute != b.minute ? a.minute < b.minute : a.side < b.side;
+    });
+}
+
+} // namespace
+
+std::vector<std::string> MatchLines(int16_t home, int16_t away) {
+    const uint32_t homeGoals = Word(GetMatchResultSide(0) + kMatchResultGoals);
+    const uint32_t awayGoals = Word(GetMatchResultSide(1) + kMatchResultGoals);
+    std::vector<std::string> lines;
+    lines.push_back("Score: " + TeamName(home) + " " + std::to_string(homeGoals) + "-" +
+                    std::to_string(awayGoals) + " " + TeamName(away));
+    std::vector<Event> goals;
+    AddGoals(goals, 0);
+    AddGoals(goals, 1);
+    SortByMinute(goals);
+    std::vector<Event> cards;
+    int yellows = 0, reds = 0;
+    AddCards(cards, 0, &yellows, &reds);
+    AddCards(cards, 1, &yellows, &reds);
+    SortByMinute(cards);
+    for (const Event& e : goals) lines.push_back(e.text);
+    for (const Event& e : cards) lines.push_back(e.text);
+    return lines;
+}
+
+std::string HashLine() {
+    char text[40];
+    std::snprintf(text, sizeof text, "MatchResult hash: %016" PRIx64,
+                  Fnv1a64(std::span<const uint8_t>(GetMatchResult(), kMatchResultSize)));
+    return text;
+}
+
+void MatchSummary::Add() {
+    const uint8_t* home = GetMatchResultSide(0);
+    const uint8_t* away = GetMatchResultSide(1);
+    const uint32_t h = Word(home + kMatchResultGoals);
+    const uint32_t a = Word(away + kMatchResultGoals);
+    ++matches_;
+    goals_ += h + a;
+    homeWins_ += h > a ? 1 : 0;
+    draws_ += h == a ? 1 : 0;
+    awayWins_ += h < a ? 1 : 0;
+    for (const uint8_t* s : {home, away}) {
+        shots_ += Word(s + kMatchResultShotsOnTarget) + Word(s + kMatchResultShotsOffTarget);
+        corners_ += Word(s + kMatchResultCorners);
+    }
+    std::vector<Event> cards;
+    int yellows = 0, reds = 0;
+    AddCards(cards, 0, &yellows, &reds);
+    AddCards(cards, 1, &yellows, &reds);
+    yellows_ += yellows;
+    reds_ += reds;
+}
+
+std::string MatchSummary::Line() const {
+    const double n = matches_ > 0 ? matches_ : 1;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "Summary: %d matches, goals per match %.2f, home wins %" PRId64 ", draws %" PRId64
+                  ", away wins %" PRId64 ", shots %.2f, corners %.2f, yellows %.2f, reds %.2f",
+                  matches_, static_cast<double>(goals_) / n, homeWins_, draws_, awayWins_,
+                  static_cast<double>(shots_) / n, static_cast<double>(corners_) / n,
+                  static_cast<double>(yellows_) / n, static_cast<double>(reds_) / n);
+    return text;
+}

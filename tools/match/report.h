@@ -1,0 +1,23 @@
+// What the match tool prints of a played match, read from MatchResult and the simulator's records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// "Score: ...", the goals in minute order, the cards in minute order.
+std::vector<std::string> MatchLines(int16_t home, int16_t away);
+// "MatchResult hash: <16 hex digits>".
+std::string HashLine();
+
+// The per-match means of a run of matches.
+class MatchSummary {
+public:
+    void Add();
+    std::string Line() const;
+
+private:
+    int matches_ = 0;
+    int64_t goals_ = 0, homeWins_ = 0, draws_ = 0, awayWins_ = 0;
+    int64_t shots_ = 0, corners_ = 0, yellows_ = 0, reds_ = 0;
+};
