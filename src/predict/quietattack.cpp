@@ -338,7 +338,10 @@ int QuietHeaderAtGoal(int a, int h, int kind) {
 }
 
 void QuietShot(int a, int s, int mode, int kind, int /*variant*/) {
-    const int outcome = mode == 0 ? QuietShotAtGoal(a, s, kind) : QuietHeaderAtGoal(a, s, kind);
+    QuietShotOutcome(a, s, kind, mode == 0 ? QuietShotAtGoal(a, s, kind) : QuietHeaderAtGoal(a, s, kind));
+}
+
+void QuietShotOutcome(int a, int s, int kind, int outcome) {
     const int o = Other(a);
     const int k = KeeperOf(o);
     PredictPlayer& keeper = SimPlayer(o, k);

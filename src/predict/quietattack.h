@@ -39,6 +39,9 @@ void QuietShot(int side, int shooter, int mode, int kind, int variant);
 // ShotOutcome: 0 held, 1 parried, 2 tipped away, 3 fumbled, 4-7 the same for a penalty, 8 goal,
 // 9 woodwork, 10 wide, 11 cleared off the line, 15 a one-on-one off target.
 int QuietShotAtGoal(int side, int shooter, int kind);
+// What a ShotOutcome of the shooter's attempt of the kind leaves: the goalkeeper's counters, the
+// missed-penalty list, a goal, and the next state of play.
+void QuietShotOutcome(int side, int shooter, int kind, int outcome);
 int QuietHeaderAtGoal(int side, int player, int kind);
 // The goal of Scorer for the side; a side's count and goal list stop at what they can hold.
 void QuietAwardGoal(int side, int goalKind);

@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "database/bitfield.h"
 #include "database/handover.h"
 #include "menus/livematch.h"
+#include "platform/random.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
 #include "predict/quietmatch.h"
@@ -29,6 +31,19 @@ public:
 
 private:
     QuietStepFunction saved_;
+};
+
+// While it lives every draw of the game's generator returns the next of the values, then the
+// generator's own again.
+class ScriptScope {
+public:
+    explicit ScriptScope(std::vector<int> values) : values_(std::move(values)) { ScriptGameRandom(values_); }
+    ~ScriptScope() { ScriptGameRandom({}); }
+    ScriptScope(const ScriptScope&) = delete;
+    ScriptScope& operator=(const ScriptScope&) = delete;
+
+private:
+    std::vector<int> values_;
 };
 
 // Positions of slots 0 .. 15: a keeper, four defenders, four midfielders, two forwards, then the bench.
@@ -90,6 +105,33 @@ protected:
         BuildPredictTactics();
         BuildMatchSides();
         SetMatchFlag(MF::StartingSide, startingSide);
+    }
+    // SetUpSides, then each side's tactic turned to the end it attacks, as a match's set-up leaves it.
+    void SetUpFacingEnds(int16_t code = 0, int startingSide = 0) {
+        SetUpSides(code, startingSide);
+        for (int side = 0; side < 2; ++side)
+            if (AttackDirection(side) < 0) MirrorPredictTactics(side);
+    }
+    // The ball at (x, y), its half and who attacks there worked out.
+    static void BallAt(int x, int y) {
+        BallX = static_cast<int16_t>(x);
+        BallY = static_cast<int16_t>(y);
+        UpdateBallHalf();
+        UpdateTerritory();
+    }
+    // Both sides filled and facing their ends (home attacks row 60) at minute 30, a referee of middling
+    // values, the home side on the ball at (x, y).
+    void SetUpInPlay(int x, int y) {
+        FillSides();
+        SetUpFacingEnds();
+        SetReferee(4, 4, 4, 4);
+        MatchMinute = 30;
+        SetMatchFlag(MF::PossessionSide, 0);
+        BallAt(x, y);
+    }
+    // The referee's four values, 0 .. 7 each.
+    static void SetReferee(int r0, int r1, int r2, int r3) {
+        MatchConditions = static_cast<uint32_t>(r0 | (r1 << 4) | (r2 << 8) | (r3 << 12));
     }
     int16_t Play(int16_t code = 0, int16_t extraTime = 0, int16_t penalties = 0) {
         Football_LoadTeamTactic(0);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "database/bitfield.h"
+#include "database/club.h"
 #include "database/handover.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
@@ -59,6 +60,8 @@ void CheckGoals(Faults& f, int side, const MatchRules& rules) {
         if (IsFilledSlot(1 - side, slot)) scored += SimPlayer(1 - side, slot).Get(PP::OwnGoals);
     }
     f.Check(scored == goals, "the scorers' goals are not the side's" + At(side, -1));
+    // A club without a club record gets no goal list.
+    if (GetClubRecord(static_cast<int16_t>(s.Get(PS::Club))) == nullptr) return;
     const int last = rules.extraTime ? 120 : 90;
     int previous = 1;
     int listed = 0;
@@ -84,7 +87,8 @@ void CheckLimits(Faults& f) {
         f.Check(penalties <= 2, std::to_string(penalties) + " penalties taken" + At(side, -1));
         int scored = 0;
         const uint8_t* block = GetMatchResultSide(side);
-        for (int g = 0; g < std::min<int>(s.Get(PS::Goals), kMatchResultGoalEvents); ++g)
+        const bool listed = GetClubRecord(static_cast<int16_t>(s.Get(PS::Club))) != nullptr;
+        for (int g = 0; listed && g < std::min<int>(s.Get(PS::Goals), kMatchResultGoalEvents); ++g)
             if ((block[kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g) + kGoalEventKind] &
                  0x1F) == kPenaltyGoalType)
                 ++scored;

@@ -1,0 +1,153 @@
+// The open-play contest: the lines, the attacking phase's passes and carries, the defending phase's
+// one challenge per place, the advance, the first foul of a step, the running work.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "matchtest.h"
+#include "predict/matchops.h"
+#include "predict/predict.h"
+#include "predict/quietcontest.h"
+#include "predict/sides.h"
+
+namespace {
+
+class ContestTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        SetUpInPlay(25, 35);
+    }
+    // Every player of the side in the line but the one kept leaves the pitch.
+    static void KeepOneOfLine(int side, int line, int kept) {
+        for (int slot = 1; slot < kStarters; ++slot)
+            if (slot != kept && InLine(side, slot, line) != 0) TakePlayerOff(side, slot, kSentOff);
+    }
+    static int Sum(int side, PP::F f) {
+        int sum = 0;
+        for (int slot = 0; slot < PlayersPerSide; ++slot) sum += SimPlayer(side, slot).Get(f);
+        return sum;
+    }
+};
+
+TEST_F(ContestTest, EachLineHoldsTheRolesAroundIt) {
+    struct Case {
+        int role;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {{0, {0, 1}},    {1, {0, 1, 2}}, {2, {1, 2, 3}},
+                          {3, {2, 3, 4}}, {4, {3, 4, 5}}, {5, {4, 5}}};
+    for (const Case& c : cases) {
+        PredictTactics[0][5].Set(PT::Role, c.role);
+        for (int line = -1; line <= 6; ++line) {
+            const bool want = std::find(c.lines.begin(), c.lines.end(), line) != c.lines.end();
+            EXPECT_EQ(InLine(0, 5, line), want ? 1 : 0) << "role " << c.role << " line " << line;
+        }
+    }
+    for (int line = 0; line < 6; ++line) {
+        EXPECT_EQ(InLine(0, 0, line), 0) << "the goalkeeper's entry is in no line";
+        EXPECT_EQ(InLine(0, 12, line), 0) << "nor a man on the bench";
+    }
+}
+
+TEST_F(ContestTest, TheAttackingLineMeetsTheBallAndTheLastOfItHoldsIt) {
+    ContestRecord r;
+    r.Advance = 2;
+    QuietAttackPhase(0, 3, r);
+    EXPECT_EQ(r.Advance, 2) << "left to the defending phase";
+    int last = -1, inLine = 0;
+    for (int slot = 0; slot < kStarters; ++slot) {
+        const PredictPlayer& p = SimPlayer(0, slot);
+        if (InLine(0, slot, 3) != 0) {
+            last = slot;
+            ++inLine;
+            EXPECT_EQ(p.Get(PP::PosY), 35) << slot;
+            EXPECT_GE(p.Get(PP::Touches), 2) << slot;
+        } else {
+            EXPECT_EQ(p.Get(PP::PosY), PredictTactics[0][static_cast<size_t>(slot)].Get(PT::Y)) << slot;
+        }
+    }
+    EXPECT_EQ(BallHolder, last);
+    EXPECT_EQ(MatchFlag(MF::PossessionSide), 0);
+    int carries = 0;
+    for (int16_t c : r.Carries) carries += c;
+    EXPECT_GT(inLine, 1);
+    EXPECT_EQ(carries + r.PassesMade + Sum(0, PP::PoorPasses), inLine)
+        << "each man of the line passes or runs";
+}
+
+TEST_F(ContestTest, EachPlaceChallengesOnceAStepAndCarriesThroughGiveTheAdvance) {
+    // Side 1 defends with one man in line 2; the home forward in place 9 carries three times.
+    const int defender = 6;
+    ASSERT_EQ(InLine(1, defender, 2), 1);
+    KeepOneOfLine(1, 2, defender);
+    SimPlayer(1, defender).Set(PP::Tackling, 1);
+    SimPlayer(1, defender).Set(PP::Aggression, 0);
+    ContestRecord r;
+    r.Carries[9] = 3;
+    {
+        const ScriptScope script(std::vector<int>(40, 1)); // no tackle wins, no foul
+        EXPECT_EQ(QuietDefencePhase(1, 2, r), 10);
+    }
+    EXPECT_EQ(SimPlayer(1, defender).Get(PP::TackleAttempts), 1);
+    EXPECT_EQ(r.ChallengesWon, 0);
+    EXPECT_EQ(r.CarriesThrough, 3);
+    EXPECT_EQ(r.Advance, 3);
+    EXPECT_EQ(SimPlayer(0, 9).Get(PP::KeptPossession), 3) << "two unchallenged, one past his man";
+    EXPECT_EQ(SimPlayer(0, 9).Get(PP::ChallengesAvoided), 1);
+    EXPECT_EQ(DefenceLineStart[1][2], defender + 1) << "the next search starts past him";
+
+    // Two carries through make an advance of 2; vision passes beyond the passes lost add to it.
+    ContestRecord two;
+    two.Carries[9] = 2;
+    {
+        const ScriptScope script(std::vector<int>(40, 1));
+        QuietDefencePhase(1, 2, two);
+    }
+    EXPECT_EQ(two.Advance, 2);
+    ContestRecord none;
+    none.VisionPasses = 3;
+    none.PassesLost = 1;
+    QuietDefencePhase(1, 2, none);
+    EXPECT_EQ(none.Advance, 3);
+    none = ContestRecord{};
+    none.VisionPasses = 1;
+    QuietDefencePhase(1, 2, none);
+    EXPECT_EQ(none.Advance, 2);
+    none = ContestRecord{};
+    QuietDefencePhase(1, 2, none);
+    EXPECT_EQ(none.Advance, 1);
+}
+
+TEST_F(ContestTest, OnlyTheFirstFoulOfAStepIsJudged) {
+    ContestRecord r;
+    r.Carries[9] = 1;
+    r.Carries[10] = 1;
+    int result = 0;
+    {
+        // Every roll 0: each challenge wins the ball by a bad foul.
+        const ScriptScope script(std::vector<int>(200, 0));
+        result = QuietDefencePhase(1, 2, r);
+    }
+    EXPECT_EQ(result, 6) << "a bad foul is a free kick";
+    EXPECT_EQ(Sum(1, PP::DirtyFouls), 1);
+    EXPECT_EQ(Sum(1, PP::TackleAttempts), 2) << "both challenged";
+    EXPECT_EQ(r.ChallengesWon, 0) << "a foul wins no ball";
+    EXPECT_EQ(r.CarriesThrough, 0);
+    EXPECT_EQ(SimPlayer(0, 9).Get(PP::Knocks) + SimPlayer(0, 10).Get(PP::Knocks), 1) << "one man hurt";
+}
+
+TEST_F(ContestTest, RunningWorkSparesTheGoalkeepersAndHalvesTheDefendersBehindTheBall) {
+    SimPlayer(1, 4).Set(PP::PosY, 50); // behind the ball as side 1 defends towards row 60
+    SimPlayer(1, 9).Set(PP::PosY, 20);
+    const int keeper = SimPlayer(0, 0).Get(PP::WorkDone);
+    const int behind = SimPlayer(1, 4).Get(PP::WorkDone);
+    const int ahead = SimPlayer(1, 9).Get(PP::WorkDone);
+    ASSERT_EQ(MatchFlag(MF::DefendingSide), 1);
+    AddRunningWork(20);
+    EXPECT_EQ(SimPlayer(0, 0).Get(PP::WorkDone), keeper);
+    EXPECT_EQ(SimPlayer(1, 4).Get(PP::WorkDone) - behind, 20 * (SimPlayer(1, 4).Get(PP::Pace) / 2) / 50);
+    EXPECT_EQ(SimPlayer(1, 9).Get(PP::WorkDone) - ahead, 20 * SimPlayer(1, 9).Get(PP::Pace) / 50);
+}
+
+} // namespace

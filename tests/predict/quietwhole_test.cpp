@@ -1,0 +1,209 @@
+// Whole quiet matches from match records at their limits, each played to the end under the match
+// rules; and the substitute and the shoot-out of sides short of men, in whole matches.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/bitfield.h"
+#include "database/handover.h"
+#include "matchtest.h"
+#include "menus/gfx_gen.h"
+#include "platform/random.h"
+#include "predict/matchops.h"
+#include "predict/predict.h"
+#include "predict/quietmatch.h"
+#include "season/fixtures.h"
+#include "support/matchchecks.h"
+
+namespace {
+
+constexpr int kSeedsPerRow = 12;
+
+class WholeMatchTest : public MatchTest {
+public:
+    using MatchTest::info;
+    using MatchTest::SetStat;
+    using MatchTest::SetTeamWord;
+
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        AddClub(0);
+        AddClub(1);
+    }
+    // A clean database and match record for the next match.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+};
+
+struct LimitRow {
+    const char* what;
+    std::function<void(WholeMatchTest&)> shape; // after the sides are filled
+    int16_t code = 0;
+    int16_t extraTime = 0;
+    int16_t penalties = 0;
+    int skill = 50;
+    bool secondLeg = false;
+};
+
+TEST_F(WholeMatchTest, RecordsAtTheirLimitsArePlayedToTheEnd) {
+    const auto cup = static_cast<int16_t>(CupCode(0, 0, 2));
+    const auto secondLegCup = static_cast<int16_t>(CupCode(1, 1, 2));
+    const auto bench = [](int n) {
+        return [n](WholeMatchTest& t) { StoreU16(t.info + kInfoNumAvailableSubs, static_cast<uint32_t>(n)); };
+    };
+    const auto takers = [](int value) {
+        return [value](WholeMatchTest& t) {
+            for (int side = 0; side < 2; ++side)
+                for (size_t f : {kTeamCaptain, kTeamCornerTaker, kTeamPenaltyTaker, kTeamFreeKickTaker})
+                    t.SetTeamWord(side, f, value);
+        };
+    };
+    const auto emptySlot = [](int slot) {
+        return [slot](WholeMatchTest&) { MatchLineUp[0][static_cast<size_t>(slot)] = -1; };
+    };
+    std::vector<LimitRow> rows = {
+        {"no bench", bench(0)},
+        {"five on the bench", bench(5)},
+        {"six on the bench", bench(6)},
+        {"a bench of 0xFFFF", bench(0xFFFF)},
+        {"every skill 1", nullptr, 0, 0, 0, 1},
+        {"every skill 99", nullptr, 0, 0, 0, 99},
+        {"nobody can shoot",
+         [](WholeMatchTest& t) {
+             for (int side = 0; side < 2; ++side)
+                 for (int slot = 0; slot < 16; ++slot) t.SetStat(side, slot, PlayerStat::Shooting, 0);
+         }},
+        {"takers 0", takers(0)},
+        {"takers 1", takers(1)},
+        {"takers 12", takers(12)},
+        {"takers 17", takers(17)},
+        {"takers -1", takers(0xFFFF)},
+        {"takers of a shirt nobody wears",
+         [takers](WholeMatchTest& t) {
+             takers(6)(t);
+             for (int side = 0; side < 2; ++side) t.SetStat(side, 5, PlayerStat::Shirt, 40);
+         }},
+        {"first-leg goals 255 in a second leg",
+         [](WholeMatchTest& t) {
+             t.info[kInfoAwayGoalsRule] = 1;
+             t.SetTeamWord(0, kTeamOldGoals, 255);
+             t.SetTeamWord(1, kTeamOldGoals, 255);
+         },
+         secondLegCup, 1, 1, 50, true},
+        {"a second leg after a 2-1 away win",
+         [](WholeMatchTest& t) {
+             t.info[kInfoAwayGoalsRule] = 1;
+             t.SetTeamWord(0, kTeamOldGoals, 2);
+             t.SetTeamWord(1, kTeamOldGoals, 1);
+         },
+         secondLegCup, 1, 1, 50, true},
+        {"a special match, captains by player number",
+         [](WholeMatchTest& t) {
+             for (int side = 0; side < 2; ++side)
+                 t.SetTeamWord(side, kTeamCaptain, MatchLineUp[static_cast<size_t>(side)][4]);
+         },
+         static_cast<int16_t>(kCompSpecial)},
+        {"an empty custom tactic",
+         [](WholeMatchTest& t) {
+             uint8_t* team = GetTeamInfo(t.info, 1);
+             StoreU16(team + kTeamTactic, kStandardTactics);
+             std::fill_n(team + kTeamCustomTactics, kTacticRecordSize, 0);
+             StoreU16(team + kTeamCustomTactics + kTacticRow, 0xFFFF);
+         }},
+        {"extra time 0 with penalties", nullptr, cup, 0, 1},
+        {"extra time 1 with penalties", nullptr, cup, 1, 1},
+        {"extra time 4 with penalties", nullptr, cup, 4, 1},
+    };
+    for (int slot = 0; slot <= 10; ++slot) rows.push_back({"starting slot empty", emptySlot(slot)});
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const LimitRow& row = rows[r];
+        SCOPED_TRACE(testing::Message() << row.what << " (row " << r << ")");
+        for (int seed = 1; seed <= kSeedsPerRow; ++seed) {
+            Restart();
+            FillSides(row.skill);
+            if (row.shape) row.shape(*this);
+            SeedGameRandom(static_cast<uint32_t>(100 * r + seed));
+            Play(row.code, row.extraTime, row.penalties);
+            const std::string faults = MatchFaultText({.extraTime = row.extraTime != 0,
+                                                       .penalties = row.penalties != 0,
+                                                       .secondLeg = row.secondLeg});
+            ASSERT_EQ(faults, "") << "seed " << seed;
+        }
+    }
+}
+
+// A forward carried off gives way to the bench player best by the forwards' substitution weights
+// (shooting above all), not by any other row.
+TEST_F(WholeMatchTest, ACarriedOffForwardGivesWayToTheBenchsBestForward) {
+    int found = 0;
+    for (int seed = 1; seed <= 400 && found < 3; ++seed) {
+        Restart();
+        FillSides();
+        for (int side = 0; side < 2; ++side) {
+            for (int slot = 1; slot < 11; ++slot) {
+                SetStat(side, slot, PlayerStat::Resilience, 1);
+                SetStat(side, slot, PlayerStat::Aggression, 99);
+            }
+            SetStat(side, 12, PlayerStat::Tackling, 99); // the defenders' choice
+            SetStat(side, 13, PlayerStat::Passing, 99);  // the midfielders'
+            SetStat(side, 14, PlayerStat::Shooting, 99); // the forwards'
+        }
+        SeedGameRandom(static_cast<uint32_t>(seed));
+        Play();
+        ASSERT_EQ(MatchFaultText(), "") << seed;
+        for (int side = 0; side < 2; ++side) {
+            // The side's first substitution, for a forward (places 9 and 10) carried off.
+            int first = -1, firstOn = 999;
+            for (int slot = 11; slot < 16; ++slot) {
+                const PredictPlayer& p = SimPlayer(side, slot);
+                if (p.Get(PP::Status) != kOnBench && p.Get(PP::TimeOn) < firstOn) {
+                    first = slot;
+                    firstOn = p.Get(PP::TimeOn);
+                }
+            }
+            int forwardOff = -1;
+            for (int slot : {9, 10}) {
+                const PredictPlayer& p = SimPlayer(side, slot);
+                if (p.Get(PP::Status) == kCarriedOff && p.Get(PP::TimeOff) == firstOn) forwardOff = slot;
+            }
+            if (first < 0 || forwardOff < 0) continue;
+            ++found;
+            EXPECT_EQ(first, 14) << "seed " << seed << " side " << side;
+        }
+    }
+    EXPECT_GT(found, 0) << "no forward was carried off first in 400 matches";
+}
+
+// With four starting places empty and nobody on the bench a side plays with seven and still kicks
+// every round of a shoot-out to its end.
+TEST_F(WholeMatchTest, ASideOfSevenFinishesAShootOut) {
+    int shootOuts = 0;
+    for (int seed = 1; seed <= 300 && shootOuts < 3; ++seed) {
+        Restart();
+        FillSides();
+        StoreU16(info + kInfoNumAvailableSubs, 0);
+        for (int slot = 7; slot <= 10; ++slot) MatchLineUp[1][static_cast<size_t>(slot)] = -1;
+        SeedGameRandom(static_cast<uint32_t>(seed));
+        Play(static_cast<int16_t>(CupCode(0, 0, 2)), 0, 1);
+        ASSERT_EQ(MatchFaultText({.penalties = true}), "") << seed;
+        EXPECT_LE(SimSide(1).Get(PS::OnPitch), 7);
+        const uint8_t* home = GetMatchResultSide(0);
+        const uint8_t* away = GetMatchResultSide(1);
+        if (LoadU16(home + kMatchResultShootOutGoals) + LoadU16(away + kMatchResultShootOutGoals) == 0)
+            continue;
+        ++shootOuts;
+        EXPECT_NE(LoadU16(home + kMatchResultShootOutGoals), LoadU16(away + kMatchResultShootOutGoals));
+        int kicked = 0;
+        for (int slot = 0; slot < PlayersPerSide; ++slot)
+            kicked += SimPlayer(1, slot).Get(PP::ShootOutState) >= 2;
+        EXPECT_GE(kicked, 1);
+    }
+    EXPECT_GT(shootOuts, 0);
+}
+
+} // namespace

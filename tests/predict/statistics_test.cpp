@@ -1,0 +1,268 @@
+// The quiet match simulator over many matches of the generated nation-0 clubs: every match holds the
+// match rules, home and away are alike, skill wins, and the engine's figures stay within the bands of
+// the run they were first recorded from. The bands pin this engine, not real football.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "database/bitfield.h"
+#include "database/club.h"
+#include "database/handover.h"
+#include "headless/environment.h"
+#include "headless/frontend.h"
+#include "headless/matchbuilder.h"
+#include "platform/random.h"
+#include "predict/predict.h"
+#include "predict/quietmatch.h"
+#include "season/fixtures.h"
+#include "support/database.h"
+#include "support/host.h"
+#include "support/matchchecks.h"
+
+namespace {
+
+constexpr uint32_t kGameSeed = 1;
+constexpr uint32_t kFirstMatchSeed = 1000;
+constexpr int kMatches = 2000;
+constexpr int kPenaltyGoalType = 5;
+
+// Figures of one match, both sides together.
+enum Figure {
+    kFigGoals,
+    kFigHomeWin,
+    kFigDraw,
+    kFigShots,
+    kFigShotsOnTarget,
+    kFigCorners,
+    kFigFreeKicks,
+    kFigYellows,
+    kFigReds,
+    kFigPenaltiesGiven,
+    kFigPenaltiesScored,
+    kFigCarriedOff,
+    kFigSubstitutions,
+    kFigures
+};
+constexpr const char* kFigureNames[kFigures] = {
+    "goals",        "home wins", "draws", "shots",           "shots on target",  "corners",
+    "free kicks",   "yellows",   "reds",  "penalties given", "penalties scored", "carried off",
+    "substitutions"};
+
+std::array<double, kFigures> FiguresOfMatch() {
+    std::array<double, kFigures> v{};
+    const uint8_t* home = GetMatchResultSide(0);
+    const uint8_t* away = GetMatchResultSide(1);
+    const uint32_t h = LoadU16(home + kMatchResultGoals);
+    const uint32_t a = LoadU16(away + kMatchResultGoals);
+    v[kFigGoals] = h + a;
+    v[kFigHomeWin] = h > a ? 1 : 0;
+    v[kFigDraw] = h == a ? 1 : 0;
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t* block = GetMatchResultSide(side);
+        v[kFigShots] +=
+            LoadU16(block + kMatchResultShotsOnTarget) + LoadU16(block + kMatchResultShotsOffTarget);
+        v[kFigShotsOnTarget] += LoadU16(block + kMatchResultShotsOnTarget);
+        v[kFigCorners] += LoadU16(block + kMatchResultCorners);
+        v[kFigFreeKicks] += LoadU16(block + kMatchResultFreeKicks);
+        const PredictSide& s = SimSide(side);
+        v[kFigPenaltiesGiven] += s.Get(PS::PenaltiesAwarded);
+        v[kFigSubstitutions] += s.Get(PS::SubstitutionsUsed);
+        for (int g = 0; g < std::min<int>(s.Get(PS::Goals), kMatchResultGoalEvents); ++g)
+            if ((block[kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g) + kGoalEventKind] &
+                 0x1F) == kPenaltyGoalType)
+                v[kFigPenaltiesScored] += 1;
+        for (int slot = 0; slot < PlayersPerSide; ++slot) {
+            if (!IsFilledSlot(side, slot)) continue;
+            const PredictPlayer& p = SimPlayer(side, slot);
+            const int card = p.Get(PP::CardState);
+            v[kFigYellows] += card == 1 ? 1 : (card == 2 ? 2 : 0);
+            v[kFigReds] += card >= 2 ? 1 : 0;
+            v[kFigCarriedOff] += p.Get(PP::Status) == kCarriedOff ? 1 : 0;
+        }
+    }
+    return v;
+}
+
+struct RunFigures {
+    std::array<double, kFigures> sum{}, squares{};
+    int matches = 0;
+    int awayWins = 0;
+    int fifteen = 0; // matches in which a side reached 15 goals
+    double Mean(int f) const { return sum[static_cast<size_t>(f)] / matches; }
+    double StandardError(int f) const {
+        const double mean = Mean(f);
+        const double variance = squares[static_cast<size_t>(f)] / matches - mean * mean;
+        return std::sqrt(std::max(0.0, variance) / matches);
+    }
+};
+
+class QuietStatisticsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ResetHostState();
+        HeadlessStartUp(TB_GAME_DIR);
+        ResetDatabaseState();
+        HeadlessNewGame(0, kGameSeed);
+        HeadlessStartOfPlay();
+        for (int16_t club : LeagueClubs()) {
+            const auto division = static_cast<size_t>(GetClubDivision(club));
+            if (divisions_.size() <= division) divisions_.resize(division + 1);
+            divisions_[division].push_back(club);
+        }
+    }
+    static void TearDownTestSuite() {
+        ResetDatabaseState();
+        HeadlessShutDown();
+        ResetHostState();
+    }
+
+    // Pairing j of a division, home and away as given; each pairing is played both ways round.
+    static std::array<int16_t, 2> Pairing(int j) {
+        const std::vector<int16_t>& clubs = divisions_[static_cast<size_t>(j) % divisions_.size()];
+        const int n = static_cast<int>(clubs.size());
+        const int a = (j * 7) % n;
+        const int b = (a + 1 + (j * 13) % (n - 1)) % n;
+        return {clubs[static_cast<size_t>(a)], clubs[static_cast<size_t>(b)]};
+    }
+
+    static std::vector<std::vector<int16_t>> divisions_;
+};
+std::vector<std::vector<int16_t>> QuietStatisticsTest::divisions_;
+
+// The first honest run of the engine: nation 0, game seed 1, 2,000 matches with seeds 1000 .. 2999, the
+// pairings below, each played both ways round (home won 629, away 604; no side reached 15 goals).
+// Per figure its mean per match and the mean's standard error in that run; a run passes within 4
+// standard errors of it.
+struct RecordedFigure {
+    Figure figure;
+    double mean;
+    double standardError;
+};
+constexpr RecordedFigure kRecorded[] = {
+    {kFigGoals, 1.5065, 0.0311},
+    {kFigHomeWin, 0.3145, 0.0104},
+    {kFigDraw, 0.3835, 0.0109},
+    {kFigShots, 18.4690, 0.1537},
+    {kFigShotsOnTarget, 10.7810, 0.1117},
+    {kFigCorners, 6.5555, 0.0832},
+    {kFigFreeKicks, 10.1065, 0.1179},
+    {kFigYellows, 2.0365, 0.0310},
+    {kFigReds, 0.2440, 0.0107},
+    {kFigPenaltiesGiven, 0.2150, 0.0110},
+    {kFigPenaltiesScored, 0.1705, 0.0097},
+    {kFigCarriedOff, 0.0935, 0.0069},
+    {kFigSubstitutions, 0.1510, 0.0086},
+};
+
+TEST_F(QuietStatisticsTest, TwoThousandLeagueMatchesHoldTheRulesAndTheRecordedFigures) {
+    RunFigures run;
+    int homeWins = 0;
+    for (int i = 0; i < kMatches; ++i) {
+        const std::array<int16_t, 2> pair = Pairing(i / 2);
+        const int16_t home = pair[static_cast<size_t>(i % 2)];
+        const int16_t away = pair[static_cast<size_t>(1 - i % 2)];
+        SeedGameRandom(kFirstMatchSeed + static_cast<uint32_t>(i));
+        PlayBuiltMatch(home, away);
+        const std::string faults = MatchFaultText();
+        ASSERT_EQ(faults, "") << "match " << i << ": " << home << " v " << away;
+        const std::array<double, kFigures> v = FiguresOfMatch();
+        for (int f = 0; f < kFigures; ++f) {
+            run.sum[static_cast<size_t>(f)] += v[static_cast<size_t>(f)];
+            run.squares[static_cast<size_t>(f)] += v[static_cast<size_t>(f)] * v[static_cast<size_t>(f)];
+        }
+        const uint32_t h = LoadU16(GetMatchResultSide(0) + kMatchResultGoals);
+        const uint32_t a = LoadU16(GetMatchResultSide(1) + kMatchResultGoals);
+        homeWins += h > a ? 1 : 0;
+        run.awayWins += h < a ? 1 : 0;
+        run.fifteen += h >= 15 || a >= 15 ? 1 : 0;
+        ++run.matches;
+    }
+    for (int f = 0; f < kFigures; ++f)
+        std::printf("%-17s mean %8.4f  standard error %7.4f\n", kFigureNames[f], run.Mean(f),
+                    run.StandardError(f));
+    std::printf("home wins %d, away wins %d, a side reached 15 goals in %d of %d matches\n", homeWins,
+                run.awayWins, run.fifteen, run.matches);
+
+    // Home and away are alike: the simulator knows no home side.
+    EXPECT_LE(std::abs(homeWins - run.awayWins), 3.0 * std::sqrt(homeWins + run.awayWins));
+    for (const RecordedFigure& r : kRecorded)
+        EXPECT_NEAR(run.Mean(r.figure), r.mean, 4 * r.standardError) << kFigureNames[r.figure];
+}
+
+// Raising one side's skills (every player, every skill the match uses, by 20) makes it win more often
+// than the same pairings and seeds played as they are.
+TEST_F(QuietStatisticsTest, ASideWithRaisedSkillsWinsMore) {
+    constexpr int kRuns = 400;
+    constexpr PlayerStat kRaised[] = {PlayerStat::Pace,     PlayerStat::Power,     PlayerStat::Agility,
+                                      PlayerStat::Vision,   PlayerStat::Composure, PlayerStat::Keeping,
+                                      PlayerStat::Heading,  PlayerStat::Tackling,  PlayerStat::Passing,
+                                      PlayerStat::Shooting, PlayerStat::Dribble,   PlayerStat::Deadball,
+                                      PlayerStat::Control};
+    std::array<int, 2> margin{}; // wins less losses of the home side, as built and raised
+    for (int raised = 0; raised < 2; ++raised)
+        for (int i = 0; i < kRuns; ++i) {
+            const std::array<int16_t, 2> pair = Pairing(i);
+            SeedGameRandom(kFirstMatchSeed + static_cast<uint32_t>(i));
+            BuildMatch(pair[0], pair[1]);
+            for (int slot = 0; slot < 16 && raised == 1; ++slot) {
+                uint8_t* info = GetPlayerInfo(GetEnterGameInfo(), 0, slot);
+                for (PlayerStat stat : kRaised)
+                    SetPlayerInfoStat(info, stat,
+                                      static_cast<int16_t>(std::min(99, GetPlayerInfoStat(info, stat) + 20)));
+            }
+            PlayMatch(pair[0], pair[1], static_cast<int16_t>(kCompLeague), 0, 0, 0, 0);
+            ASSERT_EQ(MatchFaultText(), "") << i;
+            const int h = static_cast<int>(LoadU16(GetMatchResultSide(0) + kMatchResultGoals));
+            const int a = static_cast<int>(LoadU16(GetMatchResultSide(1) + kMatchResultGoals));
+            margin[static_cast<size_t>(raised)] += h > a ? 1 : (h < a ? -1 : 0);
+        }
+    std::printf("home margin as built %d, raised %d, of %d matches\n", margin[0], margin[1], kRuns);
+    // Each margin's spread is at most sqrt(kRuns) standard deviations' worth: 3 of them apart.
+    EXPECT_GT(margin[1] - margin[0], 3.0 * std::sqrt(2.0 * kRuns));
+}
+
+// Cup ties with extra time and penalties, and cup-3 ties of nation 0 with their golden goals: every
+// one holds the match rules, some go to extra time and some to a shoot-out, and a golden goal ends
+// extra time where it falls.
+TEST_F(QuietStatisticsTest, CupTiesHoldTheRulesOfExtraTimeGoldenGoalsAndShootOuts) {
+    constexpr int kTies = 300;
+    for (const bool goldenGoal : {false, true}) {
+        SCOPED_TRACE(goldenGoal ? "golden goal" : "extra time");
+        const auto code = static_cast<int16_t>(CupCode(goldenGoal ? 3 : 0, 0, 2));
+        int extraTime = 0, shootOuts = 0, goldenGoals = 0;
+        for (int i = 0; i < kTies; ++i) {
+            const std::array<int16_t, 2> pair = Pairing(i);
+            SeedGameRandom(kFirstMatchSeed + static_cast<uint32_t>(i));
+            PlayBuiltMatch(pair[0], pair[1], {.code = code, .extraTime = 1, .penalties = 1});
+            const std::string faults =
+                MatchFaultText({.extraTime = true, .penalties = true, .goldenGoal = goldenGoal});
+            ASSERT_EQ(faults, "") << i;
+            const uint8_t* home = GetMatchResultSide(0);
+            const uint8_t* away = GetMatchResultSide(1);
+            const bool decided =
+                LoadU16(home + kMatchResultGoals) != LoadU16(away + kMatchResultGoals) ||
+                LoadU16(home + kMatchResultShootOutGoals) != LoadU16(away + kMatchResultShootOutGoals);
+            EXPECT_TRUE(decided) << i;
+            extraTime += MatchMinute > 91 || SimStepsPlayed > 182 ? 1 : 0;
+            shootOuts +=
+                LoadU16(home + kMatchResultShootOutGoals) + LoadU16(away + kMatchResultShootOutGoals) > 0;
+            goldenGoals += MatchMinute < 121 && MatchMinute > 91 ? 1 : 0;
+        }
+        std::printf("%d ties: %d to extra time, %d shoot-outs, %d golden goals\n", kTies, extraTime,
+                    shootOuts, goldenGoals);
+        EXPECT_GT(extraTime, 0);
+        EXPECT_GT(shootOuts, 0);
+        if (goldenGoal)
+            EXPECT_GT(goldenGoals, 0);
+        else
+            EXPECT_EQ(goldenGoals, 0);
+    }
+}
+
+} // namespace
