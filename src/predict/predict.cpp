@@ -1,7 +1,7 @@
 #include "predict/predict.h"
 
 #include "database/funcs.h"
-#include "menus/menufont.h"
+#include "menus/machine.h"
 #include "predict/matchops.h"
 #include "predict/quietcontest.h"
 #include "predict/quietmatch.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "matchtest.h"
-#include "menus/menufont.h"
+#include "menus/machine.h"
 #include "platform/random.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
@@ -180,7 +180,7 @@ TEST_F(QuietLoopTest, EveryMatchStartsFromNothingOfTheLastAndEndsWithTheScreensR
     EXPECT_EQ(SimPlayer(0, 6).Get(PP::Assists), 0);
     // The end of every match.
     EXPECT_EQ(PressedButton, -1);
-    EXPECT_EQ(CurrentFont(), 1);
+    EXPECT_EQ(CurrentFont, 1);
     EXPECT_EQ(MatchFlag(MF::MinutePace), 1);
     EXPECT_EQ(MatchFlag2(MF2::LateEventHidden), 0);
     EXPECT_EQ(MatchFlag(MF::ExtraTimeBegun) + MatchFlag(MF::TieMustBeDecided), 0) << "only the kept flags";
