@@ -23,6 +23,7 @@
 #include "season/contracts.h"
 #include "season/cups.h"
 #include "season/finance.h"
+#include "season/friendlies.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
@@ -428,6 +429,10 @@ void ClearGameDatabase() {
     for (auto& row : DivisionList) row.fill(kNoTableClub);
     for (auto& row : TableOrder) row.fill(kNoTableClub);
     ClearCupTable();
+    for (auto& flags : CupDrawFlags) flags.fill(0);
+    for (CupGroupEntry& entry : CupGroupTable) entry = {};
+    for (auto& group : ChampLeagueGroups) group.fill(kCupTableEmpty);
+    for (auto& row : DivisionClubLists) row.fill(-1);
     for (auto& team : NationalTeam) team.fill(-1);
     for (auto& squad : NationalSquad) squad.fill(-1);
     NationalCaptain.fill(-1);

@@ -13,6 +13,7 @@
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
+#include "season/cups.h"
 #include "season/fixtures.h"
 #include "season/humanclub.h"
 #include "season/leaguetable.h"
@@ -101,12 +102,6 @@ HonourPlace PlaceOfHonour(int16_t code) {
     if (code == kHonourBottomChampion) return {HonoursWinnerByte(kHonoursLeagueSlot + 4), 2, -1, -1};
     if (code == kHonourBottomRunnerUp) return {HonoursRunnerUpByte(kHonoursLeagueSlot + 4), 1, -1, -1};
     DataError("AddHonour(): bad honour code '%d'", code);
-}
-
-// The cup's name: the nation's first cup name text and the cup number.
-int16_t CupNameText(int cup) {
-    const int16_t base = SeasonCalendar.PlayedNation == 1 ? 1000 : 104;
-    return static_cast<int16_t>(base + cup);
 }
 
 void Promote(int16_t club, int division, bool news) {
@@ -296,8 +291,9 @@ void AddHonour(int16_t club, int16_t code) {
     if (club < 0 || club >= kClubNumbers) DataError("AddHonour(): bad club '%d' for honour %d", club, code);
     HonoursRoll[0][static_cast<size_t>(place.byte)] = static_cast<uint8_t>(club);
     if (place.news >= 0) {
-        SetNewsParams(club, -1, -1, -1, -1, place.cup >= 0 ? CupNameText(place.cup) : int16_t{-1}, -1, -1,
-                      -1);
+        SetNewsParams(club, -1, -1, -1, -1,
+                      place.cup >= 0 ? CompetitionNameTextId(static_cast<int16_t>(place.cup)) : int16_t{-1},
+                      -1, -1, -1);
         PostNews(ComposeNews(place.news), 0, club, -1);
     }
     if (OfPlayedNation(club)) SetClubRep(club, GetClubRep(club) + kHonourRep);

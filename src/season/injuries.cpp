@@ -1,5 +1,13 @@
 #include "season/injuries.h"
 
+#include "database/smalltables.h"
+
 // Each body is filled in with the rest of its module.
 
 void HealInjuries() {}
+
+int16_t FindPatientSlot(int16_t player) {
+    for (int16_t slot = 0; slot < kInjurySlots; ++slot)
+        if (static_cast<int16_t>(GetPatientPlayer(slot)) == player) return slot;
+    return -1;
+}

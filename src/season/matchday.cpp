@@ -6,6 +6,14 @@
 #include "season/fixtures.h"
 #include "season/nationalsquads.h"
 
+int16_t MatchHomeGoals = 0;
+int16_t MatchAwayGoals = 0;
+int16_t MatchHomeShootOutGoals = 0;
+int16_t MatchAwayShootOutGoals = 0;
+int16_t FirstLegHomeGoals = 0;
+int16_t FirstLegAwayGoals = 0;
+int16_t MatchAggregateRule = 0;
+
 int16_t HumanFixtureCompetition = -1;
 int16_t HumanFixtureDivision = -1;
 

@@ -3,6 +3,17 @@
 
 #include <cstdint>
 
+// The match just played, as the cup ties read it: the goals and shoot-out goals (0 without a shoot-out) of
+// the home and away side, and for the second leg of a two-legged tie (MatchAggregateRule 1) the goals
+// this match's home and away side scored in the first leg.
+extern int16_t MatchHomeGoals;
+extern int16_t MatchAwayGoals;
+extern int16_t MatchHomeShootOutGoals;
+extern int16_t MatchAwayShootOutGoals;
+extern int16_t FirstLegHomeGoals;
+extern int16_t FirstLegAwayGoals;
+extern int16_t MatchAggregateRule;
+
 // The competition and league division of the human club's fixture today; -1 for none.
 extern int16_t HumanFixtureCompetition;
 extern int16_t HumanFixtureDivision;

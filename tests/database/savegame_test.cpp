@@ -390,6 +390,18 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
              PutU32LE(&s[field(11)], 0x00000100u);
          },
          kFileWrongFormat},
+        {"packed cup entry not a club",
+         [field](Bytes& s, Bytes&) {
+             std::memset(&s[field(12)], 0, 224);
+             PutU32LE(&s[field(12)], 1u);
+             PutU32LE(&s[field(11)], 1u);
+             s[field(10)] = 250;
+         },
+         kFileWrongFormat},
+        {"division club list", [field](Bytes& s, Bytes&) { PutS16(s, field(70, 2 * 3), 250); },
+         kFileWrongFormat},
+        {"champions league group club", [field](Bytes& s, Bytes&) { PutS16(s, field(68, 2 * 5), 250); },
+         kFileWrongFormat},
         {"fixture code",
          [field](Bytes& s, Bytes&) { s[field(41, 1)] = static_cast<uint8_t>(s[field(41, 1)] | 0xFE); },
          kFileWrongFormat},

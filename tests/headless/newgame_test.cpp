@@ -26,6 +26,7 @@
 #include "season/teamselection.h"
 #include "support/database.h"
 #include "support/daywalker.h"
+#include "support/generatedgame.h"
 #include "support/host.h"
 #include "support/seasonchecks.h"
 
@@ -35,20 +36,7 @@ constexpr int16_t kNoClubCode = 255;
 constexpr int16_t kReservePoolClub = 254;
 constexpr int kSpecialRecords = 5;
 
-class GeneratedNewGameTest : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        ResetHostState();
-        HeadlessStartUp(TB_GAME_DIR);
-        ResetDatabaseState();
-    }
-    void TearDown() override {
-        ResetDatabaseState();
-        HeadlessShutDown();
-        ResetHostState();
-    }
-    int8_t Nation() const { return static_cast<int8_t>(GetParam()); }
-};
+class GeneratedNewGameTest : public GeneratedGameTest {};
 
 int16_t FirstUnfilledTeam() {
     for (int16_t club : LeagueClubs()) {

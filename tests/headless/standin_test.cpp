@@ -12,7 +12,9 @@
 #include "database/player.h"
 #include "database/seasonentry.h"
 #include "database/smalltables.h"
+#include "platform/random.h"
 #include "season/calendar.h"
+#include "season/cups.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
@@ -73,6 +75,68 @@ TEST_F(StandInTest, ADayWithoutFixturesIsDoneAtOnce) {
     EXPECT_EQ(StandInPlayMatchDay(&fixture), 0);
     EXPECT_EQ(fixture, -7);
     EXPECT_EQ(StandInPlayedCount(), 0);
+}
+
+// Cup matches as the match day leaves them for their ties: a level match of a round that replays its
+// draws is replayed, the replay and a two-legged tie level on away goals go to a shoot-out (flagged on
+// the fixture), a first leg decides nothing and a second leg counts the first leg's goals.
+TEST_F(StandInTest, CupMatchesSettleTheirTies) {
+    BuildWorld({.nation = 0, .squadSize = 0, .statTables = false});
+    const uint16_t a = 1, b = 2;
+    auto play = [](int16_t day, std::initializer_list<int> draws) {
+        SeasonCalendar.DayNo = day;
+        SeasonCalendar.DaysSinceLeagueStart = day;
+        const std::vector<int> script(draws);
+        ScriptGameRandom(script);
+        StandInPlayToday();
+        EXPECT_EQ(ScriptedDrawsLeft(), 0);
+    };
+    auto place = [](int cup, int round, int k) {
+        return CupTable[static_cast<size_t>(cup)][static_cast<size_t>(round)][static_cast<size_t>(k)][0];
+    };
+    auto penalties = [](int16_t i) { return Read(*GetFixtureRecord(i), FixtureBits::Penalties); };
+    auto index = [](int32_t day, int32_t comp) {
+        for (int16_t i = 0; i < kFixtureCount; ++i)
+            if (GetFixtureDayNo(i) == day && GetFixtureComp(i) == comp) return i;
+        return int16_t{-1};
+    };
+
+    // Cup 0's round 3: 1-1, replayed ten days on with the clubs swapped; 2-2 there, and 2-3 on penalties.
+    CupTable[0][3][0] = {a, kCupTableEmpty, kCupTableEmpty, kCupTableEmpty};
+    CupTable[0][3][1] = {b, kCupTableEmpty, kCupTableEmpty, kCupTableEmpty};
+    InsertFixture(5, CupCode(0, 0, 3), a, b, 0);
+    play(5, {1, 1});
+    const int16_t replay = index(15, CupCode(0, 1, 3));
+    ASSERT_GE(replay, 0);
+    EXPECT_EQ(GetFixtureHome(replay), b);
+    EXPECT_EQ(penalties(index(5, CupCode(0, 0, 3))), 0);
+    play(15, {2, 2, 0, 1});
+    EXPECT_EQ(place(0, 3, 0), a);
+    EXPECT_EQ(place(0, 3, 1), kCupTableEmpty);
+    EXPECT_EQ(penalties(replay), 1);
+
+    // Cup 1's round 0 over two legs: 1-0 to a at home, 2-1 to b at home: a goes through on its away goal.
+    CupTable[1][0][0] = {a, kCupTableEmpty, kCupTableEmpty, kCupTableEmpty};
+    CupTable[1][0][1] = {b, kCupTableEmpty, kCupTableEmpty, kCupTableEmpty};
+    InsertFixture(20, CupCode(1, 0, 0), a, b, 0);
+    InsertFixture(34, CupCode(1, 1, 0), b, a, 0);
+    play(20, {1, 0});
+    EXPECT_EQ(place(1, 0, 1), b);
+    play(34, {2, 1});
+    EXPECT_EQ(place(1, 0, 0), a);
+    EXPECT_EQ(place(1, 0, 1), kCupTableEmpty);
+    EXPECT_EQ(penalties(index(34, CupCode(1, 1, 0))), 0);
+
+    // The same round, 1-1 in both legs: level on away goals too, so b wins 5-4 on penalties at home.
+    CupTable[1][0][2] = {3, kCupTableEmpty, kCupTableEmpty, kCupTableEmpty};
+    CupTable[1][0][3] = {4, kCupTableEmpty, kCupTableEmpty, kCupTableEmpty};
+    InsertFixture(40, CupCode(1, 0, 0), 3, 4, 0);
+    InsertFixture(54, CupCode(1, 1, 0), 4, 3, 0);
+    play(40, {1, 1});
+    play(54, {1, 1, 3, 2});
+    EXPECT_EQ(place(1, 0, 2), kCupTableEmpty);
+    EXPECT_EQ(place(1, 0, 3), 4);
+    EXPECT_EQ(penalties(index(54, CupCode(1, 1, 0))), 1);
 }
 
 struct GoalHalf {

@@ -90,6 +90,8 @@ void ResetDatabaseState() {
     BusyPointerDepth = 0;
     HumanFixtureCompetition = -1;
     HumanFixtureDivision = -1;
+    MatchHomeGoals = MatchAwayGoals = MatchHomeShootOutGoals = MatchAwayShootOutGoals = 0;
+    FirstLegHomeGoals = FirstLegAwayGoals = MatchAggregateRule = 0;
     ManagerJobChange = 0;
     CurrentManager = 1;
 

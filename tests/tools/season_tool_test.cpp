@@ -225,7 +225,11 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
 TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
     GameRun run = Season("--nation 0 --seed 1 --days 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> lines = Lines(run.output);
+    std::vector<std::string> lines = Lines(run.output);
+    // The cups' lines come on their days, long before the turn of the season.
+    ASSERT_GE(lines.size(), 4u);
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(lines[static_cast<size_t>(k)].rfind("Cup ", 0), 0u) << run.output;
+    lines.erase(lines.begin(), lines.begin() + 4);
     ASSERT_EQ(lines.size(), 12u) << run.output; // five season-end lines, five tables, the money, the close
     const std::regex line(
         "Division ([1-5]) 1998/99: champions ([^;]+); runners-up ([^;]+); promoted ([^;]+); "
@@ -267,6 +271,36 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
         // The play-off's winner goes up with the others.
         EXPECT_NE(std::find(playOff.begin(), playOff.end(), m[7].str()), playOff.end());
         EXPECT_NE(std::find(up.begin(), up.end(), m[7].str()), up.end());
+    }
+}
+
+// Each cup with rounds prints its final once, on the day it is decided, with two clubs by name: nation
+// 0's four cups, nation 1's three.
+TEST(SeasonToolTest, EachCupsFinalIsReportedOnItsDay) {
+    const std::regex line("Cup ([0-6]) 1998/99: winner (.+), runner-up (.+)");
+    for (int nation : {0, 1}) {
+        SCOPED_TRACE("nation " + std::to_string(nation));
+        GameRun run = Season("--nation " + std::to_string(nation) + " --seed 1 --days 400");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<int> cups;
+        for (const std::string& text : Lines(run.output)) {
+            std::smatch m;
+            if (!std::regex_match(text, m, line)) {
+                EXPECT_EQ(text.rfind("Cup", 0), std::string::npos) << text;
+                continue;
+            }
+            cups.push_back(std::stoi(m[1].str()));
+            EXPECT_NE(m[2].str(), m[3].str());
+            for (const std::string& club : {m[2].str(), m[3].str()})
+                EXPECT_TRUE(club != "none" && !club.empty());
+        }
+        std::sort(cups.begin(), cups.end());
+        const std::vector<int> played =
+            nation == 0 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
+        EXPECT_EQ(cups, played);
+        // A run that ends before the first final prints none.
+        EXPECT_EQ(Season("--nation " + std::to_string(nation) + " --seed 1 --days 60").output.find("Cup "),
+                  std::string::npos);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "database/smalltables.h"
 #include "platform/random.h"
 #include "season/calendar.h"
+#include "season/cups.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
@@ -199,6 +200,44 @@ void StandInDecidePlayOff(int16_t index) {
 
 namespace {
 
+// The result globals of a cup match as the match day leaves them, a shoot-out played where the round's
+// rules allow one and the tie would otherwise stay level, and the tie settled; a first leg or a group
+// match decides nothing yet.
+void DecideCupTie(int16_t index) {
+    const int32_t comp = GetFixtureComp(index);
+    const int cup = CupOfCode(comp);
+    const int inCup = comp - CupCode(cup, 0, 0);
+    const bool secondMatch = inCup >= kCupRounds;
+    const CupRoundRule& rule = CupRule(cup, inCup % kCupRounds);
+    const uint8_t firstMatch = rule[kRulePenalties];
+    if (!secondMatch && (firstMatch == kTwoLegs || firstMatch == kGroupMatch)) return;
+
+    MatchHomeGoals = static_cast<int16_t>(GetFixtureHomeGoals(index));
+    MatchAwayGoals = static_cast<int16_t>(GetFixtureAwayGoals(index));
+    MatchHomeShootOutGoals = MatchAwayShootOutGoals = 0;
+    FirstLegHomeGoals = FirstLegAwayGoals = MatchAggregateRule = 0;
+    if (secondMatch && firstMatch == kTwoLegs) {
+        const auto first = static_cast<int16_t>(
+            FindFixture(GetFixtureAway(index), GetFixtureHome(index), comp - kCupRounds));
+        if (GetFixtureHomeGoals(first) != kUnplayedGoals) {
+            FirstLegHomeGoals = static_cast<int16_t>(GetFixtureAwayGoals(first));
+            FirstLegAwayGoals = static_cast<int16_t>(GetFixtureHomeGoals(first));
+        }
+        MatchAggregateRule = 1;
+    }
+    const uint8_t penalties = secondMatch ? rule[kRulePenalties2] : firstMatch;
+    const CupTieScore score = CupTieScoreOfMatch();
+    if (penalties == kShootOut && score.home == score.away) {
+        const ShootOut shootOut = PlayShootOut();
+        MatchHomeShootOutGoals = static_cast<int16_t>(shootOut.home);
+        MatchAwayShootOutGoals = static_cast<int16_t>(shootOut.away);
+        Write(*GetFixtureRecord(index), FixtureBits::Penalties, 1);
+    }
+    const auto cupBase = static_cast<int16_t>(CupCode(cup, 0, 0));
+    CupTieResult(index, cupBase, static_cast<int16_t>(cup), HonourCupWinner(cup),
+                 static_cast<int16_t>(secondMatch ? CupCode(cup, 1, 0) : cupBase));
+}
+
 void PlayFixture(int16_t index) {
     const int32_t comp = GetFixtureComp(index);
     if (comp == kCompSpecial) PickNationalTeams(index);
@@ -213,6 +252,7 @@ void PlayFixture(int16_t index) {
                         static_cast<int32_t>(away));
     WriteAfterMatchRecords(index, comp, static_cast<int32_t>(home), static_cast<int32_t>(away));
     StandInDecidePlayOff(index);
+    if (CupOfCode(comp) >= 0) DecideCupTie(index);
     ++g_played;
 }
 

@@ -11,7 +11,10 @@
 // whose club has a ClubRecord. An international's teams are picked from the nations' squads first. The
 // play-offs are decided as the match day decides them: a semi-final tie by its one match or by both
 // legs (away goals counting double when the goals are level), the final and the season-opening match by
-// their goals, each with a shoot-out (and the fixture's shoot-out flag) when those leave it level. When
+// their goals, each with a shoot-out (and the fixture's shoot-out flag) when those leave it level. A cup
+// match that can decide its tie leaves the match day's result globals (with the first leg's goals after a
+// second leg) and settles the tie, a shoot-out played and flagged when the round's rules allow one and the
+// tie is otherwise level. When
 // no fixture of today is left, the national squads' duty step runs, as after the match day's last match.
 int16_t StandInPlayMatchDay(int16_t* fixture);
 // The play-off rules on a played fixture of codes 1 to 4, from its goals: who goes through a semi-final

@@ -1,7 +1,7 @@
 // season --nation N --seed S --days D [--game DIR]: a new game with no human manager, played for D days
-// through the front end's entry points; prints each finished season's titles and moves, the league tables,
-// the money and the state hash. --load SLOT starts from a saved game instead, --save SLOT saves the game
-// after the last day.
+// through the front end's entry points; prints each cup's final, each finished season's titles and moves,
+// the league tables, the money and the state hash. --load SLOT starts from a saved game instead, --save
+// SLOT saves the game after the last day.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +28,8 @@ constexpr const char kUsage[] =
     "  money (the pool, the league clubs' balances, their total and the pool's rates) and a\n"
     "  closing line with the date and the hash of the game state. At each turn of the season it\n"
     "  prints a line per division of the season just finished: its champions and runners-up, the\n"
-    "  clubs promoted and relegated and its play-off's entrants and winner.\n"
+    "  clubs promoted and relegated and its play-off's entrants and winner. On the day a cup's final\n"
+    "  is decided it prints the cup (0 to 6), the season, the winner and the runner-up.\n"
     "  --load SLOT  starts from the saved game of the slot (0 to 32767) instead of a new game; the\n"
     "               nation is the saved game's, and S seeds the random generator, whose state a\n"
     "               saved game does not hold. Slot 100 is the data disc's saved game.\n"
@@ -179,7 +180,9 @@ int main(int argc, char** argv) {
     ClearStandInPlayedCount();
     for (long day = 0; day < a.days; ++day) {
         const int16_t season = SeasonCalendar.SeasonNumber;
+        const CupWinners cups = CurrentCupWinners();
         HeadlessPlayDay();
+        for (const std::string& line : CupFinalLines(cups, season)) std::printf("%s\n", line.c_str());
         if (SeasonCalendar.SeasonNumber != season)
             for (const std::string& line : SeasonEndLines()) std::printf("%s\n", line.c_str());
     }

@@ -34,7 +34,38 @@ std::string ClubList(const std::vector<uint8_t>& clubs) {
     return list;
 }
 
+// "1998/99" of the game's n-th season.
+std::string SeasonLabel(int16_t season) {
+    const int first = StartDate.Year + season;
+    char label[16];
+    std::snprintf(label, sizeof label, "%04d/%02d", first, (first + 1) % 100);
+    return label;
+}
+
 } // namespace
+
+CupWinners CurrentCupWinners() {
+    CupWinners winners;
+    for (size_t c = 0; c < winners.size(); ++c)
+        winners[c] = HonoursRoll[0][static_cast<size_t>(HonoursWinnerByte(static_cast<int>(c)))];
+    return winners;
+}
+
+std::vector<std::string> CupFinalLines(const CupWinners& before, int16_t seasonBefore) {
+    // At a turn of the season the season just finished is the roll's entry 1.
+    const bool turned = SeasonCalendar.SeasonNumber != seasonBefore;
+    const HonoursEntry& entry = HonoursRoll[turned ? 1 : 0];
+    std::vector<std::string> lines;
+    for (size_t c = 0; c < before.size(); ++c) {
+        const int slot = static_cast<int>(c);
+        const uint8_t winner = entry[static_cast<size_t>(HonoursWinnerByte(slot))];
+        if (winner == kNoHonour || winner == before[c]) continue;
+        lines.push_back("Cup " + std::to_string(c) + " " + SeasonLabel(seasonBefore) + ": winner " +
+                        ClubName(winner) + ", runner-up " +
+                        ClubName(entry[static_cast<size_t>(HonoursRunnerUpByte(slot))]));
+    }
+    return lines;
+}
 
 std::string DivisionLine(int16_t division) {
     std::string line = "Division " + std::to_string(division + 1) + ":";

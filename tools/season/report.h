@@ -1,6 +1,7 @@
 // What the season tool prints of a game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,3 +19,10 @@ std::string ClosingLine(bool standInResults);
 // <club>" of the season just finished; lists in table order (the play-off's entrants in entry order),
 // "none" where empty.
 std::vector<std::string> SeasonEndLines();
+
+// The winners of cups 0 .. 6 in the honours roll's entry of the season in play (255 none so far).
+using CupWinners = std::array<uint8_t, 7>;
+CupWinners CurrentCupWinners();
+// After a day: "Cup <c> <yyyy>/<yy>: winner <club>, runner-up <club>" for each cup whose final the day
+// decided, against the winners before it in the season then in play (seasonBefore).
+std::vector<std::string> CupFinalLines(const CupWinners& before, int16_t seasonBefore);
