@@ -12,6 +12,8 @@
 #include "platform/debug.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
+#include "season/cups.h"
+#include "season/fixtures.h"
 #include "season/humanclub.h"
 #include "season/leaguefixtures.h"
 #include "season/squadlist.h"
@@ -104,14 +106,93 @@ int16_t TBX_GetClubManagerStyle(int16_t club) {
     return TBX_GetManagerStyle(FindClubManager(club));
 }
 
-// The cups' round rules come with the cups; until then no round counts as two-legged.
-int16_t TBX_IsTwoLegRound(int16_t /*cupRound*/) {
-    return 0;
-}
+namespace {
+
+constexpr int16_t kCompetitionCodes = 5;
+constexpr int16_t kLeagueNames = 7; // the league's name follows the seven cups'
+constexpr int16_t kFirstRoundText = 116;
+constexpr int16_t kFinalText = 124;
+constexpr int16_t kReplayText = 126;
+constexpr int16_t kFirstLegText = 134;
+constexpr int16_t kSecondLegText = 135;
+constexpr int kRoundsFromTheFinal = 3;
+
+constexpr std::array<std::array<int16_t, kCupTableCups>, kCupRuleNations> kCupRoundCounts = {{
+    {8, 7, 5, 6, 6, 5, 4},
+    {7, 6, 5, 0, 6, 5, 4},
+    {6, 0, 0, 0, 6, 5, 4},
+}};
+
+char g_competitionName[128];
+
+} // namespace
 
 int16_t TBX_GetCupOfCompetition(int16_t code) {
-    const int cup = (code - 5) / 16;
+    if (code < kCompetitionCodes) return -1;
+    const int cup = (code - kCompetitionCodes) / 16;
     return static_cast<int16_t>(cup >= 8 ? -2 : cup);
+}
+
+int16_t TBX_GetCupRounds(int16_t cup) {
+    const int nation = SeasonCalendar.PlayedNation;
+    if (nation < 0 || nation >= kCupRuleNations || cup < 0 || cup >= kCupTableCups) return 0;
+    return kCupRoundCounts[static_cast<size_t>(nation)][static_cast<size_t>(cup)];
+}
+
+int16_t TBX_IsTwoLegRound(int16_t cupRound) {
+    if (cupRound < 0 || cupRound >= kCupTableCups * kCupRounds) return 0;
+    return CupRule(cupRound / kCupRounds, cupRound % kCupRounds)[kRulePenalties] == kTwoLegs ? 1 : 0;
+}
+
+int16_t TBX_GetCupNameTextId(int16_t n) {
+    return CompetitionNameTextId(n);
+}
+
+int16_t TBX_GetCompetitionTextIds(int16_t code, int16_t* round, int16_t* leg) {
+    *round = -1;
+    *leg = -1;
+    if (code >= 0 && code < kCompetitionCodes)
+        return CompetitionNameTextId(static_cast<int16_t>(kLeagueNames + code));
+    const int cup = CupOfCode(code);
+    if (cup < 0) return -1;
+    const int inCup = code - CupCode(cup, 0, 0);
+    const int r = inCup % kCupRounds;
+    const bool secondMatch = inCup >= kCupRounds;
+    if (secondMatch) *leg = kReplayText;
+    if (TBX_IsTwoLegRound(static_cast<int16_t>(cup * kCupRounds + r)))
+        *leg = secondMatch ? kSecondLegText : kFirstLegText;
+    // The continental cups 4 and 5 have no round 0.
+    const int shown = cup == 4 || cup == 5 ? r - 1 : r;
+    const int rounds = TBX_GetCupRounds(static_cast<int16_t>(cup));
+    // A round the cup does not have gets no round text.
+    if (shown >= 0 && shown < rounds)
+        *round = static_cast<int16_t>(rounds - shown < kRoundsFromTheFinal ? kFinalText + 1 - (rounds - shown)
+                                                                           : kFirstRoundText + shown);
+    return CompetitionNameTextId(static_cast<int16_t>(cup));
+}
+
+const char* TBX_GetCompetitionFullName(int16_t code, int16_t division, int16_t withRound) {
+    int16_t round = -1;
+    int16_t leg = -1;
+    const int16_t name = TBX_GetCompetitionTextIds(code, &round, &leg);
+    if (code >= kCompLeague && code <= kCompPlayOffFinal) {
+        const char* divisionName = GetText(TBX_GetDivisionNameTextId(division));
+        if (code == kCompLeague)
+            std::snprintf(g_competitionName, sizeof g_competitionName, "%s", divisionName);
+        else
+            std::snprintf(g_competitionName, sizeof g_competitionName, "%s %s", divisionName, GetText(name));
+        return g_competitionName;
+    }
+    int length = std::snprintf(g_competitionName, sizeof g_competitionName, "%s", GetText(name));
+    if (withRound != 0 && round >= 0) {
+        length +=
+            std::snprintf(g_competitionName + length, sizeof g_competitionName - static_cast<size_t>(length),
+                          " %s", GetText(round));
+        if (leg >= 0)
+            std::snprintf(g_competitionName + length, sizeof g_competitionName - static_cast<size_t>(length),
+                          " %s", GetText(leg));
+    }
+    return g_competitionName;
 }
 
 int16_t TBX_GetPlayerTextId(int16_t player) {

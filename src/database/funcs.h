@@ -19,11 +19,26 @@ int16_t TBX_GetFormation(int16_t club);
 // A manager's style, the variant of his formation: his Outlook grade (personality stat 21 / 20).
 int16_t TBX_GetManagerStyle(int16_t player);
 int16_t TBX_GetClubManagerStyle(int16_t club);
-// 1 when the played nation plays round cupRound (cup x 8 + round) of a cup over two legs, else 0.
-int16_t TBX_IsTwoLegRound(int16_t cupRound);
-// The cup of a CompetitionCode: (code - 5) / 16 toward zero (0 for codes 0 .. 4, 7 for the friendly
-// and the special match), -2 from code 133 on.
+
+// Competitions by their codes, as the screens and the match engines name them.
+// The cup 0 .. 6 of a cup code; -1 for the league, the play-offs and the season-opening match, 7 for a
+// friendly or an international, -2 for a code above them.
 int16_t TBX_GetCupOfCompetition(int16_t code);
+// The rounds the played nation's cup has; the continental cups 4 and 5 count from their round 1.
+int16_t TBX_GetCupRounds(int16_t cup);
+// 1 when the played nation plays round cupRound (cup x 8 + round) of a cup over two legs, else 0 (also
+// outside 0 .. 55).
+int16_t TBX_IsTwoLegRound(int16_t cupRound);
+// The played nation's competition name n: cup n for 0 .. 6, then the league, the three play-off codes and
+// the season-opening match.
+int16_t TBX_GetCupNameTextId(int16_t n);
+// The competition's name text, -1 for a friendly, an international or an unknown code; the round
+// ("Rnd 1" .. , "S. Final", "Final") and leg ("Replay", "Leg 1", "Leg 2") texts of a cup code, -1 where
+// it has none.
+int16_t TBX_GetCompetitionTextIds(int16_t code, int16_t* round, int16_t* leg);
+// "Division 1 Playoff Leg 2" for the league codes (the division's name, then the play-off's), else the
+// competition's name with, when asked, its round and leg. A buffer of its own.
+const char* TBX_GetCompetitionFullName(int16_t code, int16_t division, int16_t withRound);
 
 // Text numbers: -1 (the empty text) for a negative number.
 int16_t TBX_GetPlayerTextId(int16_t player);

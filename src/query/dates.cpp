@@ -4,6 +4,7 @@
 
 #include "database/texts.h"
 #include "season/calendar.h"
+#include "season/friendlies.h"
 
 namespace {
 
@@ -131,4 +132,8 @@ void TBX_GetDateAndWeekdayOfDayNo(int16_t dayNo, int16_t* day, int16_t* month, i
 
 int16_t TBX_GetDaysInYear(int16_t year) {
     return static_cast<int16_t>(YearLength(year + 1));
+}
+
+int16_t TBX_GetTransferDeadline() {
+    return GetTransferDeadline();
 }

@@ -13,6 +13,8 @@ int16_t TBX_GetSeasonNumber();
 int16_t TBX_GetFirstLeagueDay();
 // Finalday: the last day of the league season.
 int16_t TBX_GetSeasonEndDay();
+// The season's last transfer deadline (DeadlineDay 2).
+int16_t TBX_GetTransferDeadline();
 // The calendar's twelve month lengths, January first (February with 28 days).
 const int16_t* TBX_GetMonthLengths();
 // "<weekday> <day> <month> <year>" of today, such as "Saturday 11 July 1998"; a buffer of its own.

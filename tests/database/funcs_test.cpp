@@ -146,4 +146,87 @@ TEST_F(DivisionQueryTest, EachNationHasItsDivisions) {
     }
 }
 
+// Competitions by their codes: the cup of a code, the rounds of a cup, and the names of a fixture's
+// competition, round and leg.
+class CompetitionNameTest : public DatabaseTest {};
+
+TEST_F(CompetitionNameTest, CodesNameTheirCupRoundAndLeg) {
+    struct Code {
+        int16_t code, cup;
+    };
+    for (Code c : {Code{0, -1}, Code{4, -1}, Code{5, 0}, Code{20, 0}, Code{21, 1}, Code{116, 6}, Code{117, 7},
+                   Code{118, 7}, Code{133, -2}, Code{-3, -1}})
+        EXPECT_EQ(TBX_GetCupOfCompetition(c.code), c.cup) << c.code;
+
+    struct Case {
+        int8_t nation;
+        int16_t code;
+        const char* name; // without and with the round
+        const char* full;
+    };
+    const Case cases[] = {
+        {0, 8, "F.A. Cup", "F.A. Cup Rnd 4"},
+        // An eight-round cup: "Rnd 6", then the semi-final and the final; never a quarter-final.
+        {0, 10, "F.A. Cup", "F.A. Cup Rnd 6"},
+        {0, 11, "F.A. Cup", "F.A. Cup S. Final"},
+        {0, 12, "F.A. Cup", "F.A. Cup Final"},
+        {0, 20, "F.A. Cup", "F.A. Cup Final Replay"},
+        {0, 15, "F.A. Cup", "F.A. Cup Rnd 3 Replay"},
+        {0, 21, "League Cup", "League Cup Rnd 1 Leg 1"},
+        {0, 29, "League Cup", "League Cup Rnd 1 Leg 2"},
+        {0, 31, "League Cup", "League Cup Rnd 3 Replay"},
+        // The continental cups 4 and 5 count from their round 1.
+        {0, 70, "UEFA Cup", "UEFA Cup Rnd 1 Leg 1"},
+        {0, 75, "UEFA Cup", "UEFA Cup Final"},
+        {0, 101, "Champ. League", "Champ. League Rnd 1"},
+        // A round the cup does not have has no round text.
+        {0, 69, "UEFA Cup", "UEFA Cup"},
+        {1, 5, "S.F.A. Cup", "S.F.A. Cup Rnd 1"},
+        {1, 37, "Challenge Cup", "Challenge Cup Rnd 1"},
+        {0, 4, "Charity Shield", "Charity Shield"},
+        {0, 117, "", ""},
+        {0, 118, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nation) + " " + std::to_string(c.code));
+        SeasonCalendar.PlayedNation = c.nation;
+        EXPECT_STREQ(TBX_GetCompetitionFullName(c.code, 0, 0), c.name);
+        EXPECT_STREQ(TBX_GetCompetitionFullName(c.code, 0, 1), c.full);
+    }
+    SeasonCalendar.PlayedNation = 0;
+    EXPECT_STREQ(TBX_GetCompetitionFullName(2, 1, 0), "Division 1 Playoff Leg 2");
+    EXPECT_STREQ(TBX_GetCompetitionFullName(0, 4, 1), "Football Conference");
+    int16_t round = 0, leg = 0;
+    EXPECT_EQ(TBX_GetCompetitionTextIds(3, &round, &leg), 114);
+    EXPECT_EQ(round, -1);
+    EXPECT_EQ(leg, -1);
+    EXPECT_EQ(TBX_GetCompetitionTextIds(119, &round, &leg), -1);
+    SeasonCalendar.PlayedNation = 1;
+    EXPECT_EQ(TBX_GetCompetitionTextIds(2, &round, &leg), 1009);
+    EXPECT_EQ(TBX_GetCupNameTextId(6), 1006);
+}
+
+TEST_F(CompetitionNameTest, RoundsAndTwoLeggedRoundsOfEachNation) {
+    const std::vector<int16_t> rounds[] = {
+        {8, 7, 5, 6, 6, 5, 4}, {7, 6, 5, 0, 6, 5, 4}, {6, 0, 0, 0, 6, 5, 4}};
+    for (int8_t nation = 0; nation < 3; ++nation) {
+        SeasonCalendar.PlayedNation = nation;
+        std::vector<int16_t> counts;
+        for (int16_t cup = 0; cup < 7; ++cup) counts.push_back(TBX_GetCupRounds(cup));
+        EXPECT_EQ(counts, rounds[nation]) << static_cast<int>(nation);
+        EXPECT_EQ(TBX_GetCupRounds(7), 0);
+    }
+    SeasonCalendar.PlayedNation = 0;
+    EXPECT_EQ(TBX_IsTwoLegRound(1 * 8 + 0), 1); // cup 1's first round
+    EXPECT_EQ(TBX_IsTwoLegRound(1 * 8 + 2), 0);
+    EXPECT_EQ(TBX_IsTwoLegRound(6 * 8 + 1), 1);
+    EXPECT_EQ(TBX_IsTwoLegRound(-1), 0);
+    EXPECT_EQ(TBX_IsTwoLegRound(56), 0);
+    SeasonCalendar.PlayedNation = 1;
+    EXPECT_EQ(TBX_IsTwoLegRound(1 * 8 + 0), 0); // a single match there
+    SeasonCalendar.PlayedNation = 5;
+    EXPECT_EQ(TBX_IsTwoLegRound(1 * 8 + 0), 0);
+    EXPECT_EQ(TBX_GetCupRounds(0), 0);
+}
+
 } // namespace

@@ -110,6 +110,8 @@ TEST_F(ScoreFlashTest, CupsRoundsReplaysAndNationalSides) {
             {CupCode(2, 0, 3), 2, 3, 0, 0, 0},
             {CupCode(2, 1, 3), 2, 3, 1, 0, 0}, // a second match of a round that is not two-legged: a replay
             {CupCode(6, 1, 7), 6, 7, 1, 0, 0},
+            {CupCode(1, 1, 0), 1, 0, 0, 0, 0}, // the second leg of a two-legged round
+            {CupCode(1, 0, 0), 1, 0, 0, 0, 0},
             {kCompPlayOffFinal, 0, 0, 0, 2, 0},
             {kCompFriendly, 0, 0, 0, 0, 0},
             {kCompSpecial, 0, 0, 0, 0, 1},

@@ -13,6 +13,7 @@
 #include "menus/training.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
+#include "query/fixtures.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
@@ -92,6 +93,7 @@ void ResetDatabaseState() {
     HumanFixtureDivision = -1;
     MatchHomeGoals = MatchAwayGoals = MatchHomeShootOutGoals = MatchAwayShootOutGoals = 0;
     FirstLegHomeGoals = FirstLegAwayGoals = MatchAggregateRule = 0;
+    MatchDayHomeClub = MatchDayAwayClub = MatchDayCompetition = -1;
     ManagerJobChange = 0;
     CurrentManager = 1;
 
