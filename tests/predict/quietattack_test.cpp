@@ -162,9 +162,10 @@ TEST_F(AttackTest, EachOutcomeOfAShotToItsCountersAndTheNextState) {
         EXPECT_EQ(RestartType, c.restart);
         EXPECT_EQ(SimSide(1).Get(PS::MissedPenalties), c.missedPenalty ? 1 : 0);
         EXPECT_EQ(SimPlayer(0, 0).Get(PP::PenaltiesSaved), c.outcome >= 4 && c.outcome <= 7 ? 1 : 0);
-        if (c.missedPenalty)
+        if (c.missedPenalty) {
             EXPECT_EQ(SimSide(1).MissedPenaltyEntry(0)[2], c.penaltySaved ? 0 : 0xFF)
                 << "the saving goalkeeper";
+        }
         EXPECT_EQ(SimSide(1).Get(PS::WoodworkHits), c.outcome == 9 ? 1 : 0);
         EXPECT_EQ(SimSide(1).Get(PS::Goals), 0);
     }

@@ -100,7 +100,9 @@ TEST_F(CrossTest, AClearanceLeavesItsRowAwayFromTheSidesOwnGoalEitherWayOfPlay) 
         EXPECT_EQ(BallState, 10);
         EXPECT_EQ(RestartType, 2);
         EXPECT_EQ(SimPlayer(c.side, 4).Get(PP::KeyClearances), keyClearances + 1);
-        if (c.mode == 0) EXPECT_EQ(MatchFlag(MF::PossessionSide), c.side) << "found a midfielder";
+        if (c.mode == 0) {
+            EXPECT_EQ(MatchFlag(MF::PossessionSide), c.side) << "found a midfielder";
+        }
         BallX = 25;
     }
 }

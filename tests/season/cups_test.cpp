@@ -334,7 +334,9 @@ TEST_F(CupTest, FinalsAndTheContinentalRoundsPayTheirPrizes) {
         const int32_t misc = GetClubMiscIn(2);
         const int32_t pool = MoneyPool;
         Decide(f);
-        if (c.winner != 200) EXPECT_EQ(GetClubBalance(c.winner) - balances[0], c.winnerGets);
+        if (c.winner != 200) {
+            EXPECT_EQ(GetClubBalance(c.winner) - balances[0], c.winnerGets);
+        }
         EXPECT_EQ(GetClubBalance(2) - balances[1], c.loserGets);
         // The income field holds 24 bits and keeps the most it can.
         EXPECT_EQ(GetClubMiscIn(2), std::min(misc + c.loserGets, (1 << 24) - 1));

@@ -141,8 +141,9 @@ TEST_F(FriendliesTest, ATourPlaysFourHostsAwayAwayFromTheirOtherMatches) {
         hosts.insert(tour[k].home);
         for (int16_t i = 0; i < kFixtureCount && GetFixtureDayNo(i) != kEmptyFixtureDay; ++i) {
             const bool plays = GetFixtureHome(i) == tour[k].home || GetFixtureAway(i) == tour[k].home;
-            if (plays && GetFixtureDayNo(i) != tour[k].day)
+            if (plays && GetFixtureDayNo(i) != tour[k].day) {
                 EXPECT_GT(std::abs(GetFixtureDayNo(i) - tour[k].day), 2) << tour[k].home;
+            }
         }
     }
     EXPECT_EQ(hosts.size(), 4u);
@@ -179,8 +180,11 @@ TEST(PreSeasonFriendliesTest, TheyKeepClearOfHumanClubsAndOtherMatches) {
         for (int32_t club : {f.home, f.away}) {
             const std::vector<int32_t>& own = days[club];
             EXPECT_EQ(std::count(own.begin(), own.end(), f.day), 1) << "club " << club << " day " << f.day;
-            for (int32_t d : own)
-                if (d != f.day) EXPECT_GT(std::abs(d - f.day), 2) << "club " << club << " day " << f.day;
+            for (int32_t d : own) {
+                if (d != f.day) {
+                    EXPECT_GT(std::abs(d - f.day), 2) << "club " << club << " day " << f.day;
+                }
+            }
         }
     }
     ResetDatabaseState();
