@@ -164,14 +164,18 @@ TEST_F(FrameLoopTest, AMenuWaitsForTheReplayAndAPauseMenuReplayReturnsToIt) {
     MatchState.MenuRequest = 1;
     MatchState.ReplayStartRequest = 1;
     Loop([](int pass) {
-        if (pass == 1) EXPECT_EQ(Reports.menus, 1) << "served before the replay starts";
-        if (pass == 1) MatchState.MenuRequest = 1;
+        if (pass == 1) {
+            EXPECT_EQ(Reports.menus, 1) << "served before the replay starts";
+            MatchState.MenuRequest = 1;
+        }
         if (pass == 2) {
             EXPECT_EQ(Reports.menus, 1) << "not while the replay shows";
             MatchState.MenuRequest = 0;
             MatchState.ReplayEndRequest = 1;
         }
-        if (pass == 3) EXPECT_EQ(MatchState.MenuRequest, 1u) << "the pause menu comes back";
+        if (pass == 3) {
+            EXPECT_EQ(MatchState.MenuRequest, 1u) << "the pause menu comes back";
+        }
         if (pass == 4) {
             EXPECT_EQ(MatchState.MenuRequest, 0u);
             EXPECT_EQ(Reports.menus, 2);
