@@ -1,0 +1,3 @@
+#include "mq/sim/chasers.h"
+
+void RankByBallDistance() {}

@@ -1,0 +1,5 @@
+#include "mq/sim/formation.h"
+
+void InitMatchTactics() {}
+
+void FormationUpdate() {}

@@ -1,0 +1,5 @@
+#include "mq/sim/marking.h"
+
+void MarkingUpdate() {}
+
+void OffsideReturn() {}

@@ -1,0 +1,3 @@
+#include "mq/sim/officials.h"
+
+void OfficialsUpdate() {}

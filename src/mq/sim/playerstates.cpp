@@ -1,0 +1,237 @@
+#include "mq/sim/playerstates.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/debug.h"
+
+namespace {
+
+constexpr const char* kModule = "mq\\playerstates";
+
+constexpr const char* kStateNames[kPlayerStates] = {
+    "PS_Stand",
+    "PS_TurnStepMinus",
+    "PS_TurnStepPlus",
+    "PS_RunToFormationSpot",
+    "PS_OpenPlay",
+    "PS_BallAtFeet",
+    "PS_TrapBall",
+    "PS_TurnRight45",
+    "PS_TurnRight90",
+    "PS_TurnRight135",
+    "PS_TurnAbout",
+    "PS_TurnLeft45",
+    "PS_TurnLeft90",
+    "PS_TurnLeft135",
+    "PS_AwaitLanding",
+    "PS_RunAccelerate",
+    "PS_SprintStart",
+    "PS_RunToReceive",
+    "PS_CrossLeft",
+    "PS_ThrowInTaker",
+    "PS_CornerTaker",
+    "PS_WalkToThrowInSpot",
+    "PS_WalkToCornerSpot",
+    "PS_StartCentreKickPhase",
+    "PS_WalkOut",
+    "PS_CentreKickStand",
+    "PS_CentreKickPartner",
+    "PS_CentreKickTaker",
+    "PS_SlideTackleWin",
+    "PS_Pass",
+    "PS_WalkToTunnel",
+    "PS_LeavePitch",
+    "PS_StandingTackle",
+    "PS_Stagger",
+    "PS_BackheelPassC",
+    "PS_LongThrowIn",
+    "PS_CornerKick",
+    "PS_BurstRun",
+    "PS_Hold38",
+    "PS_Hold39",
+    "PS_Frozen",
+    "PS_ThrowInBackOff",
+    "PS_ThrowIn",
+    "PS_ShotBackOff",
+    "PS_FreeKickBackOff",
+    "PS_CornerBackOff",
+    "PS_JumpHeaderForward",
+    "PS_PowerHeaderShot",
+    "PS_HeaderShot",
+    "PS_ChestControl",
+    "PS_OverheadKick",
+    "PS_StandingHeader",
+    "PS_Shoot",
+    "PS_WalkToFreeKickSpot",
+    "PS_RetreatTenYards",
+    "PS_FreeKickChooseTarget",
+    "PS_SlideTackleLong",
+    "PS_AfterSetPiece",
+    "PS_Wall",
+    "PS_FreeKickWaitForWall",
+    "PS_PenaltyRunUp",
+    "PS_ShootOutReturn",
+    "PS_Hold62",
+    "PS_StandAside",
+    "PS_PickUpBall",
+    "PS_PutDownBall",
+    "PS_BackheelPassA",
+    "PS_Gesture",
+    "PS_StartCornerKick",
+    "PS_Celebrate",
+    "PS_JoinCelebration",
+    "PS_FreeKickShot",
+    "PS_Dive",
+    "PS_Brake",
+    "PS_Hold74",
+    "PS_CrossRight",
+    "PS_MoveToSetPieceSpot",
+    "PS_PassC",
+    "PS_ShootPower",
+    "PS_JumpControl",
+    "PS_VolleyLate",
+    "PS_ShootStrong",
+    "PS_HeaderAtGoal",
+    "PS_VolleyMid",
+    "PS_VolleyEarly",
+    "PS_PenaltyTaker",
+    "PS_HeaderPass",
+    "PS_FlickOnHeader",
+    "PS_FirstTouch",
+    "PS_SlideTackleWin",
+    "PS_TackleRecover",
+    "PS_ShoulderCharge",
+    "PS_None",
+    "PS_Stumble",
+    "PS_FreeKickPass",
+    "PS_PenaltyKick",
+    "PS_None",
+    "PS_None",
+    "PS_None",
+    "PS_Handball",
+    "PS_CallForBall",
+    "PS_ResumeState",
+    "PS_None",
+    "PS_None",
+    "PS_ResumeStateTurn",
+    "PS_SlideShot",
+    "PS_ShootSoft",
+    "PS_ShootFirm",
+    "PS_Jockey",
+    "PS_PassB",
+    "PS_BackheelPassB",
+    "PS_DribbleTurn",
+    "PS_TurnWithBallMinus",
+    "PS_TurnWithBallPlus",
+    "PS_ControlB",
+    "PS_ControlA",
+    "PS_SlideTackle",
+    "PS_None",
+    "PS_None",
+    "PS_None",
+    "PS_KeeperTakeBall",
+    "PS_None",
+    "PS_KeeperReady",
+    "PS_KeeperDistribute",
+    "PS_KeeperHoldHigh",
+    "PS_KeeperJumpCatch",
+    "PS_KeeperDiveMidFar",
+    "PS_KeeperDiveLowNear",
+    "PS_KeeperJumpCatchHold",
+    "PS_KeeperDiveMidFarCaught",
+    "PS_KeeperDiveMidNear",
+    "PS_KeeperThrow",
+    "PS_KeeperKick",
+    "PS_KeeperClearFeet",
+    "PS_KeeperPunch",
+    "PS_KeeperTipOver",
+    "PS_KeeperDiveLowFar",
+    "PS_KeeperDiveLowFarCaught",
+    "PS_KeeperHoldPose",
+    "PS_KeeperLetGo",
+    "PS_KeeperGatherLow",
+    "PS_KeeperDiveHighNear",
+    "PS_KeeperBackPassC",
+    "PS_KeeperBlock",
+    "PS_None",
+    "PS_KeeperSmother",
+    "PS_KeeperPlayOn",
+    "PS_KeeperResetB",
+    "PS_KeeperResetA",
+    "PS_KeeperGatherB",
+    "PS_KeeperGatherA",
+    "PS_KeeperSmotherHold",
+    "PS_KeeperDiveHighFar",
+    "PS_KeeperDiveHighFarCaught",
+    "PS_KeeperBlockSideB",
+    "PS_KeeperBlockSideA",
+    "PS_KeeperGoalKickAim",
+    "PS_KeeperGoalKickPlace",
+    "PS_KeeperGoalKickRunUp",
+    "PS_KeeperReleaseHigh",
+    "PS_KeeperClip101",
+    "PS_KeeperClip102",
+    "PS_KeeperBackPassB",
+    "PS_KeeperBackPassA",
+    "PS_None",
+    "PS_KeeperParryLowFar",
+    "PS_KeeperParryMidFar",
+    "PS_KeeperParryHighFar",
+    "PS_KeeperParryLowNear",
+    "PS_KeeperParryMidNear",
+    "PS_KeeperParryHighNear",
+    "PS_KeeperDiveLowNearCaught",
+    "PS_KeeperDiveMidNearCaught",
+    "PS_KeeperDiveHighNearCaught",
+};
+
+template <int16_t N> void StateNotBuilt(int16_t) {
+    char message[32];
+    std::snprintf(message, sizeof message, "state %d not built", N);
+    ABORT(kModule, message);
+}
+
+constexpr int16_t kEmptySlots[] = {92, 96, 97, 98, 102, 103, 117, 118, 119, 121, 144, 164};
+
+constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
+    std::array<PlayerStateHandler, kPlayerStates> table{};
+    [&table]<size_t... S>(std::index_sequence<S...>) {
+        ((table[S] = &StateNotBuilt<static_cast<int16_t>(S)>), ...);
+    }
+    (std::make_index_sequence<kPlayerStates>{});
+    for (int16_t s : kEmptySlots) table[static_cast<size_t>(s)] = &PS_None;
+    table[kStateHold38] = &PS_Hold38;
+    table[kStateHold39] = &PS_Hold39;
+    table[kStateFrozen] = &PS_Frozen;
+    table[kStateHold62] = &PS_Hold62;
+    table[kStateHold74] = &PS_Hold74;
+    // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
+    table[28] = table[kStateSlideTackleWin];
+    return table;
+}
+
+} // namespace
+
+const std::array<PlayerStateHandler, kPlayerStates> PlayerStateTable = MakeStateTable();
+
+void RunPlayerState(int16_t figure) {
+    const int16_t state = MatchPlayer[static_cast<size_t>(figure)].State;
+    if (state < 0 || state >= kPlayerStates) {
+        char message[48];
+        std::snprintf(message, sizeof message, "state %d out of range", state);
+        ABORT(kModule, message);
+    }
+    PlayerStateTable[static_cast<size_t>(state)](figure);
+}
+
+const char* PlayerStateName(int16_t state) {
+    return state >= 0 && state < kPlayerStates ? kStateNames[state] : "?";
+}
+
+void PS_None(int16_t) {}
+void PS_Hold38(int16_t) {}
+void PS_Hold39(int16_t) {}
+void PS_Frozen(int16_t) {}
+void PS_Hold62(int16_t) {}
+void PS_Hold74(int16_t) {}

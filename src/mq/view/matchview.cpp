@@ -1,0 +1,112 @@
+#include "mq/view/matchview.h"
+
+#include "mq/view/mocap.h"
+#include "platform/debug.h"
+#include "platform/poll.h"
+
+namespace {
+
+constexpr int kEventLogLevel = 30;
+
+void Nothing() {}
+void NothingFor(const uint8_t*) {}
+int32_t NoReplayFile() {
+    return -1;
+}
+
+void FullSound(int16_t) {}
+void FullInfoBar(int16_t kind, int16_t, int16_t) {
+    CheckInfoBarKind(kind);
+}
+void FullHighlight(int16_t actionType, int32_t) {
+    CheckHighlightType(actionType);
+}
+void FullBallSpin(float, float, float) {}
+
+void FullPaceAndShowFrame() {
+    Poll();
+}
+
+void HeadlessSound(int16_t event) {
+    Log(kEventLogLevel, "Match sound %d\n", event);
+}
+void HeadlessInfoBar(int16_t kind, int16_t a, int16_t b) {
+    CheckInfoBarKind(kind);
+    Log(kEventLogLevel, "Match info bar %d (%d, %d)\n", kind, a, b);
+}
+void HeadlessHighlight(int16_t actionType, int32_t delay) {
+    CheckHighlightType(actionType);
+    Log(kEventLogLevel, "Match highlight %d in %d steps\n", actionType, static_cast<int>(delay));
+}
+void HeadlessBallSpin(float, float, float) {}
+
+constexpr PresentationTable kFull = {
+    .PlayMatchSound = FullSound,
+    .InfoBar = FullInfoBar,
+    .ActivateHighLight = FullHighlight,
+    .SetBallSpin = FullBallSpin,
+    .GetMocapFrameCount = GetMocapFrameCount,
+    .LoadReplayFile = NoReplayFile,
+    .FirstInitGameEnvironment = Nothing,
+    .StartMatchDisplay = LoadMocapClips,
+    .EndMatchDisplay = FreeMocapClips,
+    .FirstDestroyGameEnvironment = Nothing,
+    .OpenPauseMenu = Nothing,
+    .OpenTeamSheet = Nothing,
+    .OpenTeamChanges = Nothing,
+    .ReplayStarted = Nothing,
+    .UpdateFrameCaptions = NothingFor,
+    .UpdateFrameDisplay = Nothing,
+    .ProcessHighlights = Poll,
+    .PaceAndShowFrame = FullPaceAndShowFrame,
+    .humanSidesPlay = true,
+};
+
+constexpr PresentationTable kHeadless = {
+    .PlayMatchSound = HeadlessSound,
+    .InfoBar = HeadlessInfoBar,
+    .ActivateHighLight = HeadlessHighlight,
+    .SetBallSpin = HeadlessBallSpin,
+    .GetMocapFrameCount = GetMocapFrameCount,
+    .LoadReplayFile = NoReplayFile,
+    .FirstInitGameEnvironment = Nothing,
+    .StartMatchDisplay = LoadMocapClips,
+    .EndMatchDisplay = FreeMocapClips,
+    .FirstDestroyGameEnvironment = Nothing,
+    .OpenPauseMenu = Nothing,
+    .OpenTeamSheet = Nothing,
+    .OpenTeamChanges = Nothing,
+    .ReplayStarted = Nothing,
+    .UpdateFrameCaptions = NothingFor,
+    .UpdateFrameDisplay = Nothing,
+    .ProcessHighlights = Nothing,
+    .PaceAndShowFrame = Nothing,
+    .humanSidesPlay = false,
+};
+
+} // namespace
+
+const PresentationTable& FullPresentation() {
+    return kFull;
+}
+
+const PresentationTable& HeadlessPresentation() {
+    return kHeadless;
+}
+
+void UseFullPresentation() {
+    SetPresentation(kFull);
+}
+
+void UseHeadlessPresentation() {
+    SetPresentation(kHeadless);
+}
+
+void CheckInfoBarKind(int16_t kind) {
+    if (kind < kFirstInfoBarKind || kind > kLastInfoBarKind)
+        FatalError("Error: InfoBar(): unknown type (%d)\n", kind);
+}
+
+void CheckHighlightType(int16_t actionType) {
+    if (actionType < HL_GOAL || actionType > HL_NONE) FatalError("ActivateHighLight(): Error bad ActionType");
+}

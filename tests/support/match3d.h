@@ -1,0 +1,38 @@
+// A 3D match set up headless over two clubs of a small world, for the tests and the benchmarks: the
+// built game folder's pak sets open (the clips come from there), the record made by the match builder,
+// the view's generator seeded from the game's as the launch does, the headless presentation, and the
+// engine set up for the first period. A test then places figures, ball, phase and states and steps the
+// match.
+#pragma once
+
+#include <cstdint>
+
+#include "headless/matchbuilder.h"
+#include "support/daywalker.h"
+
+struct Match3DShape {
+    uint32_t seed = 1; // of the game generator at the match's set-up
+    MatchOptions match{};
+};
+
+// The world and the record, then MatchSetUp, the rules and the first period's set-up.
+void OpenMatch3D(const Match3DShape& shape = {});
+// The match torn down and the pak sets closed.
+void CloseMatch3D();
+
+// Open play: the 22 starters in the state (PS_None unless given) on their halves of the pitch (side
+// OpeningSide below the halfway line), the ball on the centre spot, the clock running.
+void PlaceForOpenPlay(int16_t state = 92);
+// A figure at (x, y) in whole units, also its 16.16 position.
+void PlaceFigure(int figure, int16_t x, int16_t y);
+void PlaceBall(int16_t x, int16_t y);
+// n simulation steps.
+void StepMatch(int steps);
+
+class Match3DTest : public SeasonTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Closes the match set up by SetUp and opens another.
+    void Reopen(const Match3DShape& shape);
+};

@@ -1,0 +1,216 @@
+// The 3D match's data tool: the clip list, the clips it makes, and the check of the built sets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "formats/clipwrite.h"
+#include "formats/pakwrite.h"
+#include "host/files.h"
+#include "mq/view/mocap.h"
+#include "mqdata/clipcheck.h"
+#include "mqdata/cliplist.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
+#include "support/arena.h"
+#include "support/gamerun.h"
+#include "support/host.h"
+#include "support/tempdir.h"
+
+namespace {
+
+const std::vector<uint32_t>& ListCounts() {
+    static const std::vector<uint32_t> counts = [] {
+        std::vector<uint32_t> c;
+        std::string error;
+        EXPECT_TRUE(LoadClipList(std::string(TB_DATA_DIR) + "/mocap/clips.txt", c, &error)) << error;
+        return c;
+    }();
+    return counts;
+}
+
+std::string ListText(const std::vector<uint32_t>& counts) {
+    std::string text = "# a comment\n\n";
+    for (size_t n = 0; n < counts.size(); ++n)
+        text += std::to_string(n) + " " + MocapClipNames[n] + " " + std::to_string(counts[n]) + "  # ok\n";
+    return text;
+}
+
+TEST(ClipList, TheGamesListParsesAndMeetsEveryMinimum) {
+    ASSERT_EQ(ListCounts().size(), 159u);
+    for (int n = 0; n < 159; ++n) EXPECT_GE(ListCounts()[static_cast<size_t>(n)], MinimumClipFrames(n)) << n;
+    std::vector<uint32_t> again;
+    std::string error;
+    ASSERT_TRUE(ParseClipList(ListText(ListCounts()), again, &error)) << error;
+    EXPECT_EQ(again, ListCounts());
+}
+
+TEST(ClipList, ABadListIsRefusedWithItsLine) {
+    const std::string good = ListText(std::vector<uint32_t>(159, 2));
+    struct Case {
+        std::string from, to, why;
+    };
+    const Case cases[] = {
+        {"5 QXR009 2", "5 QXR008 2", "line 8: clip 5 is QXR009, not QXR008"},
+        {"5 QXR009 2", "6 QXR009 2", "line 8: clip 6 where 5 comes"},
+        {"5 QXR009 2", "5 QXR009 0", "line 8: frame count 0 outside 1..11650"},
+        {"5 QXR009 2", "5 QXR009 11651", "line 8: frame count 11651 outside 1..11650"},
+        {"5 QXR009 2", "5 QXR009 2 7", "line 8: not \"number name count\""},
+        {"5 QXR009 2", "five", "line 8: not \"number name count\""},
+        {"158 AX002 2  # ok\n", "", "158 clips, not 159"},
+    };
+    for (const Case& c : cases) {
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::vector<uint32_t> counts;
+        std::string error;
+        EXPECT_FALSE(ParseClipList(text, counts, &error)) << c.to;
+        EXPECT_EQ(error, c.why);
+    }
+    std::vector<uint32_t> counts;
+    std::string error;
+    EXPECT_FALSE(ParseClipList(good + "159 EXTRA 2\n", counts, &error));
+    EXPECT_EQ(error, "line 162: more than 159 clips");
+}
+
+TEST(ClipWriter, NeutralClipsOfTheListsLengths) {
+    const std::vector<MadeClip> clips = MakeGameClips(ListCounts());
+    ASSERT_EQ(clips.size(), 159u);
+    EXPECT_EQ(clips[12].name, "RAW.OSM\\QXR021.RAW");
+    EXPECT_EQ(clips[158].name, "RAW.OSM\\AX002.RAW");
+    for (size_t n = 0; n < clips.size(); ++n) {
+        MocapHeader h;
+        ASSERT_EQ(ReadMocapHeader(clips[n].bytes, &h), MocapStatus::Ok) << n;
+        EXPECT_EQ(h.frameCount, ListCounts()[n]);
+        EXPECT_TRUE(
+            std::all_of(clips[n].bytes.begin() + 8, clips[n].bytes.end(), [](uint8_t b) { return b == 0; }));
+    }
+}
+
+class ClipCheckTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ReleaseArena();
+        InitMemory(8 * 1024);
+    }
+    void TearDown() override {
+        FreeMocapClips();
+        if (PakFileStatus() != 0) PakFileUninit();
+        ReleaseArena();
+        WindowTest::TearDown();
+    }
+    // The game's clips, some lengths changed first.
+    std::vector<std::string> Check(const std::function<void(std::vector<uint32_t>&)>& change) {
+        std::vector<uint32_t> counts = ListCounts();
+        change(counts);
+        std::vector<PakSource> files;
+        for (const MadeClip& c : MakeGameClips(counts)) files.push_back({c.name, c.bytes});
+        HostSetDrive('C', DRIVE_FIXED, folder.path());
+        std::string error;
+        EXPECT_TRUE(WritePakSet(folder / "clips", std::move(files), PAK_STORE_BEST, &error)) << error;
+        PakFileInit();
+        PakAddFile("clips");
+        PakFileAddDone();
+        return CheckGameClips(&summary);
+    }
+    TempDir folder;
+    ClipSummary summary;
+};
+
+TEST_F(ClipCheckTest, TheListsClipsPass) {
+    EXPECT_EQ(Check([](std::vector<uint32_t>&) {}), std::vector<std::string>{});
+    uint64_t frames = 0;
+    for (uint32_t c : ListCounts()) frames += c;
+    EXPECT_EQ(summary.clips, 159);
+    EXPECT_EQ(summary.frames, frames);
+    EXPECT_EQ(summary.bytes, frames * 90 + 159 * 8);
+}
+
+TEST_F(ClipCheckTest, ShortMirroredOverlongAndTooBigClipsAreNamed) {
+    const std::vector<std::string> problems = Check([](std::vector<uint32_t>& c) {
+        c[110] = 371;
+        c[3] = 5;
+        c[119] = 3;
+        c[139] = 3;
+        c[158] = 11651;
+    });
+    const std::vector<std::string> want = {
+        "QXR003R (clip 3): 5 frames, but QXR003 (clip 2) has 2",
+        "QXR141H (clip 110): 371 frames, fewer than 372",
+        "AX002 (clip 158): 1048598 bytes, more than 1048576",
+        "QXR145B (clip 119): 3 frames, more than the 2 of QXR145 (clip 118)",
+        "QXR145BR (clip 139): 3 frames, more than the 2 of QXR145R (clip 138)",
+    };
+    EXPECT_EQ(problems, want);
+}
+
+// A game folder whose data disc holds the clips given, the other sets empty.
+std::string ClipGameFolder(const TempDir& dir, const std::function<void(std::vector<uint32_t>&)>& change) {
+    const std::string game = dir / "game";
+    MakeGameFolder(game);
+    std::filesystem::remove(game + "/disc/pakfiles/cdcommon.pkl");
+    std::vector<uint32_t> counts = ListCounts();
+    change(counts);
+    std::vector<PakSource> files;
+    for (const MadeClip& c : MakeGameClips(counts)) files.push_back({c.name, c.bytes});
+    std::string error;
+    EXPECT_TRUE(WritePakSet(game + "/disc/pakfiles/cdcommon", std::move(files), PAK_STORE_BEST, &error))
+        << error;
+    return game;
+}
+
+TEST(MqdataTool, TheBuiltGamesClipsPassAndAreSummed) {
+    uint64_t frames = 0;
+    for (uint32_t c : ListCounts()) frames += c;
+    const GameRun run = RunCommand(std::string(TB_MQDATA_TOOL) + " check " + TB_GAME_DIR);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "mqdata: RAW.OSM: 159 clips, " + std::to_string(frames) + " frames, " +
+                              std::to_string(frames * 90 + 159 * 8) + " bytes\n");
+}
+
+TEST(MqdataTool, EachFaultFailsTheCheck) {
+    struct Case {
+        std::function<void(std::vector<uint32_t>&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[](std::vector<uint32_t>& c) { c[51] = 115; },
+         "mqdata: QXR057 (clip 51): 115 frames, fewer than 116\n"},
+        {[](std::vector<uint32_t>& c) { c[22] = 10; },
+         "mqdata: QXR027R (clip 22): 10 frames, but QXR027 (clip 16) has 9\n"},
+        {[](std::vector<uint32_t>& c) { c[40] = 11651; }, "mqdata: QXR046R (clip 40): 1048598 bytes"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const GameRun run =
+            RunCommand(std::string(TB_MQDATA_TOOL) + " check " + ClipGameFolder(dir, c.change) + " 2>&1");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+    const GameRun usage = RunCommand(std::string(TB_MQDATA_TOOL) + " 2>&1");
+    EXPECT_EQ(usage.exitCode, 2);
+}
+
+TEST(MqdataTool, MakeWritesEveryClipOfTheList) {
+    TempDir dir;
+    const GameRun run = RunCommand(std::string(TB_MQDATA_TOOL) + " make " + dir.path() + " 2>&1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(std::filesystem::file_size(dir / "RAW.OSM/QXR141H.RAW"), 372u * 90 + 8);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "RAW.OSM"))
+        files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 159);
+    std::ofstream(dir / "bad.txt") << "0 QXR001 0\n";
+    const GameRun bad =
+        RunCommand(std::string(TB_MQDATA_TOOL) + " make " + dir.path() + " " + (dir / "bad.txt") + " 2>&1");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.output.find("bad.txt: line 1: frame count 0 outside 1..11650"), std::string::npos)
+        << bad.output;
+}
+
+} // namespace
