@@ -17,8 +17,11 @@ namespace {
 // About as many fixtures as a season of the biggest nation holds, inserted in random day order.
 void LayOutSeason() {
     ClearFixturesAndStandings();
-    for (int i = 0; i < 2400; ++i)
-        InsertFixture(GameRandom() % 330, GameRandom() % 117, i % 114, (i + 7) % 114, 0);
+    for (int i = 0; i < 2400; ++i) {
+        const int32_t comp = GameRandom() % 117;
+        const int32_t day = GameRandom() % 330;
+        InsertFixture(day, comp, i % 114, (i + 7) % 114, 0);
+    }
 }
 
 void BM_InsertSeasonOfFixtures(benchmark::State& state) {

@@ -171,8 +171,11 @@ std::vector<std::pair<std::string, Bytes>> Inputs() {
     SeedGameRandom(77);
     Bytes random(5000), runs, text, uniform(4096);
     for (uint8_t& b : random) b = uint8_t(GameRandom());
-    while (runs.size() < 6000)
-        runs.insert(runs.end(), size_t(GameRandom() % 90 + 1), uint8_t(GameRandom() % 4));
+    while (runs.size() < 6000) {
+        const auto value = uint8_t(GameRandom() % 4);
+        const auto length = size_t(GameRandom() % 90 + 1);
+        runs.insert(runs.end(), length, value);
+    }
     const char* words[] = {"club ", "player ", "goal ", "season ", "the ", "a ", "match ", "\r\n"};
     while (text.size() < 7000)
         for (const char* c = words[GameRandom() % 8]; *c; ++c) text.push_back(uint8_t(*c));

@@ -267,9 +267,14 @@ TEST_F(FixtureBatchTest, ABatchEndsAsInsertsOneByOne) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         SeedGameRandom(seed);
         ClearFixturesAndStandings();
-        for (int i = 0; i < 300; ++i)
-            InsertFixture(GameRandom() % 60, GameRandom() % 2 ? kCompFriendly : GameRandom() % 117,
-                          GameRandom() % 30, GameRandom() % 30, GameRandom() % 2);
+        for (int i = 0; i < 300; ++i) {
+            const int32_t neutral = GameRandom() % 2;
+            const int32_t away = GameRandom() % 30;
+            const int32_t home = GameRandom() % 30;
+            const int32_t comp = GameRandom() % 2 ? kCompFriendly : GameRandom() % 117;
+            const int32_t day = GameRandom() % 60;
+            InsertFixture(day, comp, home, away, neutral);
+        }
         std::vector<NewFixture> batch;
         for (int i = 0; i < 400; ++i) {
             int32_t comp = GameRandom() % 3 == 0 ? kCompSpecial : GameRandom() % kCompFriendly;

@@ -357,11 +357,16 @@ Wave Murmur(double seconds, double density, Random& r) {
     Wave w(Frames(seconds), 0.0f);
     const int groups = 3 + int(9 * density);
     for (int g = 0; g < groups; ++g) {
-        Biquad band = BandPass(r.Between(250, 2600), r.Between(1.0, 2.5));
-        Wander talk(r.Between(2.5, 6.0), r), swell(0.4, r);
+        const double q = r.Between(1.0, 2.5);
+        const double hz = r.Between(250, 2600);
+        Biquad band = BandPass(hz, q);
+        Wander talk(r.Between(2.5, 6.0), r);
+        Wander swell(0.4, r);
         const double gain = r.Between(0.6, 1.0);
         for (size_t i = 0; i < w.size(); ++i) {
-            const double level = std::pow(talk.Run(), 2.0) * (0.5 + swell.Run());
+            const double voices = talk.Run();
+            const double surge = swell.Run();
+            const double level = std::pow(voices, 2.0) * (0.5 + surge);
             w[i] += float(gain * level * band.Run(r.Signed()));
         }
     }
@@ -376,7 +381,9 @@ Wave Claps(double seconds, double rate, const std::function<double(double)>& lev
     const double expected = rate * seconds;
     for (int c = 0; c < int(expected); ++c) {
         const double at = r.Uniform() * seconds;
-        Biquad band = BandPass(r.Between(900, 2600), r.Between(1.5, 3.0));
+        const double q = r.Between(1.5, 3.0);
+        const double hz = r.Between(900, 2600);
+        Biquad band = BandPass(hz, q);
         const size_t start = Frames(at), length = Frames(0.03);
         const double gain = level(at) * r.Between(0.5, 1.0);
         for (size_t i = 0; i < length && start + i < w.size(); ++i)
@@ -581,21 +588,28 @@ Wave CrowdSound(Crowd kind, double seconds, bool big, bool steady, Random& r) {
                  start += std::strlen(pattern) * beat)
                 for (Note n : Rhythm(pattern, beat, 2)) notes.push_back({n.start + start, n.length, n.step});
             if (notes.empty()) notes = Rhythm(pattern, beat, 2);
-            w = Sung(notes, r.Between(180, 240), 22, r.Uniform() < 0.5 ? kAh : kEh, r);
+            const Vowel vowel = r.Uniform() < 0.5 ? kAh : kEh;
+            const double key = r.Between(180, 240);
+            w = Sung(notes, key, 22, vowel, r);
             Add(w, Murmur(double(w.size()) / kRate, 0.6, r), 0, 0.25);
             break;
         }
         case Crowd::Song: {
             const double beat = r.Between(0.28, 0.36);
-            w = Sung(Rhythm(kSongPatterns[r.Next() % std::size(kSongPatterns)], beat, 1.5),
-                     r.Between(190, 230), 24, kOh, r);
+            const double key = r.Between(190, 230);
+            const char* pattern = kSongPatterns[r.Next() % std::size(kSongPatterns)];
+            w = Sung(Rhythm(pattern, beat, 1.5), key, 24, kOh, r);
             Add(w, Murmur(double(w.size()) / kRate, 0.6, r), 0, 0.2);
             break;
         }
         case Crowd::Horns: {
             const int horns = big ? 3 : 1;
-            for (int h = 0; h < horns; ++h)
-                AddAt(w, Horn(r.Between(0.8, 1.6), r.Between(300, 480), r), r.Between(0, seconds * 0.4));
+            for (int h = 0; h < horns; ++h) {
+                const double at = r.Between(0, seconds * 0.4);
+                const double pitch = r.Between(300, 480);
+                const double length = r.Between(0.8, 1.6);
+                AddAt(w, Horn(length, pitch, r), at);
+            }
             Add(w, Murmur(seconds, 0.7, r), 0, 0.3);
             break;
         }
@@ -624,14 +638,18 @@ Wave CrowdSound(Crowd kind, double seconds, bool big, bool steady, Random& r) {
         }
         case Crowd::Stomps: {
             for (double t = 0; t + 0.4 <= seconds; t += 0.45)
-                for (int p = 0; p < 12; ++p) AddAt(w, Drum(0.3, r), t + 0.03 * r.Signed() + 0.03);
+                for (int p = 0; p < 12; ++p) {
+                    const double jitter = 0.03 * r.Signed();
+                    AddAt(w, Drum(0.3, r), t + jitter + 0.03);
+                }
             Add(w, Murmur(seconds, 0.6, r), 0, 0.4);
             break;
         }
         case Crowd::Whistles: {
             w = Murmur(seconds, 0.5, r);
             for (int k = 0; k < (big ? 8 : 4); ++k) {
-                const double at = r.Between(0, seconds - 0.6), low = r.Between(1200, 1800);
+                const double at = r.Between(0, seconds - 0.6);
+                const double low = r.Between(1200, 1800);
                 Wave whistle(Frames(0.55), 0.0f);
                 double phase = 0;
                 for (size_t i = 0; i < whistle.size(); ++i) {

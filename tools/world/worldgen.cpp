@@ -328,8 +328,9 @@ int SideFor(World& w, int kind) {
 }
 
 int Quality(World& w, int centre, int spread) {
-    const int q = centre + w.random.Between(-spread, spread) + w.random.Between(-spread, spread) / 2;
-    return std::clamp(q, 1, 100);
+    const int wide = w.random.Between(-spread, spread);
+    const int narrow = w.random.Between(-spread, spread);
+    return std::clamp(centre + wide + narrow / 2, 1, 100);
 }
 
 int InternationalLevel(int quality) {
@@ -452,9 +453,12 @@ void MakePlayers(World& w, const std::array<Club, kWorldClubs>& clubs) {
         AddSquad(w, club, extra);
     }
     // Managers out of work, for the job market; young enough not to retire at the first season's end.
-    for (int i = 0; i < 30; ++i)
-        AddManager(w, kNoClub, OwnNationality(w, w.nation), w.random.Between(25, 80),
-                   w.random.Between(38, 60), false);
+    for (int i = 0; i < 30; ++i) {
+        const int age = w.random.Between(38, 60);
+        const int quality = w.random.Between(25, 80);
+        const int nationality = OwnNationality(w, w.nation);
+        AddManager(w, kNoClub, nationality, quality, age, false);
+    }
     // Young players without a club: the records that the youth intake turns into trainees.
     for (int i = 0; i < 60; ++i) {
         const int group = i % 6 == 0 ? 0 : 1 + i % 3;
