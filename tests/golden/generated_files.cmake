@@ -421,7 +421,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/nwe2t.gfx c349bf2353dfe868"
     "data/generated/hdcommon/menugfx/padlock.gfx 79338b09d7c266ae"
     "data/generated/hdcommon/menugfx/pitch.gfx 2d689e5f63053d77"
-    "data/generated/hdcommon/menugfx/players.gfx 22d1492bfa8ad7e0"
+    "data/generated/hdcommon/menugfx/players.gfx 34e46c895190eee0"
     "data/generated/hdcommon/menugfx/predict.bck e84642c5fceba281"
     "data/generated/hdcommon/menugfx/radio.gfx 7df0ba5bdbfdc2da"
     "data/generated/hdcommon/menugfx/reddisc.gfx baa41f95ad03d281"

@@ -11,6 +11,7 @@
 #include "formats/gfx0write.h"
 #include "formats/pakwrite.h"
 #include "menugfx/menugfx.h"
+#include "menugfx/raster.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "platform/bytes.h"
@@ -61,6 +62,18 @@ void MakeFolder(const TempDir& dir, const std::map<std::string, std::vector<uint
 
 std::vector<uint8_t> Built(const std::string& name) {
     return BuiltGraphics().at(Upper("menugfx\\" + name));
+}
+
+// A bar thinner than twice its corner radius: its corners shrink to half its height, so it is a pill,
+// the same at the top as at the bottom and round at both ends.
+TEST(Raster, ARoundedBarThinnerThanItsCornersIsRoundAtItsEnds) {
+    const Inside bar = RoundRect(0, 0, 8, 4, 3);
+    for (double x = 0.125; x < 8; x += 0.25)
+        for (double d = 0.125; d < 2; d += 0.25) EXPECT_EQ(bar(x, d), bar(x, 4 - d)) << x << ", " << d;
+    EXPECT_TRUE(bar(4, 0.125));
+    EXPECT_TRUE(bar(0.125, 2));
+    EXPECT_FALSE(bar(0.25, 0.25));
+    EXPECT_FALSE(bar(7.75, 3.75));
 }
 
 TEST(MenuGraphics, TheBuiltSetPassesItsCheckWithEverySize) {

@@ -91,11 +91,13 @@ void FillShape(Canvas& c, double x0, double y0, double x1, double y1, const Insi
 }
 
 Inside RoundRect(double x, double y, double w, double h, double radius) {
+    // A corner can be no larger than half the shorter side: a thin bar is rounded at its ends.
+    const double r = std::min({radius, w / 2, h / 2});
     return [=](double px, double py) {
         if (px < x || py < y || px > x + w || py > y + h) return false;
-        const double cx = std::clamp(px, x + radius, x + w - radius);
-        const double cy = std::clamp(py, y + radius, y + h - radius);
-        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= radius * radius;
+        const double cx = std::clamp(px, x + r, x + w - r);
+        const double cy = std::clamp(py, y + r, y + h - r);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
     };
 }
 
