@@ -1,5 +1,6 @@
 // One method's decoders on any bytes: never a read or write outside their buffers, and the memory
 // and the file decoder agree. The same bytes packed and unpacked again come back unchanged.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DecompressDataFile2Mem(FUZZ_METHOD, file, packedSize, fromFile.data(), capacity, &producedFile);
     std::fclose(file);
     if (memory != fromDisk || producedMemory != producedFile || producedMemory > capacity) std::abort();
-    if (std::memcmp(fromMemory.data(), fromFile.data(), producedMemory) != 0) std::abort();
+    // No room gives empty buffers whose data() may be null, which memcmp must never see.
+    if (!std::equal(fromMemory.begin(), fromMemory.begin() + producedMemory, fromFile.begin())) std::abort();
 
     std::vector<uint8_t> source(data, data + size);
     std::vector<uint8_t> block(CompressWorstCase(FUZZ_METHOD, uint32_t(size)) + 1024);
