@@ -67,6 +67,9 @@ bool ClubHasRecord(int16_t club);
 constexpr int32_t kBalanceMin = -(1 << 27);
 constexpr int32_t kBalanceMax = (1 << 27) - 1;
 
+// A ground's stands: 0 and 1 the ends, 2 and 3 the sides.
+constexpr int kStands = 4;
+
 // Getters end the run on a negative club (except nation and division); setters ignore a bad club.
 int32_t GetClubBalance(int16_t club);
 void SetClubBalance(int16_t club, int32_t value);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "database/club.h"
+
 // EnterGameInfo: a 42-byte header, then the two TeamInfo (side 0 the home side of a season fixture).
 constexpr size_t kEnterGameInfoSize = 8570;
 constexpr size_t kTeamInfoSize = 4264;
@@ -38,7 +40,6 @@ constexpr size_t kInfoDisplayAsNames = 34;
 constexpr size_t kInfoAutoReplayMode = 35;
 constexpr size_t kInfoReserved = 36;  // 4 bytes nobody writes or reads
 constexpr size_t kInfoGameSpeed = 40; // i16
-constexpr int kStands = 4;
 static_assert(kInfoUnderConstruction == kInfoStadiumLevel + 2 * kStands);
 static_assert(kInfoGameSpeed + 2 == kTeamInfoOffsets[0]);
 

@@ -85,6 +85,13 @@ void RunMonthlyAwards() {
 
 } // namespace
 
+int16_t LastDayOfSeason() {
+    const SeasonCalendarRecord& c = SeasonCalendar;
+    const bool beforeTheStart = c.Month < 6 || (c.Month == 6 && c.DayOfMonth < 11);
+    const int32_t endYear = beforeTheStart ? c.Year : c.Year + 1;
+    return static_cast<int16_t>(IsLeapYear(endYear) ? kNewSeasonDay - 1 : kNewSeasonDay - 2);
+}
+
 void SetDayProcessHook(DayProcessHook hook) {
     g_processHook = hook;
 }

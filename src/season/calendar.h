@@ -59,6 +59,9 @@ constexpr std::array<std::array<int16_t, 6>, kCalendarNations> DeadlineOffsets =
 // A season has days 0 .. 364, or 0 .. 365 when it ends in a leap year; day kNewSeasonDay starts the
 // next one.
 constexpr int16_t kNewSeasonDay = 366;
+// The last day of the current season: 365 when it ends in a leap year, else 364. Every season runs from
+// 11 July to 10 July.
+int16_t LastDayOfSeason();
 
 // Mode 1: the civil date moves on one day and everything that happens to the clubs and players that
 // day runs. Mode 0: the civil date only. DayNo is the caller's to move on.

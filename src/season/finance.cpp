@@ -29,10 +29,6 @@ constexpr int16_t kNewsSponsorship = 100;
 constexpr int16_t kNewsFinancesCritical = 137;
 constexpr int kFirstTeamShirts = 11;
 
-int32_t Saturate32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 int16_t Saturate16(int64_t value) {
     return static_cast<int16_t>(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX));
 }
@@ -50,14 +46,6 @@ int32_t DrawWindfall(int16_t club) {
     return WindfallTable[DivisionOf(club)][static_cast<size_t>(pick)];
 }
 
-void AddMiscIn(int16_t club, int32_t amount) {
-    SetClubMiscIn(club, Saturate32(int64_t{GetClubMiscIn(club)} + amount));
-}
-
-void AddMiscOut(int16_t club, int32_t amount) {
-    SetClubMiscOut(club, Saturate32(int64_t{GetClubMiscOut(club)} + amount));
-}
-
 bool AnyLeagueClub() {
     for (int16_t club = 0; club < kClubNumbers; ++club)
         if (IsLeagueClub(club)) return true;
@@ -70,10 +58,7 @@ void SackForBailOut(int16_t club) {
     if (manager != kNoClubManager) {
         SetNewsParams(club, -1, manager, -1, -1, -1, -1, -1, -1);
         PostNews(ComposeNews(kNewsBailOutSacking), 0, club, -1);
-        if (!GetPlayerTarrowby(manager)) SetPlayerWage(manager, club);
-        SetPlayerClub(manager, kNoClub);
-        SetPlayerCaretaker(manager, 0);
-        SetPlayerTarrowby(manager, 0);
+        ManagerLeavesClub(manager, club);
     }
     const auto human = static_cast<int16_t>(GetClubControl(club));
     if (human > 0) {
@@ -99,7 +84,7 @@ void ReviewDebt(int16_t club) {
     if (human && SackedManager != 0) return;
     const int32_t bailOut = Saturate32(2 * debt * (100 - 5 * (SeasonCalendar.PoolTax - 15)) / 100);
     PayFromPool(club, bailOut);
-    AddMiscIn(club, bailOut);
+    AddClubMiscIn(club, bailOut);
     SackForBailOut(club);
 }
 
@@ -148,6 +133,18 @@ int64_t OpeningPrice(int16_t player, int16_t seller, int16_t buyer, int32_t gree
 
 } // namespace
 
+int32_t Saturate32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+void AddClubMiscIn(int16_t club, int64_t amount) {
+    SetClubMiscIn(club, Saturate32(int64_t{GetClubMiscIn(club)} + amount));
+}
+
+void AddClubMiscOut(int16_t club, int64_t amount) {
+    SetClubMiscOut(club, Saturate32(int64_t{GetClubMiscOut(club)} + amount));
+}
+
 void PayFromPool(int16_t club, int32_t amount) {
     ChangeClubBalance(club, amount);
     ChangeClubBalance(kNoClub, Saturate32(-int64_t{amount}));
@@ -170,7 +167,7 @@ void BalanceMoneyPool() {
         } while (!IsLeagueClub(club));
         const int32_t amount = DrawWindfall(club);
         PayFromPool(club, amount);
-        AddMiscIn(club, amount);
+        AddClubMiscIn(club, amount);
         SetNewsParams(club, -1, -1, -1, -1, -1, -1, -1, -1);
         PostNews(ComposeNews(kNewsNewChairman), 1, club, -1);
     } else if (MoneyPool < kCollectionPoolBelow) {
@@ -179,7 +176,7 @@ void BalanceMoneyPool() {
             if (!IsLeagueClub(club) || GetClubBalance(club) <= limit || GetClubControl(club) != 0) continue;
             const int32_t amount = DrawWindfall(club);
             PayFromPool(club, -amount);
-            AddMiscOut(club, amount);
+            AddClubMiscOut(club, amount);
         }
     }
 }

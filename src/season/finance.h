@@ -39,9 +39,14 @@ constexpr std::array<int32_t, kFinanceDivisions> OverdraftLimit = {5000000, 2000
 // By division: the sponsorship of a club whose three ratings add up to 100.
 constexpr std::array<int32_t, kFinanceDivisions> SponsorBase = {10000000, 4000000, 1000000, 500000, 200000};
 
+// An amount worked out in 64 bits, held at the limits of 32.
+int32_t Saturate32(int64_t value);
 // The club receives the amount from the pool (pays it in when negative): the pair of payments every
 // transfer of money between a league club and the world outside is made of.
 void PayFromPool(int16_t club, int32_t amount);
+// The season's other income and expenditure of the club grow by the amount, held at their 32 bits.
+void AddClubMiscIn(int16_t club, int64_t amount);
+void AddClubMiscOut(int16_t club, int64_t amount);
 // The money of the closed economy: the pool and the balances of the played nation's league clubs.
 struct LeagueMoney {
     int64_t pool;

@@ -1,6 +1,12 @@
 #include "season/loanspells.h"
 
-// Each body is filled in with the rest of its module.
+#include "season/staff.h"
+
+// The players' part of each body is filled in with the rest of its module.
 
 void CountDownLoans() {}
-void CountDownContracts() {}
+
+void CountDownContracts() {
+    // The staff's contracts, last.
+    RunDownStaffContracts();
+}

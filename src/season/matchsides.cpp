@@ -1,6 +1,11 @@
 #include "season/matchsides.h"
 
+#include "database/attributes.h"
+#include "database/club.h"
 #include "database/handover.h"
+#include "database/player.h"
+#include "season/squadlist.h"
+#include "season/teamselection.h"
 
 std::array<std::array<int16_t, kLineUpSlots>, 2> MatchLineUp = [] {
     std::array<std::array<int16_t, kLineUpSlots>, 2> empty;
@@ -12,6 +17,23 @@ namespace {
 
 constexpr int kScaledBest = 95;
 constexpr int kScaleSlots = 16;
+
+int16_t BestTaker(int16_t club, int16_t first, int16_t second) {
+    if (GetClubControl(club) != 0) return -1;
+    int16_t taker = -1;
+    int32_t best = 0;
+    for (int16_t player : SquadList) {
+        if (player < 0) continue;
+        const int32_t shirt = GetPlayerShirt(player);
+        if (shirt < 2 || shirt > 11) continue;
+        const int32_t sum = GetPlayerStat(player, first) + GetPlayerStat(player, second);
+        if (sum > best) {
+            best = sum;
+            taker = player;
+        }
+    }
+    return taker;
+}
 
 } // namespace
 
@@ -46,4 +68,21 @@ void ScaleMatchSkills(int16_t skill) {
             const int value = GetPlayerInfoStat(player, stat);
             SetPlayerInfoStat(player, stat, static_cast<int16_t>(value * factor / 100));
         }
+}
+
+int16_t PickCaptain(int16_t club) {
+    PickClubCaptain();
+    return FindClubCaptain(club);
+}
+
+int16_t PickCornerTakerFromSquad(int16_t club) {
+    return BestTaker(club, kStatVision, kStatDeadball);
+}
+
+int16_t PickPenaltyTakerFromSquad(int16_t club) {
+    return BestTaker(club, kStatPassing, kStatDeadball);
+}
+
+int16_t PickFreeKickTakerFromSquad(int16_t club) {
+    return BestTaker(club, kStatComposure, kStatDeadball);
 }

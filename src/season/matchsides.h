@@ -15,3 +15,12 @@ extern std::array<std::array<int16_t, kLineUpSlots>, 2> MatchLineUp;
 // the goalkeepers only, against the best of everybody), 1 Heading, 2 Tackling, 3 Passing, 4 Shooting,
 // 6 Control. A best of 95 or more leaves the skill as it is; other numbers do nothing.
 void ScaleMatchSkills(int16_t skill);
+
+// The club's captain picked afresh from the current SquadList (the caller builds it); -1 without one.
+int16_t PickCaptain(int16_t club);
+// Suggested takers among the current SquadList's players in shirts 2 .. 11, by the first best sum of
+// two stats: corners Vision and Deadball, penalties Passing and Deadball, free kicks Composure and
+// Deadball. -1 for a human-controlled club, or when nobody's sum is above 0.
+int16_t PickCornerTakerFromSquad(int16_t club);
+int16_t PickPenaltyTakerFromSquad(int16_t club);
+int16_t PickFreeKickTakerFromSquad(int16_t club);

@@ -1,6 +1,12 @@
 #include "season/weeklywages.h"
 
-// Each body is filled in with the rest of its module.
+#include "season/staff.h"
 
-void PayPlayerWages() {}
+// The players' part of each body is filled in with the rest of its module.
+
+void PayPlayerWages() {
+    // The staff's wages, last.
+    PayClubStaff();
+}
+
 void DecayTeamSkills() {}

@@ -2,7 +2,7 @@
 # fails. A change that moves a hash on purpose records the new one here in the same commit and says
 # why in its message.
 set(TB_GOLDEN_RUNS
-    "0 1 400 94a621d016c015f2"
-    "0 2 400 c5cb7c816ffb1493"
-    "1 1 400 f194d0ab3417cc54"
-    "1 2 400 581994d70b41ec67")
+    "0 1 400 daf22a39b273c3ab"
+    "0 2 400 bf164d184b74ccd9"
+    "1 1 400 5411fbd97d0a2887"
+    "1 2 400 79d2f2d9cdd6a25e")

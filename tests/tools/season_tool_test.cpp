@@ -196,8 +196,8 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
         ASSERT_EQ(first.exitCode, 0) << first.output;
         EXPECT_EQ(Season(args + " --game '" TB_GAME_DIR "'").output, first.output);
         const std::vector<std::string> lines = Lines(first.output);
-        ASSERT_EQ(lines.size(), nation == 0 ? 7u : 6u) << first.output;
-        for (size_t d = 0; d + 2 < lines.size(); ++d)
+        ASSERT_EQ(lines.size(), nation == 0 ? 8u : 7u) << first.output;
+        for (size_t d = 0; d + 3 < lines.size(); ++d)
             EXPECT_TRUE(
                 std::regex_match(lines[d], std::regex("Division " + std::to_string(d + 1) +
                                                       ": [^(]+ \\(P[0-9]+ Pts[0-9]+ GD[-+][0-9]+\\)(, "
@@ -205,13 +205,30 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
                 << lines[d];
         // The money after the tables: the total is the pool and the clubs together.
         std::smatch money;
-        const std::string& moneyLine = lines[lines.size() - 2];
+        const std::string& moneyLine = lines[lines.size() - 3];
         ASSERT_TRUE(std::regex_match(moneyLine, money,
                                      std::regex("Money: pool (-?[0-9]+), clubs (-?[0-9]+), total (-?[0-9]+); "
                                                 "TxLevy ([0-9]+), PoolTax ([0-9]+), InterestRate 1")))
             << moneyLine;
         EXPECT_EQ(std::stoll(money[1]) + std::stoll(money[2]), std::stoll(money[3])) << moneyLine;
         EXPECT_GT(std::stoll(money[2]), 0) << moneyLine;
+        // Then the clubs: each league club counted once by its manager, its staff posts and its ground.
+        std::smatch clubs;
+        const std::string& clubsLine = lines[lines.size() - 2];
+        ASSERT_TRUE(
+            std::regex_match(clubsLine, clubs,
+                             std::regex("Clubs: managers ([0-9]+), caretakers ([0-9]+), player-managers "
+                                        "([0-9]+), without ([0-9]+); staff posts ([0-9]+); ground places "
+                                        "([0-9]+)")))
+            << clubsLine;
+        const int leagueClubs = nation == 0 ? 114 : 40;
+        EXPECT_EQ(std::stoi(clubs[1]) + std::stoi(clubs[2]) + std::stoi(clubs[3]) + std::stoi(clubs[4]),
+                  leagueClubs)
+            << clubsLine;
+        EXPECT_GT(std::stoi(clubs[5]), 0) << clubsLine;
+        EXPECT_LE(std::stoi(clubs[5]), 11 * leagueClubs) << clubsLine;
+        EXPECT_GE(std::stoll(clubs[6]), 4000LL * leagueClubs) << "every stand holds 1,000 places or more";
+        EXPECT_EQ(std::stoll(clubs[6]) % 1000, 0) << clubsLine;
         EXPECT_TRUE(
             std::regex_match(lines.back(), std::regex("[A-Z][a-z]+ [0-9]+ [A-Z][a-z]+ 1998, season 0 day 81: "
                                                       "state hash [0-9a-f]{16} \\(stand-in results\\)")))
@@ -230,7 +247,8 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
     ASSERT_GE(lines.size(), 4u);
     for (int k = 0; k < 4; ++k) ASSERT_EQ(lines[static_cast<size_t>(k)].rfind("Cup ", 0), 0u) << run.output;
     lines.erase(lines.begin(), lines.begin() + 4);
-    ASSERT_EQ(lines.size(), 12u) << run.output; // five season-end lines, five tables, the money, the close
+    // Five season-end lines, five tables, the money, the clubs, the close.
+    ASSERT_EQ(lines.size(), 13u) << run.output;
     const std::regex line(
         "Division ([1-5]) 1998/99: champions ([^;]+); runners-up ([^;]+); promoted ([^;]+); "
         "relegated ([^;]+); play-offs (.+) won by (.+)");

@@ -25,11 +25,13 @@ constexpr const char kUsage[] =
     "       season --load SLOT --seed S --days D [--game DIR] [--save SLOT]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), plays D days (0 to 36500) and prints each division's table, the\n"
-    "  money (the pool, the league clubs' balances, their total and the pool's rates) and a\n"
-    "  closing line with the date and the hash of the game state. At each turn of the season it\n"
-    "  prints a line per division of the season just finished: its champions and runners-up, the\n"
-    "  clubs promoted and relegated and its play-off's entrants and winner. On the day a cup's final\n"
-    "  is decided it prints the cup (0 to 6), the season, the winner and the runner-up.\n"
+    "  money (the pool, the league clubs' balances, their total and the pool's rates), the clubs\n"
+    "  (managers, caretakers, player-managers and clubs without one; staff posts under contract; the\n"
+    "  places of the grounds) and a closing line with the date and the hash of the game state. At\n"
+    "  each turn of the season it prints a line per division of the season just finished: its\n"
+    "  champions and runners-up, the clubs promoted and relegated and its play-off's entrants and\n"
+    "  winner. On the day a cup's final is decided it prints the cup (0 to 6), the season, the\n"
+    "  winner and the runner-up.\n"
     "  --load SLOT  starts from the saved game of the slot (0 to 32767) instead of a new game; the\n"
     "               nation is the saved game's, and S seeds the random generator, whose state a\n"
     "               saved game does not hold. Slot 100 is the data disc's saved game.\n"
@@ -193,6 +195,7 @@ int main(int argc, char** argv) {
 
     for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
     std::printf("%s\n", MoneyLine().c_str());
+    std::printf("%s\n", ClubsLine().c_str());
     std::printf("%s\n", ClosingLine(StandInPlayedCount() > 0).c_str());
     std::fflush(stdout);
     HeadlessShutDown();

@@ -3,13 +3,19 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "database/club.h"
 #include "database/funcs.h"
+#include "database/player.h"
+#include "headless/frontend.h"
 #include "headless/statehash.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/finance.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
+#include "season/squadlist.h"
+#include "season/stadiums.h"
+#include "season/staff.h"
 
 namespace {
 
@@ -92,6 +98,30 @@ std::string MoneyLine() {
                   "Money: pool %" PRId64 ", clubs %" PRId64 ", total %" PRId64 "; TxLevy %d, PoolTax %d, "
                   "InterestRate %d",
                   money.pool, money.clubs, money.Total(), c.TxLevy, c.PoolTax, c.InterestRate);
+    return text;
+}
+
+std::string ClubsLine() {
+    int64_t managers = 0, caretakers = 0, playerManagers = 0, without = 0, posts = 0, places = 0;
+    for (int16_t club : LeagueClubs()) {
+        const int16_t manager = FindClubManager(club);
+        if (manager == kNoClubManager)
+            ++without;
+        else if (GetPlayerCaretaker(manager))
+            ++caretakers;
+        else if (GetPlayerTarrowby(manager))
+            ++playerManagers;
+        else
+            ++managers;
+        for (int16_t role = 0; role < kStaffRoles; ++role)
+            if (GetClubStaffContract(club, role) != 0) ++posts;
+        for (int stand = 0; stand < kStands; ++stand) places += int64_t{GetStandCapacity(club, stand)} * 1000;
+    }
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Clubs: managers %" PRId64 ", caretakers %" PRId64 ", player-managers %" PRId64
+                  ", without %" PRId64 "; staff posts %" PRId64 "; ground places %" PRId64,
+                  managers, caretakers, playerManagers, without, posts, places);
     return text;
 }
 

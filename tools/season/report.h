@@ -11,6 +11,10 @@ std::string DivisionLine(int16_t division);
 // "Money: pool <P>, clubs <C>, total <T>; TxLevy <x>, PoolTax <y>, InterestRate <z>": the pool, the sum
 // of the played nation's league balances and the two together, with the pool's three rates.
 std::string MoneyLine();
+// "Clubs: managers <a>, caretakers <b>, player-managers <c>, without <d>; staff posts <e>; ground places
+// <f>" over the played nation's league clubs: each club once by its manager (a caretaker, else a playing
+// manager, else a manager, or none), its staff posts under contract, and its stands' places.
+std::string ClubsLine();
 // "<weekday> <day> <month> <year>, season <n> day <day>: state hash <16 hex digits>", with
 // " (stand-in results)" when the match-day stand-in gave results.
 std::string ClosingLine(bool standInResults);
