@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "database/player.h"
-#include "database/seasonentry.h"
 #include "headless/environment.h"
 #include "platform/random.h"
+#include "query/seasonentry.h"
 #include "season/calendar.h"
 #include "season/valuation.h"
 

@@ -16,6 +16,7 @@
 #include "season/fixtures.h"
 #include "season/humanclub.h"
 #include "season/leaguefixtures.h"
+#include "season/managers.h"
 #include "season/squadlist.h"
 
 namespace {
@@ -95,15 +96,11 @@ int16_t TBX_FindClubByTeamNumber(int16_t team) {
 }
 
 int16_t TBX_GetFormation(int16_t club) {
-    return static_cast<int16_t>(GetPlayerTactic(FindClubManager(club)));
-}
-
-int16_t TBX_GetManagerStyle(int16_t player) {
-    return static_cast<int16_t>(GetPlayerPersonalityStat(player, kStatOutlook) / 20);
+    return ReturnPlayerTactic(FindClubManager(club));
 }
 
 int16_t TBX_GetClubManagerStyle(int16_t club) {
-    return TBX_GetManagerStyle(FindClubManager(club));
+    return GetPlayerPersonalityGrade(FindClubManager(club));
 }
 
 namespace {

@@ -14,10 +14,9 @@ int16_t TBX_GetDivisionLetterTextId(int16_t division);
 int16_t TBX_FindHumanClub(int16_t manager);
 int16_t TBX_GetClubTeamNumber(int16_t club);
 int16_t TBX_FindClubByTeamNumber(int16_t team);
-// The formation (0 .. 7) held in the tactic field of the club's manager.
+// The match engines' tactic queries: the formation (0 .. 7) held in the tactic field of the club's
+// manager, and the manager's style, the variant of his formation (his Outlook grade).
 int16_t TBX_GetFormation(int16_t club);
-// A manager's style, the variant of his formation: his Outlook grade (personality stat 21 / 20).
-int16_t TBX_GetManagerStyle(int16_t player);
 int16_t TBX_GetClubManagerStyle(int16_t club);
 
 // Competitions by their codes, as the screens and the match engines name them.

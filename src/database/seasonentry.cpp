@@ -4,18 +4,6 @@
 
 #include "database/bitfield.h"
 #include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/training.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
-#include "season/clubsquads.h"
-#include "season/humanclub.h"
-#include "season/matchday.h"
-#include "season/seasondrivers.h"
-#include "season/squadlist.h"
-#include "season/staff.h"
-#include "season/teamselection.h"
-#include "season/transferlog.h"
 
 namespace {
 
@@ -63,52 +51,6 @@ void AppendGoals(ClubRecord* club, const uint8_t* side, int halfOffset) {
 
 } // namespace
 
-void TBX_NewGameSetup() {
-    NewGameSetup();
-}
-
-void TBX_ClearTransferLog() {
-    for (TransferLogRecord& record : TransferLog) record.fill(0xFF);
-}
-
-void TBX_DoDay() {
-    SetBusyPointer(1);
-    const int16_t season = SeasonCalendar.SeasonNumber;
-    AdvanceOneDay();
-    if (SeasonCalendar.SeasonNumber != season) BuildSquadTrainingTable(FindHumanClub(1));
-    SetBusyPointer(0);
-}
-
-int16_t TBX_PlayMatchDay(int16_t* fixture) {
-    return PlayMatchDay(fixture);
-}
-
-void TBX_FindHumanFixtureToday() {
-    FindHumanFixtureToday();
-}
-
-int16_t TBX_ReorderTodaysFixtures() {
-    return ReorderTodaysFixtures();
-}
-
-void TBX_HireComputerClubStaff() {
-    HireComputerClubStaff();
-}
-
-void TBX_ManageAllClubSquads(int16_t mode) {
-    ManageAllClubSquads(mode);
-}
-
-void TBX_HireCoachesForHumanClubs() {
-    HireCoachesForHumanClubs();
-}
-
-void TBX_SelectClubTeam(int16_t club, int16_t substitutes) {
-    SquadManager = FindClubManager(club);
-    BuildSquadList(club);
-    SelectClubTeam(club, substitutes, 0, 0);
-}
-
 void TBX_ShowBlankBackground() {
     DoBackground(0);
     SaveMenuBackground();
@@ -118,22 +60,6 @@ void TBX_ShowBlankBackground() {
 // The match-day screen sets MatchPresentation once the screens exist; until then the match is
 // played as the day's other matches are.
 void TBX_RunMatchDayScreen() {}
-
-void TBX_StoreTeamTrainingSettings() {
-    StoreTeamTrainingSettings();
-}
-
-void TBX_ResetTeamTrainingWheels() {
-    ResetTeamTrainingWheels();
-}
-
-void TBX_BuildSquadTrainingTable(int16_t club) {
-    BuildSquadTrainingTable(club);
-}
-
-void TBX_InstallHumanManager(int16_t manager, int16_t oldManager) {
-    InstallHumanManager(manager, oldManager);
-}
 
 void TBX_ClearFixturePlayerReports(FixtureRecord* fixture, int16_t side) {
     for (int slot = 0; slot < kFixtureReportsPerSide; ++slot) {

@@ -1,5 +1,5 @@
-// The query layer's entry points through which the front end drives the season, and the records
-// that the match day writes after a played match.
+// What the season's match day calls of the query layer: the match-day screen before a match, and the
+// records it writes after a played match.
 #pragma once
 
 #include <cstddef>
@@ -9,23 +9,10 @@
 #include "database/handover.h"
 #include "season/fixtures.h"
 
-// The front end's entry points.
-void TBX_NewGameSetup();
-void TBX_ClearTransferLog();
-void TBX_DoDay();
-int16_t TBX_PlayMatchDay(int16_t* fixture);
-void TBX_FindHumanFixtureToday();
-int16_t TBX_ReorderTodaysFixtures();
-void TBX_HireComputerClubStaff();
-void TBX_ManageAllClubSquads(int16_t mode);
-void TBX_HireCoachesForHumanClubs();
-void TBX_SelectClubTeam(int16_t club, int16_t substitutes);
+// Before a human manager's match: menu background 0 shown and kept, and the match-day screen, which
+// chooses how the match is played.
 void TBX_ShowBlankBackground();
 void TBX_RunMatchDayScreen();
-void TBX_StoreTeamTrainingSettings();
-void TBX_ResetTeamTrainingWheels();
-void TBX_BuildSquadTrainingTable(int16_t club);
-void TBX_InstallHumanManager(int16_t manager, int16_t oldManager);
 
 // After a played match, for one side; the callers guarantee a valid record and a side of 0 or 1.
 void TBX_ClearFixturePlayerReports(FixtureRecord* fixture, int16_t side);

@@ -1,10 +1,13 @@
 #include "query/transfers.h"
 
 #include "season/bids.h"
+#include "season/buying.h"
 #include "season/contracts.h"
 #include "season/finance.h"
+#include "season/managers.h"
 #include "season/squadlist.h"
 #include "season/transfermarket.h"
+#include "season/transfers.h"
 #include "season/valuation.h"
 
 int16_t TBX_EvaluateContractOffer(int16_t player, int16_t club, int16_t months, int16_t bigClubRelease,
@@ -33,6 +36,26 @@ int16_t TBX_FindFreeBidInfo() {
     return FindFreeBidInfo();
 }
 
+int16_t TBX_RegisterClubBid(int16_t club, int16_t player, int32_t price, int16_t position) {
+    return RegisterClubBid(club, player, price, position);
+}
+
+void TBX_ClearClubBidsForPlayer(int16_t club, int16_t player) {
+    ClearClubBidsForPlayer(club, player);
+}
+
+int16_t TBX_CountClubBidsForPlayer(int16_t club, int16_t player) {
+    return CountClubBidsForPlayer(club, player);
+}
+
+void TBX_TogglePlayerLoan(int16_t player, int16_t club) {
+    TogglePlayerLoan(player, club);
+}
+
+void TBX_CompleteTransfer(int16_t player, int16_t club, int32_t fee) {
+    CompleteTransfer(player, club, fee);
+}
+
 int32_t TBX_GetPlayerValue(int16_t player) {
     return GetPlayerValue(player);
 }
@@ -47,6 +70,10 @@ int32_t TBX_RoundPriceToTens(int32_t amount) {
 
 int32_t TBX_RoundPriceToTwoDigits(int32_t amount) {
     return RoundPriceToTwoDigits(amount);
+}
+
+int32_t TBX_RoundDownTo25(int32_t amount) {
+    return RoundDownTo25(amount);
 }
 
 int32_t TBX_GetClubTransferBudget(int16_t club) {

@@ -6,7 +6,6 @@
 #include "database/humanbusiness.h"
 #include "database/newgame.h"
 #include "database/player.h"
-#include "database/seasonentry.h"
 #include "menus/training.h"
 #include "platform/bytes.h"
 #include "platform/poll.h"
@@ -124,8 +123,8 @@ constexpr SequenceStep kNewGameSteps[] = {
     {"BuildClubStrengthTable", BuildClubStrengthTable},
     {"PreSeasonDays", WalkPreSeasonDays},
     {"Nothing", NothingToDo},
-    {"TBX_ResetTeamTrainingWheels", TBX_ResetTeamTrainingWheels},
-    {"TBX_StoreTeamTrainingSettings", TBX_StoreTeamTrainingSettings},
+    {"ResetTeamTrainingWheels", ResetTeamTrainingWheels},
+    {"StoreTeamTrainingSettings", StoreTeamTrainingSettings},
 };
 static_assert(sizeof(kNewGameSteps) / sizeof(kNewGameSteps[0]) == 19);
 

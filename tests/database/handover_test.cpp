@@ -11,6 +11,7 @@
 #include "database/handover.h"
 #include "database/player.h"
 #include "menus/screendata.h"
+#include "season/managers.h"
 #include "season/squadlist.h"
 #include "support/database.h"
 #include "support/host.h"
@@ -146,8 +147,8 @@ TEST_F(HandOverTactics, HumanSidesTakeTheirTacticsComputerSidesTheirManagers) {
     SetPlayerManager(manager, 1);
     Write(PlayerPermRecords[static_cast<size_t>(manager)], kPermTactic, 3);
     EXPECT_EQ(TBX_GetFormation(1), 3);
-    EXPECT_EQ(TBX_GetClubManagerStyle(1), TBX_GetManagerStyle(manager));
-    EXPECT_EQ(TBX_GetManagerStyle(manager), GetPlayerPersonalityStat(manager, 21) / 20);
+    EXPECT_EQ(TBX_GetClubManagerStyle(1), GetPlayerPersonalityGrade(manager));
+    EXPECT_EQ(GetPlayerPersonalityGrade(manager), GetPlayerPersonalityStat(manager, 21) / 20);
     HumanTacticNumber = 101;
     HumanTacticOption = 7;
     CustomTactics[11][219] = 0x42;
@@ -160,7 +161,8 @@ TEST_F(HandOverTactics, HumanSidesTakeTheirTacticsComputerSidesTheirManagers) {
     EXPECT_EQ(LoadU16(human + kTeamTacticOption), 7u);
     EXPECT_EQ(human[kTeamCustomTactics + 11 * kTacticRecordSize + 219], 0x42);
     const uint8_t* computer = GetTeamInfo(info, 1);
-    EXPECT_EQ(LoadU16(computer + kTeamTactic), static_cast<uint32_t>(3 * 12 + TBX_GetManagerStyle(manager)));
+    EXPECT_EQ(LoadU16(computer + kTeamTactic),
+              static_cast<uint32_t>(3 * 12 + GetPlayerPersonalityGrade(manager)));
     EXPECT_EQ(LoadU16(computer + kTeamTacticOption), 0u);
     EXPECT_EQ(computer[kTeamCustomTactics], 0xFF) << "a computer side's custom tactics are not written";
     CustomTactics = {};

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/seasonentry.h"
 #include "database/smalltables.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
+#include "query/seasonentry.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/fixtures.h"

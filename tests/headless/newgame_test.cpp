@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/humanbusiness.h"
 #include "database/newgame.h"
 #include "database/player.h"
-#include "database/seasonentry.h"
 #include "database/smalltables.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/statehash.h"
+#include "query/humanbusiness.h"
+#include "query/seasonentry.h"
 #include "season/calendar.h"
 #include "season/finance.h"
 #include "season/fixtures.h"

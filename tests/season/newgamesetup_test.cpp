@@ -10,11 +10,11 @@
 #include "database/club.h"
 #include "database/newgame.h"
 #include "database/player.h"
-#include "database/seasonentry.h"
 #include "database/smalltables.h"
 #include "host/hostcontrol.h"
 #include "menus/training.h"
 #include "platform/random.h"
+#include "query/seasonentry.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
@@ -162,8 +162,8 @@ TEST_F(NewGameSetupTest, TheStepsRunInTheirOrder) {
                                                "BuildClubStrengthTable",
                                                "PreSeasonDays",
                                                "Nothing",
-                                               "TBX_ResetTeamTrainingWheels",
-                                               "TBX_StoreTeamTrainingSettings",
+                                               "ResetTeamTrainingWheels",
+                                               "StoreTeamTrainingSettings",
                                                "ResetSeasonFinances",
                                                "CarryBalanceForward"};
     EXPECT_EQ(g_processes, expected);

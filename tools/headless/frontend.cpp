@@ -1,11 +1,11 @@
 #include "headless/frontend.h"
 
 #include "database/club.h"
-#include "database/humanbusiness.h"
-#include "database/seasonentry.h"
 #include "headless/standin.h"
 #include "menus/menucont.h"
 #include "platform/random.h"
+#include "query/humanbusiness.h"
+#include "query/seasonentry.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/leaguetable.h"

@@ -10,9 +10,9 @@
 #include "database/funcs.h"
 #include "database/handover.h"
 #include "database/player.h"
-#include "database/seasonentry.h"
 #include "menus/livematch.h"
 #include "predict/predict.h"
+#include "query/seasonentry.h"
 #include "season/matchsides.h"
 #include "season/squadlist.h"
 

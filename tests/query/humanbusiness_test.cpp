@@ -1,4 +1,4 @@
-#include "database/humanbusiness.h"
+#include "query/humanbusiness.h"
 
 #include <gtest/gtest.h>
 
