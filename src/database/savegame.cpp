@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -342,6 +343,7 @@ enum SavedBlock : size_t {
     kBlockTactic = 58,
     kBlockTrainingTableAgain = 60,
     kBlockTrainingSlots = 61,
+    kBlockStadiumPlans = 63,
     kBlockSetPieceChoice = 64,
     kBlockChampLeagueGroups = 68,
     kBlockMonthAwards = 69,
@@ -601,6 +603,30 @@ bool AreSmallTablesValid(std::span<const uint8_t> injuries, std::span<const uint
     return true;
 }
 
+// Every entry of a table of three signed words holds each word within its range.
+bool WordsInRanges(std::span<const uint8_t> table,
+                   std::initializer_list<std::pair<int16_t, int16_t>> ranges) {
+    const size_t stride = 2 * ranges.size();
+    for (size_t at = 0; at + stride <= table.size(); at += stride) {
+        size_t word = at;
+        for (const auto& [lo, hi] : ranges) {
+            const int16_t value = S16At(table, word);
+            if (value < lo || value > hi) return false;
+            word += 2;
+        }
+    }
+    return true;
+}
+
+// Planned styles -1 .. 7, places 0 .. 31 (what a stand's field holds); applications with a decision day
+// -1 .. 365 and an answer -1 .. 1.
+bool AreStadiumPlansValid(std::span<const uint8_t> plans) {
+    return WordsInRanges(plans, {{-1, 7}, {0, 31}, {0, 31}});
+}
+bool AreJobApplicationsValid(std::span<const uint8_t> applications) {
+    return WordsInRanges(applications, {{-1, kClubNumbers - 1}, {-1, kNewSeasonDay - 1}, {-1, 1}});
+}
+
 bool IsPackedCupValid(const StagedBlocks& save) {
     PackedCupTableRecord packed;
     ByteReader entries(save.Block(kBlockCupEntries));
@@ -694,6 +720,8 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     if (!ClubWords(save.Block(kBlockMonthAwards), 4, 2) ||
         !ClubWords(save.Block(kBlockJobApplications), 6, 0))
         return Refuse("club of the awards or job applications");
+    if (!AreJobApplicationsValid(save.Block(kBlockJobApplications))) return Refuse("job application");
+    if (!AreStadiumPlansValid(save.Block(kBlockStadiumPlans))) return Refuse("stadium plan");
     int16_t tactic = S16At(save.Block(kBlockTactic));
     if (tactic < 0 || tactic > kLastTacticNumber) return Refuse("tactic");
 

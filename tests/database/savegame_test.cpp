@@ -30,6 +30,7 @@
 #include "season/humanclub.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
+#include "season/stadiums.h"
 #include "season/staffmarket.h"
 #include "season/textmess.h"
 #include "season/transferlog.h"
@@ -311,6 +312,33 @@ TEST_F(SaveGameTest, TheRatesLoadAtTheEndsOfTheirRanges) {
     }
 }
 
+// The plans and the applications at the ends of their ranges load as they were saved.
+TEST_F(SaveGameTest, PlansAndApplicationsLoadAtTheEndsOfTheirRanges) {
+    PlayGame(5);
+    StadiumPlan[0][0] = {-1, 0, 0};
+    StadiumPlan[1][2] = {7, 31, 31};
+    StadiumPlan[3][3] = {0, 0, 31};
+    JobApplication[0] = {-1, -1, -1};
+    JobApplication[1] = {249, 365, 1};
+    JobApplication[3] = {0, 0, 0};
+    const auto plans = StadiumPlan;
+    const auto applications = JobApplication;
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    ClearStadiumPlans();
+    JobApplication.fill({-1, -1, -1});
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    for (size_t m = 0; m < 4; ++m) {
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(StadiumPlan[m][k].style, plans[m][k].style) << m << " " << k;
+            EXPECT_EQ(StadiumPlan[m][k].planned, plans[m][k].planned) << m << " " << k;
+            EXPECT_EQ(StadiumPlan[m][k].building, plans[m][k].building) << m << " " << k;
+        }
+        EXPECT_EQ(JobApplication[m].club, applications[m].club) << m;
+        EXPECT_EQ(JobApplication[m].day, applications[m].day) << m;
+        EXPECT_EQ(JobApplication[m].accepted, applications[m].accepted) << m;
+    }
+}
+
 struct Corruption {
     const char* name;
     std::function<void(Bytes& save, Bytes& perm)> change;
@@ -424,6 +452,32 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
          [field](Bytes& s, Bytes& p) {
              PutS16(s, field(78), 250);
              PutS16(p, PermJobsAt(), 250);
+         },
+         kFileWrongFormat},
+        {"stadium plan style 8", [field](Bytes& s, Bytes&) { PutS16(s, field(63, 6 * 5), 8); },
+         kFileWrongFormat},
+        {"stadium plan style -2", [field](Bytes& s, Bytes&) { PutS16(s, field(63, 6 * 15), -2); },
+         kFileWrongFormat},
+        {"stadium plan of 32 places", [field](Bytes& s, Bytes&) { PutS16(s, field(63, 6 * 3 + 2), 32); },
+         kFileWrongFormat},
+        {"stadium plan building -1", [field](Bytes& s, Bytes&) { PutS16(s, field(63, 6 * 9 + 4), -1); },
+         kFileWrongFormat},
+        {"job application day 366",
+         [field](Bytes& s, Bytes& p) {
+             PutS16(s, field(78, 6 + 2), 366);
+             PutS16(p, PermJobsAt() + 6 + 2, 366);
+         },
+         kFileWrongFormat},
+        {"job application day -2",
+         [field](Bytes& s, Bytes& p) {
+             PutS16(s, field(78, 2), -2);
+             PutS16(p, PermJobsAt() + 2, -2);
+         },
+         kFileWrongFormat},
+        {"job application answer 2",
+         [field](Bytes& s, Bytes& p) {
+             PutS16(s, field(78, 18 + 4), 2);
+             PutS16(p, PermJobsAt() + 18 + 4, 2);
          },
          kFileWrongFormat},
         {"no permanent file", [](Bytes&, Bytes& p) { p.clear(); }, kPermFileFailed},
