@@ -420,6 +420,7 @@ void ClearGameDatabase() {
     MoneyPool = kMoneyPoolAtStart;
     ClearClubStrengthTable();
     SackedManager = 0;
+    JobOfferClub = -1;
     JobOfferManager = 0;
     SackingClub = -1;
 

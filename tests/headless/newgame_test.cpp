@@ -21,8 +21,10 @@
 #include "season/fixtures.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
+#include "season/managers.h"
 #include "season/nationalsquads.h"
 #include "season/squadlist.h"
+#include "season/stadiums.h"
 #include "season/teamselection.h"
 #include "support/database.h"
 #include "support/daywalker.h"
@@ -135,6 +137,32 @@ TEST_P(GeneratedNewGameTest, TheHumanManagersListsStartEmpty) {
     EXPECT_TRUE(allFree(HumanOfferSlots));
     EXPECT_TRUE(allFree(HumanSalesPlayers));
     EXPECT_TRUE(allFree(HumanSalesClubs));
+}
+
+// Nothing of an earlier game's job market or stadium plans reaches a new one.
+TEST_P(GeneratedNewGameTest, TheJobMarketAndTheStadiumPlansStartEmpty) {
+    JobOfferClub = 12;
+    JobOfferManager = 1;
+    SackedManager = 2;
+    SackingClub = 7;
+    JobApplication[2] = {5, 40, 1};
+    StadiumPlan[1][3] = {6, 10, 4};
+    HeadlessNewGame(Nation(), 1);
+    EXPECT_EQ(JobOfferClub, -1);
+    EXPECT_EQ(JobOfferManager, 0);
+    EXPECT_EQ(SackedManager, 0);
+    EXPECT_EQ(SackingClub, -1);
+    for (const JobApplicationEntry& a : JobApplication) {
+        EXPECT_EQ(a.club, -1);
+        EXPECT_EQ(a.day, -1);
+        EXPECT_EQ(a.accepted, -1);
+    }
+    for (const auto& manager : StadiumPlan)
+        for (const StadiumPlanEntry& plan : manager) {
+            EXPECT_EQ(plan.style, -1);
+            EXPECT_EQ(plan.planned, 0);
+            EXPECT_EQ(plan.building, 0);
+        }
 }
 
 // Two whole seasons through two turns of the season, each day as the front end plays it.
