@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "season/bids.h"
 #include "season/calendar.h"
+#include "season/clubform.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/humanclub.h"
@@ -174,6 +175,37 @@ TEST_F(ManagersTest, ASpiritlessManagerWalksOutOfAComputerClubOnly) {
     }
     EXPECT_GT(walkOuts, 80);
     EXPECT_LT(humanSackings, 20);
+}
+
+// An ambitious manager of a club doing better than its strength, but out of form, may resign; one of
+// great spirit at a club of Rep 63 makes the draw's range 0 or less, and goes.
+TEST_F(ManagersTest, AnAmbitiousManagerOutOfFormResigns) {
+    AddClub(0, {.rep = 63});
+    AddClub(1);
+    AddClub(2);
+    // Expected last of three, first in the table: a place rating of 15; no match yet: a form of 30.
+    ClubStrengthTable[0] = {1, 3};
+    ClubStrengthTable[1] = {2, 2};
+    ClubStrengthTable[2] = {0, 1};
+    ClubStrengthCount = 3;
+    RankClubs({0, 1, 2});
+    for (uint8_t spirit : {201, 255}) {
+        SCOPED_TRACE(static_cast<int>(spirit));
+        const int16_t manager = Manager(0, 63);
+        GiveTemper(manager, 20 + spirit % 7, 0, 0, spirit);
+        SetPlayerApps(manager, 50); // far from his review
+        ReviewClubManagers();
+        EXPECT_EQ(GetPlayerClub(manager), kNoClub);
+        EXPECT_EQ(GetPlayerWage(manager), 0);
+        EXPECT_EQ(GetClubRep(0), 63) << "no sacking";
+    }
+    // A manager of no more standing than the club is not ambitious: he stays, a week nearer his review.
+    const int16_t modest = Manager(0, 40);
+    GiveTemper(modest, 30, 0, 0, 255);
+    SetPlayerApps(modest, 50);
+    ReviewClubManagers();
+    EXPECT_EQ(GetPlayerClub(modest), 0);
+    EXPECT_EQ(GetPlayerApps(modest), 49);
 }
 
 TEST_F(ManagersTest, OnlyHumanManagerOneIsOfferedAJob) {
