@@ -277,7 +277,50 @@ struct MatchStateRecord {
     PerSide<int16_t> ShapeJitter{};
     PerSide<int16_t> ShapeZone{};
     int16_t ShootOutKicks = 0;
-    // Ball.
+    // The chase: each side's figure sent to the ball (kNoChaser none) and the steps for which the ranking
+    // leaves it; the pause after a deflection in which nobody meets the ball.
+    PerSide<int16_t> ChaserHoldSteps{};
+    int32_t DeflectPause = 0;
+    int16_t RecentKicker = -1;
+    int16_t RecentKickerSteps = 0;
+    // The passes not yet settled (-1: none), the last shooter, and where the ball went out or was taken.
+    int8_t PassFrom = -1;
+    int8_t PassTo = -1;
+    int8_t LongPassFrom = -1;
+    int8_t LongPassTo = -1;
+    int8_t CrossFrom = -1;
+    int8_t CrossTo = -1;
+    int16_t ShotFrom = -1;
+    int16_t OutToucher = -1;
+    int16_t ThrowInX = 0;
+    int16_t ThrowInY = 0;
+    int16_t CornerSpotX = 0;
+    int16_t CornerSpotY = 0;
+    int16_t GoalKickSpotX = 0;
+    int16_t GoalKickSpotY = 0;
+    // The movement operations' results, read at once by their callers.
+    int32_t VecSin = 0;
+    int32_t VecCos = 0;
+    int16_t PointDistance = 0;
+    int16_t GoalDistance = 0;
+    // The kick set-ups' targets and the flight predictions' results.
+    int16_t ReachSteps = 0;
+    int16_t ReachX = 0;
+    int16_t ReachY = 0;
+    int16_t ReachHeight = 0;
+    int16_t ReachDistance = 0;
+    int16_t LandingX = 0;
+    int16_t LandingY = 0;
+    uint16_t LandingMarked = 0;
+    int16_t PassReceiver = -1;
+    int16_t PassTargetX = 0;
+    int16_t PassTargetY = 0;
+    int16_t AimX = 0;
+    int16_t AimY = 0;
+    // Ball: the working copy of the ball figure's place during its step, its 16.16 place (the fraction
+    // carries from step to step), its height in whole units, its velocity and the curl of a curled kick.
+    int16_t BallX = 0;
+    int16_t BallY = 0;
     int32_t BallX16 = 0;
     int32_t BallY16 = 0;
     int32_t BallHeight16 = 0;
@@ -285,7 +328,27 @@ struct MatchStateRecord {
     int32_t BallVelX = 0; // 16.16 per step
     int32_t BallVelY = 0;
     int32_t BallVelZ = 0;
+    int32_t BallCurlX = 0; // added to the velocity for BallCurlSteps more steps
+    int32_t BallCurlY = 0;
+    int32_t BallCurlZ = 0;
+    int16_t BallCurlSteps = 0;
     int16_t BallCourse = 256; // 256: no course
+    uint8_t BallSpeed = 0;    // the whole parts of |BallVelX| and |BallVelY|, added
+    // The ball's place a little, more and much further along its velocity (open play and offside).
+    int16_t BallAheadX1 = 0;
+    int16_t BallAheadY1 = 0;
+    int16_t BallAheadX2 = 0;
+    int16_t BallAheadY2 = 0;
+    int16_t BallAheadX3 = 0;
+    int16_t BallAheadY3 = 0;
+    // The cell the boundary check looks at, and its verdict: non-zero once the ball met the frame, a net
+    // or a wall there.
+    int16_t SweepX = 0;
+    int16_t SweepY = 0;
+    int16_t SweepHits = 0;
+    int16_t NoTouchSteps = 0;       // after a kick, steps in which nobody controls the ball
+    int16_t WoodworkPause = 0;      // after a post or the bar, steps in which the woodwork lets it through
+    int16_t FormationHoldSteps = 0; // steps in which the shapes stay
     float BallRoll = 0;
     float BallBounce = 0;
     int32_t WindX = 0;

@@ -17,7 +17,12 @@ void RunMatchPhase();
 
 constexpr int16_t kPhaseOpenPlay = 0;
 constexpr int16_t kPhaseOffside = 2;
+constexpr int16_t kPhaseThrowIn = 3;
+constexpr int16_t kPhaseGoalKick = 4;
+constexpr int16_t kPhaseCorner = 5;
 constexpr int16_t kPhaseGoal = 9;
+constexpr int16_t kPhaseKeeperHolds = 12;
 constexpr int16_t kPhaseEndOfPeriod = 14;
+constexpr int16_t kPhasePenaltyKick = 19;
 constexpr int16_t kPhaseShootOut = 20;
 constexpr int16_t kPhasePeriodStart = 25;
