@@ -13,7 +13,8 @@
 struct ReportLog {
     std::vector<int16_t> sounds;
     std::vector<int16_t> infoBars;
-    std::vector<float> spins; // b of each SetBallSpin
+    std::vector<float> spins;            // b of each SetBallSpin
+    std::vector<int16_t> highlightTypes; // of each ActivateHighLight
     int paced = 0;
     int highlights = 0;
     int replaysStarted = 0;
