@@ -4,6 +4,8 @@
 
 #include "database/texts.h"
 #include "formats/gamesets.h"
+#include "mq/sim/ball.h"
+#include "mq/sim/chasers.h"
 #include "mq/sim/driver.h"
 #include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
@@ -80,6 +82,27 @@ void PlaceForOpenPlay(int16_t state) {
 
 void StepMatch(int steps) {
     for (int k = 0; k < steps; ++k) SimulationStep();
+}
+
+void StepBall(int steps) {
+    for (int k = 0; k < steps; ++k) {
+        RankByBallDistance();
+        BallUpdate();
+        FrameCounters();
+        OffsideLinesUpdate();
+    }
+}
+
+void KickBall(int16_t x, int16_t y, int16_t h, int32_t vx, int32_t vy, int32_t vz) {
+    PlaceBall(x, y);
+    MatchStateRecord& m = MatchState;
+    m.BallHeight = h;
+    m.BallHeight16 = h * kFixedOne;
+    m.BallVelX = vx;
+    m.BallVelY = vy;
+    m.BallVelZ = vz;
+    m.NoTouchSteps = 16;
+    UpdateBallCourse();
 }
 
 void Match3DTest::SetUp() {
