@@ -14,6 +14,11 @@
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "menus/screendata.h"
+#include "menus/screens/c_mn8.h"
+#include "menus/screens/compare.h"
+#include "menus/screens/improvement.h"
+#include "menus/screens/m_mn7.h"
+#include "menus/screens/playerhistory.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "predict/predict.h"
@@ -646,9 +651,15 @@ const MenuItem StandInScreen[] = {
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
 
-const MenuItem* ScreenSet(int16_t) {
-    // No screen of the management game is built yet.
-    return StandInScreen;
+const MenuItem* ScreenSet(int16_t option) {
+    switch (option) {
+        case 7: return SquadScreen;
+        case 22: return CompareScreen;
+        case 30: return SquadStatsScreen;
+        case 40: return ImprovementScreen;
+        case 73: return PlayerHistoryScreen;
+        default: return StandInScreen;
+    }
 }
 
 // ---- The screen header ----

@@ -124,7 +124,8 @@ protected:
 TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
     std::vector<int16_t> screens;
     for (int16_t o = 1; o <= kLastMenuOption; ++o)
-        if (o != 2 && o != 23 && o != 37 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 && o != 1)
+        if (o != 2 && o != 7 && o != 22 && o != 30 && o != 40 && o != 73 && o != 23 && o != 37 && o != 67 &&
+            o != 75 && !(o >= 53 && o <= 55) && o != 68 && o != 1)
             screens.push_back(o);
     for (int16_t option : screens) {
         SCOPED_TRACE(option);
@@ -173,13 +174,13 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
-    // From the Squad the bar's Global Menus open the Office; its exit returns to the Squad, whose
+    // From a stand-in the bar's Global Menus open the Office; its exit returns to the stand-in, whose
     // exit has nowhere else to go.
-    EXPECT_TRUE(TurnWith(7, "screen 7\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 30\n"));
+    EXPECT_TRUE(TurnWith(18, "screen 18\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 30\n"));
     EXPECT_EQ(MenuOption, 3);
     EXPECT_TRUE(TurnWith(3, Exit(3)));
-    EXPECT_EQ(MenuOption, 7);
-    EXPECT_TRUE(TurnWith(7, Exit(7)));
+    EXPECT_EQ(MenuOption, 18);
+    EXPECT_TRUE(TurnWith(18, Exit(18)));
     EXPECT_EQ(MenuOption, kTitleScreen);
     // The title's exit keeps the title.
     EXPECT_TRUE(TurnWith(kTitleScreen, Exit(kTitleScreen)));
@@ -227,8 +228,8 @@ TEST_F(FrontEndTest, TeamTrainingNeedsTheClauseAndPlayersBackFromHoliday) {
         SeasonCalendar.DayNo = c.day;
         // Club Menus from x 132; Team Training is its fourth row. A refusal leaves the screen on,
         // and its exit then goes back to the title.
-        const std::string bar = "screen 7\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
-        EXPECT_TRUE(TurnWith(7, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
+        const std::string bar = "screen 18\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
+        EXPECT_TRUE(TurnWith(18, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
         if (c.message) {
             EXPECT_TRUE(Drew(c.message));
         }

@@ -1,0 +1,3 @@
+#include "menus/screens/playerdata.h"
+
+int16_t PlayerDataReturn = 3;
