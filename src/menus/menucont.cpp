@@ -18,6 +18,7 @@
 #include "menus/screens/compare.h"
 #include "menus/screens/improvement.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
@@ -653,6 +654,7 @@ const MenuItem StandInScreen[] = {
 
 const MenuItem* ScreenSet(int16_t option) {
     switch (option) {
+        case 4: return PlayerDataScreen;
         case 7: return SquadScreen;
         case 22: return CompareScreen;
         case 30: return SquadStatsScreen;

@@ -124,8 +124,8 @@ protected:
 TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
     std::vector<int16_t> screens;
     for (int16_t o = 1; o <= kLastMenuOption; ++o)
-        if (o != 2 && o != 7 && o != 22 && o != 30 && o != 40 && o != 73 && o != 23 && o != 37 && o != 67 &&
-            o != 75 && !(o >= 53 && o <= 55) && o != 68 && o != 1)
+        if (o != 2 && o != 4 && o != 7 && o != 22 && o != 30 && o != 40 && o != 73 && o != 23 && o != 37 &&
+            o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 && o != 1)
             screens.push_back(o);
     for (int16_t option : screens) {
         SCOPED_TRACE(option);
@@ -150,6 +150,7 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
     EXPECT_TRUE(TurnWith(75, ""));
     EXPECT_EQ(MenuOption, 3);
     // After Player Data the bid screen comes back while it waits for it.
+    PlayerOnShow = AddFullPlayer({.club = 252});
     BidReturnPending = 1;
     EXPECT_TRUE(TurnWith(4, Exit(4)));
     EXPECT_EQ(MenuOption, 10);
