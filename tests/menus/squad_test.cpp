@@ -1,6 +1,9 @@
-// The Squad screen: its rows and value column, its orders, the shirt swaps that pick the team, and
-// where its controls lead.
+// The Squad and Squad Stats screens: their rows and value columns, their orders, the shirt swaps that
+// pick the team, the captain and the set-piece takers, and where their controls lead.
+#include "menus/screens/c_mn8.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/training.h"
+#include "query/matchchoices.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +60,8 @@ protected:
                                              .shirt = i < 16 ? 16 - i : 0}));
         }
     }
-    bool Turn(const std::string& script) {
-        MenuOption = 7;
+    bool Turn(const std::string& script, int16_t option = 7) {
+        MenuOption = option;
         ScriptRun run(script);
         HostSetScriptFailureHandler([this](int, const std::string& message) {
             scriptFailures.push_back(message);
@@ -253,6 +256,85 @@ TEST_F(SquadScreenTest, AColumnOutsideTheTableEndsTheRun) {
     TBX_BuildSquadList(kClub);
     SquadColumn = 12;
     EXPECT_EXIT(DisplaySort(), ::testing::ExitedWithCode(1), "DisplaySort\\(\\) SortByType Invaild Value");
+}
+
+// ---- Squad Stats ----
+
+TEST(SquadStats, TheBandsColourTheValues) {
+    const struct {
+        int16_t value, colour;
+    } cases[] = {{100, 6}, {91, 6},  {90, 11}, {76, 11}, {75, 0},
+                 {31, 0},  {30, 15}, {16, 15}, {15, 4},  {0, 4}};
+    for (const auto& c : cases) EXPECT_EQ(StatBandColour(c.value), c.colour) << c.value;
+    EXPECT_EXIT(ColourStats(0, 0, 1, 16, 0), ::testing::ExitedWithCode(1),
+                "In c_mn8 invaild switch\\(\\) type");
+    EXPECT_EXIT(ColourStats(0, 0, 1, 6, 0), ::testing::ExitedWithCode(1),
+                "In c_mn8 invaild switch\\(\\) type");
+}
+
+TEST(SquadStats, EachViewsColumnsCarryTheirSortKeys) {
+    const std::array<uint16_t, 9> skills = {10, 11, 9, 8, 12, 7, 13, 24, 14};
+    const std::array<uint16_t, 9> attributes = {15, 18, 16, 17, 19, 20, 21, 22, 23};
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_EQ(StatsColumnKey(1, c), skills[size_t(c)]);
+        EXPECT_EQ(StatsColumnKey(0, c), attributes[size_t(c)]);
+    }
+}
+
+TEST_F(SquadScreenTest, CapThenANameMakesHimCaptainAndTheTakersFollowTheModesOrder) {
+    MakeSquad(14);
+    SetPieceChoice = {-1, -1, -1, -1};
+    StatsView = 1;
+    StatsSortKey = 30;
+    StatsTypeOn = 0;
+    // Cap. at (90, 405), then the first row's name; the first row is the lowest shirt, 3.
+    const std::string cap = "click 117 420\nwait 10\n";
+    const std::string row0 = "click 120 120\nwait 10\n", row1 = "click 120 146\nwait 10\n";
+    ASSERT_TRUE(Turn("screen 30\nwait 30\n" + cap + row0 + "click 590 456\n", 30));
+    EXPECT_EQ(MenuOption, 7);
+    const int16_t shirt1 = [&] {
+        for (int16_t p : players)
+            if (TBX_GetPlayerShirt(p) == 3) return p;
+        return int16_t(-1);
+    }();
+    const int16_t shirt2 = [&] {
+        for (int16_t p : players)
+            if (TBX_GetPlayerShirt(p) == 4) return p;
+        return int16_t(-1);
+    }();
+    EXPECT_EQ(SetPieceChoice[0], shirt1);
+    EXPECT_EQ(TBX_GetPlayerCaptain(shirt1), 1);
+    for (int16_t p : players)
+        if (p != shirt1) {
+            EXPECT_EQ(TBX_GetPlayerCaptain(p), 0) << p;
+        }
+    // Pen. and Cnr. both on: the first name fills the penalty, the second the corner.
+    ASSERT_TRUE(Turn("screen 30\nwait 30\nclick 347 420\nwait 10\nclick 117 455\nwait 10\n" + row1 + row0 +
+                         "click 590 456\n",
+                     30));
+    EXPECT_EQ(SetPieceChoice[3], shirt2);
+    EXPECT_EQ(SetPieceChoice[2], shirt1);
+    // A held player takes the free kick at once.
+    ASSERT_TRUE(
+        Turn("screen 30\nwait 30\nclick 54 117\nwait 10\nclick 347 455\nwait 10\nclick 590 456\n", 30));
+    EXPECT_EQ(StatsHeldPlayer, -1);
+    EXPECT_EQ(SetPieceChoice[1], shirt1);
+}
+
+TEST_F(SquadScreenTest, AnotherClubsStatsShowItsAutomaticChoicesAndIgnoreTheButtons) {
+    MakeSquad(14);
+    SetClubControl(kClub, 0);
+    SetPieceChoice = {-1, -1, -1, -1};
+    ASSERT_TRUE(
+        Turn("screen 30\nwait 30\nclick 117 420\nwait 10\nclick 120 120\nwait 10\nclick 590 456\n", 30));
+    EXPECT_EQ(SetPieceChoice, (std::array<int16_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(StatsSelectMode, (std::array<uint16_t, 4>{0, 0, 0, 0}));
+    // The names beside the buttons are the club's own picks.
+    const int16_t captain = TBX_PickCaptain(kClub);
+    if (captain >= 0) {
+        const std::vector<std::string> texts = Texts(passes.back().draws);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), TBX_GetPlayerName(captain)), texts.end());
+    }
 }
 
 } // namespace
