@@ -357,7 +357,8 @@ uint16_t StatsColumnKey(uint16_t view, int c) {
 
 const MenuItem SquadStatsScreen[] = {
     {kItemInit, 0, 0, 0, 0, MenuHandler(StatsInit), nullptr},
-    {kItemBackground, 0, 0, 0, 0, 0, nullptr},
+    // The arrow strip carries its own exit tick: the backdrop without one.
+    {kItemBackground, 0, 0, 0, 0, 1, nullptr},
     {kItemIcon, 34, 432, kAlignLeftTop, 0, 1210, nullptr},
     {kItemArea, 40, 440, 30, 15, 450, MenuClickHandler(ScrollUp)},
     {kItemArea, 40, 455, 30, 15, 451, MenuClickHandler(ScrollDown)},

@@ -208,7 +208,8 @@ void CompareBars(int16_t, int16_t, int16_t, int16_t, int16_t) {
 
 const MenuItem CompareScreen[] = {
     {kItemInit, 0, 0, 0, 0, MenuHandler(CompareInit), nullptr},
-    {kItemBackground, 0, 0, 0, 0, 0, nullptr},
+    // The arrow strip carries its own exit tick: the backdrop without one.
+    {kItemBackground, 0, 0, 0, 0, 1, nullptr},
     {kItemStatic, 0, 0, 0, 0, 0, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 80, 100, kCompareRows, 24, kCompareRow, nullptr},

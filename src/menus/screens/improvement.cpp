@@ -187,7 +187,8 @@ void ImprovementBars(int16_t, int16_t, int16_t, int16_t, int16_t) {
 
 const MenuItem ImprovementScreen[] = {
     {kItemInit, 0, 0, 0, 0, MenuHandler(ImprovementInit), nullptr},
-    {kItemBackground, 0, 0, 0, 0, 0, nullptr},
+    // The arrow strip carries its own exit tick: the backdrop without one.
+    {kItemBackground, 0, 0, 0, 0, 1, nullptr},
     {kItemStatic, 0, 0, 0, 0, 0, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 40, 130, kImprovementRows, 22, kImprovementRow, nullptr},

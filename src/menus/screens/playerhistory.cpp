@@ -113,7 +113,8 @@ int16_t HistoryClubTextId(int32_t club) {
 
 const MenuItem PlayerHistoryScreen[] = {
     {kItemInit, 0, 0, 0, 0, MenuHandler(HistoryInit), nullptr},
-    {kItemBackground, 0, 0, 0, 0, 0, nullptr},
+    // The arrow strip carries its own exit tick: the backdrop without one.
+    {kItemBackground, 0, 0, 0, 0, 1, nullptr},
     {kItemStatic, 0, 0, 0, 0, 0, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
