@@ -565,6 +565,11 @@ void DoMainMenuTurn() {
     }
 }
 
+void ForgetScreenHistory() {
+    g_historyCount = 0;
+    g_returning = false;
+}
+
 void DoSubMenu(const MenuItem* set) {
     RunSet(set, MenuOption);
 }

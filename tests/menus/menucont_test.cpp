@@ -73,6 +73,7 @@ protected:
     void SetUp() override {
         MenuEngineTest::SetUp();
         ResetDatabaseState();
+        ForgetScreenHistory();
         CurrentManager = 1;
         BidReturnPending = 0;
         ContractTermsMode = 0;
