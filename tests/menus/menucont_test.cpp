@@ -132,6 +132,7 @@ TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
         EXPECT_TRUE(TurnWith(option, Exit(option)));
         // The screen ran as the stand-in, which had nowhere to go back to: the title.
         ASSERT_FALSE(passes.empty());
+        EXPECT_EQ(passes[0].menuOption, option);
         const std::vector<std::string> texts = Texts(passes[0].draws);
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Not available yet"), texts.end());
         // These call the manager events afterwards, which fall back to the Office.
@@ -411,8 +412,9 @@ TEST_F(ManagerEventsTest, EachEventSetsItsScreenInTheirOrder) {
     }
 }
 
-TEST(ManagerEventsOffer, AnOfferForAPlayerOnSaleOpensTheBidScreenUnlessItIsTooLowOrFromTooFarDown) {
-    ResetDatabaseState();
+class ManagerEventsOfferTest : public SeasonTest {};
+
+TEST_F(ManagerEventsOfferTest, AnOfferForAPlayerOnSaleOpensTheBidScreenUnlessItIsTooLowOrFromTooFarDown) {
     const World world = BuildWorld();
     ClearHumanBusiness();
     ClearStadiumPlans();
@@ -443,7 +445,6 @@ TEST(ManagerEventsOffer, AnOfferForAPlayerOnSaleOpensTheBidScreenUnlessItIsTooLo
         EXPECT_EQ(MenuOption, withdrawn ? 3 : 10);
         EXPECT_EQ(TBX_FindManagerWithSales(), withdrawn ? 0 : 2);
     }
-    ResetDatabaseState();
 }
 
 } // namespace
