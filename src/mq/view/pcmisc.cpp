@@ -93,6 +93,11 @@ void FillSet(int set, const uint8_t* palette) {
     for (int kind : {1, 0, 2, 3, 4}) FillTable(g_tables[size_t(set)][size_t(kind)], kind, palette);
 }
 
+// The mode is entered without flipping, where the platform refuses a flip.
+void FlipScreen() {
+    if ((GfxModeFlags() & GFX_MODE_FLIPPABLE) != 0) GfxFlip();
+}
+
 void ClearPointer() {
     ClearKeyboard();
     MatchPointerX = kPointerHome;
@@ -110,7 +115,7 @@ void ReenterMatchView() {
         PendingResolution = kNoResolution;
     }
     std::memset(ViewBitmap->pixels, 0, size_t(ViewBitmap->bytesPerLine) * ViewBitmap->height);
-    GfxFlip();
+    FlipScreen();
     SetPalette(GamePalette.data());
 }
 
@@ -227,7 +232,7 @@ void StartMatchDisplay() {
     InitCameraView();
     // The pitch geometry is the simulation's, set by the match's set-up just before this.
     ResetInfoBar();
-    GfxFlip();
+    FlipScreen();
     SetPalette(GamePalette.data());
     int16_t dx = 0, dy = 0;
     uint16_t buttons = 0;
@@ -246,7 +251,7 @@ void EndMatchDisplay() {
 void InitScreenResolution() {
     SetGraphicMode(ResolutionIndex, 0);
     ResetMouseDriver();
-    GfxFlip();
+    FlipScreen();
     ViewWidth = GfxScreenWidth();
     ViewHeight = GfxScreenHeight();
     SetPalette(GamePalette.data());

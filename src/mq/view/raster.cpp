@@ -517,6 +517,10 @@ void InitRasteriser() {
     // Halved from the stored values, not from the last world's, so every match has the same runs.
     for (int i = 0; i < kSpanLengthChoices; ++i)
         SpanLengthThreshold[i] = kSpanLengthThresholdStored[i] * 0.5f;
+    // The last world's textures are gone with it.
+    g_texture = nullptr;
+    g_gradients.SpanLength = 0;
+    g_span.N = 0;
 }
 
 void SetFpuSinglePrecision() {}

@@ -110,6 +110,8 @@ extern float SpanLengthThreshold[kSpanLengthChoices];      // halved once by Ini
 extern const int32_t SpanLengthChoice[kSpanLengthChoices]; // 8 .. 256
 extern const float kSpanLengthThresholdStored[kSpanLengthChoices];
 
+// The tables, once per 3D world; the texture in force and the run length are forgotten with the last
+// world.
 void InitRasteriser();
 
 void DrawFlatPolygon(Buffer* dst, RasterVertex* v, int n, uint32_t colour4);
