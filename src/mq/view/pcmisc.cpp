@@ -187,6 +187,16 @@ void SetupGamePalette() {
     }
 }
 
+ReadStatus CopyPaletteRange(std::span<const uint8_t> file, int first, int last, int fileStart,
+                            uint8_t* palette) {
+    if (first < 0 || last > 255 || first > last || fileStart < 0) return ReadStatus::BadIndex;
+    const uint64_t start = uint64_t(fileStart) * 3;
+    const uint64_t count = uint64_t(last - first + 1) * 3;
+    if (start + count > file.size()) return ReadStatus::Truncated;
+    std::memcpy(palette + size_t(first) * 3, file.data() + start, size_t(count));
+    return ReadStatus::Ok;
+}
+
 void LoadPaletteRange(const char* name, int first, int last, int fileStart, uint8_t* palette) {
     const char* path = MakeFilename(nullptr, name, "pal");
     char file[96];
@@ -196,15 +206,11 @@ void LoadPaletteRange(const char* name, int first, int last, int fileStart, uint
                    first, last, fileStart, file);
     uint8_t* bytes = nullptr;
     const uint32_t size = LoadPakFile(file, &bytes, MemType::ManualFree);
-    const uint64_t start = uint64_t(fileStart) * 3;
-    const uint64_t count = uint64_t(last - first + 1) * 3;
-    if (start + count > size) {
-        FreeMem(&bytes);
+    const ReadStatus status = CopyPaletteRange({bytes, size}, first, last, fileStart, palette);
+    FreeMem(&bytes);
+    if (status != ReadStatus::Ok)
         FatalError("Error: LoadPaletteRange(): '%s' holds %u bytes, too few for colours %d..%d\n", file,
                    static_cast<unsigned>(size), fileStart, fileStart + last - first);
-    }
-    std::memcpy(palette + size_t(first) * 3, bytes + start, size_t(count));
-    FreeMem(&bytes);
 }
 
 void BuildColourTables() {

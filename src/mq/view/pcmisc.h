@@ -11,9 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "mq/sim/matchstate.h"
 #include "platform/blit.h"
+#include "platform/bytes.h"
 
 constexpr int32_t kGuardBand = 64;
 constexpr int kPaletteBytes = 768;
@@ -59,6 +61,10 @@ extern std::array<int32_t, kPlayerFigures> FigureDrawOrder;
 void FirstInitGameEnvironment();
 void FirstDestroyGameEnvironment();
 void SetupGamePalette();
+// Colours first .. last of the palette from colour fileStart of a palette-range file (three bytes a
+// colour); a range outside 0 .. 255 or past the file's end changes nothing.
+ReadStatus CopyPaletteRange(std::span<const uint8_t> file, int first, int last, int fileStart,
+                            uint8_t* palette);
 void LoadPaletteRange(const char* name, int first, int last, int fileStart, uint8_t* palette);
 void StartMatchDisplay();
 void EndMatchDisplay();
