@@ -83,6 +83,21 @@ TEST_F(FontGfxTest, TextEndsAtZeroAndCodesWithoutAGlyphDrawNothing) {
     EXPECT_FATAL(FONT_GetItem(6), "FONT_GetItem\\(\\): Invalid font number");
 }
 
+// With 67 frames, 'C' (67) and 'D' have an advance but no glyph: the width centring and ending text
+// use is what the pen moves.
+TEST_F(FontGfxTest, ACodeWithAnAdvanceButNoFrameNeitherDrawsNorCounts) {
+    std::vector<uint8_t> px(4 * 3 * 67);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i / 12);
+    OpenFiles(FontFiles(MakeGfx0Indexed(4, 3, 67, px)));
+    CanaryBitmap b(200, 140);
+    View(b);
+    EXPECT_EQ(FONT_TextWidth("ACDA", 0), 10);
+    FONT_DisplayText(0, 0, ALIGN_LEFT | ALIGN_TOP, "ACDA", ALIGN_LEFT | ALIGN_TOP);
+    EXPECT_EQ(b.at(kGuardBand, kGuardBand), 'A');
+    EXPECT_EQ(b.at(kGuardBand + 5, kGuardBand), 'A') << "C and D neither drew nor moved the pen";
+    EXPECT_EQ(b.at(kGuardBand + 10, kGuardBand), 0);
+}
+
 TEST_F(FontGfxTest, TextAndGraphicsFarOutsideLeaveTheBorder) {
     Open();
     CanaryBitmap b(200, 140);

@@ -93,8 +93,9 @@ void FONT_SetCurrent(uint32_t font) {
 int32_t FONT_TextWidth(const char* text, uint32_t font) {
     const MatchFontItem& f = FONT_GetItem(font);
     int32_t width = 0;
+    // As far as the pen moves: a code that draws nothing does not move it.
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c)
-        if (*c < f.widthCount) width += f.widths[*c];
+        if (HasGlyph(f, *c)) width += f.widths[*c];
     return width;
 }
 
