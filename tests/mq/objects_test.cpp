@@ -25,6 +25,10 @@ void Prepare(int32_t i) {
 int32_t Three() {
     return 3;
 }
+// Type 2's three objects at 3, 0.25 and 1.
+float OtherDepth(int32_t i) {
+    return i == 0 ? 3.0f : i == 1 ? 0.25f : 1.0f;
+}
 void DrawOther(int32_t i) {
     g_drawn.push_back(100 + i);
 }
@@ -42,6 +46,14 @@ TEST(ObjectDisplay, FarthestFirstZeroDrawnNegativeNotEqualDepthsInCollectedOrder
     EXPECT_EQ(g_drawn, (std::vector<int>{1, 4, 0, 2}));
     EXPECT_EQ(g_prepared, (std::vector<int>{0, 1, 2, 3, 4, 0, 1, 2}))
         << "a type without depths is still prepared";
+}
+
+// Ties across types keep type order, then index order, among depths in any order.
+TEST(ObjectDisplay, EqualDepthsAcrossTypesDrawTypeByTypeIndexByIndex) {
+    Reset({1.0f, 3.0f, 1.0f, 3.0f, 7.5f, 0.5f, 3.0f});
+    const ObjectType table[] = {{Count, Depth, Draw, nullptr}, {Three, OtherDepth, DrawOther, nullptr}, {}};
+    ObjectDisplay(table);
+    EXPECT_EQ(g_drawn, (std::vector<int>{4, 1, 3, 6, 100, 0, 2, 102, 5, 101}));
 }
 
 TEST(ObjectDisplay, TheLimits) {

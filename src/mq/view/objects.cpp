@@ -1,7 +1,7 @@
 #include "mq/view/objects.h"
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "platform/debug.h"
 
@@ -43,7 +43,13 @@ void ObjectDisplay(const ObjectType* table) {
             g_visible[visible++] = {d, t, i};
         }
     }
-    std::stable_sort(g_visible.begin(), g_visible.begin() + std::ptrdiff_t(visible),
-                     [](const VisibleObject& a, const VisibleObject& b) { return a.depth > b.depth; });
+    // Farthest first, equal depths in collected order. An insertion sort: stable without the buffer
+    // std::stable_sort would allocate every frame, and the list is short and mostly in order already.
+    for (size_t k = 1; k < visible; ++k) {
+        const VisibleObject o = g_visible[k];
+        size_t j = k;
+        for (; j > 0 && g_visible[j - 1].depth < o.depth; --j) g_visible[j] = g_visible[j - 1];
+        g_visible[j] = o;
+    }
     for (size_t k = 0; k < visible; ++k) table[g_visible[k].type].draw(g_visible[k].index);
 }
