@@ -40,6 +40,19 @@ MatchPlayedHook g_playedHook = nullptr;
 constexpr int16_t kHumanCompetition = 1000;
 constexpr int16_t kHighestNation1Club = 177;
 constexpr int16_t kNewsRecordCrowd = 11;
+// The human manager's news of a result, from the home side and from the away side.
+constexpr int16_t kNewsHomeThrashing = 123;
+constexpr int16_t kNewsHomeUpset = 124;
+constexpr int16_t kNewsHomeRout = 125;
+constexpr int16_t kNewsHomeGiantKilling = 126;
+constexpr int16_t kNewsHomeRun = 127;
+constexpr int16_t kNewsHomeSlump = 128;
+constexpr int16_t kNewsAwayThrashing = 129;
+constexpr int16_t kNewsAwayUpset = 130;
+constexpr int16_t kNewsAwayRout = 131;
+constexpr int16_t kNewsAwayGiantKilling = 132;
+constexpr int16_t kNewsAwayRun = 133;
+constexpr int16_t kNewsAwaySlump = 134;
 constexpr int kLateInSeason = 30;
 constexpr int kHomeMatchesLooked = 6;
 constexpr int kAwayMatchesLooked = 4;
@@ -88,18 +101,19 @@ News HomeView(int16_t index, int16_t home, int16_t away, int hg, int ag) {
     const int rankHome = GetClubLeagueRank(home);
     const int rankAway = GetClubLeagueRank(away);
     if (hg > ag) {
-        if (hg - ag >= 5) return {125, home};
+        if (hg - ag >= 5) return {kNewsHomeRout, home};
         if (rankHome > rankAway && LateInSeason())
-            return {static_cast<int16_t>(rankHome - rankAway > 4 ? 126 : -1), home};
-        if (RecentWins(home, index, true, kHomeMatchesLooked, 3) == kHomeMatchesLooked) return {127, home};
+            return {static_cast<int16_t>(rankHome - rankAway > 4 ? kNewsHomeGiantKilling : -1), home};
+        if (RecentWins(home, index, true, kHomeMatchesLooked, 3) == kHomeMatchesLooked)
+            return {kNewsHomeRun, home};
         return {};
     }
     if (hg < ag) {
         if (2 * GetClubRep(home) <= GetClubRep(away)) return {};
-        if (ag - hg >= 4) return {123, home};
+        if (ag - hg >= 4) return {kNewsHomeThrashing, home};
         if (rankHome < rankAway && LateInSeason())
-            return {static_cast<int16_t>(rankAway - rankHome > 4 ? 124 : -1), home};
-        if (RecentWins(home, index, true, kHomeMatchesLooked, 3) < 2) return {128, home};
+            return {static_cast<int16_t>(rankAway - rankHome > 4 ? kNewsHomeUpset : -1), home};
+        if (RecentWins(home, index, true, kHomeMatchesLooked, 3) < 2) return {kNewsHomeSlump, home};
     }
     return {};
 }
@@ -108,17 +122,18 @@ News AwayView(int16_t index, int16_t home, int16_t away, int hg, int ag) {
     const int rankHome = GetClubLeagueRank(home);
     const int rankAway = GetClubLeagueRank(away);
     if (ag > hg) {
-        if (ag - hg >= 4) return {131, away};
-        if (rankAway > rankHome && LateInSeason()) return {132, away};
-        if (RecentWins(away, index, false, kAwayMatchesLooked, 2) == kAwayMatchesLooked) return {133, away};
+        if (ag - hg >= 4) return {kNewsAwayRout, away};
+        if (rankAway > rankHome && LateInSeason()) return {kNewsAwayGiantKilling, away};
+        if (RecentWins(away, index, false, kAwayMatchesLooked, 2) == kAwayMatchesLooked)
+            return {kNewsAwayRun, away};
         return {};
     }
     if (ag < hg) {
         if (GetClubRep(home) >= 2 * GetClubRep(away)) return {};
-        if (hg - ag >= 4) return {129, away};
+        if (hg - ag >= 4) return {kNewsAwayThrashing, away};
         if (rankHome > rankAway && LateInSeason())
-            return {static_cast<int16_t>(rankHome - rankAway > 12 ? 130 : -1), away};
-        if (RecentWins(away, index, false, kAwayMatchesLooked, 2) == 0) return {134, away};
+            return {static_cast<int16_t>(rankHome - rankAway > 12 ? kNewsAwayUpset : -1), away};
+        if (RecentWins(away, index, false, kAwayMatchesLooked, 2) == 0) return {kNewsAwaySlump, away};
     }
     return {};
 }
