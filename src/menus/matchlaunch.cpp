@@ -9,7 +9,6 @@ uint8_t PostMatchFlags = 0;
 namespace {
 
 constexpr int16_t kTextNotOnSmallMachine = 1129;
-constexpr uint16_t kCommentaryScreen = 0;
 
 const KitRecord g_blankKit{};
 

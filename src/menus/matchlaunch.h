@@ -33,6 +33,9 @@ void SetSubMenuHook(MenuSet& set, void (*hook)());
 // How the human manager's match is played: 0 the commentary screen, 1 the 3D match with highlights
 // only, 2 the full 3D match. Set by the match-day screen, not saved.
 extern uint16_t MatchPresentation;
+constexpr uint16_t kCommentaryScreen = 0;
+constexpr uint16_t kHighlights3D = 1;
+constexpr uint16_t kWhole3D = 2;
 // The match-day screen's choice: the commentary screen is always taken; the 3D match is refused with
 // the box "Not on a 16 Mb machine.", leaving the choice as it was. True when taken.
 bool ChooseMatchPresentation(uint16_t choice);

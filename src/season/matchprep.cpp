@@ -14,9 +14,11 @@
 #include "database/texts.h"
 #include "menus/livematch.h"
 #include "menus/matchlaunch.h"
+#include "mq/sim/entergame.h"
 #include "platform/poll.h"
 #include "platform/random.h"
 #include "predict/predict.h"
+#include "predict/quietmatch.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/leaguetable.h"
@@ -336,11 +338,24 @@ void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
     Football_LoadTeamTactic(0);
     Football_LoadTeamTactic(1);
 
-    // The match-day screen keeps the commentary screen chosen: the 3D match is not offered yet.
     MatchPlayedIn3D = false;
-    if (!national && (GetClubControl(home) != 0 || GetClubControl(away) != 0)) TBX_RunMatchDayScreen();
-    TextMatchLive = 1;
-    const int16_t shown = PlayMatch(home, away, code, MatchExtraTimeRule, 0, MatchPenaltyRule, flag);
+    if (!national && (GetClubControl(home) != 0 || GetClubControl(away) != 0)) {
+        TBX_RunMatchDayScreen();
+        if (MatchPresentation == kHighlights3D || MatchPresentation == kWhole3D) {
+            TextMatchLive = 0;
+            info[kInfoHighlightsOnly] = MatchPresentation == kHighlights3D ? 1 : 0;
+            // The record carries no competition: the 3D match is told which, and how away goals count.
+            SetLaunchRules(code, MatchAggregateRule != 0 && AwayGoalsCountAfter90(code));
+            RunEnterGame();
+            TBX_ShowBlankBackground();
+            MatchPlayedIn3D = true;
+        }
+    }
+    int16_t shown = 1;
+    if (!MatchPlayedIn3D) {
+        TextMatchLive = 1;
+        shown = PlayMatch(home, away, code, MatchExtraTimeRule, 0, MatchPenaltyRule, flag);
+    }
     if (shown != 0) RunPostMatchScreens();
 }
 

@@ -13,7 +13,7 @@ extern const std::array<uint16_t, kCompSpecial + 1> CompetitionCrowdFactor;
 
 // The home side's crowd advantage 0 .. 100, as this match's attendance left it.
 extern int16_t HomeCrowdShare;
-// The launch played the match in 3D (never yet: the 3D match is not offered).
+// The launch played the match in 3D (the match-day screen does not offer it yet).
 extern bool MatchPlayedIn3D;
 
 // EnterGameInfo for the fixture of any code but 118 between the clubs: the rules of its competition and
@@ -27,8 +27,9 @@ void PrepareSpecialMatch(int16_t fixture, int16_t home, int16_t away);
 // average league attendance.
 void ComputeAttendance(int16_t fixture);
 // Plays the prepared match: names, kits and tactics, the match-day screen for a human club's match
-// other than an international, then the match engine; after a match shown to the manager, the
-// post-match screens. flag: the fixture is of the human club's competition today.
+// other than an international, then the 3D match where that screen chose it (told the competition and
+// whether away goals count after 90 minutes) or else the match simulator; after a match shown to the
+// manager, the post-match screens. flag: the fixture is of the human club's competition today.
 void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag);
 // After a match shown to the manager: the statistics table or the graphs, as he switches between them,
 // until he leaves.

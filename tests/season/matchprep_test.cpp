@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "menus/livematch.h"
 #include "menus/matchlaunch.h"
 #include "menus/messagebox.h"
+#include "mq/sim/matchstate.h"
+#include "mq/sim/presentation.h"
+#include "mq/view/matchview.h"
+#include "platform/random.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/finance.h"
@@ -358,6 +363,112 @@ TEST_F(MatchPrepTest, TheLaunchNamesTheSidesAndShowsTheMatchDayScreenToAHumanClu
     EXPECT_EQ(g_matchDayScreens, 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(Team(0) + kTeamName), GetText(304 + 3));
     EXPECT_STREQ(reinterpret_cast<const char*>(Team(1) + kTeamName), GetText(304 + 5));
+}
+
+// What the 3D match knew as it started, and how often the post-match screens were entered.
+struct Seen3D {
+    int16_t code = -2;
+    int awayGoalsAfter90 = -1;
+    int highlightsOnly = -1;
+    int postMatch = 0;
+};
+Seen3D g_seen3D;
+uint16_t g_presentationChosen = 0;
+
+// A 3D match whose periods end at once, goalless, showing nothing.
+PresentationTable Instant3DMatch() {
+    PresentationTable t = HeadlessPresentation();
+    t.GetMocapFrameCount = [](int16_t) { return int32_t{10}; };
+    t.StartMatchDisplay = [] {
+        g_seen3D.code = MatchState.CompetitionCode;
+        g_seen3D.awayGoalsAfter90 = MatchState.AwayGoalsAfter90;
+        g_seen3D.highlightsOnly = GetEnterGameInfo()[kInfoHighlightsOnly];
+        MatchState.SimulationHold = 1;
+    };
+    t.EndMatchDisplay = [] {};
+    t.PaceAndShowFrame = [] { MatchState.PeriodOver = 1; };
+    t.ProcessHighlights = [] { MatchState.PeriodOver = 1; }; // in place of the frame, for highlights only
+    return t;
+}
+
+struct LaunchRulesCase {
+    const char* name;
+    int32_t code;
+    uint16_t presentation;
+    int awayGoalsAfter90, highlightsOnly;
+};
+
+// Where the match-day screen chooses the 3D match (it does not offer it yet, so its manager sets the
+// choice here), the 3D match plays in place of the simulator and is told the competition and whether
+// away goals count after 90 minutes: only in a two-legged round of the first cup.
+TEST_F(MatchPrepTest, TheThreeDMatchIsToldTheCompetitionAndTheAwayGoalsRule) {
+    const std::vector<LaunchRulesCase> cases = {
+        {"a league match, highlights", kCompLeague, 1, 0, 1},
+        {"the first cup's second leg, the whole match", CupCode(1, 1, 0), 2, 1, 0},
+        {"another cup's second leg", CupCode(0, 1, 0), 2, 0, 0},
+        {"a play-off second leg", kCompPlayOffSecondLeg, 2, 0, 0},
+    };
+    for (const LaunchRulesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDatabaseState();
+        MakeWorld(16);
+        SetPresentation(Instant3DMatch());
+        SetClubControl(home, 1);
+        // The first legs, won 2-0 by this home side away, so that a goalless second leg decides the tie.
+        InsertFixture(SeasonCalendar.DayNo - 7, kCompPlayOffFirstLeg, away, home, 0);
+        InsertFixture(SeasonCalendar.DayNo - 6, CupCode(0, 0, 0), away, home, 0);
+        InsertFixture(SeasonCalendar.DayNo - 5, CupCode(1, 0, 0), away, home, 0);
+        for (FixtureRecord& first : std::span(FixtureTable).first(3)) {
+            Write(first, FixtureBits::HomeGoals, 0);
+            Write(first, FixtureBits::AwayGoals, 2);
+        }
+        g_seen3D = {};
+        g_presentationChosen = c.presentation;
+        SetSubMenuHook(MatchDayScreen, [] { MatchPresentation = g_presentationChosen; });
+        SetSubMenuHook(PostMatchStatisticsScreen, [] {
+            ++g_seen3D.postMatch;
+            PostMatchFlags |= kPostMatchLeave;
+        });
+        PrepareMatch(Fixture(c.code), home, away);
+        LaunchMatch(home, away, static_cast<int16_t>(c.code), 1);
+        SetSubMenuHook(MatchDayScreen, nullptr);
+        SetSubMenuHook(PostMatchStatisticsScreen, nullptr);
+        EXPECT_TRUE(MatchPlayedIn3D);
+        EXPECT_EQ(g_seen3D.code, c.code);
+        EXPECT_EQ(g_seen3D.awayGoalsAfter90, c.awayGoalsAfter90);
+        EXPECT_EQ(g_seen3D.highlightsOnly, c.highlightsOnly);
+        EXPECT_EQ(TextMatchLive, 0) << "the simulator did not play it";
+        EXPECT_EQ(g_seen3D.postMatch, 1) << "a 3D match is a shown one";
+        EXPECT_EQ(MatchState.MatchOver, 1);
+    }
+    UseHeadlessPresentation();
+}
+
+// Only what is shown draws from the view's generator, and each launch seeds it afresh from the game's:
+// however much an earlier match drew from it while watched, this match plays and shows the same.
+TEST_F(MatchPrepTest, EachLaunchSeedsTheViewsGeneratorAfresh) {
+    MakeWorld(16);
+    const int16_t f = Fixture(kCompLeague);
+    struct Run {
+        std::vector<uint8_t> result;
+        uint32_t game;
+        std::vector<int> view;
+    };
+    const auto play = [&](int drawnBefore) {
+        SeedGameRandom(5);
+        SeedViewRandom(kViewRandomStartSeed);
+        for (int i = 0; i < drawnBefore; ++i) ViewRandom();
+        PrepareMatch(f, home, away);
+        LaunchMatch(home, away, kCompLeague, 0);
+        Run run{{GetMatchResult(), GetMatchResult() + kMatchResultSize}, GameRandomState(), {}};
+        for (int i = 0; i < 4; ++i) run.view.push_back(ViewRandom());
+        return run;
+    };
+    const Run unwatched = play(0);
+    const Run watched = play(1000);
+    EXPECT_EQ(unwatched.result, watched.result);
+    EXPECT_EQ(unwatched.game, watched.game);
+    EXPECT_EQ(unwatched.view, watched.view);
 }
 
 std::vector<std::string> g_boxes;
