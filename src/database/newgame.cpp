@@ -405,10 +405,7 @@ void ClearGameDatabase() {
     ClearLoansAndInjuries();
     ClearAllBidInfo();
     for (ReserveRecord& r : ReserveRecords) r = {0xFF, 0, 0, 0, 0, 0, 0, 0};
-    for (CareerHistoryEntry& e : CareerHistory) {
-        e = {};
-        PutU16LE(e.data(), 0xFFFF);
-    }
+    ClearCareerHistory();
 
     AgeCurveTable = {};
     StatCurveTable = {};

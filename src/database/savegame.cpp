@@ -851,6 +851,7 @@ int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     if (!IsSavedGameValid(save, perm)) return kFileWrongFormat;
     CommitBlocks(SavedGameBlocks, save);
     CommitBlocks(PermanentBlocks, perm);
+    PackCareerHistory();
     BuildPositionProfileIndex();
     RebuildLeagueStandings();
     BuildClubStrengthTable();
@@ -966,6 +967,7 @@ int16_t LoadPermFile(int16_t slot) {
     if (result != kFileOk) return result;
     if (!IsPermanentDataValid(perm, PlayerTotal)) return kFileWrongFormat;
     CommitBlocks(PermanentBlocks, perm);
+    PackCareerHistory();
     BuildPositionProfileIndex();
     return kFileOk;
 }

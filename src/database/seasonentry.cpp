@@ -4,6 +4,7 @@
 
 #include "database/bitfield.h"
 #include "menus/machine.h"
+#include "menus/matchlaunch.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ void TBX_ShowBlankBackground() {
     UpdateMenuScreen();
 }
 
-// The match-day screen sets MatchPresentation once the screens exist; until then the match is
-// played as the day's other matches are.
-void TBX_RunMatchDayScreen() {}
+void TBX_RunMatchDayScreen() {
+    DoSubMenu(MatchDayScreen);
+}
 
 void TBX_ClearFixturePlayerReports(FixtureRecord* fixture, int16_t side) {
     for (int slot = 0; slot < kFixtureReportsPerSide; ++slot) {

@@ -216,6 +216,10 @@ void DrawText8x8(int32_t x, int32_t y, const char* text) {
     DDrawEndDraw(&screen, x, y, 8 * cells, cells > 0 ? 8 : 0);
 }
 
+uint16_t GfxModeFlags() {
+    return g_gfx.flags;
+}
+
 int GfxModeState() {
     return g_gfx.modeState;
 }

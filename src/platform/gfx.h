@@ -60,6 +60,7 @@ void DrawText8x8(int32_t x, int32_t y, const char* text);
 
 // The module's state, for the colour conversion and the screen grab.
 int GfxModeState();
+uint16_t GfxModeFlags(); // of the mode entered last
 int32_t GfxScreenWidth();
 int32_t GfxScreenHeight();
 const ColourFormat& GfxScreenFormat();

@@ -314,6 +314,10 @@ void PlayPeriods() {
 
 } // namespace
 
+bool AwayGoalsCountAfter90(int16_t competition) {
+    return SeasonCalendar.PlayedNation == 0 && TBX_GetCupOfCompetition(competition) == kAwayGoalsCup;
+}
+
 void SetUpQuietMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_t goldenGoalRule,
                      int16_t penaltiesRule) {
     if (MatchFlag(MF::TickerMatch) != 0) ++TickerMatchCount;
@@ -337,9 +341,7 @@ void SetUpQuietMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_t 
         SetMatchFlag(MF::TieMustBeDecided, 1);
         if (GetEnterGameInfo()[kInfoAwayGoalsRule] != 0) {
             SetMatchFlag(MF::SecondLeg, 1);
-            if (SeasonCalendar.PlayedNation == 0 &&
-                TBX_GetCupOfCompetition(MatchCompetitionCode) == kAwayGoalsCup)
-                SetMatchFlag(MF::AwayGoalsAfter90, 1);
+            if (AwayGoalsCountAfter90(MatchCompetitionCode)) SetMatchFlag(MF::AwayGoalsAfter90, 1);
         }
         SetMatchFlag(MF::ExtraTimeRule, extraTimeRule != 0);
         SetMatchFlag(MF::GoldenGoalRule, goldenGoalRule != 0);

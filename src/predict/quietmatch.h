@@ -15,6 +15,8 @@ void ResetQuietMatchState();
 
 int16_t SimulateMatch(int16_t home, int16_t away, int16_t competition, int16_t extraTimeRule,
                       int16_t goldenGoalRule, int16_t penaltiesRule, int16_t tickerFlag);
+// Away goals settle a level second leg already after 90 minutes: in the first cup of the played nation 0.
+bool AwayGoalsCountAfter90(int16_t competition);
 void SetUpQuietMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_t goldenGoalRule,
                      int16_t penaltiesRule);
 // One step of the running match, by BallState.

@@ -154,6 +154,12 @@ void DoPenaltyShootOut() {
         }
         ++round;
     }
+    // Two sides with nobody left to take a kick cannot part: the lot decides, and the goals say so, as
+    // everything that reads the result goes by them.
+    if (ShootOutGoals(0) == ShootOutGoals(1)) {
+        const int lot = GameRandom() % 2;
+        SimSide(lot).Add(PS::ShootOutGoals, 1);
+    }
 
     MatchOutcome = static_cast<uint8_t>(ShootOutGoals(0) <= ShootOutGoals(1) ? 1 : 0);
     LogScoreFlash(static_cast<int>(ScoreFlashKind::ShootOut), MatchOutcome, -1);

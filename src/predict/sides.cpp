@@ -160,16 +160,8 @@ int NominatedSlot(int side, int shirt) {
 
 void SetTakers(int side) {
     PredictSide& s = SimSide(side);
-    const uint8_t* team = GetTeamInfo(GetEnterGameInfo(), side);
-    int captain = -1;
-    if (MatchCompetitionCode == kCompSpecial) {
-        // A national side names its captain by player number.
-        const int16_t player = I16(team + kTeamCaptain);
-        for (int slot = 0; slot < PlayersPerSide && captain < 0 && player >= 0; ++slot)
-            if (IsOnPitch(side, slot) && SimPlayer(side, slot).Get(PP::PlayerId) == player) captain = slot;
-    } else {
-        captain = NominatedSlot(side, s.Get(PS::Captain) & 0xFF);
-    }
+    // A national side's captain is a shirt, as every side's is.
+    const int captain = NominatedSlot(side, s.Get(PS::Captain) & 0xFF);
     const int penalty = NominatedSlot(side, s.Get(PS::PenaltyTaker) & 0xFF);
     const int freeKick = NominatedSlot(side, s.Get(PS::FreeKickTaker) & 0xFF);
     const int directFreeKick = NominatedSlot(side, s.Get(PS::DirectFreeKickTaker) & 0xFF);

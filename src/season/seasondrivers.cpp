@@ -181,7 +181,7 @@ void NewGameSetup() {
     RunDayProcess("ResetSeasonFinances", ResetSeasonFinances);
     RunDayProcess("CarryBalanceForward", CarryBalanceForward);
     ResetProgressSteps();
-    for (CareerHistoryEntry& entry : CareerHistory) PutU16LE(entry.data(), 0xFFFF);
+    ClearCareerHistory();
     FreePlayerFileBuffer();
 }
 

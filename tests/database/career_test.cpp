@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "database/career.h"
 #include "database/player.h"
+#include "platform/random.h"
 #include "season/calendar.h"
 #include "support/database.h"
 
@@ -36,6 +40,7 @@ std::string Entries(int from = 0) {
 void Put(int i, int player, int club, int season) {
     CareerHistoryEntry& e = CareerHistory[i];
     e = {uint8_t(player), uint8_t(player >> 8), uint8_t(club), uint8_t(season), 1, 0};
+    CareerHistoryChanged();
 }
 
 class CareerHistoryTest : public DatabaseTest {
@@ -88,7 +93,7 @@ const Scenario kScenarios[] = {
 
 TEST_F(CareerHistoryTest, Scenarios) {
     for (const Scenario& s : kScenarios) {
-        for (CareerHistoryEntry& e : CareerHistory) e = {0xFF, 0xFF, 0, 0, 0, 0};
+        ClearCareerHistory();
         for (const Add& a : s.adds) {
             SeasonCalendar.SeasonNumber = a.season;
             AddPlayerCareerSeason(a.player, a.club, a.apps, a.goals);
@@ -220,6 +225,200 @@ TEST_F(FullCareerHistoryTest, TheOldestEntryIsCountedAcrossTheWrap) {
     EXPECT_EQ(Entry(10), "6000/1/0/1/0");
     EXPECT_EQ(Entry(20), "6000/1/1/1/0");
     EXPECT_EQ(Entry(kLast), "-");
+}
+
+// The table's routines as they were before the index: every walk over the whole table, kept here as the
+// measure of what the index must give.
+struct ScanningCareerHistory {
+    std::vector<CareerHistoryEntry> table;
+
+    static uint32_t Player(const CareerHistoryEntry& e) { return e[0] | e[1] << 8; }
+    void Free(int i) { table[static_cast<size_t>(i)] = {0xFF, 0xFF, 0, 0, 0, 0}; }
+    void MoveUp(int i) {
+        std::memmove(&table[static_cast<size_t>(i) + 1], &table[static_cast<size_t>(i)],
+                     sizeof(CareerHistoryEntry) * static_cast<size_t>(kLast - i));
+    }
+    void Delete(int i) {
+        std::memmove(&table[static_cast<size_t>(i)], &table[static_cast<size_t>(i) + 1],
+                     sizeof(CareerHistoryEntry) * static_cast<size_t>(kLast - i));
+        Free(kLast);
+    }
+    void Fill(int i, int16_t player, int16_t club, int32_t apps, int32_t goals) {
+        const auto season = static_cast<uint8_t>(SeasonCalendar.SeasonNumber);
+        table[static_cast<size_t>(i)] = {
+            uint8_t(player), uint8_t(player >> 8), uint8_t(club),
+            season,          uint8_t(apps),        uint8_t((goals & 0x7F) | (GetPlayerOnLoan(player) << 7))};
+    }
+    bool Place(int16_t player, int16_t club, int32_t apps, int32_t goals) {
+        const auto season = static_cast<uint8_t>(SeasonCalendar.SeasonNumber);
+        bool seenMine = false;
+        for (int i = 0; i < kCareerHistoryEntries; ++i) {
+            CareerHistoryEntry& e = table[static_cast<size_t>(i)];
+            const uint32_t owner = Player(e);
+            if (owner == static_cast<uint16_t>(player)) {
+                seenMine = true;
+                if (e[2] == uint8_t(club) && e[3] == season) {
+                    e[4] = uint8_t(e[4] + apps);
+                    e[5] = uint8_t((e[5] & 0x80) | ((e[5] + goals) & 0x7F));
+                    return true;
+                }
+                continue;
+            }
+            if (seenMine) {
+                if (Player(table[kLast]) != 0xFFFF) return false;
+                MoveUp(i);
+                Fill(i, player, club, apps, goals);
+                return true;
+            }
+            if (owner == 0xFFFF) {
+                Fill(i, player, club, apps, goals);
+                return true;
+            }
+        }
+        return false;
+    }
+    void Evict() {
+        const auto season = static_cast<uint8_t>(SeasonCalendar.SeasonNumber);
+        int oldest = -1, oldestAge = 0;
+        for (int i = 0; i < kCareerHistoryEntries; ++i) {
+            const CareerHistoryEntry& e = table[static_cast<size_t>(i)];
+            if (Player(e) == 0xFFFF) continue;
+            const int age = uint8_t(season - e[3]);
+            if (oldest < 0 || age > oldestAge) oldest = i, oldestAge = age;
+        }
+        if (oldest >= 0) Delete(oldest);
+    }
+    void Add(int16_t player, int16_t club, int32_t apps, int32_t goals) {
+        if (GetPlayerWage(player) == 0 || player >= FullPlayerCount) return;
+        while (!Place(player, club, apps, goals)) Evict();
+    }
+    void DeletePlayer(int16_t player) {
+        for (int i = 0; i < kCareerHistoryEntries;) {
+            if (Player(table[static_cast<size_t>(i)]) == static_cast<uint16_t>(player))
+                Delete(i);
+            else
+                ++i;
+        }
+    }
+    bool Has(int16_t player, int16_t club) const {
+        for (const CareerHistoryEntry& e : table)
+            if (Player(e) == static_cast<uint16_t>(player) && e[2] == club) return true;
+        return false;
+    }
+    std::vector<CareerHistoryEntry> Collect(int16_t player) const {
+        std::vector<CareerHistoryEntry> found;
+        for (const CareerHistoryEntry& e : table)
+            if (Player(e) == static_cast<uint16_t>(player) && found.size() < kCareerCollectMax)
+                found.push_back(e);
+        return found;
+    }
+};
+
+class CareerHistoryAgainstScanTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        while (FullPlayerCount < kPlayers) AddFullPlayer();
+        SetPlayerLoanFlag(7, 1);
+        SeedGameRandom(11);
+    }
+    static constexpr int16_t kPlayers = 40;
+
+    // The table and the scan's copy of it from now on.
+    void Start(int filled) {
+        for (int i = 0; i < filled; ++i) Put(i, 1000 + i / 40, 1 + i % 3, i / 20000);
+        scan.table.assign(CareerHistory.begin(), CareerHistory.end());
+    }
+    static int Draw(int n) { return GameRandom() % n; }
+
+    // A random step on both: a match for a player, a new season, a player's history removed.
+    void Step() {
+        const int what = Draw(100);
+        if (what < 2) {
+            ++SeasonCalendar.SeasonNumber;
+        } else if (what < 4) {
+            const auto player = static_cast<int16_t>(Draw(kPlayers));
+            DeletePlayerCareerHistory(player);
+            scan.DeletePlayer(player);
+        } else {
+            const auto player = static_cast<int16_t>(Draw(kPlayers));
+            const auto club = static_cast<int16_t>(Draw(6));
+            const int goals = Draw(3);
+            AddPlayerCareerSeason(player, club, 1, goals);
+            scan.Add(player, club, 1, goals);
+        }
+    }
+
+    // The same table, and every question about it answered as the scan answers it.
+    void ExpectSameAnswers(const std::string& when) {
+        ASSERT_TRUE(std::equal(CareerHistory.begin(), CareerHistory.end(), scan.table.begin())) << when;
+        std::vector<CareerHistoryEntry> buffer(kCareerCollectMax);
+        for (int16_t player : {0, 1, 7, 22, 39, 1000, 1500, 3000}) {
+            for (int16_t club = 0; club < 7; ++club)
+                ASSERT_EQ(HasPlayerPlayedForClub(player, club), scan.Has(player, club) ? 1 : 0)
+                    << when << ": player " << player << ", club " << club;
+            const int32_t n = CollectPlayerCareerHistory(player, buffer.data());
+            ASSERT_EQ(std::vector<CareerHistoryEntry>(buffer.begin(), buffer.begin() + n),
+                      scan.Collect(player))
+                << when << ": player " << player;
+        }
+    }
+
+    ScanningCareerHistory scan;
+};
+
+TEST_F(CareerHistoryAgainstScanTest, AddsAndDeletesAnswerAsTheScanDoes) {
+    Start(2000);
+    for (int step = 0; step < 3000; ++step) {
+        Step();
+        if (step % 50 == 0) ExpectSameAnswers("step " + std::to_string(step));
+    }
+    ExpectSameAnswers("the end");
+}
+
+TEST_F(CareerHistoryAgainstScanTest, AFullTableEvictsAsTheScanDoes) {
+    Start(kCareerHistoryEntries - 30);
+    SeasonCalendar.SeasonNumber = 5;
+    for (int step = 0; step < 400; ++step) {
+        Step();
+        if (step % 20 == 0) ExpectSameAnswers("step " + std::to_string(step));
+    }
+    ExpectSameAnswers("the end");
+    EXPECT_NE(CareerEntryPlayer(CareerHistory[kLast]), 0xFFFF);
+}
+
+// A table from a file may have gaps and a player's entries apart: it is packed and grouped, keeping every
+// entry and each player's order, and then answers as the scan of the table it came from.
+TEST_F(CareerHistoryAgainstScanTest, ALoadedTableInAnyOrderIsPackedAndAnswersTheSame) {
+    Start(0);
+    std::map<int, std::vector<CareerHistoryEntry>> byPlayer;
+    for (int n = 0; n < 3000; ++n) {
+        const int at = Draw(kCareerHistoryEntries);
+        const int player = Draw(50);
+        Put(at, player, Draw(6), Draw(9));
+    }
+    for (const CareerHistoryEntry& e : CareerHistory)
+        if (CareerEntryPlayer(e) != 0xFFFF) byPlayer[CareerEntryPlayer(e)].push_back(e);
+    scan.table.assign(CareerHistory.begin(), CareerHistory.end());
+    ExpectSameAnswers("as written");
+
+    PackCareerHistory();
+    int used = 0;
+    while (used < kCareerHistoryEntries && CareerEntryPlayer(CareerHistory[used]) != 0xFFFF) ++used;
+    for (int i = used; i < kCareerHistoryEntries; ++i) ASSERT_EQ(Entry(i), "-") << i;
+    std::map<int, std::vector<CareerHistoryEntry>> packed;
+    std::vector<int> order;
+    for (int i = 0; i < used; ++i) {
+        const int player = CareerEntryPlayer(CareerHistory[i]);
+        if (order.empty() || order.back() != player) order.push_back(player);
+        packed[player].push_back(CareerHistory[i]);
+    }
+    EXPECT_EQ(packed, byPlayer);
+    EXPECT_EQ(order.size(), byPlayer.size()); // each player's entries together
+    scan.table.assign(CareerHistory.begin(), CareerHistory.end());
+    ExpectSameAnswers("packed");
+    for (int step = 0; step < 500; ++step) Step();
+    ExpectSameAnswers("played on");
 }
 
 } // namespace

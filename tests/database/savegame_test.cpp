@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/attributes.h"
+#include "database/career.h"
 #include "database/funcs.h"
 #include "database/player.h"
 #include "database/smalltables.h"
@@ -283,6 +284,34 @@ TEST_F(SaveGameTest, ALongTypedNameStaysInsideSurnameZero) {
     ASSERT_EQ(LoadGame(1), kFileOk);
     EXPECT_EQ(std::string(TBX_GetSurnameString(0)), std::string(kSurnameSize - 1, 'x'));
     EXPECT_STREQ(TBX_GetSurnameString(1), "N1Name1");
+}
+
+// A career table saved with a gap and a player's entries apart loads packed, each player's entries
+// together in their order; the questions about it are answered as before.
+TEST_F(SaveGameTest, ACareerTableOutOfOrderLoadsPacked) {
+    PlayGame(5);
+    const auto put = [](int i, int player, int club, int season) {
+        CareerHistory[static_cast<size_t>(i)] = {
+            uint8_t(player), uint8_t(player >> 8), uint8_t(club), uint8_t(season), 1, 0};
+    };
+    ClearCareerHistory();
+    put(0, 30, 1, 0);
+    put(1, 31, 2, 0);
+    put(5, 30, 3, 1); // after a gap, and apart from player 30's first entry
+    put(9, 32, 4, 0);
+    CareerHistoryChanged();
+    ASSERT_EQ(HasPlayerPlayedForClub(30, 3), 1);
+    ASSERT_EQ(SaveGame(2), kFileOk);
+    ASSERT_EQ(LoadIntoAnotherGame(2), kFileOk);
+    const int expected[][2] = {{30, 1}, {30, 3}, {31, 2}, {32, 4}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(CareerEntryPlayer(CareerHistory[i]), expected[i][0]) << i;
+        EXPECT_EQ(CareerEntryClub(CareerHistory[i]), expected[i][1]) << i;
+    }
+    EXPECT_EQ(CareerEntryPlayer(CareerHistory[4]), 0xFFFF);
+    EXPECT_EQ(HasPlayerPlayedForClub(30, 3), 1);
+    EXPECT_EQ(HasPlayerPlayedForClub(31, 3), 0);
+    EXPECT_EQ(HasPlayerPlayedForClub(32, 4), 1);
 }
 
 // A league match of a past day that was never played counts for nobody.

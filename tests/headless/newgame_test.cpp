@@ -184,6 +184,32 @@ TEST_P(GeneratedNewGameTest, TwoSeasonsKeepTheirInvariants) {
     EXPECT_EQ(walker.Seasons().size(), 3u);
 }
 
+// With places in the stands crowds come and pay: the clubs bank their gates less the pool's tax, and
+// the money in play stays as it was, every fixture played once and the standings kept.
+TEST_P(GeneratedNewGameTest, ASeasonWithCrowdsKeepsTheMoneyAndTheStandings) {
+    HeadlessNewGame(Nation(), 13);
+    HeadlessStartOfPlay();
+    for (int16_t club : LeagueClubs())
+        for (auto stand : {SetClubCapacity0, SetClubCapacity1, SetClubCapacity2, SetClubCapacity3})
+            stand(club, 5);
+    DayWalker walker;
+    // The week's gate receipts, before the week's books start afresh.
+    std::set<int16_t> paid;
+    walker.AddBeforeDay([&paid](DayWalker&) {
+        HeadlessPlayTodaysMatches();
+        for (int16_t club : LeagueClubs())
+            if (GetClubGateReceipts(club) > 0) paid.insert(club);
+    });
+    walker.SetDayStep(TBX_DoDay);
+    AddSeasonChecks(walker);
+    walker.WalkDays(120);
+    EXPECT_FALSE(walker.Failed());
+    int withRecords = 0;
+    for (int16_t club : LeagueClubs()) withRecords += GetClubRecordCrowd(club) > 0 ? 1 : 0;
+    EXPECT_EQ(paid.size(), LeagueClubs().size());
+    EXPECT_EQ(withRecords, static_cast<int>(LeagueClubs().size()));
+}
+
 // The economy is closed: whatever a process pays moves between the pool and the league clubs, and only
 // the turn of the season's fresh pool adds or takes money. The rates stay within their bounds.
 TEST_P(GeneratedNewGameTest, ThreeSeasonsKeepTheMoney) {

@@ -166,6 +166,23 @@ TEST_F(ShootOutTest, AShortSideReusesItsKickersAndFinishes) {
     }
 }
 
+// Two sides with nobody on the pitch have no kicks to take: the lot picks the winner, who is given the
+// one goal that parts them.
+TEST_F(ShootOutTest, SidesWithNobodyToKickArePartedByLot) {
+    for (int lot : {0, 1}) {
+        SetUpSides();
+        SendOff(0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        SendOff(1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        ResetShootOutState();
+        Script({0, lot});
+        DoPenaltyShootOut();
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << lot;
+        EXPECT_EQ(Goals(lot), 1) << lot;
+        EXPECT_EQ(Goals(1 - lot), 0) << lot;
+        EXPECT_EQ(MatchOutcome, lot);
+    }
+}
+
 TEST_F(ShootOutTest, InSuddenDeathBothSidesKickEveryRound) {
     // Level after five each, then one round that both score and one that only side 0 scores.
     std::vector<int> draws = {0};

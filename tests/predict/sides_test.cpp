@@ -102,15 +102,16 @@ TEST_F(SidesTest, TakersNameShirtsTwoToElevenOrTheAutomaticChoice) {
     }
 }
 
-TEST_F(SidesTest, NationalSidesAreNamedByTheirNumberAndNameTheirCaptainByPlayer) {
+TEST_F(SidesTest, NationalSidesAreNamedByTheirNumberAndNameTheirCaptainByShirt) {
     FillSides();
     clubs = {3, 7};
-    SetTeamWord(1, kTeamCaptain, MatchLineUp[1][9]);
+    SetTeamWord(1, kTeamCaptain, 10);
+    SetTeamWord(0, kTeamCaptain, 1);
     SetUpSides(static_cast<int16_t>(kCompSpecial));
     EXPECT_STREQ(SimSide(0).TeamName(), GetText(307));
     EXPECT_STREQ(SimSide(1).TeamName(), GetText(311));
     EXPECT_EQ(SimSide(1).Get(PS::Captain), 9);
-    EXPECT_EQ(SimSide(0).Get(PS::Captain), PredictPickCaptain(0)); // captain word 0 names nobody
+    EXPECT_EQ(SimSide(0).Get(PS::Captain), PredictPickCaptain(0)); // the goalkeeper's shirt names nobody
 
     // Outside code 118 a side is named after its club's team.
     clubs = {0, 1};

@@ -9,6 +9,7 @@
 #include "database/smalltables.h"
 #include "database/texts.h"
 #include "menus/livematch.h"
+#include "menus/matchlaunch.h"
 #include "menus/menucont.h"
 #include "menus/training.h"
 #include "predict/predict.h"
@@ -26,6 +27,7 @@
 #include "season/leaguetable.h"
 #include "season/managers.h"
 #include "season/matchday.h"
+#include "season/matchprep.h"
 #include "season/matchsides.h"
 #include "season/nationalsquads.h"
 #include "season/seasondrivers.h"
@@ -93,6 +95,15 @@ void ResetDatabaseState() {
     HumanFixtureDivision = -1;
     MatchHomeGoals = MatchAwayGoals = MatchHomeShootOutGoals = MatchAwayShootOutGoals = 0;
     FirstLegHomeGoals = FirstLegAwayGoals = MatchAggregateRule = 0;
+    MatchExtraTimeRule = MatchPenaltyRule = 0;
+    MatchAttendance = 0;
+    HomeCrowdShare = 0;
+    MatchPlayedIn3D = false;
+    MatchPresentation = 0;
+    PostMatchFlags = 0;
+    TextMatchLive = 0;
+    for (MenuSet* set : {&MatchDayScreen, &PostMatchStatisticsScreen, &PostMatchGraphsScreen})
+        SetSubMenuHook(*set, nullptr);
     MatchDayHomeClub = MatchDayAwayClub = MatchDayCompetition = -1;
     ManagerJobChange = 0;
     CurrentManager = 1;

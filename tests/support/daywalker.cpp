@@ -7,6 +7,7 @@
 #include "menus/messagebox.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
+#include "season/matchday.h"
 
 namespace {
 
@@ -74,15 +75,31 @@ DayWalker::DayWalker() {
     startWeekday_ = SeasonCalendar.Weekday;
     lastDayNo_ = SeasonCalendar.DayNo;
     lastSeason_ = SeasonCalendar.SeasonNumber;
+    matchDaySeason_ = SeasonCalendar.SeasonNumber;
     g_walker = this;
     SetMessageBoxHook(OnMessageBox);
     SetDayProcessHook(OnProcess);
+    SetMatchPlayedHook(OnMatchPlayed);
 }
 
 DayWalker::~DayWalker() {
     SetMessageBoxHook(nullptr);
     SetDayProcessHook(nullptr);
+    SetMatchPlayedHook(nullptr);
     g_walker = nullptr;
+}
+
+int DayWalker::MatchDayFixtures() const {
+    return SeasonCalendar.SeasonNumber == matchDaySeason_ ? matchDayFixtures_ : 0;
+}
+
+void DayWalker::OnMatchPlayed(int16_t) {
+    if (!g_walker) return;
+    if (SeasonCalendar.SeasonNumber != g_walker->matchDaySeason_) {
+        g_walker->matchDaySeason_ = SeasonCalendar.SeasonNumber;
+        g_walker->matchDayFixtures_ = 0;
+    }
+    ++g_walker->matchDayFixtures_;
 }
 
 void DayWalker::OnMessageBox(const char* text, int16_t) {

@@ -73,6 +73,8 @@ public:
     CivilDate StartDate() const { return start_; }
     const std::vector<WalkedSeason>& Seasons() const { return seasons_; }
     const std::vector<WalkedEvent>& Messages() const { return messages_; }
+    // Fixtures the match day has played in the season walked now.
+    int MatchDayFixtures() const;
     // Recorded only while KeepProcesses(true).
     const std::vector<WalkedEvent>& Processes() const { return processes_; }
     void KeepProcesses(bool keep) { keepProcesses_ = keep; }
@@ -88,6 +90,7 @@ private:
     std::string Context() const;
     static void OnMessageBox(const char* text, int16_t flag);
     static void OnProcess(const char* name, int16_t argument);
+    static void OnMatchPlayed(int16_t fixture);
 
     CivilDate start_{};
     int64_t startDays_ = 0;
@@ -95,6 +98,8 @@ private:
     int64_t walked_ = 0;
     int16_t lastDayNo_ = 0;
     int16_t lastSeason_ = 0;
+    int16_t matchDaySeason_ = 0;
+    int matchDayFixtures_ = 0;
     bool started_ = false;
     bool failed_ = false;
     bool keepProcesses_ = false;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 #include "database/club.h"
+#include "database/savegame.h"
 #include "headless/standin.h"
 #include "season/calendar.h"
 #include "season/finance.h"
@@ -109,6 +111,25 @@ bool StandingsMatchPlayedFixtures(std::string* why) {
     return true;
 }
 
+bool StandingsMatchALoadsRebuild(std::string* why) {
+    const auto kept = LeagueStanding;
+    const auto order = TableOrder;
+    RebuildLeagueStandings();
+    const auto rebuilt = LeagueStanding;
+    LeagueStanding = kept;
+    TableOrder = order;
+    for (size_t club = 0; club < kept.size(); ++club) {
+        LeagueStandingRecord a = kept[club], b = rebuilt[club];
+        a.Place = b.Place = 0;
+        if (std::memcmp(&a, &b, sizeof a) != 0)
+            return Say(why, "club " + std::to_string(club) +
+                                "'s standing is not what a load rebuilds: " + std::to_string(a.Played) +
+                                " played, " + std::to_string(a.Points) + " points against " +
+                                std::to_string(b.Played) + " and " + std::to_string(b.Points));
+    }
+    return true;
+}
+
 // A play-off match still to be played, or its finals still to be made: until the last, the play-off's
 // winner has not moved.
 bool PlayOffsUnfinished() {
@@ -162,6 +183,7 @@ void AddSeasonChecks(DayWalker& walker) {
     };
     for (Named n : {Named{"fixtures played on their day", FixturesPlayedBeforeToday},
                     Named{"standings of the played fixtures", StandingsMatchPlayedFixtures},
+                    Named{"standings as a load rebuilds them", StandingsMatchALoadsRebuild},
                     Named{"division sizes", DivisionSizesKept}}) {
         walker.AddInvariant(n.name, [check = n.check](const DayWalker&) {
             std::string why;
@@ -175,14 +197,14 @@ void AddSeasonChecks(DayWalker& walker) {
         *season = SeasonCalendar.SeasonNumber;
         ClearStandInPlayedCount();
     });
-    walker.AddInvariant("each fixture played once", [season](const DayWalker&) {
+    walker.AddInvariant("each fixture played once", [season](const DayWalker& w) {
         if (SeasonCalendar.SeasonNumber != *season) {
             *season = SeasonCalendar.SeasonNumber;
             ClearStandInPlayedCount();
         }
-        if (StandInPlayedCount() == CountPlayedFixtures()) return true;
-        ADD_FAILURE() << StandInPlayedCount() << " fixtures played, " << CountPlayedFixtures()
-                      << " with a result";
+        const int played = StandInPlayedCount() + w.MatchDayFixtures();
+        if (played == CountPlayedFixtures()) return true;
+        ADD_FAILURE() << played << " fixtures played, " << CountPlayedFixtures() << " with a result";
         return false;
     });
     struct Money {

@@ -10,6 +10,8 @@
 bool FixturesPlayedBeforeToday(std::string* why = nullptr);
 // Each club's standing equals the one counted afresh from the played league fixtures of the table.
 bool StandingsMatchPlayedFixtures(std::string* why = nullptr);
+// Each club's standing (its place aside) equals the one a load rebuilds from the fixtures.
+bool StandingsMatchALoadsRebuild(std::string* why = nullptr);
 // Each division of the played nation holds as many clubs as the division has (after Finalday once the
 // play-offs are over); up to Finalday its list names them, each in that division.
 bool DivisionSizesKept(std::string* why = nullptr);
@@ -19,7 +21,7 @@ int CountPlayedFixtures();
 // moves between them only, so the sum changes only where money enters or leaves the game.
 int64_t MoneyInPlay();
 
-// The checks above as the walker's invariants, and: every played fixture was played once by the
-// match-day stand-in in this season; the money in play is the same after every day within a season
+// The checks above as the walker's invariants, and: every played fixture was played once, by the match
+// day or its stand-in, in this season; the money in play is the same after every day within a season
 // (the turn of the season sets the pool afresh).
 void AddSeasonChecks(DayWalker& walker);

@@ -90,6 +90,13 @@ World BuildWorld(const WorldShape& shape) {
     return world;
 }
 
+void RankWorldInClubOrder(const World& world) {
+    for (auto& row : TableOrder) row.fill(kNoTableClub);
+    for (size_t d = 0; d < world.divisions.size() && d < TableOrder.size(); ++d)
+        for (size_t k = 0; k < world.divisions[d].size() && k < TableOrder[d].size(); ++k)
+            TableOrder[d][k] = static_cast<uint8_t>(world.divisions[d][k]);
+}
+
 void LayOutFirstSeason(DayWalker& walker) {
     if (walker.Seasons().size() != 1) return;
     ClearFixturesAndStandings();

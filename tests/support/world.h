@@ -27,6 +27,9 @@ struct World {
 // squad of two goalkeepers and outfield players of every position, sides and form drawn at random.
 World BuildWorld(const WorldShape& shape = {});
 
+// The league tables as the world's divisions list their clubs, so that the clubs rank in number order.
+void RankWorldInClubOrder(const World& world);
+
 // The 20-man pattern of positions that every squad repeats.
 int32_t SquadPosition(int index);
 

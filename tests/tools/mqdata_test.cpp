@@ -14,6 +14,9 @@
 #include "mq/view/mocap.h"
 #include "mqdata/clipcheck.h"
 #include "mqdata/cliplist.h"
+#include "mqdata/matchart.h"
+#include "mqdata/matchcheck.h"
+#include "mqdata/matchpalette.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "support/arena.h"
@@ -169,8 +172,109 @@ TEST(MqdataTool, TheBuiltGamesClipsPassAndAreSummed) {
     for (uint32_t c : ListCounts()) frames += c;
     const GameRun run = RunCommand(std::string(TB_MQDATA_TOOL) + " check " + TB_GAME_DIR);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output, "mqdata: RAW.OSM: 159 clips, " + std::to_string(frames) + " frames, " +
-                              std::to_string(frames * 90 + 159 * 8) + " bytes\n");
+    EXPECT_EQ(run.output,
+              "mqdata: RAW.OSM: 159 clips, " + std::to_string(frames) + " frames, " +
+                  std::to_string(frames * 90 + 159 * 8) +
+                  " bytes\nmqdata: palettes: 4 ok\nmqdata: fonts: 6 ok\nmqdata: MISCGFX: 23 graphics ok\n");
+}
+
+class MatchArtCheckTest : public ClipCheckTest {
+protected:
+    // The made palettes, fonts and pictures, one changed first, checked in a pak set.
+    std::vector<std::string> CheckArt(const std::string& file,
+                                      const std::function<void(std::vector<uint8_t>&)>& change) {
+        // The last set's fonts and pictures are discarded, so they load from this one.
+        if (PakFileStatus() != 0) PakFileUninit();
+        CompactMemory();
+        std::vector<MadeFile> made = MakeMatchPalettes();
+        std::string error;
+        EXPECT_TRUE(MakeMatchArt(TB_MENUGFX_FONT_DIR, &made, &error)) << error;
+        std::vector<PakSource> files;
+        bool found = false;
+        for (MadeFile& m : made) {
+            if (m.name == file) {
+                change(m.bytes);
+                found = true;
+            }
+            files.push_back({m.name, m.bytes});
+        }
+        EXPECT_TRUE(found) << file;
+        HostSetDrive('C', DRIVE_FIXED, folder.path());
+        EXPECT_TRUE(WritePakSet(folder / "art", std::move(files), PAK_STORE_RAW, &error)) << error;
+        PakFileInit();
+        PakAddFile("art");
+        PakFileAddDone();
+        std::vector<std::string> all = CheckMatchPalettes();
+        for (const std::string& p : CheckMatchFonts()) all.push_back(p);
+        for (const std::string& p : CheckMatchGraphics(TB_MENUGFX_FONT_DIR)) all.push_back(p);
+        return all;
+    }
+};
+
+TEST_F(MatchArtCheckTest, EachFaultFailsTheCheck) {
+    EXPECT_EQ(CheckArt("miscgfx\\hilite\\hilight.pal", [](std::vector<uint8_t>&) {}),
+              std::vector<std::string>{});
+    struct Case {
+        std::string file;
+        std::function<void(std::vector<uint8_t>&)> change;
+        std::string message;
+    };
+    const auto frame = [](std::vector<uint8_t>& b, int w, int h, int f) {
+        return b.begin() + 16 + w * h * f;
+    };
+    const Case cases[] = {
+        {"PALETTES\\ingame\\master.pal", [](std::vector<uint8_t>& b) { b[3 * 50 + 1] = 63; },
+         "master.pal: colours 47..59 do not run from light to dark at 50"},
+        {"PALETTES\\ingame\\master.pal", [](std::vector<uint8_t>& b) { b[3 * 32] = 40; },
+         "master.pal: the shadow colour 32 is not dark"},
+        {"PALETTES\\ingame\\stad.pal",
+         [](std::vector<uint8_t>& b) { b[3 * 232] = b[3 * 232 + 1] = b[3 * 232 + 2] = 9; },
+         "stad.pal: menu colour 232 is too dark to read"},
+        {"PALETTES\\ingame\\skinhair.pal", [](std::vector<uint8_t>& b) { b[700] = 64; },
+         "PALETTES\\ingame\\skinhair.pal: colour 233 has a component above 63"},
+        {"PALETTES\\ingame\\stad.pal", [](std::vector<uint8_t>& b) { b.pop_back(); },
+         "PALETTES\\ingame\\stad.pal: 767 bytes, not 768"},
+        {"miscgfx\\hilite\\hilight.pal", [](std::vector<uint8_t>& b) { b[3 * 1] = 30; },
+         "MISCGFX\\FONTS\\fnt12w.gfx: code 33: colour 1 differs between the game and highlights palettes"},
+        {"MISCGFX\\FONTS\\fnt16y.gfx",
+         [&](std::vector<uint8_t>& b) { std::fill(frame(b, 16, 16, 65), frame(b, 16, 16, 66), 0); },
+         "MISCGFX\\FONTS\\fnt16y.gfx: code 65 has no glyph"},
+        {"MISCGFX\\FONTS\\fnt24w.gfx", [&](std::vector<uint8_t>& b) { *frame(b, 24, 24, 32) = 255; },
+         "MISCGFX\\FONTS\\fnt24w.gfx: code 32 has a glyph"},
+        {"MISCGFX\\FONTS\\fnt12y.wid", [](std::vector<uint8_t>& b) { b[66] = 13; },
+         "MISCGFX\\FONTS\\fnt12y.gfx: code 66 advances 13, not 1..12"},
+        {"MISCGFX\\FONTS\\fnt12w.gfx", [&](std::vector<uint8_t>& b) { *(frame(b, 12, 12, 70) + 13) = 100; },
+         "MISCGFX\\FONTS\\fnt12w.gfx: code 70: colour 100 lies in a kit range"},
+        {"MISCGFX\\fonts\\6high.gfx",
+         [&](std::vector<uint8_t>& b) {
+             std::swap_ranges(frame(b, 10, 6, 3), frame(b, 10, 6, 4), frame(b, 10, 6, 4));
+         },
+         "MISCGFX\\fonts\\6high.gfx: frame 3 does not show 4"},
+        {"MISCGFX\\hilite\\digifont.gfx",
+         [&](std::vector<uint8_t>& b) {
+             std::swap_ranges(frame(b, 12, 16, 1), frame(b, 12, 16, 2), frame(b, 12, 16, 7));
+         },
+         "MISCGFX\\hilite\\digifont.gfx: frame 1 does not show '1'"},
+        {"MISCGFX\\SHADOW.gfx", [&](std::vector<uint8_t>& b) { *(frame(b, 64, 64, 0) + 64 * 32 + 32) = 0; },
+         "MISCGFX\\SHADOW.gfx: not a disc at (32, 32)"},
+        {"MISCGFX\\REPBAR.gfx",
+         [&](std::vector<uint8_t>& b) {
+             std::copy(frame(b, 32, 40, 3), frame(b, 32, 40, 4), frame(b, 32, 40, 13));
+         },
+         "MISCGFX\\REPBAR.gfx: button 3 looks the same in states 0 and 1"},
+        {"MISCGFX\\hilite\\cards.gfx", [&](std::vector<uint8_t>& b) { *frame(b, 16, 16, 1) = 160; },
+         "MISCGFX\\hilite\\cards.gfx: colour 160 differs between the game and highlights palettes"},
+        {"MISCGFX\\hilite\\bars.gfx", [&](std::vector<uint8_t>& b) { *frame(b, 294, 10, 0) = 90; },
+         "MISCGFX\\hilite\\bars.gfx: colour 90 is not set by hilight.pal"},
+        {"MISCGFX\\hilite\\plus.gfx", [](std::vector<uint8_t>& b) { b.resize(b.size() - 1); },
+         "MISCGFX\\hilite\\plus.gfx: 2515 bytes, not 2516"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> problems = CheckArt(c.file, c.change);
+        EXPECT_NE(std::find(problems.begin(), problems.end(), c.message), problems.end())
+            << c.message << "\n"
+            << (problems.empty() ? std::string("(none)") : problems[0]);
+    }
 }
 
 TEST(MqdataTool, EachFaultFailsTheCheck) {

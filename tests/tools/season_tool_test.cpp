@@ -231,7 +231,7 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
         EXPECT_EQ(std::stoll(clubs[6]) % 1000, 0) << clubsLine;
         EXPECT_TRUE(
             std::regex_match(lines.back(), std::regex("[A-Z][a-z]+ [0-9]+ [A-Z][a-z]+ 1998, season 0 day 81: "
-                                                      "state hash [0-9a-f]{16} \\(stand-in results\\)")))
+                                                      "state hash [0-9a-f]{16}")))
             << lines.back();
         EXPECT_NE(Season("--nation " + std::to_string(nation) + " --seed 10 --days 60").output, first.output);
     }
@@ -322,12 +322,19 @@ TEST(SeasonToolTest, EachCupsFinalIsReportedOnItsDay) {
     }
 }
 
-TEST(SeasonToolTest, ARunWithoutMatchesHasNoStandInResults) {
+// Every result is the match day's: no run speaks of stand-in results, with matches or without.
+TEST(SeasonToolTest, NoRunHasStandInResults) {
     GameRun run = Season("--nation 0 --seed 1 --days 0");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Saturday 1 August 1998, season 0 day 21: state hash "), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("stand-in"), std::string::npos);
+    GameRun played = Season("--nation 1 --seed 1 --days 30");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_TRUE(std::regex_match(Lines(played.output).back(),
+                                 std::regex("[A-Z][a-z]+day \\d+ [A-Z][a-z]+ \\d{4}, season \\d+ day \\d+: "
+                                            "state hash [0-9a-f]{16}")))
+        << played.output;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "headless/frontend.h"
 
 #include "database/club.h"
-#include "headless/standin.h"
 #include "menus/menucont.h"
 #include "platform/random.h"
+#include "predict/predict.h"
 #include "query/humanbusiness.h"
 #include "query/seasonentry.h"
 #include "season/calendar.h"
@@ -39,11 +39,13 @@ void HeadlessStartOfPlay() {
 }
 
 void HeadlessPlayTodaysMatches() {
+    // As the day screen starts: no goal flashed and no match on the ticker yet.
+    ScoreFlashCount = 0;
+    TickerMatchCount = 0;
     TBX_FindHumanFixtureToday();
     int16_t fixture = 0;
     while (TBX_PlayMatchDay(&fixture) != 0) {
     }
-    StandInPlayToday();
 }
 
 void HeadlessPlayDay() {

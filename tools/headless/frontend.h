@@ -12,8 +12,8 @@ void HeadlessStartOfPlay();
 // One day: the human managers' daily transfer lists cleared, today's matches, then the day step
 // (TBX_DoDay).
 void HeadlessPlayDay();
-// Today's matches: the human fixture's competition, the match day until it is done, then the stand-in
-// for what it left.
+// Today's matches as the day screen plays them: the day's score flashes and ticker cleared, the human
+// fixture's competition, then the match day until it is done.
 void HeadlessPlayTodaysMatches();
 
 // The clubs of the played nation's league divisions, in club-number order.

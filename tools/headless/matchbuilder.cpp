@@ -13,6 +13,8 @@
 #include "menus/livematch.h"
 #include "predict/predict.h"
 #include "query/seasonentry.h"
+#include "season/fixtures.h"
+#include "season/matchday.h"
 #include "season/matchsides.h"
 #include "season/squadlist.h"
 
@@ -81,22 +83,6 @@ void FillPlayer(uint8_t* info, int16_t player, int slot, int16_t club) {
     Put16(info + kPlayerInfoId, player);
 }
 
-// The shirt (2 .. 11) of the squad player best by the sum, strictly better than those before him.
-int BestShirt(int16_t club, int (*measure)(int16_t)) {
-    int best = 0, shirt = 0;
-    for (int16_t p : SquadList) {
-        if (p < 0 || GetPlayerClub(p) != club) continue;
-        const int s = GetPlayerShirt(p);
-        if (s < 2 || s > kStarters) continue;
-        const int value = measure(p);
-        if (value > best) {
-            best = value;
-            shirt = s;
-        }
-    }
-    return shirt;
-}
-
 void BuildSide(uint8_t* info, int side, int16_t club, const MatchOptions& o) {
     auto& lineUp = MatchLineUp[static_cast<size_t>(side)];
     lineUp.fill(-1);
@@ -116,22 +102,9 @@ void BuildSide(uint8_t* info, int side, int16_t club, const MatchOptions& o) {
     uint8_t* team = GetTeamInfo(info, side);
     std::snprintf(reinterpret_cast<char*>(team + kTeamName), kTeamNameSize, "%s",
                   TBX_GetTeamName(TBX_GetClubTeamNumber(club)));
-    const int16_t captain = FindClubCaptain(club);
-    Put16(team + kTeamCaptain, captain >= 0 ? GetPlayerShirt(captain) : 1);
-    Put16(team + kTeamPenaltyTaker, BestShirt(club, [](int16_t p) {
-              return GetPlayerPhysicalStat(p, kStatComposure) + GetPlayerAbilityStat(p, kStatDeadball);
-          }));
-    const auto passing = [](int16_t p) {
-        return GetPlayerAbilityStat(p, kStatPassing) + GetPlayerAbilityStat(p, kStatDeadball);
-    };
-    Put16(team + kTeamFreeKickTaker, BestShirt(club, passing));
-    Put16(team + kTeamCornerTaker, BestShirt(club, passing));
-    Put16(team + kTeamSetPieces1, GetClubSetPieces3(club));
-    Put16(team + kTeamSetPieces2, GetClubSetPieces2(club));
-    Put16(team + kTeamSetPieces3, GetClubSetPieces1(club));
-    Put16(team + kTeamTeamwork, GetClubTeamwork(club));
-    team[kTeamHumanManaged] = static_cast<uint8_t>(GetClubControl(club));
-    Put16(team + kTeamOldGoals, o.firstLegGoals[static_cast<size_t>(side)]);
+    // The captain and takers as the match day picks them, with the options' first leg.
+    (side == 0 ? FirstLegHomeGoals : FirstLegAwayGoals) = o.firstLegGoals[static_cast<size_t>(side)];
+    SetMatchTakers(club, static_cast<int16_t>(side), kCompLeague);
 }
 
 } // namespace

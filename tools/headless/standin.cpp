@@ -270,8 +270,8 @@ int16_t StandInPlayMatchDay(int16_t* fixture) {
         *fixture = i;
         return 1;
     }
-    UpdateNationalDuty();
-    return 0;
+    // Nothing of today is left for the match day either: it runs the day's national duty, once.
+    return PlayMatchDay(fixture);
 }
 
 void StandInPlayToday() {

@@ -15,7 +15,8 @@
 // match that can decide its tie leaves the match day's result globals (with the first leg's goals after a
 // second leg) and settles the tie, a shoot-out played and flagged when the round's rules allow one and the
 // tie is otherwise level. When
-// no fixture of today is left, the national squads' duty step runs, as after the match day's last match.
+// no fixture of today is left, the match day is called, which then finds nothing to play and runs the
+// national squads' duty step.
 int16_t StandInPlayMatchDay(int16_t* fixture);
 // The play-off rules on a played fixture of codes 1 to 4, from its goals: who goes through a semi-final
 // tie that the match decides, who wins the final or the season-opening match.

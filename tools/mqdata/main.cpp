@@ -1,5 +1,6 @@
-// mqdata make OUTDIR [CLIPLIST]  writes the 3D match's clips below OUTDIR (RAW.OSM\...) from the clip
-//                                list (data/mocap/clips.txt unless given)
+// mqdata make OUTDIR [CLIPLIST]  writes the 3D match's data below OUTDIR: the clips (RAW.OSM\...) from
+//                                the clip list (data/mocap/clips.txt unless given), the palettes, the
+//                                fonts and the pictures of MISCGFX
 // mqdata check GAMEDIR           loads and checks them in the pak sets of a game folder, as the game finds
 //                                them
 #include <cstdio>
@@ -13,6 +14,9 @@
 #include "mq/view/mocap.h"
 #include "mqdata/clipcheck.h"
 #include "mqdata/cliplist.h"
+#include "mqdata/matchart.h"
+#include "mqdata/matchcheck.h"
+#include "mqdata/matchpalette.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +27,21 @@ int Usage() {
     return 2;
 }
 
+// The game's name made a path below OUT; folders in upper case, as the pak index holds them.
+bool Write(const std::string& out, const std::string& name, const std::vector<uint8_t>& bytes,
+           std::string* error) {
+    std::string path = name;
+    const size_t slash = path.rfind('\\');
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '\\') path[i] = '/';
+        if (slash != std::string::npos && i < slash && path[i] >= 'a' && path[i] <= 'z')
+            path[i] = char(path[i] - 32);
+    }
+    const fs::path file = fs::path(out) / path;
+    fs::create_directories(file.parent_path());
+    return WriteBytes(file.string(), bytes, error);
+}
+
 int Make(const std::string& out, const std::string& list) {
     std::vector<uint32_t> counts;
     std::string error;
@@ -30,13 +49,14 @@ int Make(const std::string& out, const std::string& list) {
         std::fprintf(stderr, "mqdata: %s\n", error.c_str());
         return 1;
     }
-    for (const MadeClip& clip : MakeGameClips(counts)) {
-        std::string path = clip.name;
-        for (char& c : path)
-            if (c == '\\') c = '/';
-        const fs::path file = fs::path(out) / path;
-        fs::create_directories(file.parent_path());
-        if (!WriteBytes(file.string(), clip.bytes, &error)) {
+    std::vector<MadeFile> files = MakeMatchPalettes();
+    if (!MakeMatchArt(TB_MENUGFX_FONT_DIR, &files, &error)) {
+        std::fprintf(stderr, "mqdata: %s\n", error.c_str());
+        return 1;
+    }
+    for (MadeClip& clip : MakeGameClips(counts)) files.push_back({clip.name, std::move(clip.bytes)});
+    for (const MadeFile& f : files) {
+        if (!Write(out, f.name, f.bytes, &error)) {
             std::fprintf(stderr, "mqdata: %s\n", error.c_str());
             return 1;
         }
@@ -44,18 +64,28 @@ int Make(const std::string& out, const std::string& list) {
     return 0;
 }
 
+// Prints what failed, or the line of what holds.
+bool Report(const std::vector<std::string>& problems, const std::string& ok) {
+    for (const std::string& p : problems) std::fprintf(stderr, "mqdata: %s\n", p.c_str());
+    if (problems.empty()) std::printf("mqdata: %s\n", ok.c_str());
+    return problems.empty();
+}
+
 int Check(const std::string& game) {
     OpenGamePakSets(game);
     ClipSummary summary;
     const std::vector<std::string> problems = CheckGameClips(&summary);
     FreeMocapClips();
+    char clips[128];
+    std::snprintf(clips, sizeof clips, "RAW.OSM: %d clips, %llu frames, %llu bytes", summary.clips,
+                  static_cast<unsigned long long>(summary.frames),
+                  static_cast<unsigned long long>(summary.bytes));
+    bool ok = Report(problems, clips);
+    ok = Report(CheckMatchPalettes(), "palettes: 4 ok") && ok;
+    ok = Report(CheckMatchFonts(), "fonts: 6 ok") && ok;
+    ok = Report(CheckMatchGraphics(TB_MENUGFX_FONT_DIR), "MISCGFX: 23 graphics ok") && ok;
     CloseGamePakSets();
-    for (const std::string& p : problems) std::fprintf(stderr, "mqdata: %s\n", p.c_str());
-    if (!problems.empty()) return 1;
-    std::printf("mqdata: RAW.OSM: %d clips, %llu frames, %llu bytes\n", summary.clips,
-                static_cast<unsigned long long>(summary.frames),
-                static_cast<unsigned long long>(summary.bytes));
-    return 0;
+    return ok ? 0 : 1;
 }
 
 } // namespace

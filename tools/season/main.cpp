@@ -13,7 +13,6 @@
 #include "database/savegame.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
-#include "headless/standin.h"
 #include "platform/random.h"
 #include "report.h"
 #include "season/calendar.h"
@@ -179,7 +178,6 @@ int main(int argc, char** argv) {
         HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
         HeadlessStartOfPlay();
     }
-    ClearStandInPlayedCount();
     for (long day = 0; day < a.days; ++day) {
         const int16_t season = SeasonCalendar.SeasonNumber;
         const CupWinners cups = CurrentCupWinners();
@@ -196,7 +194,7 @@ int main(int argc, char** argv) {
     for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
     std::printf("%s\n", MoneyLine().c_str());
     std::printf("%s\n", ClubsLine().c_str());
-    std::printf("%s\n", ClosingLine(StandInPlayedCount() > 0).c_str());
+    std::printf("%s\n", ClosingLine().c_str());
     std::fflush(stdout);
     HeadlessShutDown();
     return 0;

@@ -125,12 +125,12 @@ std::string ClubsLine() {
     return text;
 }
 
-std::string ClosingLine(bool standInResults) {
+std::string ClosingLine() {
     const SeasonCalendarRecord& c = SeasonCalendar;
     char text[160];
-    std::snprintf(text, sizeof text, "%s %d %s %d, season %d day %d: state hash %016" PRIx64 "%s",
+    std::snprintf(text, sizeof text, "%s %d %s %d, season %d day %d: state hash %016" PRIx64,
                   Named(kWeekdays, c.Weekday), c.DayOfMonth, Named(kMonths, c.Month), c.Year, c.SeasonNumber,
-                  c.DayNo, GameStateHash(), standInResults ? " (stand-in results)" : "");
+                  c.DayNo, GameStateHash());
     return text;
 }
 

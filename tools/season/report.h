@@ -15,9 +15,8 @@ std::string MoneyLine();
 // <f>" over the played nation's league clubs: each club once by its manager (a caretaker, else a playing
 // manager, else a manager, or none), its staff posts under contract, and its stands' places.
 std::string ClubsLine();
-// "<weekday> <day> <month> <year>, season <n> day <day>: state hash <16 hex digits>", with
-// " (stand-in results)" when the match-day stand-in gave results.
-std::string ClosingLine(bool standInResults);
+// "<weekday> <day> <month> <year>, season <n> day <day>: state hash <16 hex digits>".
+std::string ClosingLine();
 // Right after a turn of the season, per division with clubs, top first: "Division <k> <yyyy>/<yy>:
 // champions <club>; runners-up <club>; promoted <clubs>; relegated <clubs>; play-offs <clubs> won by
 // <club>" of the season just finished; lists in table order (the play-off's entrants in entry order),

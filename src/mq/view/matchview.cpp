@@ -1,6 +1,7 @@
 #include "mq/view/matchview.h"
 
 #include "mq/view/mocap.h"
+#include "mq/view/pcmisc.h"
 #include "platform/debug.h"
 #include "platform/poll.h"
 
@@ -23,8 +24,8 @@ void FullHighlight(int16_t actionType, int32_t) {
 }
 void FullBallSpin(float, float, float) {}
 
-void FullPaceAndShowFrame() {
-    Poll();
+void FullFrameCaptions(const uint8_t*) {
+    UpdateFrameCaptions();
 }
 
 void HeadlessSound(int16_t event) {
@@ -47,18 +48,18 @@ constexpr PresentationTable kFull = {
     .SetBallSpin = FullBallSpin,
     .GetMocapFrameCount = GetMocapFrameCount,
     .LoadReplayFile = NoReplayFile,
-    .FirstInitGameEnvironment = Nothing,
-    .StartMatchDisplay = LoadMocapClips,
-    .EndMatchDisplay = FreeMocapClips,
-    .FirstDestroyGameEnvironment = Nothing,
+    .FirstInitGameEnvironment = FirstInitGameEnvironment,
+    .StartMatchDisplay = StartMatchDisplay,
+    .EndMatchDisplay = EndMatchDisplay,
+    .FirstDestroyGameEnvironment = FirstDestroyGameEnvironment,
     .OpenPauseMenu = Nothing,
     .OpenTeamSheet = Nothing,
     .OpenTeamChanges = Nothing,
     .ReplayStarted = Nothing,
-    .UpdateFrameCaptions = NothingFor,
-    .UpdateFrameDisplay = Nothing,
+    .UpdateFrameCaptions = FullFrameCaptions,
+    .UpdateFrameDisplay = UpdateFrameDisplay,
     .ProcessHighlights = Poll,
-    .PaceAndShowFrame = FullPaceAndShowFrame,
+    .PaceAndShowFrame = PaceAndShowFrame,
     .humanSidesPlay = true,
 };
 

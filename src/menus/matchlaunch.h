@@ -1,0 +1,55 @@
+// What the launch of a season fixture uses of the menu system and the screens: the screens it runs
+// through DoSubMenu (the match-day screen, the post-match statistics and graphs), the values they set,
+// and the kits. Until the menu engine runs screens defined as data, a set here is its entry work and
+// the control its manager uses; a hook per set stands in for the manager, so a test can play him.
+// The 3D match is not offered yet: the match-day screen refuses it as on a machine with too little
+// memory, so the commentary screen is always the choice.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+struct MenuSet {
+    const char* name;
+    void (*entry)();
+    void (*control)(); // what the manager does when no hook plays him
+    void (*hook)();
+};
+
+// The match-day ("Vs") screen: its manager chooses the commentary screen.
+extern MenuSet MatchDayScreen;
+// The post-match screens clear bit 2 of PostMatchFlags on entry; their manager leaves them at once
+// through "Done", which sets it.
+extern MenuSet PostMatchStatisticsScreen;
+extern MenuSet PostMatchGraphsScreen;
+
+// Runs the set until it is left: its entry work, then the hook in place of its manager, or the
+// manager's own control when none is set.
+void DoSubMenu(MenuSet& set);
+// The set's manager is the hook from now on; null gives the set back its own.
+void SetSubMenuHook(MenuSet& set, void (*hook)());
+
+// How the human manager's match is played: 0 the commentary screen, 1 the 3D match with highlights
+// only, 2 the full 3D match. Set by the match-day screen, not saved.
+extern uint16_t MatchPresentation;
+constexpr uint16_t kCommentaryScreen = 0;
+constexpr uint16_t kHighlights3D = 1;
+constexpr uint16_t kWhole3D = 2;
+// The match-day screen's choice: the commentary screen is always taken; the 3D match is refused with
+// the box "Not on a 16 Mb machine.", leaving the choice as it was. True when taken.
+bool ChooseMatchPresentation(uint16_t choice);
+
+// The post-match screens' flags: bit 1 the graphs (set) or the statistics table (clear), bit 2 leave,
+// bit 7 the side shown has been chosen.
+extern uint8_t PostMatchFlags;
+constexpr uint8_t kPostMatchGraphs = 1u << 1;
+constexpr uint8_t kPostMatchLeave = 1u << 2;
+constexpr uint8_t kPostMatchSideChosen = 1u << 7;
+
+// A team's home or away kit: its designs and colours.
+constexpr size_t kKitRecordSize = 48;
+using KitRecord = std::array<uint8_t, kKitRecordSize>;
+// The kit the side (0 home, 1 away) wears in a match between the two teams (TeamNumbers). The kit
+// tables are not made yet: every team wears a blank kit.
+const KitRecord& ChooseKit(int16_t homeTeam, int16_t awayTeam, int16_t side);
