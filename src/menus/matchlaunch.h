@@ -46,10 +46,3 @@ extern uint8_t PostMatchFlags;
 constexpr uint8_t kPostMatchGraphs = 1u << 1;
 constexpr uint8_t kPostMatchLeave = 1u << 2;
 constexpr uint8_t kPostMatchSideChosen = 1u << 7;
-
-// A team's home or away kit: its designs and colours.
-constexpr size_t kKitRecordSize = 48;
-using KitRecord = std::array<uint8_t, kKitRecordSize>;
-// The kit the side (0 home, 1 away) wears in a match between the two teams (TeamNumbers). The kit
-// tables are not made yet: every team wears a blank kit.
-const KitRecord& ChooseKit(int16_t homeTeam, int16_t awayTeam, int16_t side);
