@@ -14,6 +14,7 @@
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "menus/screendata.h"
+#include "menus/screens/screens.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "predict/predict.h"
@@ -384,9 +385,15 @@ void PlayToday() {
 
 void LoadDiscGame() {
     SetBusyPointer(1);
-    if (LoadGame(kDataDiscSlot) < 0) DoMessageBox(GetText(kTextLoadFailed), 0);
-    MenuOption = 3;
+    const bool loaded = LoadGame(kDataDiscSlot) >= 0;
     SetBusyPointer(0);
+    // Without a game loaded the Office has nothing to show: the front menu stays.
+    if (!loaded) {
+        DoMessageBox(GetText(kTextLoadFailed), 0);
+        MenuOption = kTitleScreen;
+        return;
+    }
+    MenuOption = 3;
 }
 
 // ---- Manager events ----
@@ -534,6 +541,7 @@ void DoMainMenuTurn() {
             CompleteNewGame();
             return;
         case 37: PlayToday(); return;
+        case 62: DoDayAdvance(); return;
         case 56:
         case 57:
             StadiumScreenMode = option == 56 ? 0 : 1;
@@ -646,9 +654,18 @@ const MenuItem StandInScreen[] = {
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
 
-const MenuItem* ScreenSet(int16_t) {
-    // No screen of the management game is built yet.
-    return StandInScreen;
+const MenuItem* ScreenSet(int16_t option) {
+    switch (option) {
+        case 1: return NationChoiceScreen;
+        case 3: return OfficeScreen;
+        case 5: return SelectTeamScreen;
+        case 6: return ContractTermsScreen;
+        case 23: return ManagerNameScreen;
+        case kTitleScreen: return FrontMenuScreen;
+        case 65:
+        case 66: return SaveSlotsScreen;
+        default: return StandInScreen;
+    }
 }
 
 // ---- The screen header ----

@@ -124,7 +124,8 @@ protected:
 TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
     std::vector<int16_t> screens;
     for (int16_t o = 1; o <= kLastMenuOption; ++o)
-        if (o != 2 && o != 23 && o != 37 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 && o != 1)
+        if (o != 2 && o != 37 && o != 62 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 &&
+            ScreenSet(o) == StandInScreen)
             screens.push_back(o);
     for (int16_t option : screens) {
         SCOPED_TRACE(option);
@@ -165,29 +166,27 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
     ClubOnShow = 0;
     EXPECT_TRUE(TurnWith(34, Exit(34)));
     EXPECT_EQ(ClubOnShow, 3);
-    // The game on the data disc cannot be loaded here: the box says so and the Office follows.
+    // The game on the data disc cannot be loaded here: the box says so and the front menu stays, since
+    // the Office would have no game to show.
     EXPECT_TRUE(TurnWith(67, "wait 20\nclick 320 240\n"));
-    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(MenuOption, kTitleScreen);
     EXPECT_TRUE(Drew("Load Failed"));
 }
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
-    // From the Squad the bar's Global Menus open the Office; its exit returns to the Squad, whose
-    // exit has nowhere else to go.
-    EXPECT_TRUE(TurnWith(7, "screen 7\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 30\n"));
-    EXPECT_EQ(MenuOption, 3);
-    EXPECT_TRUE(TurnWith(3, Exit(3)));
+    // From the Squad the bar's Global Menus open the League Table; its exit returns to the Squad,
+    // whose exit has nowhere else to go.
+    EXPECT_TRUE(TurnWith(7, "screen 7\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 130\n"));
+    EXPECT_EQ(MenuOption, 9);
+    EXPECT_TRUE(TurnWith(9, Exit(9)));
     EXPECT_EQ(MenuOption, 7);
     EXPECT_TRUE(TurnWith(7, Exit(7)));
-    EXPECT_EQ(MenuOption, kTitleScreen);
-    // The title's exit keeps the title.
-    EXPECT_TRUE(TurnWith(kTitleScreen, Exit(kTitleScreen)));
     EXPECT_EQ(MenuOption, kTitleScreen);
 }
 
 TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheStandardOne) {
-    EXPECT_TRUE(TurnWith(kTitleScreen, Exit(kTitleScreen)));
+    EXPECT_TRUE(TurnWith(8, Exit(8)));
     EXPECT_FALSE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "");
     GiveManagerAClub();
@@ -244,7 +243,10 @@ TEST_F(FrontEndTest, TheNationChoiceLoadsTheSurnamesAndANewGameIsMadeThenComplet
                      {"TBX\\Loaddata\\team0.Dat", TeamFileBytes(nation.teams)},
                      {"menus\\names0.ci", names}});
     SeasonCalendar.PlayedNation = 0;
-    EXPECT_TRUE(TurnWith(1, Exit(1)));
+    // The left half of the nation choice is nation 0.
+    EXPECT_TRUE(TurnWith(1, "screen 1\nwait 30\nclick 175 330\n"));
+    EXPECT_EQ(MenuOption, 0);
+    EXPECT_EQ(SeasonCalendar.PlayedNation, 0);
     EXPECT_STREQ(TBX_GetSurnameString(5), "Quillby");
     // The wait box, then the team choice.
     EXPECT_TRUE(TurnWith(0, "wait 1000000\n"));
