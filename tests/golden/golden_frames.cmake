@@ -6,4 +6,14 @@ set(TB_GOLDEN_FRAMES
     "title title-bar 31b6b2a8f89cce78"
     "title title-file 24634fdf2c3b9d19"
     "title title-quit 750f77cae2311707"
-    "title title-kept f859859fd86f6b12")
+    "title title-kept f859859fd86f6b12"
+    "spine nation 119eb450a416aa65"
+    "spine select c66d67a75a77dcce"
+    "spine contract ef914d3c1b0ce7a5"
+    "spine name 3e26f32fc746743c"
+    "spine office 342ac5ed518bd8fb"
+    "spine busy 7c1faec025a3b04d"
+    "spine results f1a1064d554c0292"
+    "spine slots 941f590e8a8bfc7a"
+    "continue continue-slots 9ce7da9a7148d44e"
+    "continue continue-office bb1d62ef56c788fa")
