@@ -39,10 +39,6 @@ const std::array<std::array<int8_t, 2>, 7> InjuryTableB = {{
 
 namespace {
 
-constexpr int kPitchWidth = 50;
-constexpr int kPitchLength = 60;
-constexpr int kZoneBandSize = 10;
-constexpr int kNearGoalDistance = 15;
 constexpr int kMaxSubstitutions = 3;
 constexpr int kMaxTiredness = 60;
 constexpr int kRetakeMinute = 15;
@@ -104,39 +100,6 @@ int LeastOfType(int side, int type) {
 }
 
 } // namespace
-
-int AttackDirection(int side) {
-    const bool starting = (side & 1) == MatchFlag(MF::StartingSide);
-    return starting != (MatchFlag(MF::EndsChanged) != 0) ? 1 : -1;
-}
-
-int RowBand(int y) {
-    return y >= 0 && y <= kPitchLength ? y / kZoneBandSize : -1;
-}
-
-int ColumnBand(int x) {
-    return x >= 0 && x <= kPitchWidth ? x / kZoneBandSize : -1;
-}
-
-int ZoneForSide(int side, int x, int y) {
-    const int xb = ColumnBand(x);
-    const int yb = RowBand(y);
-    const bool wide = xb == 0 || xb == 4;
-    const bool quiet = MatchFlag2(MF2::QuietMatch) != 0;
-    if (AttackDirection(side) < 0) {
-        if (yb >= 4) return 0;
-        if (yb >= 2) return 1;
-        if (wide) return 2;
-        if (yb <= 0) return 4;
-        return quiet || IntSqrtRounded(y * y) < kNearGoalDistance ? 3 : 1;
-    }
-    if (yb <= 1) return 0;
-    if (yb <= 3) return 1;
-    if (wide) return 2;
-    if (yb >= 5) return 4;
-    const int toLine = kPitchLength - y;
-    return quiet || IntSqrtRounded(toLine * toLine) < kNearGoalDistance ? 3 : 1;
-}
 
 void UpdateBallHalf() {
     BallHalf = static_cast<int8_t>(BallY > kPitchLength / 2 ? 1 : -1);
@@ -221,15 +184,28 @@ int LastDefender(int side) {
     return best;
 }
 
-int IsOffsidePosition(int side, int slot) {
+int OffsideLine::Y() {
+    if (y_ == kNotLooked) {
+        const int last = LastDefender(side_);
+        y_ = last < 0 ? -1 : SimSkill(side_, last, PP::PosY);
+    }
+    return y_;
+}
+
+int IsOffsidePosition(int side, int slot, OffsideLine& line) {
     const PredictPlayer& p = SimPlayer(side, slot);
     if (p.Get(PP::InjuryState) != 0) return 0;
     const int zone = ZoneForSide(side, p.Get(PP::PosX), p.Get(PP::PosY));
     if (zone != 3 && zone != 4) return 0;
-    const int last = LastDefender(Other(side));
-    if (last < 0) return 0;
-    const int lastY = SimSkill(Other(side), last, PP::PosY);
+    // A last defender stands within 0 .. 60.
+    const int lastY = line.Y();
+    if (lastY < 0) return 0;
     return AttackDirection(side) > 0 ? (p.Get(PP::PosY) > lastY ? 1 : 0) : (p.Get(PP::PosY) < lastY ? 1 : 0);
+}
+
+int IsOffsidePosition(int side, int slot) {
+    OffsideLine line(Other(side));
+    return IsOffsidePosition(side, slot, line);
 }
 
 int BallControlValue(int side, int slot) {
@@ -282,8 +258,13 @@ int Hesitates(int side, int slot) {
 }
 
 int ChoosesToRun(int side, int slot) {
+    OffsideLine line(Other(side));
+    return ChoosesToRun(side, slot, line);
+}
+
+int ChoosesToRun(int side, int slot, OffsideLine& line) {
     if (SimSkill(side, slot, PP::InjuryState) != 0) return 2;
-    if (IsOffsidePosition(side, slot) != 0) return 1;
+    if (IsOffsidePosition(side, slot, line) != 0) return 1;
     const int a = PassingInstinct(side, slot);
     const int r = RunningValue(side, slot);
     const int t = a - (100 - r) * a / 200;
@@ -434,13 +415,18 @@ int PredictGetFormationSlot(int side, int place) {
     return -1;
 }
 
-int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
+void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
     // One pass: each place gets the first slot that holds it.
     lineUp.fill(0xFF);
+    const auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
     for (int slot = PlayersPerSide - 1; slot >= 0; --slot) {
-        const int place = SimSkill(side, slot, PP::FormationSlot);
+        const int place = players[static_cast<size_t>(slot)].Get(PP::FormationSlot);
         if (place >= 0 && place < kStarters) lineUp[static_cast<size_t>(place)] = static_cast<uint8_t>(slot);
     }
+}
+
+int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
+    FillLineUp(side, lineUp);
     int onPitch = 0;
     for (const uint8_t slot : lineUp)
         if (IsOnPitch(side, slot == 0xFF ? -1 : slot)) ++onPitch;

@@ -19,12 +19,44 @@ extern const std::array<std::array<uint8_t, 9>, 4> SubstituteWeights;
 extern const std::array<std::array<int8_t, 4>, 7> InjuryTableA;
 extern const std::array<std::array<int8_t, 2>, 7> InjuryTableB;
 
-// Pitch and ball.
-int AttackDirection(int side); // +1 towards row 60, -1 towards row 0
-int RowBand(int y);
-int ColumnBand(int x);
+// Pitch and ball; the step asks these many times, so they are inline. The grid runs 0 .. 50 across
+// and 0 .. 60 along, in bands of 10.
+constexpr int kPitchWidth = 50;
+constexpr int kPitchLength = 60;
+constexpr int kZoneBandSize = 10;
+constexpr int kNearGoalDistance = 15;
+// +1 towards row 60, -1 towards row 0.
+inline int AttackDirection(int side) {
+    const bool starting = (side & 1) == MatchFlag(MF::StartingSide);
+    return starting != (MatchFlag(MF::EndsChanged) != 0) ? 1 : -1;
+}
+inline int RowBand(int y) {
+    return y >= 0 && y <= kPitchLength ? y / kZoneBandSize : -1;
+}
+inline int ColumnBand(int x) {
+    return x >= 0 && x <= kPitchWidth ? x / kZoneBandSize : -1;
+}
 // 0 own third, 1 middle third, 2 wide in the attacking third, 3 the attacking third, 4 near the goal.
-int ZoneForSide(int side, int x, int y);
+inline int ZoneForSide(int side, int x, int y) {
+    const int xb = ColumnBand(x);
+    const int yb = RowBand(y);
+    const bool wide = xb == 0 || xb == 4;
+    // Outside the quiet match the attacking third ends 15 rows from the goal line. Here y is in row
+    // band 1 or 4, so the distance is a whole number and needs no root.
+    const bool quiet = MatchFlag2(MF2::QuietMatch) != 0;
+    if (AttackDirection(side) < 0) {
+        if (yb >= 4) return 0;
+        if (yb >= 2) return 1;
+        if (wide) return 2;
+        if (yb <= 0) return 4;
+        return quiet || y < kNearGoalDistance ? 3 : 1;
+    }
+    if (yb <= 1) return 0;
+    if (yb <= 3) return 1;
+    if (wide) return 2;
+    if (yb >= 5) return 4;
+    return quiet || kPitchLength - y < kNearGoalDistance ? 3 : 1;
+}
 void UpdateBallHalf();
 void UpdateTerritory();
 // when 0: the previous place is the ball's place before the move; when 1 the new place.
@@ -37,6 +69,20 @@ void MovePlayer(int side, int slot, int x, int y, int quiet);
 int IsBehindBall(int side, int slot);
 int LastDefender(int side);
 int IsOffsidePosition(int side, int slot);
+// The depth of a side's last defender, looked up at the first offside check that needs it, for a run
+// of checks during which none of that side moves or leaves the pitch.
+class OffsideLine {
+public:
+    explicit OffsideLine(int defendingSide) : side_(defendingSide) {}
+    // -1 when the side has no last defender.
+    int Y();
+
+private:
+    static constexpr int kNotLooked = -2;
+    int side_;
+    int y_ = kNotLooked;
+};
+int IsOffsidePosition(int side, int slot, OffsideLine& line);
 
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.
@@ -76,6 +122,7 @@ int PassingInstinct(int side, int slot);
 int ControlsBall(int side, int slot);
 int Hesitates(int side, int slot);
 int ChoosesToRun(int side, int slot);
+int ChoosesToRun(int side, int slot, OffsideLine& line);
 int ProvokesFoul(int side, int slot, int opponent);
 // 1 the holder beats the challenge, 2 the challenger wins the ball, 3 foul by the challenger.
 int DuelTest(int side, int holder, int challenger);
@@ -88,6 +135,8 @@ int KeeperSaveContest(int side, int kind, int power, int situation);
 // Line-up and takers. The picks give -1 when nobody qualifies (a skill of 0 never does).
 int PredictGetFormationSlot(int side, int place);
 int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp);
+// The same line-up without the count.
+void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp);
 void SwapPlayerPlaces(int side, int a, int b);
 void PredictSetCornerTaker(int side, int slot);
 void PredictSetFreeKickTaker(int side, int slot);

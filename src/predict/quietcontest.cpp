@@ -34,32 +34,26 @@ bool RoleInLine(int role, int line) {
     return role >= roles[0] && role <= roles[1];
 }
 
-LineOfSide LineOf(int side, int line) {
+// The players of the line meet the ball; the others stand at the depth of their places.
+LineOfSide PlaceLine(int side, int line) {
     LineOfSide l;
     l.entry.fill(-1);
     const auto& tactics = PredictTactics[static_cast<size_t>(side & 1)];
-    for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        const PredictPlayer& p = SimPlayer(side, slot);
+    auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
+    const int count = PlayersPerSide;
+    const int ballY = BallY;
+    for (int slot = 0; slot < count; ++slot) {
+        PredictPlayer& p = players[static_cast<size_t>(slot)];
         if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
         const int entry = p.Get(PP::LineUpSlot);
         if (entry < 0 || entry >= kStarters) continue;
+        const PredictTactic& place = tactics[static_cast<size_t>(entry)];
+        const bool inLine = RoleInLine(place.Get(PT::Role), line);
         l.entry[static_cast<size_t>(slot)] = static_cast<int8_t>(entry);
-        l.inLine[static_cast<size_t>(slot)] =
-            RoleInLine(tactics[static_cast<size_t>(entry)].Get(PT::Role), line);
+        l.inLine[static_cast<size_t>(slot)] = inLine;
+        p.Set(PP::PosY, inLine ? ballY : place.Get(PT::Y));
     }
     return l;
-}
-
-// The players of the line meet the ball; the others stand at the depth of their places.
-void PlaceLines(int side, const LineOfSide& l) {
-    for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        const int entry = l.entry[static_cast<size_t>(slot)];
-        if (entry < 0) continue;
-        const int y = l.inLine[static_cast<size_t>(slot)]
-                          ? BallY
-                          : PredictTactics[static_cast<size_t>(side)][static_cast<size_t>(entry)].Get(PT::Y);
-        SimPlayer(side, slot).Set(PP::PosY, y);
-    }
 }
 
 bool Chance(int percent) {
@@ -93,17 +87,18 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     const int16_t advance = r.Advance;
     r = ContestRecord{};
     r.Advance = advance;
-    const LineOfSide line = LineOf(a, n);
-    PlaceLines(a, line);
+    const LineOfSide line = PlaceLine(a, n);
     std::array<uint8_t, kStarters> lineUp{};
-    PredictGetLineUp(a, lineUp);
+    FillLineUp(a, lineUp);
+    // Nobody of the other side moves while this line plays.
+    OffsideLine offside(1 - a);
     for (int p = 0; p < PlayersPerSide; ++p) {
         if (!line.inLine[static_cast<size_t>(p)]) continue;
         PredictPlayer& passer = SimPlayer(a, p);
         SetBallHolder(a, p);
         passer.Add(PP::Touches, 1);
         const int e = Misplaced(a, p, Fresh(a, p, passer.Get(PP::Passing)));
-        if (ChoosesToRun(a, p) == 1) {
+        if (ChoosesToRun(a, p, offside) == 1) {
             ++r.Carries[static_cast<size_t>(line.entry[static_cast<size_t>(p)])];
             continue;
         }
@@ -141,8 +136,7 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     int fouler = -1, victim = -1, foulKind = 0;
     int s = DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)];
     std::array<bool, kStarters> challenged{};
-    const LineOfSide line = LineOf(d, n);
-    PlaceLines(d, line);
+    const LineOfSide line = PlaceLine(d, n);
     const int players = PlayersPerSide;
 
     for (int i = 0; i < PlayersPerSide; ++i) {
@@ -226,14 +220,20 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
 void AddRunningWork(int distance) {
     if (distance == 0) return; // nobody's work changes
     const int players = PlayersPerSide;
+    const int ballY = BallY;
+    const int defendingSide = MatchFlag(MF::DefendingSide);
     for (int side = 0; side < 2; ++side) {
         const int keeper = SimSide(side).Get(PS::Keeper);
-        const bool defending = side == MatchFlag(MF::DefendingSide);
+        const bool defending = side == defendingSide;
+        // Behind the ball as IsBehindBall has it: more than 5 rows on the own goal's side of it.
+        const int d = AttackDirection(side);
+        const int behind = d * (ballY - 5 * d);
+        auto& team = PredictPlayers[static_cast<size_t>(side)];
         for (int slot = 0; slot < players; ++slot) {
-            PredictPlayer& p = SimPlayer(side, slot);
+            PredictPlayer& p = team[static_cast<size_t>(slot)];
             if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch || slot == keeper) continue;
             int v = p.Get(PP::Pace);
-            if (defending && IsBehindBall(side, slot) != 0) {
+            if (defending && behind > d * p.Get(PP::PosY)) {
                 v /= 2;
             } else {
                 v = Fresh(side, slot, v);
