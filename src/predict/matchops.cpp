@@ -40,7 +40,6 @@ const std::array<std::array<int8_t, 2>, 7> InjuryTableB = {{
 namespace {
 
 constexpr int kMaxSubstitutions = 3;
-constexpr int kMaxTiredness = 60;
 constexpr int kRetakeMinute = 15;
 
 bool Shown() {
@@ -614,7 +613,7 @@ void UpdateTiredness() {
                 (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5 +
                 (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
             if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
-            p.Set(Tiredness, std::min(kMaxTiredness, load / (p.Get(Stamina) * 2 + 1)));
+            p.Set(Tiredness, TirednessOf(load, p.Get(Stamina)));
         }
 }
 

@@ -3,6 +3,7 @@
 // Every draw comes from the game's generator, in the order written here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -163,6 +164,26 @@ int MaySubstituteForOldInjury(int side, int slot);
 
 // Fitness, morale and key moves.
 void UpdateTiredness();
+// Per Stamina s, ceil(2^24 / (2s + 1)). For n below 60 x 511 < 2^15, (n * it) >> 24 is n / (2s + 1);
+// from there up it is never below the true quotient, so it is at least 60 wherever that is.
+constexpr int kTiredShift = 24;
+inline constexpr std::array<uint64_t, 256> kStaminaReciprocals = [] {
+    std::array<uint64_t, 256> table{};
+    for (uint64_t s = 0; s < table.size(); ++s) {
+        const uint64_t d = 2 * s + 1;
+        table[s] = ((uint64_t{1} << kTiredShift) + d - 1) / d;
+    }
+    return table;
+}();
+// min(60, load / (2 x stamina + 1)), as UpdateTiredness sets it; the division is the step's most
+// frequent, so a multiplication does it.
+constexpr int kMaxTiredness = 60;
+inline int TirednessOf(int load, int stamina) {
+    if (load < 0 || stamina < 0 || stamina > 255) return std::min(kMaxTiredness, load / (stamina * 2 + 1));
+    const uint64_t quotient =
+        (static_cast<uint64_t>(load) * kStaminaReciprocals[static_cast<size_t>(stamina)]) >> kTiredShift;
+    return static_cast<int>(std::min<uint64_t>(kMaxTiredness, quotient));
+}
 void AddSpirit(int side, int slot, int delta);
 void AddTeamSpirit(int side, int delta);
 void AfterGoalMorale(int side);

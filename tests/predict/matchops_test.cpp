@@ -2,6 +2,7 @@
 // the goalkeeper's replacement, tiredness, morale and the small queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "matchtest.h"
@@ -46,6 +47,22 @@ protected:
 private:
     std::vector<int> script_;
 };
+
+// The multiplication that stands in for the division gives its quotient for every stamina and every
+// load up to where the quotient passes 60, and 60 from there on; other values take the division.
+TEST(TirednessOf, IsTheDivisionForEveryStaminaAndLoad) {
+    for (int stamina = 0; stamina <= 255; ++stamina) {
+        const int divisor = 2 * stamina + 1;
+        for (int load = 0; load <= (kMaxTiredness + 1) * divisor; ++load)
+            ASSERT_EQ(TirednessOf(load, stamina), std::min(kMaxTiredness, load / divisor))
+                << stamina << " " << load;
+        for (const int load : {INT32_MAX / 2, INT32_MAX, -1, -divisor, -divisor * 61, INT32_MIN})
+            EXPECT_EQ(TirednessOf(load, stamina), std::min(kMaxTiredness, load / divisor))
+                << stamina << " " << load;
+    }
+    for (const int stamina : {-1, 256, 1000})
+        EXPECT_EQ(TirednessOf(3000, stamina), std::min(kMaxTiredness, 3000 / (2 * stamina + 1)));
+}
 
 TEST(IntSqrtRounded, TheNearerRoot) {
     struct Case {
