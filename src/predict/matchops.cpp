@@ -262,12 +262,15 @@ int ChoosesToRun(int side, int slot) {
 }
 
 int ChoosesToRun(int side, int slot, OffsideLine& line) {
-    if (SimSkill(side, slot, PP::InjuryState) != 0) return 2;
-    if (IsOffsidePosition(side, slot, line) != 0) return 1;
+    return DrawRunChoice(RunChoiceOf(side, slot, line));
+}
+
+RunChoice RunChoiceOf(int side, int slot, OffsideLine& line) {
+    if (SimSkill(side, slot, PP::InjuryState) != 0) return {2, 0};
+    if (IsOffsidePosition(side, slot, line) != 0) return {1, 0};
     const int a = PassingInstinct(side, slot);
     const int r = RunningValue(side, slot);
-    const int t = a - (100 - r) * a / 200;
-    return GameRandom() % 100 < t ? 1 : 2;
+    return {0, a - (100 - r) * a / 200};
 }
 
 int ProvokesFoul(int side, int slot, int opponent) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/random.h"
 #include "predict/predict.h"
 #include "predict/sides.h"
 
@@ -124,6 +125,17 @@ int ControlsBall(int side, int slot);
 int Hesitates(int side, int slot);
 int ChoosesToRun(int side, int slot);
 int ChoosesToRun(int side, int slot, OffsideLine& line);
+// ChoosesToRun in two halves, for a caller that works out its players' choices before their draws:
+// decided 1 or 2 where no draw is needed, else 0 and the threshold under which a draw of 100 runs.
+struct RunChoice {
+    int decided;
+    int threshold;
+};
+RunChoice RunChoiceOf(int side, int slot, OffsideLine& line);
+inline int DrawRunChoice(RunChoice c) {
+    if (c.decided != 0) return c.decided;
+    return GameRandom() % 100 < c.threshold ? 1 : 2;
+}
 int ProvokesFoul(int side, int slot, int opponent);
 // 1 the holder beats the challenge, 2 the challenger wins the ball, 3 foul by the challenger.
 int DuelTest(int side, int holder, int challenger);

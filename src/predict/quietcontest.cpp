@@ -90,15 +90,28 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     const LineOfSide line = PlaceLine(a, n);
     std::array<uint8_t, kStarters> lineUp{};
     FillLineUp(a, lineUp);
-    // Nobody of the other side moves while this line plays.
+    // What each man of the line brings is known before the first draw: working it out first keeps it
+    // off the path of every draw's outcome. Nobody of the other side moves while this line plays.
+    struct Passer {
+        int slot;
+        int passing;
+        RunChoice run;
+    };
+    std::array<Passer, kSlotsPerSide> passers{};
+    int count = 0;
     OffsideLine offside(1 - a);
     for (int p = 0; p < PlayersPerSide; ++p) {
         if (!line.inLine[static_cast<size_t>(p)]) continue;
+        passers[static_cast<size_t>(count++)] = {p, Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
+                                                 RunChoiceOf(a, p, offside)};
+    }
+    for (int k = 0; k < count; ++k) {
+        const int p = passers[static_cast<size_t>(k)].slot;
         PredictPlayer& passer = SimPlayer(a, p);
         SetBallHolder(a, p);
         passer.Add(PP::Touches, 1);
-        const int e = Misplaced(a, p, Fresh(a, p, passer.Get(PP::Passing)));
-        if (ChoosesToRun(a, p, offside) == 1) {
+        const int e = passers[static_cast<size_t>(k)].passing;
+        if (DrawRunChoice(passers[static_cast<size_t>(k)].run) == 1) {
             ++r.Carries[static_cast<size_t>(line.entry[static_cast<size_t>(p)])];
             continue;
         }
