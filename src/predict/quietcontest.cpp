@@ -23,10 +23,12 @@ int EntryOf(int side, int slot) {
 }
 
 // Per slot of a side, his PredictTactics entry while on the pitch (else -1), and whether it is of the
-// line; worked out once a phase.
+// line; worked out once a phase. The line's men are also listed in slot order.
 struct LineOfSide {
     std::array<int8_t, kSlotsPerSide> entry{};
     std::array<bool, kSlotsPerSide> inLine{};
+    std::array<int8_t, kSlotsPerSide> members{};
+    int size = 0;
 };
 
 bool RoleInLine(int role, int line) {
@@ -34,12 +36,16 @@ bool RoleInLine(int role, int line) {
     return role >= roles[0] && role <= roles[1];
 }
 
-// The players of the line meet the ball; the others stand at the depth of their places.
+// The players of the line meet the ball; the others stand at the depth of their places. Who is of
+// the line changes from phase to phase, so it is worked out with selects rather than branches.
 LineOfSide PlaceLine(int side, int line) {
     LineOfSide l;
     l.entry.fill(-1);
     const auto& tactics = PredictTactics[static_cast<size_t>(side & 1)];
     auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
+    const auto& roles = kLineRoles[static_cast<size_t>(line)];
+    const auto lowRole = static_cast<unsigned>(roles[0]);
+    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
     const int count = PlayersPerSide;
     const int ballY = BallY;
     for (int slot = 0; slot < count; ++slot) {
@@ -48,10 +54,13 @@ LineOfSide PlaceLine(int side, int line) {
         const int entry = p.Get(PP::LineUpSlot);
         if (entry < 0 || entry >= kStarters) continue;
         const PredictTactic& place = tactics[static_cast<size_t>(entry)];
-        const bool inLine = RoleInLine(place.Get(PT::Role), line);
+        const int inLine = static_cast<unsigned>(place.Get(PT::Role)) - lowRole <= roleSpan ? 1 : 0;
         l.entry[static_cast<size_t>(slot)] = static_cast<int8_t>(entry);
-        l.inLine[static_cast<size_t>(slot)] = inLine;
-        p.Set(PP::PosY, inLine ? ballY : place.Get(PT::Y));
+        l.inLine[static_cast<size_t>(slot)] = inLine != 0;
+        l.members[static_cast<size_t>(l.size)] = static_cast<int8_t>(slot);
+        l.size += inLine;
+        const int depth = place.Get(PT::Y);
+        p.Set(PP::PosY, depth + ((ballY - depth) & -inLine));
     }
     return l;
 }
@@ -100,8 +109,8 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     std::array<Passer, kSlotsPerSide> passers{};
     int count = 0;
     OffsideLine offside(1 - a);
-    for (int p = 0; p < PlayersPerSide; ++p) {
-        if (!line.inLine[static_cast<size_t>(p)]) continue;
+    for (int k = 0; k < line.size; ++k) {
+        const int p = line.members[static_cast<size_t>(k)];
         passers[static_cast<size_t>(count++)] = {p, Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
                                                  RunChoiceOf(a, p, offside)};
     }
