@@ -39,25 +39,30 @@ inline int ColumnBand(int x) {
     return x >= 0 && x <= kPitchWidth ? x / kZoneBandSize : -1;
 }
 // 0 own third, 1 middle third, 2 wide in the attacking third, 3 the attacking third, 4 near the goal.
+// The ball's place changes from step to step, so the zone is looked up rather than branched to.
+namespace zone_detail {
+// The band at the edge of the attacking third: 3 in the quiet match or within 15 rows of the goal line,
+// else 1.
+constexpr int kEdge = 5;
+// By direction (towards row 0, towards row 60), row band + 1 (-1 off the grid .. 6) and whether the
+// column band is wide (0 or 4).
+inline constexpr uint8_t kZones[2][8][2] = {
+    {{4, 2}, {4, 2}, {kEdge, 2}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 0}},
+    {{0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {kEdge, 2}, {4, 2}, {4, 2}},
+};
+} // namespace zone_detail
 inline int ZoneForSide(int side, int x, int y) {
-    const int xb = ColumnBand(x);
+    const bool towardsEnd = AttackDirection(side) > 0;
+    const bool wide = (static_cast<unsigned>(x) < kZoneBandSize) |
+                      (static_cast<unsigned>(x - 4 * kZoneBandSize) < kZoneBandSize);
     const int yb = RowBand(y);
-    const bool wide = xb == 0 || xb == 4;
+    const int zone = zone_detail::kZones[towardsEnd][yb + 1][wide];
     // Outside the quiet match the attacking third ends 15 rows from the goal line. Here y is in row
     // band 1 or 4, so the distance is a whole number and needs no root.
-    const bool quiet = MatchFlag2(MF2::QuietMatch) != 0;
-    if (AttackDirection(side) < 0) {
-        if (yb >= 4) return 0;
-        if (yb >= 2) return 1;
-        if (wide) return 2;
-        if (yb <= 0) return 4;
-        return quiet || y < kNearGoalDistance ? 3 : 1;
-    }
-    if (yb <= 1) return 0;
-    if (yb <= 3) return 1;
-    if (wide) return 2;
-    if (yb >= 5) return 4;
-    return quiet || kPitchLength - y < kNearGoalDistance ? 3 : 1;
+    const int toGoalLine = towardsEnd ? kPitchLength - y : y;
+    const bool near = MatchFlag2(MF2::QuietMatch) != 0 || toGoalLine < kNearGoalDistance;
+    const int edge = near ? 3 : 1;
+    return zone == zone_detail::kEdge ? edge : zone;
 }
 void UpdateBallHalf();
 void UpdateTerritory();

@@ -137,6 +137,35 @@ TEST_F(MatchOpsTest, ZonesOfBothDirectionsInBothEngines) {
     }
 }
 
+// The zone table against the bands read one by one, on and around the whole grid.
+TEST_F(MatchOpsTest, TheZoneTableIsTheBandsReadOneByOne) {
+    const auto byBands = [](int side, int x, int y, bool quiet) {
+        const int xb = ColumnBand(x);
+        const int yb = RowBand(y);
+        const bool wide = xb == 0 || xb == 4;
+        if (AttackDirection(side) < 0) {
+            if (yb >= 4) return 0;
+            if (yb >= 2) return 1;
+            if (wide) return 2;
+            if (yb <= 0) return 4;
+            return quiet || IntSqrtRounded(y * y) < 15 ? 3 : 1;
+        }
+        if (yb <= 1) return 0;
+        if (yb <= 3) return 1;
+        if (wide) return 2;
+        if (yb >= 5) return 4;
+        return quiet || IntSqrtRounded((60 - y) * (60 - y)) < 15 ? 3 : 1;
+    };
+    for (const bool quiet : {true, false}) {
+        SetMatchFlag2(MF2::QuietMatch, quiet ? 1 : 0);
+        for (int side = 0; side < 2; ++side)
+            for (int x = -12; x <= 62; ++x)
+                for (int y = -12; y <= 72; ++y)
+                    ASSERT_EQ(ZoneForSide(side, x, y), byBands(side, x, y, quiet))
+                        << quiet << " " << side << " " << x << "," << y;
+    }
+}
+
 TEST_F(MatchOpsTest, ADuelChallengerOnAYellowCardHalvesHisAggression) {
     struct Case {
         const char* name;
