@@ -175,10 +175,10 @@ int LastDefender(int side) {
         const int y = SimSkill(side, slot, PP::PosY);
         if (y < 0 || y > kPitchLength) continue;
         const int depth = d > 0 ? y : kPitchLength - y;
-        if (depth < bestDepth) {
-            best = slot;
-            bestDepth = depth;
-        }
+        // Selects: who stands deepest is anybody's guess.
+        const bool deeper = depth < bestDepth;
+        best = deeper ? slot : best;
+        bestDepth = deeper ? depth : bestDepth;
     }
     return best;
 }

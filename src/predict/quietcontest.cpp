@@ -254,14 +254,12 @@ void AddRunningWork(int distance) {
         for (int slot = 0; slot < players; ++slot) {
             PredictPlayer& p = team[static_cast<size_t>(slot)];
             if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch || slot == keeper) continue;
-            int v = p.Get(PP::Pace);
-            if (defending && behind > d * p.Get(PP::PosY)) {
-                v /= 2;
-            } else {
-                v = Fresh(side, slot, v);
-                const int urgency = p.Get(PP::Urgency);
-                if (urgency < 50) v -= v * ((50 - urgency) / 2) / 100;
-            }
+            // Both ways worked out and one taken: whether he is behind the ball is anybody's guess.
+            const int pace = p.Get(PP::Pace);
+            int running = Fresh(side, slot, pace);
+            const int urgency = p.Get(PP::Urgency);
+            if (urgency < 50) running -= running * ((50 - urgency) / 2) / 100;
+            const int v = defending && behind > d * p.Get(PP::PosY) ? pace / 2 : running;
             p.Add(PP::WorkDone, distance * v / 50);
         }
     }
