@@ -48,6 +48,8 @@ LineOfSide PlaceLine(int side, int line) {
     const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
     const int count = PlayersPerSide;
     const int ballY = BallY;
+    // In a local: the record's byte stores could otherwise alias it.
+    int size = 0;
     for (int slot = 0; slot < count; ++slot) {
         PredictPlayer& p = players[static_cast<size_t>(slot)];
         if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
@@ -57,11 +59,12 @@ LineOfSide PlaceLine(int side, int line) {
         const int inLine = static_cast<unsigned>(place.Get(PT::Role)) - lowRole <= roleSpan ? 1 : 0;
         l.entry[static_cast<size_t>(slot)] = static_cast<int8_t>(entry);
         l.inLine[static_cast<size_t>(slot)] = inLine != 0;
-        l.members[static_cast<size_t>(l.size)] = static_cast<int8_t>(slot);
-        l.size += inLine;
+        l.members[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
+        size += inLine;
         const int depth = place.Get(PT::Y);
         p.Set(PP::PosY, depth + ((ballY - depth) & -inLine));
     }
+    l.size = size;
     return l;
 }
 
