@@ -129,14 +129,6 @@ void SetPassLength(int n) {
     PassLength = static_cast<int16_t>(std::max(n, 20));
 }
 
-void SetBallHolder(int side, int slot) {
-    if (side == MatchFlag(MF::PossessionSide) && slot == BallHolder) return;
-    PrevHolder = static_cast<uint8_t>(PackSideSlot(MatchFlag(MF::PossessionSide), BallHolder));
-    SetMatchFlag2(MF2::RunAnnounced, 0);
-    SetMatchFlag(MF::PossessionSide, side);
-    BallHolder = static_cast<int8_t>(slot);
-}
-
 int IntSqrtRounded(int32_t n) {
     if (n < 0) return -1;
     // r: the smallest whole number whose square is above n.
@@ -191,17 +183,6 @@ int OffsideLine::Y() {
     return y_;
 }
 
-int IsOffsidePosition(int side, int slot, OffsideLine& line) {
-    const PredictPlayer& p = SimPlayer(side, slot);
-    if (p.Get(PP::InjuryState) != 0) return 0;
-    const int zone = ZoneForSide(side, p.Get(PP::PosX), p.Get(PP::PosY));
-    if (zone != 3 && zone != 4) return 0;
-    // A last defender stands within 0 .. 60.
-    const int lastY = line.Y();
-    if (lastY < 0) return 0;
-    return AttackDirection(side) > 0 ? (p.Get(PP::PosY) > lastY ? 1 : 0) : (p.Get(PP::PosY) < lastY ? 1 : 0);
-}
-
 int IsOffsidePosition(int side, int slot) {
     OffsideLine line(Other(side));
     return IsOffsidePosition(side, slot, line);
@@ -211,11 +192,6 @@ int BallControlValue(int side, int slot) {
     const int first =
         DeliveryKind == 1 ? SimSkill(side, slot, PP::Heading) : SimSkill(side, slot, PP::Agility);
     const int c = (first * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
-    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
-}
-
-int RunningValue(int side, int slot) {
-    const int c = (SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
     return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
 }
 
@@ -231,31 +207,6 @@ int ShotPower(int side, int slot) {
     return v - SimSkill(side, slot, PP::Tiredness) * v / (v + 100);
 }
 
-int PassingInstinct(int side, int slot) {
-    if (SimSide(side).Get(PS::Goals) > 4) return 25;
-    const int vision = SimSkill(side, slot, PP::Vision);
-    const int greed = SimSkill(side, slot, PP::Greed);
-    const int tired = SimSkill(side, slot, PP::Tiredness);
-    const int v =
-        95 - (((vision + 100 - greed) * 8 + tired) / 19 + (2 * std::min(greed, vision) + tired) / 30);
-    return v - v * tired / 300;
-}
-
-int ControlsBall(int side, int slot) {
-    const int t = (SimSkill(side, slot, PP::Composure) + SimSkill(side, slot, PP::Control) + 150) / 2;
-    for (int k = 0; k < 3; ++k)
-        if (GameRandom() % 150 < t) return 1;
-    return 0;
-}
-
-int Hesitates(int side, int slot) {
-    int c = Misplaced(side, slot, SimSkill(side, slot, PP::Composure));
-    c -= SimSkill(side, slot, PP::Tiredness) * c / (c + 100);
-    if (GameRandom() % 100 < c) return 0;
-    if (GameRandom() % 60 < SimSkill(side, slot, PP::Experience)) return 0;
-    return GameRandom() % 100 >= SimSkill(side, slot, PP::Vision) ? 1 : 0;
-}
-
 int ChoosesToRun(int side, int slot) {
     OffsideLine line(Other(side));
     return ChoosesToRun(side, slot, line);
@@ -263,14 +214,6 @@ int ChoosesToRun(int side, int slot) {
 
 int ChoosesToRun(int side, int slot, OffsideLine& line) {
     return DrawRunChoice(RunChoiceOf(side, slot, line));
-}
-
-RunChoice RunChoiceOf(int side, int slot, OffsideLine& line) {
-    if (SimSkill(side, slot, PP::InjuryState) != 0) return {2, 0};
-    if (IsOffsidePosition(side, slot, line) != 0) return {1, 0};
-    const int a = PassingInstinct(side, slot);
-    const int r = RunningValue(side, slot);
-    return {0, a - (100 - r) * a / 200};
 }
 
 int ProvokesFoul(int side, int slot, int opponent) {

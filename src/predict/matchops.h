@@ -69,7 +69,13 @@ void UpdateTerritory();
 // when 0: the previous place is the ball's place before the move; when 1 the new place.
 void MoveBall(int x, int y, int when);
 void SetPassLength(int n);
-void SetBallHolder(int side, int slot);
+inline void SetBallHolder(int side, int slot) {
+    if (side == MatchFlag(MF::PossessionSide) && slot == BallHolder) return;
+    PrevHolder = static_cast<uint8_t>(PackSideSlot(MatchFlag(MF::PossessionSide), BallHolder));
+    SetMatchFlag2(MF2::RunAnnounced, 0);
+    SetMatchFlag(MF::PossessionSide, side);
+    BallHolder = static_cast<int8_t>(slot);
+}
 int IntSqrtRounded(int32_t n);
 int GridDistance(int x1, int y1, int x2, int y2);
 void MovePlayer(int side, int slot, int x, int y, int quiet);
@@ -89,7 +95,16 @@ private:
     int side_;
     int y_ = kNotLooked;
 };
-int IsOffsidePosition(int side, int slot, OffsideLine& line);
+inline int IsOffsidePosition(int side, int slot, OffsideLine& line) {
+    const PredictPlayer& p = SimPlayer(side, slot);
+    if (p.Get(PP::InjuryState) != 0) return 0;
+    const int zone = ZoneForSide(side, p.Get(PP::PosX), p.Get(PP::PosY));
+    if (zone != 3 && zone != 4) return 0;
+    // A last defender stands within 0 .. 60.
+    const int lastY = line.Y();
+    if (lastY < 0) return 0;
+    return AttackDirection(side) > 0 ? (p.Get(PP::PosY) > lastY ? 1 : 0) : (p.Get(PP::PosY) < lastY ? 1 : 0);
+}
 
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.
@@ -120,14 +135,36 @@ inline int Misplaced(int side, int slot, int x) {
     return x - x * ((63 - SimSkill(side, slot, PP::Experience)) * 30 + 510) / 6000;
 }
 int BallControlValue(int side, int slot);
-int RunningValue(int side, int slot);
+inline int RunningValue(int side, int slot) {
+    const int c = (SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
+    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
+}
 int SelfishnessValue(int side, int slot);
 int ShotPower(int side, int slot);
-int PassingInstinct(int side, int slot);
+inline int PassingInstinct(int side, int slot) {
+    if (SimSide(side).Get(PS::Goals) > 4) return 25;
+    const int vision = SimSkill(side, slot, PP::Vision);
+    const int greed = SimSkill(side, slot, PP::Greed);
+    const int tired = SimSkill(side, slot, PP::Tiredness);
+    const int v =
+        95 - (((vision + 100 - greed) * 8 + tired) / 19 + (2 * std::min(greed, vision) + tired) / 30);
+    return v - v * tired / 300;
+}
 
 // Rolls.
-int ControlsBall(int side, int slot);
-int Hesitates(int side, int slot);
+inline int ControlsBall(int side, int slot) {
+    const int t = (SimSkill(side, slot, PP::Composure) + SimSkill(side, slot, PP::Control) + 150) / 2;
+    for (int k = 0; k < 3; ++k)
+        if (GameRandom() % 150 < t) return 1;
+    return 0;
+}
+inline int Hesitates(int side, int slot) {
+    int c = Misplaced(side, slot, SimSkill(side, slot, PP::Composure));
+    c -= SimSkill(side, slot, PP::Tiredness) * c / (c + 100);
+    if (GameRandom() % 100 < c) return 0;
+    if (GameRandom() % 60 < SimSkill(side, slot, PP::Experience)) return 0;
+    return GameRandom() % 100 >= SimSkill(side, slot, PP::Vision) ? 1 : 0;
+}
 int ChoosesToRun(int side, int slot);
 int ChoosesToRun(int side, int slot, OffsideLine& line);
 // ChoosesToRun in two halves, for a caller that works out its players' choices before their draws:
@@ -136,7 +173,13 @@ struct RunChoice {
     int decided;
     int threshold;
 };
-RunChoice RunChoiceOf(int side, int slot, OffsideLine& line);
+inline RunChoice RunChoiceOf(int side, int slot, OffsideLine& line) {
+    if (SimSkill(side, slot, PP::InjuryState) != 0) return {2, 0};
+    if (IsOffsidePosition(side, slot, line) != 0) return {1, 0};
+    const int a = PassingInstinct(side, slot);
+    const int r = RunningValue(side, slot);
+    return {0, a - (100 - r) * a / 200};
+}
 inline int DrawRunChoice(RunChoice c) {
     if (c.decided != 0) return c.decided;
     return GameRandom() % 100 < c.threshold ? 1 : 2;
