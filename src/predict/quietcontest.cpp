@@ -100,8 +100,9 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     r = ContestRecord{};
     r.Advance = advance;
     const LineOfSide line = PlaceLine(a, n);
+    // Worked out when a pass first needs it; no place changes hands while the line plays.
     std::array<uint8_t, kStarters> lineUp{};
-    FillLineUp(a, lineUp);
+    bool haveLineUp = false;
     // What each man of the line brings is known before the first draw: working it out first keeps it
     // off the path of every draw's outcome. Nobody of the other side moves while this line plays.
     struct Passer {
@@ -117,6 +118,8 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
         passers[static_cast<size_t>(count++)] = {p, Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
                                                  RunChoiceOf(a, p, offside)};
     }
+    // The counts in locals: the records' byte stores could otherwise alias them.
+    int passesMade = 0, visionPasses = 0, passesLost = 0, receptionsLost = 0;
     for (int k = 0; k < count; ++k) {
         const int p = passers[static_cast<size_t>(k)].slot;
         PredictPlayer& passer = SimPlayer(a, p);
@@ -129,12 +132,14 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
         }
         if (GameRandom() % 125 >= e + 25) {
             passer.Add(PP::PoorPasses, 1);
-            if (GameRandom() % 100 >= e) ++r.PassesLost;
+            if (GameRandom() % 100 >= e) ++passesLost;
             continue;
         }
         passer.Add(PP::CompletedPasses, 1);
-        ++r.PassesMade;
-        if (Chance(passer.Get(PP::Vision))) ++r.VisionPasses;
+        ++passesMade;
+        if (Chance(passer.Get(PP::Vision))) ++visionPasses;
+        if (!haveLineUp) FillLineUp(a, lineUp);
+        haveLineUp = true;
         const int t = PickOutfieldTeamMateIn(lineUp, a, p);
         // With no other outfield player on the pitch the pass finds nobody to lose it.
         if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
@@ -145,19 +150,23 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
             receiver.Add(PP::ControlKept, 1);
         } else {
             receiver.Add(PP::CaughtInPossession, 1);
-            ++r.ReceptionsLost;
+            ++receptionsLost;
         }
         if (Hesitates(a, t) != 0) {
             receiver.Add(PP::LostControl, 1);
-            ++r.ReceptionsLost;
+            ++receptionsLost;
         }
     }
+    r.PassesMade = static_cast<int16_t>(passesMade);
+    r.VisionPasses = static_cast<int16_t>(visionPasses);
+    r.PassesLost = static_cast<int16_t>(passesLost);
+    r.ReceptionsLost = static_cast<int16_t>(receptionsLost);
 }
 
 int QuietDefencePhase(int d, int n, ContestRecord& r) {
     const int a = 1 - d;
-    r.CarriesThrough = 0;
-    r.ChallengesWon = 0;
+    // The counts in locals: the records' byte stores could otherwise alias them.
+    int carriesThrough = 0, challengesWon = 0;
     int fouler = -1, victim = -1, foulKind = 0;
     int s = DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)];
     std::array<bool, kStarters> challenged{};
@@ -187,7 +196,7 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
                 carrier.Add(PP::KeptPossession, 1);
                 carrier.Add(PP::ProgressiveRuns, 1);
                 carrier.Add(PP::WorkDone, 80);
-                ++r.CarriesThrough;
+                ++carriesThrough;
                 continue;
             }
             PredictPlayer& challenger = SimPlayer(d, q);
@@ -222,17 +231,19 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             }
             if (won) {
                 QuietDuelOutcome(a, i, q, 2);
-                ++r.ChallengesWon;
+                ++challengesWon;
             } else {
                 QuietDuelOutcome(a, i, q, 1);
                 carrier.Add(PP::ProgressiveRuns, 1);
                 carrier.Add(PP::WorkDone, 80);
-                ++r.CarriesThrough;
+                ++carriesThrough;
             }
         }
     }
     DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)] = static_cast<uint16_t>(s);
 
+    r.CarriesThrough = static_cast<int16_t>(carriesThrough);
+    r.ChallengesWon = static_cast<int16_t>(challengesWon);
     r.Advance = r.CarriesThrough > 0 ? static_cast<int16_t>(std::min<int>(r.CarriesThrough, kMaxAdvance)) : 1;
     if (r.Advance < kMaxAdvance && r.VisionPasses > r.PassesLost)
         r.Advance = r.VisionPasses - r.PassesLost > 1 ? 3 : 2;
