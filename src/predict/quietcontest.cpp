@@ -173,20 +173,23 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     const LineOfSide line = PlaceLine(d, n);
     const int players = PlayersPerSide;
 
-    for (int i = 0; i < PlayersPerSide; ++i) {
+    for (int i = 0; i < players; ++i) {
+        // Most men carried nothing: that is asked first.
         const int entry = EntryOf(a, i);
-        if (!IsOnPitch(a, i) || entry < 0) continue;
+        if (entry < 0 || r.Carries[static_cast<size_t>(entry)] <= 0 || !IsOnPitch(a, i)) continue;
         const int carries = r.Carries[static_cast<size_t>(entry)];
-        if (carries <= 0) continue;
         PredictPlayer& carrier = SimPlayer(a, i);
         const int pace = Fresh(a, i, carrier.Get(PP::Pace));
         for (int c = 0; c < carries; ++c) {
             if (s >= players) s = 0;
-            const int origin = s;
+            // The first man of the line not yet challenged, from slot s on and round again.
+            int first = 0;
+            while (first < line.size && line.members[static_cast<size_t>(first)] < s) ++first;
             int q = -1;
-            for (int k = 0, slot = origin; k < players; ++k, slot = slot + 1 < players ? slot + 1 : 0) {
-                const int place = line.entry[static_cast<size_t>(slot)];
-                if (line.inLine[static_cast<size_t>(slot)] && !challenged[static_cast<size_t>(place)]) {
+            for (int k = 0; k < line.size; ++k) {
+                const int at = first + k < line.size ? first + k : first + k - line.size;
+                const int slot = line.members[static_cast<size_t>(at)];
+                if (!challenged[static_cast<size_t>(line.entry[static_cast<size_t>(slot)])]) {
                     q = slot;
                     s = slot + 1;
                     break;
