@@ -22,12 +22,11 @@ int EntryOf(int side, int slot) {
     return entry >= 0 && entry < kStarters ? entry : -1;
 }
 
-// Per slot of a side, his PredictTactics entry while on the pitch (else -1), and whether it is of the
-// line; worked out once a phase. The line's men are also listed in slot order.
+// The men of a side's line on the pitch in slot order with their PredictTactics entries; worked out
+// once a phase. Only the first size of each are set.
 struct LineOfSide {
-    std::array<int8_t, kSlotsPerSide> entry{};
-    std::array<bool, kSlotsPerSide> inLine{};
-    std::array<int8_t, kSlotsPerSide> members{};
+    std::array<int8_t, kSlotsPerSide> slots;
+    std::array<int8_t, kSlotsPerSide> entries;
     int size = 0;
 };
 
@@ -40,7 +39,6 @@ bool RoleInLine(int role, int line) {
 // the line changes from phase to phase, so it is worked out with selects rather than branches.
 LineOfSide PlaceLine(int side, int line) {
     LineOfSide l;
-    l.entry.fill(-1);
     const auto& tactics = PredictTactics[static_cast<size_t>(side & 1)];
     auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
     const auto& roles = kLineRoles[static_cast<size_t>(line)];
@@ -57,9 +55,9 @@ LineOfSide PlaceLine(int side, int line) {
         if (entry < 0 || entry >= kStarters) continue;
         const PredictTactic& place = tactics[static_cast<size_t>(entry)];
         const int inLine = static_cast<unsigned>(place.Get(PT::Role)) - lowRole <= roleSpan ? 1 : 0;
-        l.entry[static_cast<size_t>(slot)] = static_cast<int8_t>(entry);
-        l.inLine[static_cast<size_t>(slot)] = inLine != 0;
-        l.members[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
+        // Written at the next free place either way; only a man of the line keeps it.
+        l.slots[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
+        l.entries[static_cast<size_t>(size)] = static_cast<int8_t>(entry);
         size += inLine;
         const int depth = place.Get(PT::Y);
         p.Set(PP::PosY, depth + ((ballY - depth) & -inLine));
@@ -107,15 +105,17 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     // off the path of every draw's outcome. Nobody of the other side moves while this line plays.
     struct Passer {
         int slot;
+        int entry;
         int passing;
         RunChoice run;
     };
-    std::array<Passer, kSlotsPerSide> passers{};
+    std::array<Passer, kSlotsPerSide> passers; // the first count are set
     int count = 0;
     OffsideLine offside(1 - a);
     for (int k = 0; k < line.size; ++k) {
-        const int p = line.members[static_cast<size_t>(k)];
-        passers[static_cast<size_t>(count++)] = {p, Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
+        const int p = line.slots[static_cast<size_t>(k)];
+        passers[static_cast<size_t>(count++)] = {p, line.entries[static_cast<size_t>(k)],
+                                                 Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
                                                  RunChoiceOf(a, p, offside)};
     }
     // The counts in locals: the records' byte stores could otherwise alias them.
@@ -127,7 +127,7 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
         passer.Add(PP::Touches, 1);
         const int e = passers[static_cast<size_t>(k)].passing;
         if (DrawRunChoice(passers[static_cast<size_t>(k)].run) == 1) {
-            ++r.Carries[static_cast<size_t>(line.entry[static_cast<size_t>(p)])];
+            ++r.Carries[static_cast<size_t>(passers[static_cast<size_t>(k)].entry)];
             continue;
         }
         if (GameRandom() % 125 >= e + 25) {
@@ -184,14 +184,14 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             if (s >= players) s = 0;
             // The first man of the line not yet challenged, from slot s on and round again.
             int first = 0;
-            while (first < line.size && line.members[static_cast<size_t>(first)] < s) ++first;
-            int q = -1;
+            while (first < line.size && line.slots[static_cast<size_t>(first)] < s) ++first;
+            int q = -1, place = -1;
             for (int k = 0; k < line.size; ++k) {
                 const int at = first + k < line.size ? first + k : first + k - line.size;
-                const int slot = line.members[static_cast<size_t>(at)];
-                if (!challenged[static_cast<size_t>(line.entry[static_cast<size_t>(slot)])]) {
-                    q = slot;
-                    s = slot + 1;
+                if (!challenged[static_cast<size_t>(line.entries[static_cast<size_t>(at)])]) {
+                    q = line.slots[static_cast<size_t>(at)];
+                    place = line.entries[static_cast<size_t>(at)];
+                    s = q + 1;
                     break;
                 }
             }
@@ -205,7 +205,7 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             PredictPlayer& challenger = SimPlayer(d, q);
             const int defenderPace = Fresh(d, q, challenger.Get(PP::Pace));
             const int edge = defenderPace < pace ? pace - defenderPace : 0;
-            challenged[static_cast<size_t>(line.entry[static_cast<size_t>(q)])] = true;
+            challenged[static_cast<size_t>(place)] = true;
             challenger.Add(PP::TackleAttempts, 1);
             challenger.Add(PP::WorkDone, 50);
             int tackle = Misplaced(d, q, challenger.Get(PP::Tackling));
