@@ -192,7 +192,7 @@ int BallControlValue(int side, int slot) {
     const int first =
         DeliveryKind == 1 ? SimSkill(side, slot, PP::Heading) : SimSkill(side, slot, PP::Agility);
     const int c = (first * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
-    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
+    return c - Quotient(c * SimSkill(side, slot, PP::Tiredness), c + 100);
 }
 
 int SelfishnessValue(int side, int slot) {
@@ -204,7 +204,7 @@ int ShotPower(int side, int slot) {
     // Off his position a shot loses power as every misplaced skill does.
     const int v = Misplaced(
         side, slot, (SimSkill(side, slot, PP::Power) * 5 + SimSkill(side, slot, PP::Shooting) * 2) / 7);
-    return v - SimSkill(side, slot, PP::Tiredness) * v / (v + 100);
+    return v - Quotient(SimSkill(side, slot, PP::Tiredness) * v, v + 100);
 }
 
 int ChoosesToRun(int side, int slot) {

@@ -106,6 +106,25 @@ inline int IsOffsidePosition(int side, int slot, OffsideLine& line) {
     return AttackDirection(side) > 0 ? (p.Get(PP::PosY) > lastY ? 1 : 0) : (p.Get(PP::PosY) < lastY ? 1 : 0);
 }
 
+// n / d as the division gives it; a multiplication where 0 <= n < 2^23 and 1 <= d <= 512, which holds
+// for the step's most frequent divisions (a skill lowered by tiredness). With m = ceil(2^32 / d) =
+// (2^32 + e) / d, e < d: n m / 2^32 = n / d + n e / (d 2^32), and n e < 2^32 keeps the floor.
+namespace quotient_detail {
+constexpr int kShift = 32;
+constexpr int kMaxDivisor = 512;
+constexpr uint32_t kMaxDividend = 1u << 23;
+inline constexpr std::array<uint64_t, kMaxDivisor + 1> kReciprocals = [] {
+    std::array<uint64_t, kMaxDivisor + 1> table{};
+    for (uint64_t d = 1; d < table.size(); ++d) table[d] = ((uint64_t{1} << kShift) + d - 1) / d;
+    return table;
+}();
+} // namespace quotient_detail
+inline int Quotient(int n, int d) {
+    using namespace quotient_detail;
+    if (static_cast<uint32_t>(n) >= kMaxDividend || static_cast<unsigned>(d - 1) >= kMaxDivisor) return n / d;
+    return static_cast<int>((static_cast<uint64_t>(n) * kReciprocals[static_cast<size_t>(d)]) >> kShift);
+}
+
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.
 inline int Eff(int side, int slot, int x) {
@@ -114,7 +133,7 @@ inline int Eff(int side, int slot, int x) {
 }
 // x lowered by tiredness.
 inline int Fresh(int side, int slot, int x) {
-    return x - SimSkill(side, slot, PP::Tiredness) * x / (x + 100);
+    return x - Quotient(SimSkill(side, slot, PP::Tiredness) * x, x + 100);
 }
 // 1 when his foot suits the flank of his place: a left flank (0, 1) wants both feet or the left, a
 // right flank (3, 4) both or the right.
@@ -137,7 +156,7 @@ inline int Misplaced(int side, int slot, int x) {
 int BallControlValue(int side, int slot);
 inline int RunningValue(int side, int slot) {
     const int c = (SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
-    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
+    return c - Quotient(c * SimSkill(side, slot, PP::Tiredness), c + 100);
 }
 int SelfishnessValue(int side, int slot);
 int ShotPower(int side, int slot);
@@ -160,7 +179,7 @@ inline int ControlsBall(int side, int slot) {
 }
 inline int Hesitates(int side, int slot) {
     int c = Misplaced(side, slot, SimSkill(side, slot, PP::Composure));
-    c -= SimSkill(side, slot, PP::Tiredness) * c / (c + 100);
+    c -= Quotient(SimSkill(side, slot, PP::Tiredness) * c, c + 100);
     if (GameRandom() % 100 < c) return 0;
     if (GameRandom() % 60 < SimSkill(side, slot, PP::Experience)) return 0;
     return GameRandom() % 100 >= SimSkill(side, slot, PP::Vision) ? 1 : 0;
@@ -224,25 +243,10 @@ int MaySubstituteForOldInjury(int side, int slot);
 
 // Fitness, morale and key moves.
 void UpdateTiredness();
-// Per Stamina s, ceil(2^24 / (2s + 1)). For n below 60 x 511 < 2^15, (n * it) >> 24 is n / (2s + 1);
-// from there up it is never below the true quotient, so it is at least 60 wherever that is.
-constexpr int kTiredShift = 24;
-inline constexpr std::array<uint64_t, 256> kStaminaReciprocals = [] {
-    std::array<uint64_t, 256> table{};
-    for (uint64_t s = 0; s < table.size(); ++s) {
-        const uint64_t d = 2 * s + 1;
-        table[s] = ((uint64_t{1} << kTiredShift) + d - 1) / d;
-    }
-    return table;
-}();
-// min(60, load / (2 x stamina + 1)), as UpdateTiredness sets it; the division is the step's most
-// frequent, so a multiplication does it.
+// min(60, load / (2 x stamina + 1)), as UpdateTiredness sets it.
 constexpr int kMaxTiredness = 60;
 inline int TirednessOf(int load, int stamina) {
-    if (load < 0 || stamina < 0 || stamina > 255) return std::min(kMaxTiredness, load / (stamina * 2 + 1));
-    const uint64_t quotient =
-        (static_cast<uint64_t>(load) * kStaminaReciprocals[static_cast<size_t>(stamina)]) >> kTiredShift;
-    return static_cast<int>(std::min<uint64_t>(kMaxTiredness, quotient));
+    return std::min(kMaxTiredness, Quotient(load, stamina * 2 + 1));
 }
 void AddSpirit(int side, int slot, int delta);
 void AddTeamSpirit(int side, int delta);

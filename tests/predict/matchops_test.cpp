@@ -64,6 +64,20 @@ TEST(TirednessOf, IsTheDivisionForEveryStaminaAndLoad) {
         EXPECT_EQ(TirednessOf(3000, stamina), std::min(kMaxTiredness, 3000 / (2 * stamina + 1)));
 }
 
+// The multiplication gives the quotient for every table divisor, over the dividends a skill times a
+// tiredness reaches and at the top of the table's range; elsewhere the division does it.
+TEST(Quotient, IsTheDivisionForEveryTableDivisor) {
+    constexpr int kTop = 1 << 23;
+    for (int d = 1; d <= 512; ++d) {
+        for (int n = 0; n <= 70000; ++n) ASSERT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+        for (int n = kTop - 5000; n < kTop + 5000; ++n) ASSERT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+        for (const int n : {-1, -d, -d * 61 - 1, INT32_MAX, INT32_MIN + 1})
+            EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+    }
+    for (const int d : {-1, -100, 513, 1000, INT32_MAX})
+        for (const int n : {0, 1, 599, 60 * 99, -7}) EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+}
+
 TEST(IntSqrtRounded, TheNearerRoot) {
     struct Case {
         int n, r;
