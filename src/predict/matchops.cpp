@@ -551,15 +551,7 @@ void UpdateTiredness() {
         for (int slot = 0; slot < players; ++slot) {
             PredictPlayer& p = SimPlayer(side, slot);
             if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
-            using namespace PP;
-            const int load =
-                (p.Get(ShotsHeld) + p.Get(ShotsParried) + p.Get(ShotsTipped)) * 40 +
-                (p.Get(PoorCrosses) + p.Get(CompletedPasses) + p.Get(PoorPasses) + p.Get(UsefulCrosses)) * 3 +
-                p.Get(CrossesHeld) * 30 + p.Get(SafeClearances1) * 4 +
-                (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5 +
-                (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
-            if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
-            p.Set(Tiredness, TirednessOf(load, p.Get(Stamina)));
+            UpdatePlayerTiredness(p);
         }
 }
 

@@ -242,12 +242,25 @@ int ReplaceGoalkeeper(int side, int* off);
 int MaySubstituteForOldInjury(int side, int slot);
 
 // Fitness, morale and key moves.
-void UpdateTiredness();
 // min(60, load / (2 x stamina + 1)), as UpdateTiredness sets it.
 constexpr int kMaxTiredness = 60;
 inline int TirednessOf(int load, int stamina) {
     return std::min(kMaxTiredness, Quotient(load, stamina * 2 + 1));
 }
+// One player's tiredness from what he has done so far; an injured man loses stamina as he goes on.
+[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p) {
+    using namespace PP;
+    const int load =
+        (p.Get(ShotsHeld) + p.Get(ShotsParried) + p.Get(ShotsTipped)) * 40 +
+        (p.Get(PoorCrosses) + p.Get(CompletedPasses) + p.Get(PoorPasses) + p.Get(UsefulCrosses)) * 3 +
+        p.Get(CrossesHeld) * 30 + p.Get(SafeClearances1) * 4 +
+        (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5 + (p.Get(InjuryState) + 1) * p.Get(WorkDone) +
+        p.Get(InjuryPoints) * 2;
+    if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
+    p.Set(Tiredness, TirednessOf(load, p.Get(Stamina)));
+}
+// Every player on the pitch.
+void UpdateTiredness();
 void AddSpirit(int side, int slot, int delta);
 void AddTeamSpirit(int side, int delta);
 void AfterGoalMorale(int side);

@@ -256,8 +256,11 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     return result;
 }
 
-void AddRunningWork(int distance) {
-    if (distance == 0) return; // nobody's work changes
+namespace {
+
+// The running work of the ball's travel, and when asked each player's tiredness after it: a player's
+// work and tiredness are his own, so one pass does both.
+template <bool kThenTiredness> void RunAndTire(int distance) {
     const int players = PlayersPerSide;
     const int ballY = BallY;
     const int defendingSide = MatchFlag(MF::DefendingSide);
@@ -270,14 +273,28 @@ void AddRunningWork(int distance) {
         auto& team = PredictPlayers[static_cast<size_t>(side)];
         for (int slot = 0; slot < players; ++slot) {
             PredictPlayer& p = team[static_cast<size_t>(slot)];
-            if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch || slot == keeper) continue;
-            // Both ways worked out and one taken: whether he is behind the ball is anybody's guess.
-            const int pace = p.Get(PP::Pace);
-            int running = Fresh(side, slot, pace);
-            const int urgency = p.Get(PP::Urgency);
-            if (urgency < 50) running -= running * ((50 - urgency) / 2) / 100;
-            const int v = defending && behind > d * p.Get(PP::PosY) ? pace / 2 : running;
-            p.Add(PP::WorkDone, distance * v / 50);
+            if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
+            if (distance != 0 && slot != keeper) {
+                // Both ways worked out and one taken: whether he is behind the ball is anybody's guess.
+                const int pace = p.Get(PP::Pace);
+                int running = Fresh(side, slot, pace);
+                const int urgency = p.Get(PP::Urgency);
+                if (urgency < 50) running -= running * ((50 - urgency) / 2) / 100;
+                const int v = defending && behind > d * p.Get(PP::PosY) ? pace / 2 : running;
+                p.Add(PP::WorkDone, distance * v / 50);
+            }
+            if constexpr (kThenTiredness) UpdatePlayerTiredness(p);
         }
     }
+}
+
+} // namespace
+
+void AddRunningWork(int distance) {
+    if (distance == 0) return; // nobody's work changes
+    RunAndTire<false>(distance);
+}
+
+void AddRunningWorkThenTiredness(int distance) {
+    RunAndTire<true>(distance);
 }
