@@ -78,6 +78,26 @@ TEST(Quotient, IsTheDivisionForEveryTableDivisor) {
         for (const int n : {0, 1, 599, 60 * 99, -7}) EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
 }
 
+// The counters weighed side by side are the fields weighed one by one, whatever the record holds:
+// empty, full and many mixtures, the bytes around the counters included.
+TEST(CounterLoad, IsTheFieldsWeighedOneByOne) {
+    PredictPlayer p;
+    EXPECT_EQ(CounterLoad(p), 0);
+    p.Data.fill(0xFF);
+    EXPECT_EQ(CounterLoad(p), CounterLoadByFields(p));
+    EXPECT_EQ(CounterLoad(p), 255 * (3 * 40 + 4 * 3 + 30 + 4 + 2 * 5));
+    for (int k = 0; k < 2000; ++k) {
+        for (size_t i = 0; i < p.Data.size(); ++i)
+            p.Data[i] = static_cast<uint8_t>((i * 37 + k * 11 + i * k) & 0xFF);
+        ASSERT_EQ(CounterLoad(p), CounterLoadByFields(p)) << k;
+    }
+    p.Data.fill(0);
+    p.Set(PP::ShotsTipped, 2);
+    p.Set(PP::SafeClearances1, 1);
+    p.Set(PP::ChallengesAvoided, 3);
+    EXPECT_EQ(CounterLoad(p), 2 * 40 + 4 + 3 * 5);
+}
+
 TEST(IntSqrtRounded, TheNearerRoot) {
     struct Case {
         int n, r;
