@@ -1,0 +1,78 @@
+#include "season/foreignclubs.h"
+
+#include "database/club.h"
+#include "database/humanbusiness.h"
+#include "database/player.h"
+#include "platform/random.h"
+#include "season/bids.h"
+#include "season/buying.h"
+#include "season/calendar.h"
+#include "season/contracts.h"
+#include "season/finance.h"
+#include "season/squadlist.h"
+#include "season/teamselection.h"
+#include "season/transfermarket.h"
+#include "season/valuation.h"
+
+int16_t TargetSquadSize = 0;
+int16_t SquadSizeSnapshot = 0;
+
+namespace {
+
+constexpr int32_t kNoNeed = 30000;
+
+// How big a club looks here: its standing as a buyer, whichever side of the deal it is on.
+int32_t ClubStanding(int16_t club) {
+    return GetClubStanding(club, false);
+}
+
+} // namespace
+
+void ComputerClubSquadStep(int16_t club, int16_t mode) {
+    SquadManager = FindClubManager(club);
+    BuildSquadList(club);
+    if (AllShirtsAssigned(club, 11) == -1) SelectClubTeam(club, 0, kSelectForSquad, 0);
+    if (mode != 1) return;
+    SquadSizeSnapshot = SquadCount;
+    const bool chance = GameRandom() % 20 == 1;
+    if (chance && MoneyPool > kForeignBuyingPoolAbove) ComputerClubTryToBuy(club);
+    RenewClubContracts(club);
+}
+
+void ComputerClubTryToBuy(int16_t club) {
+    TargetSquadSize = static_cast<int16_t>(GetClubRep(club) / 5 + 16);
+    if (!IsTransferMarketOpen(SeasonCalendar.DayNo)) return;
+    const int32_t budget = GetClubTransferBudget(club);
+    const int32_t maxWage = GetClubMaxWage(club);
+    // A squad at its target wants nobody, as one above it does.
+    if (SquadSizeSnapshot >= TargetSquadSize) return;
+    // No assessment of this club has set it: the need found now decides.
+    NeedFlag = 0;
+    const int32_t need = FindClubNeed(club);
+    if (need == kNoNeed) return;
+    const int32_t target = need + need * 2 / 100;
+
+    int16_t player = SearchTransferTarget(target, club, kSearchHome, 0, budget, maxWage);
+    if (player < 0) player = SearchTransferTarget(target, club, kSearchAbroad, 0, budget, maxWage);
+    if (player < 0) return;
+
+    const auto owner =
+        static_cast<int16_t>(GetPlayerOnLoan(player) ? GetPlayerLoanClub(player) : GetPlayerClub(player));
+    const bool ownerHasClub = owner < kClubNumbers;
+    const bool forced = ownerHasClub && GetPlayerBRClause(player) && ClubStanding(club) < ClubStanding(owner);
+    const bool human = ownerHasClub && GetClubControl(owner) != 0;
+    if (human && !forced) {
+        TBX_AddHumanSale(static_cast<int16_t>(GetClubControl(owner)), player, club);
+        return;
+    }
+    int32_t price = human ? GetPlayerValue(player) : NegotiateTransferFee(player, club);
+    if (price == -1) return;
+    const bool loanListed = GetPlayerLoanList(player);
+    if (price > budget && !loanListed) return;
+    if (loanListed && (target == 0 || price >= budget)) price = kLoanBidPrice;
+
+    const int16_t slot = FindFreeBidInfo();
+    if (slot < 0) return;
+    if (RegisterClubBid(club, player, price, WantedPosition) < 0) return;
+    if (FindBidInfo(player) < 0) RecordBidInfo(player, slot);
+}
