@@ -259,8 +259,8 @@ void ClubBuyPlayers(int16_t club) {
     const int16_t inUse = SlotsInUse(club);
     if (!IsTransferMarketOpen(SeasonCalendar.DayNo)) return;
     const int32_t budget = GetClubTransferBudget(club);
-    const int32_t wageCap = GetClubMaxWage(club);
     if (AvailableCount + inUse >= SquadTarget + 2 || budget == 0) return;
+    const int32_t wageCap = GetClubMaxWage(club);
 
     int32_t threshold = 0;
     if (AvailableCount < kShortSquad) {
@@ -277,8 +277,8 @@ void ClubBuyPlayers(int16_t club) {
     int16_t player = SearchTransferTarget(minimum, club, kSearchHome, 1, budget, wageCap);
     if (player < 0) {
         listed = false;
-        const bool abroadFirst = GetClubDivision(club) == 0 &&
-                                 Personality(FindClubManager(club), kStatOutlook) > GameRandom() % 200;
+        const bool abroadFirst =
+            GetClubDivision(club) == 0 && Personality(SquadManager, kStatOutlook) > GameRandom() % 200;
         const int16_t first = abroadFirst ? kSearchAbroad : kSearchHome;
         const int16_t second = abroadFirst ? kSearchHome : kSearchAbroad;
         player = SearchTransferTarget(minimum, club, first, 0, budget, wageCap);

@@ -31,8 +31,8 @@ int16_t TeamTableEntries() {
     return entries;
 }
 
-void VisitLeagueClub(int16_t club, int16_t mode) {
-    SquadManager = FindClubManager(club);
+void VisitLeagueClub(int16_t club, int16_t mode, int16_t manager) {
+    SquadManager = manager;
     BuildSquadList(club);
     const bool computer = GetClubControl(club) == 0;
     if (computer && AllShirtsAssigned(club, 11) == -1) SelectClubTeam(club, 0, kSelectForSquad, 0);
@@ -84,14 +84,18 @@ void ManageAllClubSquads(int16_t mode) {
     const bool ownProgress = ProgressSteps.total == kNoProgress;
     if (ownProgress) ProgressSteps = {static_cast<uint16_t>(acting), 0};
 
+    // No visit moves a player or changes a manager, so the managers are found once for the run.
+    std::array<int16_t, kClubNumbers> managers{};
+    if (acting > 0) FindEveryClubManager(managers);
     for (int16_t club : ClubOrder) {
         if (club < 0 || !ClubActsToday(club, mode)) continue;
         if (ownProgress) ++ProgressSteps.current;
         Poll();
+        const int16_t manager = managers[static_cast<size_t>(club)];
         if (IsLeagueClub(club))
-            VisitLeagueClub(club, mode);
+            VisitLeagueClub(club, mode, manager);
         else
-            ComputerClubSquadStep(club, mode);
+            ComputerClubSquadStep(club, mode, manager);
     }
     if (ownProgress) ProgressSteps = {kNoProgress, kNoProgress};
 }

@@ -29,7 +29,11 @@ int32_t ClubStanding(int16_t club) {
 } // namespace
 
 void ComputerClubSquadStep(int16_t club, int16_t mode) {
-    SquadManager = FindClubManager(club);
+    ComputerClubSquadStep(club, mode, FindClubManager(club));
+}
+
+void ComputerClubSquadStep(int16_t club, int16_t mode, int16_t manager) {
+    SquadManager = manager;
     BuildSquadList(club);
     if (AllShirtsAssigned(club, 11) == -1) SelectClubTeam(club, 0, kSelectForSquad, 0);
     if (mode != 1) return;
@@ -42,10 +46,10 @@ void ComputerClubSquadStep(int16_t club, int16_t mode) {
 void ComputerClubTryToBuy(int16_t club) {
     TargetSquadSize = static_cast<int16_t>(GetClubRep(club) / 5 + 16);
     if (!IsTransferMarketOpen(SeasonCalendar.DayNo)) return;
-    const int32_t budget = GetClubTransferBudget(club);
-    const int32_t maxWage = GetClubMaxWage(club);
     // A squad at its target wants nobody, as one above it does.
     if (SquadSizeSnapshot >= TargetSquadSize) return;
+    const int32_t budget = GetClubTransferBudget(club);
+    const int32_t maxWage = GetClubMaxWage(club);
     // No assessment of this club has set it: the need found now decides.
     NeedFlag = 0;
     const int32_t need = FindClubNeed(club);

@@ -16,6 +16,8 @@ constexpr int32_t kForeignBuyingPoolAbove = 250000000;
 // picked when a shirt of the first eleven is empty; in mode 1 a chance of buying and its contracts
 // renewed.
 void ComputerClubSquadStep(int16_t club, int16_t mode);
+// The same with the club's manager (FindClubManager) already found.
+void ComputerClubSquadStep(int16_t club, int16_t mode, int16_t manager);
 // The club's attempt at buying the player it needs most, while the market is open and its squad is
 // below its target.
 void ComputerClubTryToBuy(int16_t club);

@@ -163,6 +163,26 @@ int16_t FindClubManager(int16_t club) {
     return playingManager >= 0 ? playingManager : kNoClubManager;
 }
 
+void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers) {
+    std::array<int16_t, kClubNumbers> playing{};
+    managers.fill(-1);
+    playing.fill(-1);
+    for (int32_t p = 0; p < PlayerTotal; ++p) {
+        const auto player = static_cast<int16_t>(p);
+        if (player == kNoClubManager) continue;
+        const int32_t club = GetPlayerClub(player);
+        if (club >= kClubNumbers) continue;
+        const auto c = static_cast<size_t>(club);
+        if (GetPlayerPositionOrManager(player) == kManagerPosition) {
+            if (managers[c] < 0) managers[c] = player;
+        } else if (playing[c] < 0 && GetPlayerTarrowby(player)) {
+            playing[c] = player;
+        }
+    }
+    for (size_t c = 0; c < managers.size(); ++c)
+        if (managers[c] < 0) managers[c] = playing[c] >= 0 ? playing[c] : kNoClubManager;
+}
+
 int16_t FindClubCaptain(int16_t club) {
     for (int32_t p = 0; p < FullPlayerCount; ++p) {
         const auto player = static_cast<int16_t>(p);

@@ -35,5 +35,7 @@ int16_t CountAvailablePlayers(int16_t club);
 void CountAvailablePlayersOfAllClubs(std::array<int16_t, kClubNumbers>& counts);
 // The club's first manager (player 4 aside), else its first playing manager, else kNoClubManager.
 int16_t FindClubManager(int16_t club);
+// FindClubManager of every club at once.
+void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers);
 // The club's first full player with the captain flag, or -1.
 int16_t FindClubCaptain(int16_t club);

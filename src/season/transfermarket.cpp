@@ -259,17 +259,27 @@ int32_t FindClubNeed(int16_t club) {
 void MarkKeyPlayersNotForSale(int16_t club) {
     int32_t n = GetClubRep(club) / 4 + 10;
     std::array<int16_t, kSquadListSize> candidates = SquadList;
+    // Each rating is worked out once: marking a player changes no one's rating.
+    std::array<int16_t, kSquadListSize> promise{};
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const int16_t player = candidates[i];
+        if (player < 0 || GetPlayerTxReq(player) || GetPlayerTxList(player)) {
+            candidates[i] = -1;
+            continue;
+        }
+        promise[i] = Rating16(RatePlayerPotential(player, OwnPosition(player)));
+    }
     while (n > 0) {
         int16_t best = -1;
         int16_t bestRating = -1;
         for (size_t i = 0; i < candidates.size(); ++i) {
             const int16_t player = candidates[i];
-            if (player < 0 || GetPlayerTxReq(player) || GetPlayerTxList(player)) continue;
+            if (player < 0) continue;
             // The last key player is the best one now; the others the most promising.
-            const int32_t rating = n > 1 ? RatePlayerPotential(player, OwnPosition(player))
-                                         : RatePlayerForPosition(player, OwnPosition(player));
-            if (Rating16(rating) <= bestRating) continue;
-            bestRating = Rating16(rating);
+            const int16_t rating =
+                n > 1 ? promise[i] : Rating16(RatePlayerForPosition(player, OwnPosition(player)));
+            if (rating <= bestRating) continue;
+            bestRating = rating;
             best = static_cast<int16_t>(i);
         }
         if (best < 0) return;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,25 @@ TEST_F(ClubSquadsTest, TheOrderHoldsTheLeagueClubsThenTheClubsAbroadOfTheTeamTab
     for (int16_t club : ClubOrder)
         if (club >= 0) order.push_back(club);
     EXPECT_EQ(order, (std::vector<int16_t>{1, 3, 2, 200}));
+}
+
+TEST_F(ClubSquadsTest, EveryClubsManagerIsFoundAsForTheClubAlone) {
+    // Club 1 has a playing manager before its manager, club 2 a playing manager only, club 3 nobody;
+    // player 4, the no-manager record, belongs to no club's count.
+    SetPlayerClub(4, 5);
+    SetPlayerManager(4, 1);
+    const int16_t playing1 = AddFullPlayer({.club = 1});
+    SetPlayerTarrowby(playing1, 1);
+    SetPlayerManager(AddFullPlayer({.club = 1}), 1);
+    const int16_t playing2 = AddFullPlayer({.club = 2});
+    SetPlayerTarrowby(playing2, 1);
+    AddFullPlayer({.club = 3});
+    std::array<int16_t, kClubNumbers> managers{};
+    FindEveryClubManager(managers);
+    for (int16_t club = 0; club < kClubNumbers; ++club)
+        EXPECT_EQ(managers[static_cast<size_t>(club)], FindClubManager(club)) << club;
+    EXPECT_EQ(managers[2], playing2);
+    EXPECT_EQ(managers[3], kNoClubManager);
 }
 
 TEST_F(ClubSquadsTest, ARunShowsItsOwnProgressOrKeepsTheOuterOne) {
