@@ -278,6 +278,18 @@ TEST_F(TransfersTest, AMarketValueTooSmallToBargainAgainstLeavesTheFeeUnbargaine
     EXPECT_TRUE(tiny && priced) << "the cases lack a market value below 100 or one above 1,000";
 }
 
+TEST_F(TransfersTest, AFreeAgentsFeeIsHisPriceWithoutRefusalOrBargaining) {
+    // A buyer of no Greed would refuse any fee worth bargaining over.
+    const int16_t agent = Rated(252, 90);
+    const int16_t homeless = Rated(255, 90);
+    const int32_t fee = NegotiateTransferFee(agent, kBuyer);
+    EXPECT_GT(fee, 0);
+    EXPECT_EQ(fee, RoundPriceToTwoDigits(fee));
+    EXPECT_EQ(GetPlayerBidCount(agent), 1);
+    EXPECT_EQ(NegotiateTransferFee(homeless, kBuyer), 0);
+    EXPECT_EQ(GetPlayerBidCount(homeless), 0);
+}
+
 TEST_F(TransfersTest, ASellerAtTheFloorOfSixteenNeverSells) {
     GenerousBuyer();
     SetClubBalance(kSeller, 0);
