@@ -202,11 +202,6 @@ void OfferToHumanManager(int16_t manager, int16_t player) {
     if (free != offers.end()) *free = player;
 }
 
-// The club that would lose the player by a sale: his parent club while he is on loan.
-int16_t OwningClub(int16_t player) {
-    return static_cast<int16_t>(GetPlayerOnLoan(player) ? GetPlayerLoanClub(player) : GetPlayerClub(player));
-}
-
 // A computer club sells no player once its squad is at the floor, however many bids were made for
 // its players while it had more.
 bool SellerAtFloor(int16_t player) {

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "season/bids.h"
 #include "season/calendar.h"
+#include "season/finance.h"
 #include "season/squadlist.h"
 #include "season/transfermarket.h"
 #include "season/transfers.h"
@@ -38,10 +39,6 @@ constexpr int64_t kLargestPriceHundreds = (1 << 20) - 1;
 constexpr int16_t kNewsBid = 1;
 constexpr int16_t kNewsFreeTransferApproach = 2;
 constexpr int16_t kNewsLoanApproach = 3;
-
-int32_t Saturate32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 bool IsPlayedNationClub(int32_t club) {
     return GetClubNation(static_cast<int16_t>(club)) == SeasonCalendar.PlayedNation;
@@ -99,6 +96,21 @@ struct SquadCounts {
 };
 
 } // namespace
+
+int16_t OwningClub(int16_t player) {
+    return static_cast<int16_t>(GetPlayerOnLoan(player) ? GetPlayerLoanClub(player) : GetPlayerClub(player));
+}
+
+void BidAtPrice(int16_t club, int16_t player, int32_t price, int32_t minimum, int32_t budget) {
+    if (price == -1) return;
+    const bool loanListed = GetPlayerLoanList(player);
+    if (price > budget && !loanListed) return;
+    if (loanListed && (minimum == 0 || price >= budget)) price = kLoanBidPrice;
+    const int16_t slot = FindFreeBidInfo();
+    if (slot < 0) return;
+    if (RegisterClubBid(club, player, price, WantedPosition) < 0) return;
+    if (FindBidInfo(player) < 0) RecordBidInfo(player, slot);
+}
 
 bool ReleaseClauseApplies(int16_t player, int16_t buyer, int16_t seller) {
     if (seller < 0 || seller >= kClubNumbers || !GetPlayerBRClause(player)) return false;
@@ -286,22 +298,13 @@ void ClubBuyPlayers(int16_t club) {
     }
     if (player < 0) return;
 
-    const auto seller =
-        static_cast<int16_t>(GetPlayerOnLoan(player) ? GetPlayerLoanClub(player) : GetPlayerClub(player));
+    const int16_t seller = OwningClub(player);
     const bool released = ReleaseClauseApplies(player, club, seller);
     if (seller < kClubNumbers && GetClubControl(seller) != 0 && !released) {
         TBX_AddHumanSale(static_cast<int16_t>(GetClubControl(seller)), player, club);
         return;
     }
 
-    int32_t price = listed ? GetPlayerValue(player) : NegotiateTransferFee(player, club);
-    const bool loanListed = GetPlayerLoanList(player);
-    if (price == -1) return;
-    if (price > budget && !loanListed) return;
-    if (loanListed && (minimum == 0 || price >= budget)) price = kLoanBidPrice;
-
-    const int16_t slot = FindFreeBidInfo();
-    if (slot < 0) return;
-    if (RegisterClubBid(club, player, price, WantedPosition) < 0) return;
-    if (FindBidInfo(player) < 0) RecordBidInfo(player, slot);
+    BidAtPrice(club, player, listed ? GetPlayerValue(player) : NegotiateTransferFee(player, club), minimum,
+               budget);
 }

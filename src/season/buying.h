@@ -28,6 +28,13 @@ int32_t NegotiateTransferFee(int16_t player, int16_t buyer);
 // lower than the buyer.
 bool ReleaseClauseApplies(int16_t player, int16_t buyer, int16_t seller);
 
+// The club that would lose the player by a sale: his parent club while he is on loan.
+int16_t OwningClub(int16_t player);
+// The club's bid for the player it found, at the price (-1: his club will not sell) within its budget
+// (a loan-listed player is asked for on loan when the minimum was 0 or his price reaches the budget),
+// in the slot of WantedPosition, with his pending-bid entry when he has none yet.
+void BidAtPrice(int16_t club, int16_t player, int32_t price, int32_t minimum, int32_t budget);
+
 // The club's bid for the player in its slot of the position's type, with its news; the player, or -1
 // when that slot is in use.
 int16_t RegisterClubBid(int16_t club, int16_t player, int32_t price, int16_t position);

@@ -60,8 +60,7 @@ void ComputerClubTryToBuy(int16_t club) {
     if (player < 0) player = SearchTransferTarget(target, club, kSearchAbroad, 0, budget, maxWage);
     if (player < 0) return;
 
-    const auto owner =
-        static_cast<int16_t>(GetPlayerOnLoan(player) ? GetPlayerLoanClub(player) : GetPlayerClub(player));
+    const int16_t owner = OwningClub(player);
     const bool ownerHasClub = owner < kClubNumbers;
     const bool forced = ownerHasClub && GetPlayerBRClause(player) && ClubStanding(club) < ClubStanding(owner);
     const bool human = ownerHasClub && GetClubControl(owner) != 0;
@@ -69,14 +68,6 @@ void ComputerClubTryToBuy(int16_t club) {
         TBX_AddHumanSale(static_cast<int16_t>(GetClubControl(owner)), player, club);
         return;
     }
-    int32_t price = human ? GetPlayerValue(player) : NegotiateTransferFee(player, club);
-    if (price == -1) return;
-    const bool loanListed = GetPlayerLoanList(player);
-    if (price > budget && !loanListed) return;
-    if (loanListed && (target == 0 || price >= budget)) price = kLoanBidPrice;
-
-    const int16_t slot = FindFreeBidInfo();
-    if (slot < 0) return;
-    if (RegisterClubBid(club, player, price, WantedPosition) < 0) return;
-    if (FindBidInfo(player) < 0) RecordBidInfo(player, slot);
+    BidAtPrice(club, player, human ? GetPlayerValue(player) : NegotiateTransferFee(player, club), target,
+               budget);
 }
