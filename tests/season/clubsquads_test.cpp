@@ -19,6 +19,7 @@
 #include "season/foreignclubs.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
+#include "season/teamselection.h"
 #include "season/transfermarket.h"
 #include "season/valuation.h"
 #include "support/database.h"
@@ -105,6 +106,21 @@ TEST_F(ClubSquadsTest, EveryClubsManagerIsFoundAsForTheClubAlone) {
         EXPECT_EQ(managers[static_cast<size_t>(club)], FindClubManager(club)) << club;
     EXPECT_EQ(managers[2], playing2);
     EXPECT_EQ(managers[3], kNoClubManager);
+}
+
+TEST_F(ClubSquadsTest, AComputerClubFillsItsFirstElevenAHumanManagersClubIsLeftAlone) {
+    for (int16_t club : {1, 2}) {
+        AddClub(club);
+        SetPlayerManager(AddFullPlayer({.club = club}), 1);
+        for (int k = 0; k < 16; ++k) AddFullPlayer({.club = club, .position = k % 13});
+    }
+    SetClubControl(2, 1);
+    ManageAllClubSquads(0);
+    for (int16_t club : {1, 2}) {
+        SquadManager = FindClubManager(club);
+        BuildSquadList(club);
+        EXPECT_EQ(AllShirtsAssigned(club, 11) != -1, club == 1) << club;
+    }
 }
 
 TEST_F(ClubSquadsTest, ARunShowsItsOwnProgressOrKeepsTheOuterOne) {
