@@ -61,6 +61,13 @@ uint16_t FixtureIconPixel(int frame, int x, int y) {
     return uint16_t(((frame * 7 + 3) % 32) << 11 | ((x * 5 + 1) % 64) << 5 | ((y * 3 + 2) % 32));
 }
 
+uint8_t FixtureBallPixel(int frame, int x, int y) {
+    const bool corner = (x == 0 || x == kFixtureBallSize - 1) && (y == 0 || y == kFixtureBallSize - 1);
+    if (corner) return 0;
+    // Own colours, then both ramps.
+    return uint8_t((frame * 7 + x * 37 + y * 11) % 191 + 1);
+}
+
 uint16_t FixtureBackgroundPixel(int n, int x, int y) {
     return uint16_t(n == 0 ? 0x2945 + ((x / 40 + y / 40) % 2) * 0x0841 : 0x4208 + (x % 2) * 0x1000);
 }
@@ -90,6 +97,18 @@ std::vector<PakSource> FixtureMenuGraphics(const std::vector<PakSource>& changes
             for (int x = 0; x < 640; ++x) pixels.push_back(FixtureBackgroundPixel(n, x, y));
         files["menugfx\\" + std::string(BackgroundTable[size_t(n)].name) + ".bck"] = Bytes(pixels);
     }
+    std::vector<uint8_t> ball;
+    for (int f = 0; f < 20; ++f)
+        for (int y = 0; y < kFixtureBallSize; ++y)
+            for (int x = 0; x < kFixtureBallSize; ++x) ball.push_back(FixtureBallPixel(f, x, y));
+    files["gfxgen\\ball.gfx"] = MakeGfx0Indexed(kFixtureBallSize, kFixtureBallSize, 20, ball);
+    std::vector<uint8_t> palette(192);
+    for (int i = 0; i < 64; ++i) {
+        palette[3 * size_t(i)] = uint8_t(i == 0 ? 63 : i);
+        palette[3 * size_t(i) + 1] = uint8_t(i == 0 ? 0 : 63 - i);
+        palette[3 * size_t(i) + 2] = uint8_t(i == 0 ? 63 : i / 2);
+    }
+    files["gfxgen\\ball.pal"] = palette;
     for (const PakSource& c : changes) files[c.name] = c.data;
     std::vector<PakSource> out;
     for (auto& [name, data] : files) out.push_back({name, std::move(data)});

@@ -23,8 +23,16 @@ uint16_t FixtureIconPixel(int frame, int x, int y);
 // Backgrounds 0 and 1: pixel (x, y) of background n.
 uint16_t FixtureBackgroundPixel(int n, int x, int y);
 
+// The header ball of the fixture: 20 frames of 6 x 6, frame f's pixel (x, y) FixtureBallPixel(f, x, y)
+// (0, the key, in the corners); its palette's entry i is (i, 63 - i, i / 2), entry 0 (63, 0, 63).
+constexpr int kFixtureBallSize = 6;
+uint8_t FixtureBallPixel(int frame, int x, int y);
+
 // The menu graphics of the fixture as pak sources; changes replace or add files by name.
 std::vector<PakSource> FixtureMenuGraphics(const std::vector<PakSource>& changes = {});
+
+// What a player does to leave the front end from the title: the bar, File, Quit, Yes.
+constexpr const char kQuitScript[] = "screen 36\nmove 320 2\nmove 40 8\nclick 40 30\nclick 320 240\n";
 
 struct MenuDisplayOptions {
     bool palettised = false; // DisableHiColour 1
