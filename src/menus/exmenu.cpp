@@ -1011,8 +1011,11 @@ int16_t TrackPointer() {
         if (h.style == 2 || h.style == 3) return PressScroll(n);
         return n;
     }
-    if (h.style != 1 && g.tooltipShown != n && g.tooltipDelay > 0 && --g.tooltipDelay == 0)
-        ShowTooltip(n, TooltipText(h));
+    // The delay counts ticks, however many a pass of the loop took.
+    if (h.style != 1 && g.tooltipShown != n && g.tooltipDelay > 0) {
+        g.tooltipDelay = int16_t(std::max<int32_t>(0, g.tooltipDelay - std::max<int32_t>(1, g.elapsed)));
+        if (g.tooltipDelay == 0) ShowTooltip(n, TooltipText(h));
+    }
     return int16_t(-n);
 }
 
@@ -1092,7 +1095,8 @@ void Tick(int16_t* r) {
     if (*r == 0) *r = PullDownTick();
     PollTypedKey();
     ReadPointer(&g.px, &g.py, &g.buttons);
-    if (*r == 0 || *r == 1) *r = 0;
+    // Only results that end the ticks are kept: any other (1, or one no handler should give) stays.
+    if (*r != kMenuRedraw && *r != kMenuRedrawOver && *r != kMenuEnterAfresh && *r != kMenuLeave) *r = 0;
 }
 
 int16_t EventLoop() {
@@ -1132,6 +1136,8 @@ void ResetForSet() {
     g.lastTick = TickCount;
     g.elapsed = 0;
     g.lastPx = g.lastPy = -1;
+    // The first tick judges the buttons by what they are now, not by the last screen's last look.
+    ReadPointer(&g.px, &g.py, &g.buttons);
 }
 
 void CleanUpAfterSet() {
@@ -1603,4 +1609,8 @@ int16_t PullDownStep() {
 
 void SetMenuPassHook(std::function<void(const MenuPassReport&)> hook) {
     g.passHook = std::move(hook);
+}
+
+bool MenuClickConsumed() {
+    return g.clickConsumed;
 }

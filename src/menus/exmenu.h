@@ -365,3 +365,5 @@ struct MenuPassReport {
     bool entry;
 };
 void SetMenuPassHook(std::function<void(const MenuPassReport&)> hook);
+// The runner's click-consumed flag: set by a click, cleared once the buttons have been let go.
+bool MenuClickConsumed();

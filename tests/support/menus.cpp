@@ -217,3 +217,86 @@ ScriptRun::~ScriptRun() {
     HostSetScriptShotFolder("");
     HostSetPumpHook([] { HostFireTimer(1); });
 }
+
+// ---- The menu engine on the fixture's display ----
+
+namespace {
+
+std::vector<DrawTraceEntry> g_draws;     // since the last mark
+std::vector<DrawTraceEntry> g_tickDraws; // before it
+std::vector<RecordedPass>* g_passes = nullptr;
+int g_watchdogTicks = 0;
+bool* g_watchdogFired = nullptr;
+
+void Watchdog(int16_t, int16_t, int16_t, int16_t, int16_t) {
+    if (++g_watchdogTicks < kWatchdogTicks) return;
+    if (g_watchdogFired) *g_watchdogFired = true;
+    SetMenuLoopResult(kMenuLeave);
+}
+
+const MenuAnimationRecord kWatchdogRecord = {1, 1, Watchdog};
+
+} // namespace
+
+const MenuItem kWatchdogItem = {kItemCallbackAnimation, 0, 0, 1, 1, &kWatchdogRecord, nullptr};
+
+void MarkPassStart() {
+    g_tickDraws.insert(g_tickDraws.end(), g_draws.begin(), g_draws.end());
+    g_draws.clear();
+}
+
+void MenuEngineTest::SetUp() {
+    MenuDisplayTest::SetUp();
+    InitMenuTables();
+    g_draws.clear();
+    g_tickDraws.clear();
+    g_passes = &passes;
+    g_watchdogTicks = 0;
+    g_watchdogFired = &watchdogFired;
+    SetDrawTraceHook([](const DrawTraceEntry& e) { g_draws.push_back(e); });
+    SetMenuPassHook([](const MenuPassReport& r) {
+        RecordedPass pass{r.mode, r.entry, {r.hotspots.begin(), r.hotspots.end()}, std::move(g_draws)};
+        g_draws.clear();
+        g_passes->push_back(std::move(pass));
+    });
+}
+
+void MenuEngineTest::TearDown() {
+    SetMenuPassHook(nullptr);
+    SetDrawTraceHook(nullptr);
+    g_passes = nullptr;
+    g_watchdogFired = nullptr;
+    FreeMenuTables();
+    MenuDisplayTest::TearDown();
+}
+
+void MenuEngineTest::RunSet(const MenuItem* set, const std::string& script) {
+    ScriptRun run(script);
+    // A failed script stops the clock; the watchdog needs it to go on.
+    HostSetScriptFailureHandler([this](int, const std::string& message) {
+        scriptFailures.push_back(message);
+        HostSetPumpHook([this] {
+            HostFireTimer(1);
+            if (onPump) onPump();
+        });
+    });
+    if (onPump) HostSetPumpHook(onPump);
+    g_watchdogTicks = 0;
+    watchdogFired = false;
+    PushMenuSet(set);
+    RunMenuSet();
+    EXPECT_FALSE(watchdogFired) << "the set was not left";
+}
+
+std::vector<DrawTraceEntry> MenuEngineTest::TickDraws() const {
+    std::vector<DrawTraceEntry> all = g_tickDraws;
+    all.insert(all.end(), g_draws.begin(), g_draws.end());
+    return all;
+}
+
+std::vector<std::string> MenuEngineTest::Texts(const std::vector<DrawTraceEntry>& draws) {
+    std::vector<std::string> texts;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text) texts.push_back(e.text);
+    return texts;
+}

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "formats/pakwrite.h"
 #include "host/hostcontrol.h"
+#include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "support/tempdir.h"
 
@@ -72,4 +74,39 @@ struct ScriptRun {
     std::vector<std::string> output;
     int failure = 0;
     std::string failureText;
+};
+
+// ---- The menu engine on the fixture's display ----
+
+// One drawing pass: its mode, whether it was an entry pass, its hotspots and what it drew.
+struct RecordedPass {
+    int16_t mode = 0;
+    bool entry = false;
+    std::vector<MenuHotspot> hotspots;
+    std::vector<DrawTraceEntry> draws;
+};
+
+// Ends a test set: the watchdog leaves it after this many ticks (while no bar or list is open).
+extern const MenuItem kWatchdogItem;
+constexpr int kWatchdogTicks = 4000;
+// Tests' init handlers call it first: what is drawn after it belongs to the pass.
+void MarkPassStart();
+
+class MenuEngineTest : public MenuDisplayTest {
+protected:
+    explicit MenuEngineTest(MenuDisplayOptions options = {}) : MenuDisplayTest(std::move(options)) {}
+    void SetUp() override;
+    void TearDown() override;
+    // Pushes and runs the set under the script until one of its handlers (or the watchdog) leaves it.
+    void RunSet(const MenuItem* set, const std::string& script);
+    // Called at every pump while RunSet runs (the script drives the clock).
+    std::function<void()> onPump;
+    // Everything drawn since the last pass began, passes aside (ticks, tooltips, the bar).
+    std::vector<DrawTraceEntry> TickDraws() const;
+    // Texts drawn, in order, in these entries.
+    static std::vector<std::string> Texts(const std::vector<DrawTraceEntry>& draws);
+
+    std::vector<RecordedPass> passes;
+    std::vector<std::string> scriptFailures;
+    bool watchdogFired = false;
 };
