@@ -424,8 +424,7 @@ void OfferForPlayerOnSale() {
     const int32_t value = TBX_GetPlayerMarketValue(PlayerOnShow);
     int16_t patience = 0;
     const int32_t offer = TBX_ComputeClubOffer(PlayerOnShow, value, 0, OtherClubOnShow, &patience, 0);
-    // Forty percent of a value near the top of the range passes 32 bits.
-    const bool tooLow = int64_t(offer) < int64_t(value) * 40 / 100;
+    const bool tooLow = SaleOfferTooLow(offer, value);
     const bool fromTooFarDown = TBX_GetPlayerShirt(PlayerOnShow) != 0 &&
                                 TBX_GetClubDivision(OtherClubOnShow) > TBX_GetClubDivision(ClubOnShow) + 1;
     if (tooLow || fromTooFarDown) {
@@ -613,6 +612,11 @@ void CheckManagerEvents() {
         PlayerOnShow = TBX_GetHumanContracts(m);
     }
     OfferForPlayerOnSale();
+}
+
+bool SaleOfferTooLow(int32_t offer, int32_t value) {
+    // Forty percent of a value near the top of the range passes 32 bits.
+    return int64_t(offer) < int64_t(value) * 40 / 100;
 }
 
 int16_t ScreenOnShow() {

@@ -37,6 +37,9 @@ void DoMainMenuTurn();
 void DoSubMenu(const MenuItem* set);
 // Chooses the next screen after a day and after some screens.
 void CheckManagerEvents();
+// True when a club's offer for a player on sale is below 40 percent of his value (in whole
+// numbers): the sale is then withdrawn.
+bool SaleOfferTooLow(int32_t offer, int32_t value);
 // The MenuOption whose screen waits for input now; -32768 when none does.
 constexpr int16_t kNoScreen = -32768;
 int16_t ScreenOnShow();
