@@ -1030,7 +1030,19 @@ bool AnimationLetsClickThrough(uint8_t n) {
 
 // ---- The loop ----
 
+void RequireEngine(const char* caller) {
+    if (!g.up) FatalError("Error: %s(): the menu engine is not initialised\n", caller);
+}
+
 void Pass(int16_t r) {
+    DrawMenuPass(r);
+}
+
+} // namespace
+
+void DrawMenuPass(int16_t r) {
+    RequireEngine("DrawMenuPass");
+    if (g.depth < 0) FatalError("Error: DrawMenuPass(): no set has been pushed\n");
     // The tooltip's saved pixels would not match the picture drawn now.
     RemoveTooltip();
     g.under = 0;
@@ -1059,6 +1071,8 @@ void Pass(int16_t r) {
     g.drawing = false;
     g.entry = 0;
 }
+
+namespace {
 
 void Tick(int16_t* r) {
     g.elapsed = int32_t(TickCount - g.lastTick);
@@ -1146,10 +1160,6 @@ void CleanUpAfterSet() {
     g.tooltipShown = 0;
     g.hotspots.Shrink();
     g.animations.Shrink();
-}
-
-void RequireEngine(const char* caller) {
-    if (!g.up) FatalError("Error: %s(): the menu engine is not initialised\n", caller);
 }
 
 } // namespace
