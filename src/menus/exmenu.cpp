@@ -7,6 +7,7 @@
 
 #include "database/texts.h"
 #include "menus/machine.h"
+#include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "platform/debug.h"
@@ -1066,7 +1067,8 @@ void DrawMenuPass(int16_t r) {
     StepAllAnimations();
     UpdateMenuScreen();
     if (g.passHook)
-        g.passHook({entry.set, std::span<const MenuHotspot>(g.hotspots.data, size_t(g.hotspots.count)), mode,
+        g.passHook({entry.set, ScreenRunning(),
+                    std::span<const MenuHotspot>(g.hotspots.data, size_t(g.hotspots.count)), mode,
                     g.entry != 0});
     g.drawing = false;
     g.entry = 0;

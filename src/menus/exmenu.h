@@ -360,9 +360,11 @@ int16_t PullDownStep();
 
 // ---- Test hooks ----
 
-// After every drawing pass: the set, its hotspots and the pass mode.
+// After every drawing pass: the set, the MenuOption it runs under (-32768 outside the dispatcher),
+// its hotspots and the pass mode. The draw trace (SetDrawTraceHook) gives what it drew.
 struct MenuPassReport {
     const MenuItem* set;
+    int16_t menuOption;
     std::span<const MenuHotspot> hotspots;
     int16_t mode;
     bool entry;

@@ -623,6 +623,10 @@ int16_t ScreenOnShow() {
     return MenuSetWaiting() ? g_screenOption : kNoScreen;
 }
 
+int16_t ScreenRunning() {
+    return g_screenOption;
+}
+
 bool GameUnderWay() {
     return TBX_FindHumanClub(1) >= 0;
 }

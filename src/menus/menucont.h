@@ -43,6 +43,8 @@ bool SaleOfferTooLow(int32_t offer, int32_t value);
 // The MenuOption whose screen waits for input now; -32768 when none does.
 constexpr int16_t kNoScreen = -32768;
 int16_t ScreenOnShow();
+// The MenuOption whose set runs now, drawing or waiting; -32768 when none does.
+int16_t ScreenRunning();
 // True once human manager 1 has a club: the screens carry the standard header, not the game-start one.
 bool GameUnderWay();
 

@@ -651,6 +651,44 @@ TEST_F(EngineTest, ACallbackAnimationTurnsEveryFourTicksAndRestsWhileTheBarIsSho
     EXPECT_GE(longest, 40u);
 }
 
+std::vector<std::string> g_frames;
+
+void FrameA(int16_t, int16_t, int16_t, int16_t, int16_t f) {
+    g_frames.push_back("a" + std::to_string(f));
+}
+
+void FrameB(int16_t, int16_t, int16_t, int16_t, int16_t f) {
+    g_frames.push_back("b" + std::to_string(f));
+}
+
+int16_t Redraw(MenuHotspot*) {
+    g_frames.push_back("redraw");
+    return kMenuRedraw;
+}
+
+TEST_F(EngineTest, ACallbackAnimationKeepsItsOwnFrameOnLaterPasses) {
+    // The second animation is slower: on a redraw each item draws its own animation's frame, not
+    // the first animation's.
+    static const MenuAnimationRecord a = {2, 20, FrameA}, b = {50, 20, FrameB};
+    g_frames.clear();
+    const std::vector<MenuItem> set = Set({{kItemStatic, 0, 0, 0, 0, 0, nullptr},
+                                           {kItemCallbackAnimation, 10, 10, 5, 5, &a, nullptr},
+                                           {kItemCallbackAnimation, 30, 10, 5, 5, &b, nullptr},
+                                           {kItemArea, 100, 100, 40, 40, -1, MenuClickHandler(Redraw)},
+                                           kExitItem},
+                                          false);
+    RunSet(set.data(), SETTLE "click 110 110\nwait 30\nclick 610 450\n");
+    const auto redraw = std::find(g_frames.begin(), g_frames.end(), "redraw");
+    ASSERT_NE(redraw, g_frames.end());
+    ASSERT_GE(g_frames.end() - redraw, 3);
+    // The last frames each stepped to before the redraw, drawn again by the pass.
+    std::string lastA, lastB;
+    for (auto i = g_frames.begin(); i != redraw; ++i) (i->front() == 'a' ? lastA : lastB) = *i;
+    EXPECT_EQ(*(redraw + 1), lastA);
+    EXPECT_EQ(*(redraw + 2), lastB);
+    EXPECT_NE(lastA.substr(1), lastB.substr(1));
+}
+
 TEST_F(EngineTest, ARowStripeShadesEvenRowsHalfAndOddRowsAQuarter) {
     std::vector<DrawTraceEntry> stripes;
     SetDrawTraceHook([&](const DrawTraceEntry& e) { stripes.push_back(e); });

@@ -132,6 +132,7 @@ TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
         EXPECT_TRUE(TurnWith(option, Exit(option)));
         // The screen ran as the stand-in, which had nowhere to go back to: the title.
         ASSERT_FALSE(passes.empty());
+        EXPECT_EQ(passes[0].menuOption, option);
         const std::vector<std::string> texts = Texts(passes[0].draws);
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Not available yet"), texts.end());
         // These call the manager events afterwards, which fall back to the Office.

@@ -255,7 +255,8 @@ void MenuEngineTest::SetUp() {
     g_watchdogFired = &watchdogFired;
     SetDrawTraceHook([](const DrawTraceEntry& e) { g_draws.push_back(e); });
     SetMenuPassHook([](const MenuPassReport& r) {
-        RecordedPass pass{r.mode, r.entry, {r.hotspots.begin(), r.hotspots.end()}, std::move(g_draws)};
+        RecordedPass pass{
+            r.menuOption, r.mode, r.entry, {r.hotspots.begin(), r.hotspots.end()}, std::move(g_draws)};
         g_draws.clear();
         g_passes->push_back(std::move(pass));
     });

@@ -80,6 +80,7 @@ struct ScriptRun {
 
 // One drawing pass: its mode, whether it was an entry pass, its hotspots and what it drew.
 struct RecordedPass {
+    int16_t menuOption = 0;
     int16_t mode = 0;
     bool entry = false;
     std::vector<MenuHotspot> hotspots;
