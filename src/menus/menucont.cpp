@@ -242,7 +242,8 @@ int16_t BarQuit(PullDownCall*) {
     return kPullRedraw;
 }
 
-// The exported team comes with the friendlies (issue 16); until then there is nothing to save.
+// The exported team comes with the friendly screens, which no issue builds yet; until then there is
+// nothing to save.
 int16_t BarSaveTeam(PullDownCall*) {
     return Message(kTextNotAvailableYet);
 }

@@ -1,8 +1,16 @@
 # One golden frame: the game run on the script must end with code 0 and show the shot's recorded hash.
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPT=<script> -DSHOT=<name> -DHASH= -DWORK=<folder>
+# [-DXVFB=<xvfb-run>]: on an X server of its own instead of the dummy driver, which must give the
+# same frame.
 file(MAKE_DIRECTORY ${WORK})
+set(_run ${GAME} -window)
+set(_env TARROWBY_INSTALL_DIR=${INSTALL} TARROWBY_SCRIPT=${SCRIPT})
+if(XVFB)
+    set(_run ${XVFB} --auto-servernum --server-args=-screen\ 0\ 1024x768x24 ${_run})
+    list(APPEND _env SDL_VIDEODRIVER=x11 TARROWBY_ALWAYS_ACTIVE=1)
+endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env TARROWBY_INSTALL_DIR=${INSTALL} TARROWBY_SCRIPT=${SCRIPT} ${GAME} -window
+    COMMAND ${CMAKE_COMMAND} -E env ${_env} ${_run}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE _out
     ERROR_VARIABLE _err
