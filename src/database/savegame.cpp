@@ -848,7 +848,8 @@ int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     RebuildLeagueStandings();
     BuildClubStrengthTable();
     UnpackCupTable();
-    ManageAllClubSquads(0);
+    // The day processes' hook sees the game as it was saved, just before its squad business.
+    RunDayProcess("ManageAllClubSquads", ManageAllClubSquads, 0);
     CurrentManager = 1;
     ClubOnShow = FindHumanClub(1);
     JobOfferManager = 0;

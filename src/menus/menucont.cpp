@@ -396,6 +396,16 @@ void LoadDiscGame() {
     MenuOption = 3;
 }
 
+// An offer or a contract whose screen stands in cannot be answered: it lapses, or the manager
+// events would bring the same stand-in back for ever.
+void LapseUnansweredBusiness(int16_t option) {
+    if (ScreenSet(option) != StandInScreen || PlayerOnShow < 0) return;
+    if (option == 19)
+        TBX_RemoveHumanOffer(PlayerOnShow);
+    else
+        TBX_RemoveHumanSale(PlayerOnShow);
+}
+
 // ---- Manager events ----
 
 bool SeasonEndStadiumPlans(int16_t day, int16_t year) {
@@ -518,6 +528,7 @@ void DoMainMenuTurn() {
             return;
         case 10:
             RunScreen(10);
+            LapseUnansweredBusiness(10);
             if (BidReturnPending != 1) CheckManagerEvents();
             return;
         case 16:
@@ -534,6 +545,7 @@ void DoMainMenuTurn() {
         case 19:
         case 27:
             RunScreen(option);
+            LapseUnansweredBusiness(option);
             CheckManagerEvents();
             return;
         case 23:

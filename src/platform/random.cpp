@@ -7,34 +7,40 @@ namespace {
 struct Generator {
     uint32_t state;
     int Next() {
-        state = state * 1103515245u + 12345u;
-        return int((state >> 16) & 0x7fff);
+        state = random_detail::Step(state);
+        return random_detail::Value(state);
     }
 };
 
-Generator g_game{1};
 Generator g_view{kViewRandomStartSeed};
 std::vector<int> g_script;
 size_t g_scriptAt = 0;
 
 } // namespace
 
-void SeedGameRandom(uint32_t seed) {
-    g_game.state = seed;
-}
+namespace random_detail {
+uint32_t gameState = 1;
+bool scripted = false;
 
-int GameRandom() {
-    if (g_scriptAt < g_script.size()) return g_script[g_scriptAt++] & GAME_RAND_MAX;
-    return g_game.Next();
+int NextScripted() {
+    const int value = g_script[g_scriptAt++] & GAME_RAND_MAX;
+    scripted = g_scriptAt < g_script.size();
+    return value;
+}
+} // namespace random_detail
+
+void SeedGameRandom(uint32_t seed) {
+    random_detail::gameState = seed;
 }
 
 uint32_t GameRandomState() {
-    return g_game.state;
+    return random_detail::gameState;
 }
 
 void ScriptGameRandom(std::span<const int> values) {
     g_script.assign(values.begin(), values.end());
     g_scriptAt = 0;
+    random_detail::scripted = !g_script.empty();
 }
 
 int ScriptedDrawsLeft() {

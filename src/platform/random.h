@@ -6,9 +6,29 @@
 
 constexpr int GAME_RAND_MAX = 32767;
 
+namespace random_detail {
+// The classic generator's step.
+constexpr uint32_t Step(uint32_t state) {
+    return state * 1103515245u + 12345u;
+}
+constexpr int Value(uint32_t state) {
+    return static_cast<int>((state >> 16) & 0x7fff);
+}
+extern uint32_t gameState;
+// Scripted values remain: the draws take them instead.
+extern bool scripted;
+int NextScripted();
+} // namespace random_detail
+
 // Decides everything the game state depends on.
 void SeedGameRandom(uint32_t seed);
-int GameRandom(); // 0 to GAME_RAND_MAX
+// 0 to GAME_RAND_MAX. Inline: the match engines draw thousands of times a match.
+inline int GameRandom() {
+    if (random_detail::scripted) [[unlikely]]
+        return random_detail::NextScripted();
+    random_detail::gameState = random_detail::Step(random_detail::gameState);
+    return random_detail::Value(random_detail::gameState);
+}
 // Where the game generator stands, so that a check can see that something left it alone.
 uint32_t GameRandomState();
 

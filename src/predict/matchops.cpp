@@ -39,12 +39,7 @@ const std::array<std::array<int8_t, 2>, 7> InjuryTableB = {{
 
 namespace {
 
-constexpr int kPitchWidth = 50;
-constexpr int kPitchLength = 60;
-constexpr int kZoneBandSize = 10;
-constexpr int kNearGoalDistance = 15;
 constexpr int kMaxSubstitutions = 3;
-constexpr int kMaxTiredness = 60;
 constexpr int kRetakeMinute = 15;
 
 bool Shown() {
@@ -105,39 +100,6 @@ int LeastOfType(int side, int type) {
 
 } // namespace
 
-int AttackDirection(int side) {
-    const bool starting = (side & 1) == MatchFlag(MF::StartingSide);
-    return starting != (MatchFlag(MF::EndsChanged) != 0) ? 1 : -1;
-}
-
-int RowBand(int y) {
-    return y >= 0 && y <= kPitchLength ? y / kZoneBandSize : -1;
-}
-
-int ColumnBand(int x) {
-    return x >= 0 && x <= kPitchWidth ? x / kZoneBandSize : -1;
-}
-
-int ZoneForSide(int side, int x, int y) {
-    const int xb = ColumnBand(x);
-    const int yb = RowBand(y);
-    const bool wide = xb == 0 || xb == 4;
-    const bool quiet = MatchFlag2(MF2::QuietMatch) != 0;
-    if (AttackDirection(side) < 0) {
-        if (yb >= 4) return 0;
-        if (yb >= 2) return 1;
-        if (wide) return 2;
-        if (yb <= 0) return 4;
-        return quiet || IntSqrtRounded(y * y) < kNearGoalDistance ? 3 : 1;
-    }
-    if (yb <= 1) return 0;
-    if (yb <= 3) return 1;
-    if (wide) return 2;
-    if (yb >= 5) return 4;
-    const int toLine = kPitchLength - y;
-    return quiet || IntSqrtRounded(toLine * toLine) < kNearGoalDistance ? 3 : 1;
-}
-
 void UpdateBallHalf() {
     BallHalf = static_cast<int8_t>(BallY > kPitchLength / 2 ? 1 : -1);
 }
@@ -165,14 +127,6 @@ void MoveBall(int x, int y, int when) {
 
 void SetPassLength(int n) {
     PassLength = static_cast<int16_t>(std::max(n, 20));
-}
-
-void SetBallHolder(int side, int slot) {
-    if (side == MatchFlag(MF::PossessionSide) && slot == BallHolder) return;
-    PrevHolder = static_cast<uint8_t>(PackSideSlot(MatchFlag(MF::PossessionSide), BallHolder));
-    SetMatchFlag2(MF2::RunAnnounced, 0);
-    SetMatchFlag(MF::PossessionSide, side);
-    BallHolder = static_cast<int8_t>(slot);
 }
 
 int IntSqrtRounded(int32_t n) {
@@ -213,35 +167,32 @@ int LastDefender(int side) {
         const int y = SimSkill(side, slot, PP::PosY);
         if (y < 0 || y > kPitchLength) continue;
         const int depth = d > 0 ? y : kPitchLength - y;
-        if (depth < bestDepth) {
-            best = slot;
-            bestDepth = depth;
-        }
+        // Selects: who stands deepest is anybody's guess.
+        const bool deeper = depth < bestDepth;
+        best = deeper ? slot : best;
+        bestDepth = deeper ? depth : bestDepth;
     }
     return best;
 }
 
+int OffsideLine::Y() {
+    if (y_ == kNotLooked) {
+        const int last = LastDefender(side_);
+        y_ = last < 0 ? -1 : SimSkill(side_, last, PP::PosY);
+    }
+    return y_;
+}
+
 int IsOffsidePosition(int side, int slot) {
-    const PredictPlayer& p = SimPlayer(side, slot);
-    if (p.Get(PP::InjuryState) != 0) return 0;
-    const int zone = ZoneForSide(side, p.Get(PP::PosX), p.Get(PP::PosY));
-    if (zone != 3 && zone != 4) return 0;
-    const int last = LastDefender(Other(side));
-    if (last < 0) return 0;
-    const int lastY = SimSkill(Other(side), last, PP::PosY);
-    return AttackDirection(side) > 0 ? (p.Get(PP::PosY) > lastY ? 1 : 0) : (p.Get(PP::PosY) < lastY ? 1 : 0);
+    OffsideLine line(Other(side));
+    return IsOffsidePosition(side, slot, line);
 }
 
 int BallControlValue(int side, int slot) {
     const int first =
         DeliveryKind == 1 ? SimSkill(side, slot, PP::Heading) : SimSkill(side, slot, PP::Agility);
     const int c = (first * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
-    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
-}
-
-int RunningValue(int side, int slot) {
-    const int c = (SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
-    return c - c * SimSkill(side, slot, PP::Tiredness) / (c + 100);
+    return c - Quotient(c * SimSkill(side, slot, PP::Tiredness), c + 100);
 }
 
 int SelfishnessValue(int side, int slot) {
@@ -253,41 +204,16 @@ int ShotPower(int side, int slot) {
     // Off his position a shot loses power as every misplaced skill does.
     const int v = Misplaced(
         side, slot, (SimSkill(side, slot, PP::Power) * 5 + SimSkill(side, slot, PP::Shooting) * 2) / 7);
-    return v - SimSkill(side, slot, PP::Tiredness) * v / (v + 100);
-}
-
-int PassingInstinct(int side, int slot) {
-    if (SimSide(side).Get(PS::Goals) > 4) return 25;
-    const int vision = SimSkill(side, slot, PP::Vision);
-    const int greed = SimSkill(side, slot, PP::Greed);
-    const int tired = SimSkill(side, slot, PP::Tiredness);
-    const int v =
-        95 - (((vision + 100 - greed) * 8 + tired) / 19 + (2 * std::min(greed, vision) + tired) / 30);
-    return v - v * tired / 300;
-}
-
-int ControlsBall(int side, int slot) {
-    const int t = (SimSkill(side, slot, PP::Composure) + SimSkill(side, slot, PP::Control) + 150) / 2;
-    for (int k = 0; k < 3; ++k)
-        if (GameRandom() % 150 < t) return 1;
-    return 0;
-}
-
-int Hesitates(int side, int slot) {
-    int c = Misplaced(side, slot, SimSkill(side, slot, PP::Composure));
-    c -= SimSkill(side, slot, PP::Tiredness) * c / (c + 100);
-    if (GameRandom() % 100 < c) return 0;
-    if (GameRandom() % 60 < SimSkill(side, slot, PP::Experience)) return 0;
-    return GameRandom() % 100 >= SimSkill(side, slot, PP::Vision) ? 1 : 0;
+    return v - Quotient(SimSkill(side, slot, PP::Tiredness) * v, v + 100);
 }
 
 int ChoosesToRun(int side, int slot) {
-    if (SimSkill(side, slot, PP::InjuryState) != 0) return 2;
-    if (IsOffsidePosition(side, slot) != 0) return 1;
-    const int a = PassingInstinct(side, slot);
-    const int r = RunningValue(side, slot);
-    const int t = a - (100 - r) * a / 200;
-    return GameRandom() % 100 < t ? 1 : 2;
+    OffsideLine line(Other(side));
+    return ChoosesToRun(side, slot, line);
+}
+
+int ChoosesToRun(int side, int slot, OffsideLine& line) {
+    return DrawRunChoice(RunChoiceOf(side, slot, line));
 }
 
 int ProvokesFoul(int side, int slot, int opponent) {
@@ -434,13 +360,18 @@ int PredictGetFormationSlot(int side, int place) {
     return -1;
 }
 
-int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
+void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
     // One pass: each place gets the first slot that holds it.
     lineUp.fill(0xFF);
+    const auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
     for (int slot = PlayersPerSide - 1; slot >= 0; --slot) {
-        const int place = SimSkill(side, slot, PP::FormationSlot);
+        const int place = players[static_cast<size_t>(slot)].Get(PP::FormationSlot);
         if (place >= 0 && place < kStarters) lineUp[static_cast<size_t>(place)] = static_cast<uint8_t>(slot);
     }
+}
+
+int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
+    FillLineUp(side, lineUp);
     int onPitch = 0;
     for (const uint8_t slot : lineUp)
         if (IsOnPitch(side, slot == 0xFF ? -1 : slot)) ++onPitch;
@@ -620,15 +551,7 @@ void UpdateTiredness() {
         for (int slot = 0; slot < players; ++slot) {
             PredictPlayer& p = SimPlayer(side, slot);
             if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
-            using namespace PP;
-            const int load =
-                (p.Get(ShotsHeld) + p.Get(ShotsParried) + p.Get(ShotsTipped)) * 40 +
-                (p.Get(PoorCrosses) + p.Get(CompletedPasses) + p.Get(PoorPasses) + p.Get(UsefulCrosses)) * 3 +
-                p.Get(CrossesHeld) * 30 + p.Get(SafeClearances1) * 4 +
-                (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5 +
-                (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
-            if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
-            p.Set(Tiredness, std::min(kMaxTiredness, load / (p.Get(Stamina) * 2 + 1)));
+            UpdatePlayerTiredness(p);
         }
 }
 

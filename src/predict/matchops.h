@@ -3,9 +3,15 @@
 // Every draw comes from the game's generator, in the order written here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
+#include "platform/random.h"
 #include "predict/predict.h"
 #include "predict/sides.h"
 
@@ -19,24 +25,109 @@ extern const std::array<std::array<uint8_t, 9>, 4> SubstituteWeights;
 extern const std::array<std::array<int8_t, 4>, 7> InjuryTableA;
 extern const std::array<std::array<int8_t, 2>, 7> InjuryTableB;
 
-// Pitch and ball.
-int AttackDirection(int side); // +1 towards row 60, -1 towards row 0
-int RowBand(int y);
-int ColumnBand(int x);
+// Pitch and ball; the step asks these many times, so they are inline. The grid runs 0 .. 50 across
+// and 0 .. 60 along, in bands of 10.
+constexpr int kPitchWidth = 50;
+constexpr int kPitchLength = 60;
+constexpr int kZoneBandSize = 10;
+constexpr int kNearGoalDistance = 15;
+// +1 towards row 60, -1 towards row 0.
+inline int AttackDirection(int side) {
+    const bool starting = (side & 1) == MatchFlag(MF::StartingSide);
+    return starting != (MatchFlag(MF::EndsChanged) != 0) ? 1 : -1;
+}
+inline int RowBand(int y) {
+    return y >= 0 && y <= kPitchLength ? y / kZoneBandSize : -1;
+}
+inline int ColumnBand(int x) {
+    return x >= 0 && x <= kPitchWidth ? x / kZoneBandSize : -1;
+}
 // 0 own third, 1 middle third, 2 wide in the attacking third, 3 the attacking third, 4 near the goal.
-int ZoneForSide(int side, int x, int y);
+// The ball's place changes from step to step, so the zone is looked up rather than branched to.
+namespace zone_detail {
+// The band at the edge of the attacking third: 3 in the quiet match or within 15 rows of the goal line,
+// else 1.
+constexpr int kEdge = 5;
+// By direction (towards row 0, towards row 60), row band + 1 (-1 off the grid .. 6) and whether the
+// column band is wide (0 or 4).
+inline constexpr uint8_t kZones[2][8][2] = {
+    {{4, 2}, {4, 2}, {kEdge, 2}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 0}},
+    {{0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {kEdge, 2}, {4, 2}, {4, 2}},
+};
+} // namespace zone_detail
+inline int ZoneForSide(int side, int x, int y) {
+    const bool towardsEnd = AttackDirection(side) > 0;
+    const bool wide = (static_cast<unsigned>(x) < kZoneBandSize) |
+                      (static_cast<unsigned>(x - 4 * kZoneBandSize) < kZoneBandSize);
+    const int yb = RowBand(y);
+    const int zone = zone_detail::kZones[towardsEnd][yb + 1][wide];
+    // Outside the quiet match the attacking third ends 15 rows from the goal line. Here y is in row
+    // band 1 or 4, so the distance is a whole number and needs no root.
+    const int toGoalLine = towardsEnd ? kPitchLength - y : y;
+    const bool near = MatchFlag2(MF2::QuietMatch) != 0 || toGoalLine < kNearGoalDistance;
+    const int edge = near ? 3 : 1;
+    return zone == zone_detail::kEdge ? edge : zone;
+}
 void UpdateBallHalf();
 void UpdateTerritory();
 // when 0: the previous place is the ball's place before the move; when 1 the new place.
 void MoveBall(int x, int y, int when);
 void SetPassLength(int n);
-void SetBallHolder(int side, int slot);
+inline void SetBallHolder(int side, int slot) {
+    if (side == MatchFlag(MF::PossessionSide) && slot == BallHolder) return;
+    PrevHolder = static_cast<uint8_t>(PackSideSlot(MatchFlag(MF::PossessionSide), BallHolder));
+    SetMatchFlag2(MF2::RunAnnounced, 0);
+    SetMatchFlag(MF::PossessionSide, side);
+    BallHolder = static_cast<int8_t>(slot);
+}
 int IntSqrtRounded(int32_t n);
 int GridDistance(int x1, int y1, int x2, int y2);
 void MovePlayer(int side, int slot, int x, int y, int quiet);
 int IsBehindBall(int side, int slot);
 int LastDefender(int side);
 int IsOffsidePosition(int side, int slot);
+// The depth of a side's last defender, looked up at the first offside check that needs it, for a run
+// of checks during which none of that side moves or leaves the pitch.
+class OffsideLine {
+public:
+    explicit OffsideLine(int defendingSide) : side_(defendingSide) {}
+    // -1 when the side has no last defender.
+    int Y();
+
+private:
+    static constexpr int kNotLooked = -2;
+    int side_;
+    int y_ = kNotLooked;
+};
+inline int IsOffsidePosition(int side, int slot, OffsideLine& line) {
+    const PredictPlayer& p = SimPlayer(side, slot);
+    if (p.Get(PP::InjuryState) != 0) return 0;
+    const int zone = ZoneForSide(side, p.Get(PP::PosX), p.Get(PP::PosY));
+    if (zone != 3 && zone != 4) return 0;
+    // A last defender stands within 0 .. 60.
+    const int lastY = line.Y();
+    if (lastY < 0) return 0;
+    return AttackDirection(side) > 0 ? (p.Get(PP::PosY) > lastY ? 1 : 0) : (p.Get(PP::PosY) < lastY ? 1 : 0);
+}
+
+// n / d as the division gives it; a multiplication where 0 <= n < 2^23 and 1 <= d <= 512, which holds
+// for the step's most frequent divisions (a skill lowered by tiredness). With m = ceil(2^32 / d) =
+// (2^32 + e) / d, e < d: n m / 2^32 = n / d + n e / (d 2^32), and n e < 2^32 keeps the floor.
+namespace quotient_detail {
+constexpr int kShift = 32;
+constexpr int kMaxDivisor = 512;
+constexpr uint32_t kMaxDividend = 1u << 23;
+inline constexpr std::array<uint64_t, kMaxDivisor + 1> kReciprocals = [] {
+    std::array<uint64_t, kMaxDivisor + 1> table{};
+    for (uint64_t d = 1; d < table.size(); ++d) table[d] = ((uint64_t{1} << kShift) + d - 1) / d;
+    return table;
+}();
+} // namespace quotient_detail
+inline int Quotient(int n, int d) {
+    using namespace quotient_detail;
+    if (static_cast<uint32_t>(n) >= kMaxDividend || static_cast<unsigned>(d - 1) >= kMaxDivisor) return n / d;
+    return static_cast<int>((static_cast<uint64_t>(n) * kReciprocals[static_cast<size_t>(d)]) >> kShift);
+}
 
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.
@@ -46,7 +137,7 @@ inline int Eff(int side, int slot, int x) {
 }
 // x lowered by tiredness.
 inline int Fresh(int side, int slot, int x) {
-    return x - SimSkill(side, slot, PP::Tiredness) * x / (x + 100);
+    return x - Quotient(SimSkill(side, slot, PP::Tiredness) * x, x + 100);
 }
 // 1 when his foot suits the flank of his place: a left flank (0, 1) wants both feet or the left, a
 // right flank (3, 4) both or the right.
@@ -67,15 +158,55 @@ inline int Misplaced(int side, int slot, int x) {
     return x - x * ((63 - SimSkill(side, slot, PP::Experience)) * 30 + 510) / 6000;
 }
 int BallControlValue(int side, int slot);
-int RunningValue(int side, int slot);
+inline int RunningValue(int side, int slot) {
+    const int c = (SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
+    return c - Quotient(c * SimSkill(side, slot, PP::Tiredness), c + 100);
+}
 int SelfishnessValue(int side, int slot);
 int ShotPower(int side, int slot);
-int PassingInstinct(int side, int slot);
+inline int PassingInstinct(int side, int slot) {
+    if (SimSide(side).Get(PS::Goals) > 4) return 25;
+    const int vision = SimSkill(side, slot, PP::Vision);
+    const int greed = SimSkill(side, slot, PP::Greed);
+    const int tired = SimSkill(side, slot, PP::Tiredness);
+    const int v =
+        95 - (((vision + 100 - greed) * 8 + tired) / 19 + (2 * std::min(greed, vision) + tired) / 30);
+    return v - v * tired / 300;
+}
 
 // Rolls.
-int ControlsBall(int side, int slot);
-int Hesitates(int side, int slot);
+inline int ControlsBall(int side, int slot) {
+    const int t = (SimSkill(side, slot, PP::Composure) + SimSkill(side, slot, PP::Control) + 150) / 2;
+    for (int k = 0; k < 3; ++k)
+        if (GameRandom() % 150 < t) return 1;
+    return 0;
+}
+inline int Hesitates(int side, int slot) {
+    int c = Misplaced(side, slot, SimSkill(side, slot, PP::Composure));
+    c -= Quotient(SimSkill(side, slot, PP::Tiredness) * c, c + 100);
+    if (GameRandom() % 100 < c) return 0;
+    if (GameRandom() % 60 < SimSkill(side, slot, PP::Experience)) return 0;
+    return GameRandom() % 100 >= SimSkill(side, slot, PP::Vision) ? 1 : 0;
+}
 int ChoosesToRun(int side, int slot);
+int ChoosesToRun(int side, int slot, OffsideLine& line);
+// ChoosesToRun in two halves, for a caller that works out its players' choices before their draws:
+// decided 1 or 2 where no draw is needed, else 0 and the threshold under which a draw of 100 runs.
+struct RunChoice {
+    int decided;
+    int threshold;
+};
+inline RunChoice RunChoiceOf(int side, int slot, OffsideLine& line) {
+    if (SimSkill(side, slot, PP::InjuryState) != 0) return {2, 0};
+    if (IsOffsidePosition(side, slot, line) != 0) return {1, 0};
+    const int a = PassingInstinct(side, slot);
+    const int r = RunningValue(side, slot);
+    return {0, a - (100 - r) * a / 200};
+}
+inline int DrawRunChoice(RunChoice c) {
+    if (c.decided != 0) return c.decided;
+    return GameRandom() % 100 < c.threshold ? 1 : 2;
+}
 int ProvokesFoul(int side, int slot, int opponent);
 // 1 the holder beats the challenge, 2 the challenger wins the ball, 3 foul by the challenger.
 int DuelTest(int side, int holder, int challenger);
@@ -88,6 +219,8 @@ int KeeperSaveContest(int side, int kind, int power, int situation);
 // Line-up and takers. The picks give -1 when nobody qualifies (a skill of 0 never does).
 int PredictGetFormationSlot(int side, int place);
 int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp);
+// The same line-up without the count.
+void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp);
 void SwapPlayerPlaces(int side, int a, int b);
 void PredictSetCornerTaker(int side, int slot);
 void PredictSetFreeKickTaker(int side, int slot);
@@ -113,6 +246,66 @@ int ReplaceGoalkeeper(int side, int* off);
 int MaySubstituteForOldInjury(int side, int slot);
 
 // Fitness, morale and key moves.
+// min(60, load / (2 x stamina + 1)), as UpdateTiredness sets it.
+constexpr int kMaxTiredness = 60;
+inline int TirednessOf(int load, int stamina) {
+    return std::min(kMaxTiredness, Quotient(load, stamina * 2 + 1));
+}
+// What a player's byte counters weigh in his tiredness load, field by field.
+inline int CounterLoadByFields(const PredictPlayer& p) {
+    using namespace PP;
+    return (p.Get(ShotsHeld) + p.Get(ShotsParried) + p.Get(ShotsTipped)) * 40 +
+           (p.Get(PoorCrosses) + p.Get(CompletedPasses) + p.Get(PoorPasses) + p.Get(UsefulCrosses)) * 3 +
+           p.Get(CrossesHeld) * 30 + p.Get(SafeClearances1) * 4 +
+           (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5;
+}
+namespace tiredness_detail {
+// The weighted counters lie within 24 bytes from CompletedPasses; the weights by byte from there. The
+// sum reads 32 bytes of the record.
+constexpr int kFirst = PP::CompletedPasses.bits.byte;
+constexpr int kSpan = 24;
+inline constexpr std::array<int16_t, kSpan> kWeights = [] {
+    std::array<int16_t, kSpan> w{};
+    const std::pair<PP::F, int16_t> weights[] = {
+        {PP::ShotsHeld, 40},      {PP::ShotsParried, 40},  {PP::ShotsTipped, 40},     {PP::PoorCrosses, 3},
+        {PP::CompletedPasses, 3}, {PP::PoorPasses, 3},     {PP::UsefulCrosses, 3},    {PP::CrossesHeld, 30},
+        {PP::SafeClearances1, 4}, {PP::TackleAttempts, 5}, {PP::ChallengesAvoided, 5}};
+    for (const auto& [field, weight] : weights) {
+        if (field.bits.byte < kFirst || field.bits.byte >= kFirst + kSpan || field.bits.bytes != 1)
+            throw "out of span";
+        w[static_cast<size_t>(field.bits.byte - kFirst)] = weight;
+    }
+    return w;
+}();
+static_assert(kFirst + 32 <= static_cast<int>(kPredictPlayerSize));
+} // namespace tiredness_detail
+// The same sum, the counters weighed side by side: the step's end asks it of every player.
+inline int CounterLoad(const PredictPlayer& p) {
+#if defined(__SSE2__)
+    using namespace tiredness_detail;
+    const uint8_t* at = p.Data.data() + kFirst;
+    const auto* w = reinterpret_cast<const __m128i*>(kWeights.data());
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+    __m128i sum = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(low, zero), _mm_loadu_si128(w)),
+                                _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), _mm_loadu_si128(w + 1)));
+    sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), _mm_loadu_si128(w + 2)));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    return _mm_cvtsi128_si32(sum);
+#else
+    return CounterLoadByFields(p);
+#endif
+}
+// One player's tiredness from what he has done so far; an injured man loses stamina as he goes on.
+[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p) {
+    using namespace PP;
+    const int load = CounterLoad(p) + (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
+    if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
+    p.Set(Tiredness, TirednessOf(load, p.Get(Stamina)));
+}
+// Every player on the pitch.
 void UpdateTiredness();
 void AddSpirit(int side, int slot, int delta);
 void AddTeamSpirit(int side, int delta);

@@ -40,6 +40,7 @@ uint8_t MatchOutcome = kOutcomeUndecided;
 uint32_t KeyMove = PackSideSlot(0, -1);
 uint32_t LastPlayerOff = PackSideSlot(0, -1);
 uint8_t LeftLineUpSlot = 0xFF;
+int16_t MatchHumanClub = kHumanClubNotLooked;
 
 namespace {
 
@@ -127,10 +128,20 @@ int16_t PlayMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, i
         SetMatchFlag(MF::Shown, 1);
         SetMatchFlag(MF::HumanAway, human != home);
     }
+    // Nobody changes managers during a match, so its set-up need not look again.
+    MatchHumanClub = human;
+    int16_t result;
     if (MatchFlag(MF::Shown) != 0) {
         SetMatchFlag2(MF2::QuietMatch, 0);
-        return PlayWatchedMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);
+        result = PlayWatchedMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);
+    } else {
+        SetMatchFlag2(MF2::QuietMatch, 1);
+        result = SimulateMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);
     }
-    SetMatchFlag2(MF2::QuietMatch, 1);
-    return SimulateMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);
+    MatchHumanClub = kHumanClubNotLooked;
+    return result;
+}
+
+int16_t HumanClubOfMatch() {
+    return MatchHumanClub != kHumanClubNotLooked ? MatchHumanClub : TBX_FindHumanClub(CurrentManager);
 }

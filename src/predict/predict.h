@@ -369,6 +369,11 @@ extern uint8_t MatchOutcome;     // 0 side 0 won, 1 side 1 won, 2 draw, 3 not de
 extern uint32_t KeyMove;         // bit 0 side, bits 1-7 slot (-1 none), bits 8-10 kind
 extern uint32_t LastPlayerOff;   // bit 0 side, bits 1-7 slot
 extern uint8_t LeftLineUpSlot;
+// The current human manager's club (-1 none) as PlayMatch found it, for the rest of that match;
+// kHumanClubNotLooked outside PlayMatch. HumanClubOfMatch looks it up there.
+constexpr int16_t kHumanClubNotLooked = -2;
+extern int16_t MatchHumanClub;
+int16_t HumanClubOfMatch();
 constexpr uint8_t kOutcomeUndecided = 3;
 
 int RefereeValue(int k); // k 0 .. 3

@@ -36,7 +36,7 @@ using LineUp = std::array<uint8_t, kStarters>;
 
 LineUp LineUpOf(int side) {
     LineUp lineUp{};
-    PredictGetLineUp(side, lineUp);
+    FillLineUp(side, lineUp);
     return lineUp;
 }
 

@@ -27,7 +27,7 @@ int PickShooter(int side);
 int PickDefender(int side);
 int PickMidfielder(int side);
 int PickOutfieldTeamMate(int side, int exclude);
-// The same over the side's line-up (PredictGetLineUp) that the caller holds and that has not changed.
+// The same over the side's line-up (FillLineUp) that the caller holds and that has not changed.
 int PickOutfieldTeamMateIn(const std::array<uint8_t, kStarters>& lineUp, int side, int exclude);
 // The first outfield player on the pitch in formation order other than exclude; failing that exclude
 // himself when on the pitch; failing that the side's goalkeeper.

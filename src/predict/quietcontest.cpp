@@ -22,11 +22,12 @@ int EntryOf(int side, int slot) {
     return entry >= 0 && entry < kStarters ? entry : -1;
 }
 
-// Per slot of a side, his PredictTactics entry while on the pitch (else -1), and whether it is of the
-// line; worked out once a phase.
+// The men of a side's line on the pitch in slot order with their PredictTactics entries; worked out
+// once a phase. Only the first size of each are set.
 struct LineOfSide {
-    std::array<int8_t, kSlotsPerSide> entry{};
-    std::array<bool, kSlotsPerSide> inLine{};
+    std::array<int8_t, kSlotsPerSide> slots;
+    std::array<int8_t, kSlotsPerSide> entries;
+    int size = 0;
 };
 
 bool RoleInLine(int role, int line) {
@@ -34,32 +35,35 @@ bool RoleInLine(int role, int line) {
     return role >= roles[0] && role <= roles[1];
 }
 
-LineOfSide LineOf(int side, int line) {
+// The players of the line meet the ball; the others stand at the depth of their places. Who is of
+// the line changes from phase to phase, so it is worked out with selects rather than branches.
+LineOfSide PlaceLine(int side, int line) {
     LineOfSide l;
-    l.entry.fill(-1);
     const auto& tactics = PredictTactics[static_cast<size_t>(side & 1)];
-    for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        const PredictPlayer& p = SimPlayer(side, slot);
+    auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
+    const auto& roles = kLineRoles[static_cast<size_t>(line)];
+    const auto lowRole = static_cast<unsigned>(roles[0]);
+    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
+    const int count = PlayersPerSide;
+    const int ballY = BallY;
+    // In a local: the record's byte stores could otherwise alias it.
+    int size = 0;
+    for (int slot = 0; slot < count; ++slot) {
+        PredictPlayer& p = players[static_cast<size_t>(slot)];
         if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
         const int entry = p.Get(PP::LineUpSlot);
         if (entry < 0 || entry >= kStarters) continue;
-        l.entry[static_cast<size_t>(slot)] = static_cast<int8_t>(entry);
-        l.inLine[static_cast<size_t>(slot)] =
-            RoleInLine(tactics[static_cast<size_t>(entry)].Get(PT::Role), line);
+        const PredictTactic& place = tactics[static_cast<size_t>(entry)];
+        const int inLine = static_cast<unsigned>(place.Get(PT::Role)) - lowRole <= roleSpan ? 1 : 0;
+        // Written at the next free place either way; only a man of the line keeps it.
+        l.slots[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
+        l.entries[static_cast<size_t>(size)] = static_cast<int8_t>(entry);
+        size += inLine;
+        const int depth = place.Get(PT::Y);
+        p.Set(PP::PosY, depth + ((ballY - depth) & -inLine));
     }
+    l.size = size;
     return l;
-}
-
-// The players of the line meet the ball; the others stand at the depth of their places.
-void PlaceLines(int side, const LineOfSide& l) {
-    for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        const int entry = l.entry[static_cast<size_t>(slot)];
-        if (entry < 0) continue;
-        const int y = l.inLine[static_cast<size_t>(slot)]
-                          ? BallY
-                          : PredictTactics[static_cast<size_t>(side)][static_cast<size_t>(entry)].Get(PT::Y);
-        SimPlayer(side, slot).Set(PP::PosY, y);
-    }
 }
 
 bool Chance(int percent) {
@@ -93,28 +97,49 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     const int16_t advance = r.Advance;
     r = ContestRecord{};
     r.Advance = advance;
-    const LineOfSide line = LineOf(a, n);
-    PlaceLines(a, line);
+    const LineOfSide line = PlaceLine(a, n);
+    // Worked out when a pass first needs it; no place changes hands while the line plays.
     std::array<uint8_t, kStarters> lineUp{};
-    PredictGetLineUp(a, lineUp);
-    for (int p = 0; p < PlayersPerSide; ++p) {
-        if (!line.inLine[static_cast<size_t>(p)]) continue;
+    bool haveLineUp = false;
+    // What each man of the line brings is known before the first draw: working it out first keeps it
+    // off the path of every draw's outcome. Nobody of the other side moves while this line plays.
+    struct Passer {
+        int slot;
+        int entry;
+        int passing;
+        RunChoice run;
+    };
+    std::array<Passer, kSlotsPerSide> passers; // the first count are set
+    int count = 0;
+    OffsideLine offside(1 - a);
+    for (int k = 0; k < line.size; ++k) {
+        const int p = line.slots[static_cast<size_t>(k)];
+        passers[static_cast<size_t>(count++)] = {p, line.entries[static_cast<size_t>(k)],
+                                                 Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
+                                                 RunChoiceOf(a, p, offside)};
+    }
+    // The counts in locals: the records' byte stores could otherwise alias them.
+    int passesMade = 0, visionPasses = 0, passesLost = 0, receptionsLost = 0;
+    for (int k = 0; k < count; ++k) {
+        const int p = passers[static_cast<size_t>(k)].slot;
         PredictPlayer& passer = SimPlayer(a, p);
         SetBallHolder(a, p);
         passer.Add(PP::Touches, 1);
-        const int e = Misplaced(a, p, Fresh(a, p, passer.Get(PP::Passing)));
-        if (ChoosesToRun(a, p) == 1) {
-            ++r.Carries[static_cast<size_t>(line.entry[static_cast<size_t>(p)])];
+        const int e = passers[static_cast<size_t>(k)].passing;
+        if (DrawRunChoice(passers[static_cast<size_t>(k)].run) == 1) {
+            ++r.Carries[static_cast<size_t>(passers[static_cast<size_t>(k)].entry)];
             continue;
         }
         if (GameRandom() % 125 >= e + 25) {
             passer.Add(PP::PoorPasses, 1);
-            if (GameRandom() % 100 >= e) ++r.PassesLost;
+            if (GameRandom() % 100 >= e) ++passesLost;
             continue;
         }
         passer.Add(PP::CompletedPasses, 1);
-        ++r.PassesMade;
-        if (Chance(passer.Get(PP::Vision))) ++r.VisionPasses;
+        ++passesMade;
+        if (Chance(passer.Get(PP::Vision))) ++visionPasses;
+        if (!haveLineUp) FillLineUp(a, lineUp);
+        haveLineUp = true;
         const int t = PickOutfieldTeamMateIn(lineUp, a, p);
         // With no other outfield player on the pitch the pass finds nobody to lose it.
         if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
@@ -125,42 +150,48 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
             receiver.Add(PP::ControlKept, 1);
         } else {
             receiver.Add(PP::CaughtInPossession, 1);
-            ++r.ReceptionsLost;
+            ++receptionsLost;
         }
         if (Hesitates(a, t) != 0) {
             receiver.Add(PP::LostControl, 1);
-            ++r.ReceptionsLost;
+            ++receptionsLost;
         }
     }
+    r.PassesMade = static_cast<int16_t>(passesMade);
+    r.VisionPasses = static_cast<int16_t>(visionPasses);
+    r.PassesLost = static_cast<int16_t>(passesLost);
+    r.ReceptionsLost = static_cast<int16_t>(receptionsLost);
 }
 
 int QuietDefencePhase(int d, int n, ContestRecord& r) {
     const int a = 1 - d;
-    r.CarriesThrough = 0;
-    r.ChallengesWon = 0;
+    // The counts in locals: the records' byte stores could otherwise alias them.
+    int carriesThrough = 0, challengesWon = 0;
     int fouler = -1, victim = -1, foulKind = 0;
     int s = DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)];
     std::array<bool, kStarters> challenged{};
-    const LineOfSide line = LineOf(d, n);
-    PlaceLines(d, line);
+    const LineOfSide line = PlaceLine(d, n);
     const int players = PlayersPerSide;
 
-    for (int i = 0; i < PlayersPerSide; ++i) {
+    for (int i = 0; i < players; ++i) {
+        // Most men carried nothing: that is asked first.
         const int entry = EntryOf(a, i);
-        if (!IsOnPitch(a, i) || entry < 0) continue;
+        if (entry < 0 || r.Carries[static_cast<size_t>(entry)] <= 0 || !IsOnPitch(a, i)) continue;
         const int carries = r.Carries[static_cast<size_t>(entry)];
-        if (carries <= 0) continue;
         PredictPlayer& carrier = SimPlayer(a, i);
         const int pace = Fresh(a, i, carrier.Get(PP::Pace));
         for (int c = 0; c < carries; ++c) {
             if (s >= players) s = 0;
-            const int origin = s;
-            int q = -1;
-            for (int k = 0, slot = origin; k < players; ++k, slot = slot + 1 < players ? slot + 1 : 0) {
-                const int place = line.entry[static_cast<size_t>(slot)];
-                if (line.inLine[static_cast<size_t>(slot)] && !challenged[static_cast<size_t>(place)]) {
-                    q = slot;
-                    s = slot + 1;
+            // The first man of the line not yet challenged, from slot s on and round again.
+            int first = 0;
+            while (first < line.size && line.slots[static_cast<size_t>(first)] < s) ++first;
+            int q = -1, place = -1;
+            for (int k = 0; k < line.size; ++k) {
+                const int at = first + k < line.size ? first + k : first + k - line.size;
+                if (!challenged[static_cast<size_t>(line.entries[static_cast<size_t>(at)])]) {
+                    q = line.slots[static_cast<size_t>(at)];
+                    place = line.entries[static_cast<size_t>(at)];
+                    s = q + 1;
                     break;
                 }
             }
@@ -168,13 +199,13 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
                 carrier.Add(PP::KeptPossession, 1);
                 carrier.Add(PP::ProgressiveRuns, 1);
                 carrier.Add(PP::WorkDone, 80);
-                ++r.CarriesThrough;
+                ++carriesThrough;
                 continue;
             }
             PredictPlayer& challenger = SimPlayer(d, q);
             const int defenderPace = Fresh(d, q, challenger.Get(PP::Pace));
             const int edge = defenderPace < pace ? pace - defenderPace : 0;
-            challenged[static_cast<size_t>(line.entry[static_cast<size_t>(q)])] = true;
+            challenged[static_cast<size_t>(place)] = true;
             challenger.Add(PP::TackleAttempts, 1);
             challenger.Add(PP::WorkDone, 50);
             int tackle = Misplaced(d, q, challenger.Get(PP::Tackling));
@@ -203,17 +234,19 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             }
             if (won) {
                 QuietDuelOutcome(a, i, q, 2);
-                ++r.ChallengesWon;
+                ++challengesWon;
             } else {
                 QuietDuelOutcome(a, i, q, 1);
                 carrier.Add(PP::ProgressiveRuns, 1);
                 carrier.Add(PP::WorkDone, 80);
-                ++r.CarriesThrough;
+                ++carriesThrough;
             }
         }
     }
     DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)] = static_cast<uint16_t>(s);
 
+    r.CarriesThrough = static_cast<int16_t>(carriesThrough);
+    r.ChallengesWon = static_cast<int16_t>(challengesWon);
     r.Advance = r.CarriesThrough > 0 ? static_cast<int16_t>(std::min<int>(r.CarriesThrough, kMaxAdvance)) : 1;
     if (r.Advance < kMaxAdvance && r.VisionPasses > r.PassesLost)
         r.Advance = r.VisionPasses - r.PassesLost > 1 ? 3 : 2;
@@ -223,24 +256,45 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     return result;
 }
 
-void AddRunningWork(int distance) {
-    if (distance == 0) return; // nobody's work changes
+namespace {
+
+// The running work of the ball's travel, and when asked each player's tiredness after it: a player's
+// work and tiredness are his own, so one pass does both.
+template <bool kThenTiredness> void RunAndTire(int distance) {
     const int players = PlayersPerSide;
+    const int ballY = BallY;
+    const int defendingSide = MatchFlag(MF::DefendingSide);
     for (int side = 0; side < 2; ++side) {
         const int keeper = SimSide(side).Get(PS::Keeper);
-        const bool defending = side == MatchFlag(MF::DefendingSide);
+        const bool defending = side == defendingSide;
+        // Behind the ball as IsBehindBall has it: more than 5 rows on the own goal's side of it.
+        const int d = AttackDirection(side);
+        const int behind = d * (ballY - 5 * d);
+        auto& team = PredictPlayers[static_cast<size_t>(side)];
         for (int slot = 0; slot < players; ++slot) {
-            PredictPlayer& p = SimPlayer(side, slot);
-            if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch || slot == keeper) continue;
-            int v = p.Get(PP::Pace);
-            if (defending && IsBehindBall(side, slot) != 0) {
-                v /= 2;
-            } else {
-                v = Fresh(side, slot, v);
+            PredictPlayer& p = team[static_cast<size_t>(slot)];
+            if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
+            if (distance != 0 && slot != keeper) {
+                // Both ways worked out and one taken: whether he is behind the ball is anybody's guess.
+                const int pace = p.Get(PP::Pace);
+                int running = Fresh(side, slot, pace);
                 const int urgency = p.Get(PP::Urgency);
-                if (urgency < 50) v -= v * ((50 - urgency) / 2) / 100;
+                if (urgency < 50) running -= running * ((50 - urgency) / 2) / 100;
+                const int v = defending && behind > d * p.Get(PP::PosY) ? pace / 2 : running;
+                p.Add(PP::WorkDone, distance * v / 50);
             }
-            p.Add(PP::WorkDone, distance * v / 50);
+            if constexpr (kThenTiredness) UpdatePlayerTiredness(p);
         }
     }
+}
+
+} // namespace
+
+void AddRunningWork(int distance) {
+    if (distance == 0) return; // nobody's work changes
+    RunAndTire<false>(distance);
+}
+
+void AddRunningWorkThenTiredness(int distance) {
+    RunAndTire<true>(distance);
 }

@@ -33,3 +33,5 @@ void QuietAttackPhase(int side, int line, ContestRecord& record);
 int QuietDefencePhase(int side, int line, ContestRecord& record);
 // Charges every player on the pitch but the goalkeepers for the ball's travel.
 void AddRunningWork(int distance);
+// AddRunningWork, then UpdateTiredness.
+void AddRunningWorkThenTiredness(int distance);

@@ -95,6 +95,9 @@ void KeepTerritoryAfterTurnover(int o) {
     AddRunningWork(0);
 }
 
+// The ball's travel in the step's contest, charged as running work at the step's end.
+int runningDistance = 0;
+
 // The middle and own-third contests: the ball goes forward by the contest's advance unless P lost it.
 void ContestAndAdvance(int p, int attackLine, int defenceLine) {
     const int o = 1 - p;
@@ -111,7 +114,8 @@ void ContestAndAdvance(int p, int attackLine, int defenceLine) {
     }
     UpdateBallHalf();
     UpdateTerritory();
-    AddRunningWork(std::abs(BallY - PrevBallY));
+    // Charged with the step's tiredness, which comes next.
+    runningDistance = std::abs(BallY - PrevBallY);
 }
 
 void FinalThird(int p, int own) {
@@ -265,7 +269,8 @@ void SimStep() {
         case kPlayOn: OpenPlay(p, own, opp); break;
         default: break;
     }
-    UpdateTiredness();
+    AddRunningWorkThenTiredness(runningDistance);
+    runningDistance = 0;
 }
 
 void PlayQuietHalf(int end) {

@@ -11,7 +11,6 @@
 #include "predict/matchops.h"
 #include "predict/shootout.h"
 #include "season/fixtures.h"
-#include "season/humanclub.h"
 #include "season/matchsides.h"
 
 std::array<std::array<PredictTactic, kStarters>, 2> PredictTactics{};
@@ -219,7 +218,7 @@ void BuildSideRecords(int16_t home, int16_t away) {
     const uint8_t* info = GetEnterGameInfo();
     PlayersPerSide = static_cast<uint8_t>(kStarters + std::min<int>(info[kInfoNumAvailableSubs], kMaxBench));
     const int16_t clubs[2] = {home, away};
-    const int16_t human = TBX_FindHumanClub(CurrentManager);
+    const int16_t human = HumanClubOfMatch();
     for (int side = 0; side < 2; ++side) {
         PredictSide& s = SimSide(side);
         s = PredictSide{};
@@ -504,10 +503,7 @@ void SumSideTotals(int final, int* bestSide, int* bestSlot) {
 }
 
 int IsHumanSide(int side) {
-    return TBX_FindHumanClub(CurrentManager) == SimSide(side).Get(PS::Club) &&
-                   MatchCompetitionCode != kCompSpecial
-               ? 1
-               : 0;
+    return HumanClubOfMatch() == SimSide(side).Get(PS::Club) && MatchCompetitionCode != kCompSpecial ? 1 : 0;
 }
 
 int SlotOfShirt(int side, int shirt) {

@@ -4,6 +4,10 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/debug.h"
+#include "season/bids.h"
+#include "season/buying.h"
+#include "season/humanclub.h"
+#include "season/transfers.h"
 #include "season/valuation.h"
 
 namespace {
@@ -136,6 +140,37 @@ int16_t TBX_CountBidsForPlayer(int16_t player) {
             GetClubBidF(club) == player)
             ++clubs;
     return clubs;
+}
+
+void TBX_CompleteHumanSigning(int16_t player) {
+    constexpr int16_t kNewsFeeSigning = 0;
+    constexpr int16_t kNewsLoanSigning = 4;
+    constexpr int16_t kNewsFreeSigning = 5;
+    constexpr int16_t kNewsOffLoanList = 76;
+    const int16_t slot = TBX_FindBidSlot(player);
+    const int16_t club = FindHumanClub(CurrentManager);
+    // Without the manager's bid for him there is nothing to complete, least of all a free transfer.
+    if (club < 0) return;
+    const int32_t price = GetClubBidPriceForPlayer(club, player);
+    if (price < 0) return;
+    const auto present = static_cast<int16_t>(GetPlayerClub(player));
+    if (price == kLoanBidPrice && GetPlayerLoanList(player)) {
+        if (GetPlayerOnLoan(player)) {
+            // A player out on loan is lent on by nobody: his parent club takes him off its list.
+            const auto parent = static_cast<int16_t>(GetPlayerLoanClub(player));
+            SetPlayerLoanList(player, 0);
+            PostTransferNews(kNewsOffLoanList, 1, parent, club, player, price);
+        } else {
+            PostTransferNews(kNewsLoanSigning, 1, present, club, player, price);
+            TogglePlayerLoan(player, club);
+        }
+    } else {
+        PostTransferNews(price == 0 ? kNewsFreeSigning : kNewsFeeSigning, 1, club, present, player, price);
+        CompleteTransfer(player, club, price);
+    }
+    ClearBidInfo(slot);
+    // A bid entry freed frees every slot that names him, so no club's slot waits on it all season.
+    ClearAllBidsForPlayer(player);
 }
 
 void TBX_EndPlayerLoans(int16_t player) {

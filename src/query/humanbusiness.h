@@ -41,6 +41,9 @@ void TBX_ClearDailyTransferLists();
 int16_t TBX_FindBidSlot(int16_t player);
 // The clubs that name the player in one of their four wanted-player slots.
 int16_t TBX_CountBidsForPlayer(int16_t player);
+// The current human manager's accepted bid for the player carried out: his loan or his transfer at
+// the club's bid price, with the news; the player's pending bids end. Nothing without that bid.
+void TBX_CompleteHumanSigning(int16_t player);
 // Every loan of the player ended: he is back at the club that lent him.
 void TBX_EndPlayerLoans(int16_t player);
 

@@ -1,21 +1,242 @@
 #include "season/buying.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "database/attributes.h"
 #include "database/club.h"
+#include "database/humanbusiness.h"
+#include "database/player.h"
+#include "platform/random.h"
+#include "season/bids.h"
+#include "season/calendar.h"
+#include "season/finance.h"
+#include "season/squadlist.h"
+#include "season/transfermarket.h"
+#include "season/transfers.h"
+#include "season/valuation.h"
 
 namespace {
 
 using BidGetter = int32_t (*)(int16_t);
 using BidSetter = void (*)(int16_t, int32_t, int32_t);
 constexpr std::array<BidGetter, 4> kBidPlayers = {GetClubBidG, GetClubBidD, GetClubBidM, GetClubBidF};
+constexpr std::array<BidGetter, 4> kBidPrices = {GetClubBidPriceG, GetClubBidPriceD, GetClubBidPriceM,
+                                                 GetClubBidPriceF};
 constexpr std::array<BidSetter, 4> kBidSlots = {SetClubBidG, SetClubBidD, SetClubBidM, SetClubBidF};
+
+constexpr int16_t kFreeAgent = 252;
+constexpr int16_t kFirstTarget = 5; // the human managers' own records and the no-manager record
+constexpr int16_t kManagerRole = 13;
+constexpr int16_t kShortSquad = 16;
+constexpr int32_t kNoNeed = 30000;
+constexpr int32_t kAnyPlayerCap = 20000;
+constexpr int16_t kMostRivalBids = 5;
+// The price field keeps hundreds in 20 bits.
+constexpr int64_t kLargestPriceHundreds = (1 << 20) - 1;
+
+constexpr int16_t kNewsBid = 1;
+constexpr int16_t kNewsFreeTransferApproach = 2;
+constexpr int16_t kNewsLoanApproach = 3;
+
+bool IsPlayedNationClub(int32_t club) {
+    return GetClubNation(static_cast<int16_t>(club)) == SeasonCalendar.PlayedNation;
+}
+
+int32_t Personality(int16_t player, int16_t stat) {
+    return GetPlayerPersonalityStat(player, stat);
+}
+
+int16_t OwnPosition(int16_t player) {
+    return static_cast<int16_t>(GetPlayerPosition(player));
+}
+
+// The slot of a Position's type: 0 G, 1 D, 2 M, 3 F; -1 outside the Positions.
+int SlotOfPosition(int16_t position) {
+    if (position == 0) return 0;
+    if (position >= 1 && position <= 4) return 1;
+    if (position >= 5 && position <= 9) return 2;
+    if (position >= 10 && position <= 12) return 3;
+    return -1;
+}
+
+int16_t SlotsInUse(int16_t club) {
+    int16_t used = 0;
+    for (BidGetter bid : kBidPlayers)
+        if (bid(club) != kNoBid) ++used;
+    return used;
+}
+
+bool IsShirtOfFirstEleven(int32_t shirt) {
+    return shirt >= 1 && shirt <= 11;
+}
+
+// The rating a buyer sees: an older player's is cut for his age.
+int16_t AgedRating(int16_t player) {
+    int32_t rating = RatePlayerForPosition(player, WantedPosition);
+    const int32_t age = GetPlayerAge(player);
+    if (age > 12) {
+        const int32_t over = age - 12;
+        rating = rating / (over * over * over + 100) * 100;
+    }
+    return static_cast<int16_t>(rating);
+}
+
+// The available players of every club, counted once in a search when first needed.
+struct SquadCounts {
+    std::optional<std::array<int16_t, kClubNumbers>> counts;
+    int16_t Of(int32_t club) {
+        if (!counts) {
+            counts.emplace();
+            CountAvailablePlayersOfAllClubs(*counts);
+        }
+        return (*counts)[static_cast<size_t>(club)];
+    }
+};
 
 } // namespace
 
-// The buying itself comes with the rest of the module; until then no club registers a bid.
-int16_t RegisterClubBid(int16_t /*club*/, int16_t /*player*/, int32_t /*price*/, int16_t /*position*/) {
-    return -1;
+int16_t OwningClub(int16_t player) {
+    return static_cast<int16_t>(GetPlayerOnLoan(player) ? GetPlayerLoanClub(player) : GetPlayerClub(player));
+}
+
+void BidAtPrice(int16_t club, int16_t player, int32_t price, int32_t minimum, int32_t budget) {
+    if (price == -1) return;
+    const bool loanListed = GetPlayerLoanList(player);
+    if (price > budget && !loanListed) return;
+    if (loanListed && (minimum == 0 || price >= budget)) price = kLoanBidPrice;
+    const int16_t slot = FindFreeBidInfo();
+    if (slot < 0) return;
+    if (RegisterClubBid(club, player, price, WantedPosition) < 0) return;
+    if (FindBidInfo(player) < 0) RecordBidInfo(player, slot);
+}
+
+bool ReleaseClauseApplies(int16_t player, int16_t buyer, int16_t seller) {
+    if (seller < 0 || seller >= kClubNumbers || !GetPlayerBRClause(player)) return false;
+    return GetClubStanding(buyer, false) < GetClubStanding(seller, true);
+}
+
+int16_t SearchTransferTarget(int32_t minimum, int16_t club, int16_t scope, int16_t listing, int32_t maxValue,
+                             int32_t wageCap) {
+    int32_t cap = minimum * 2 / 100 + minimum;
+    int32_t step = 10;
+    if (minimum == 0 || NeedFlag == 1) {
+        step = 1;
+        cap = kAnyPlayerCap;
+    }
+    const int32_t division = GetClubDivision(club);
+    SquadCounts squads;
+    int16_t best = -1;
+    int16_t bestRating = 0;
+    for (int32_t p = kFirstTarget; p < FullPlayerCount; p += GameRandom() % step + 1) {
+        const auto player = static_cast<int16_t>(p);
+        const int32_t pc = GetPlayerClub(player);
+        if (GetPlayerWage(player) == 0 || GetPlayerPositionOrManager(player) == kManagerRole ||
+            GetPlayerTarrowby(player) || GetPlayerCareerApps(player) == 0)
+            continue;
+        if (pc == kFreeAgent && (division != 0 || GameRandom() % 100 != 0)) continue;
+        if (GetPlayerSaleStatus(player) && !ReleaseClauseApplies(player, club, static_cast<int16_t>(pc)))
+            continue;
+        const bool onLoan = GetPlayerOnLoan(player);
+        if ((pc == club && !onLoan) || (onLoan && GetPlayerLoanClub(player) == club)) continue;
+        if (pc < kClubNumbers) {
+            const int32_t gap = division - GetClubDivision(static_cast<int16_t>(pc));
+            const bool engaged = GetPlayerShirt(player) != 0 || GetPlayerSusp(player) != 0 ||
+                                 GetPlayerInFlag(player) || GetPlayerIntDuty(player);
+            if (gap > 2 || (gap > 1 && engaged)) continue;
+        }
+        const bool loanListed = GetPlayerLoanList(player);
+        const bool fitsListing = GetPlayerTxList(player) == listing && 25 * GetPlayerWage(player) < wageCap;
+        if (!fitsListing && !(minimum == 0 && loanListed)) continue;
+        const bool home = pc >= kClubNumbers || IsPlayedNationClub(pc);
+        const bool inScope = scope == kSearchHome ? home : scope == kSearchAbroad && !home;
+        if (!inScope) continue;
+        if (minimum != 0) {
+            const int32_t side = GetPlayerSide(player);
+            if (side != WantedSide && side != 3) continue;
+        }
+        const int16_t rating = AgedRating(player);
+        if (rating < minimum || rating > cap) continue;
+        if (CountClubBidsForPlayer(club, player) >= kMostRivalBids) continue;
+        if (minimum == 0 && IsShirtOfFirstEleven(GetPlayerShirt(player))) continue;
+        if (GetPlayerValue(player) > maxValue && !loanListed) continue;
+        // Counted afresh: a club never sells below the floor of a squad.
+        if (pc < kClubNumbers && squads.Of(pc) <= kShortSquad) continue;
+        if (ClubBidsForPlayer(club, player)) continue;
+        if (rating > bestRating) {
+            bestRating = rating;
+            best = player;
+        }
+    }
+    return best;
+}
+
+int32_t NegotiateTransferFee(int16_t player, int16_t buyer) {
+    const auto pc = static_cast<int16_t>(GetPlayerClub(player));
+    const bool freeAgent = pc == kFreeAgent;
+    if (pc >= kClubNumbers && !freeAgent) return 0;
+    if (!freeAgent && CountAvailablePlayers(pc) <= kShortSquad) return -1;
+
+    const int64_t mv = GetPlayerMarketValue(player);
+    const auto q = static_cast<int16_t>(GetClubTransferBudget(buyer) / (mv + 1));
+    int64_t fee = mv;
+    if (GetClubPhysioContract(buyer) != 0 && GetPlayerRecuringInjury(player)) fee = fee * 65 / 100;
+    const int64_t rp = GetPlayerReputation(player) * 100 / 63;
+    fee += fee * (rp * rp / 63) / 100;
+    const int64_t mf = std::min<int64_t>(GetPlayerMorale(player) * 100 / 60 + 40, 100);
+    if (GetPlayerTxReq(player)) fee = mf * fee / 100;
+
+    if (freeAgent) {
+        fee = RoundPriceToTwoDigits(Saturate32(fee));
+    } else {
+        const int16_t sellerManager = FindClubManager(pc);
+        const int32_t sellerGreed = Personality(sellerManager, kStatGreed);
+        if (IsShirtOfFirstEleven(GetPlayerShirt(player))) fee += sellerGreed * fee / 200;
+        const int32_t level = GetClubFirstElevenRating(pc);
+        if (!ReleaseClauseApplies(player, buyer, pc) &&
+            static_cast<int16_t>(RatePlayerForPosition(player, OwnPosition(player))) > level) {
+            const bool greedy = sellerGreed > Personality(sellerManager, kStatIntelligence);
+            if (!greedy && GetClubBalance(pc) > 0) return -1;
+        }
+        fee = RoundPriceToTwoDigits(Saturate32(fee));
+
+        // A market value below 100 leaves nothing to bargain against.
+        const int64_t mvHundreds = mv / 100;
+        if (mvHundreds != 0) {
+            const int32_t buyerGreed = Personality(FindClubManager(buyer), kStatGreed);
+            int64_t x = fee / mvHundreds / 2;
+            if (q != 0) x /= q;
+            if (x > buyerGreed) {
+                if (GameRandom() % 200 < sellerGreed) return -1;
+                const int64_t y = std::max<int64_t>(x / 2, 100);
+                const int64_t z = (fee / 100) * y / 100;
+                // A fee too small to split is left as it is.
+                if (z != 0) {
+                    const int64_t w = fee / z / 2;
+                    if (w > buyerGreed) return -1;
+                    fee = (fee / 100) * w;
+                }
+            }
+        }
+    }
+    if (fee != 0) SetPlayerBidCount(player, GetPlayerBidCount(player) + 1);
+    return Saturate32(fee);
+}
+
+int16_t RegisterClubBid(int16_t club, int16_t player, int32_t price, int16_t position) {
+    const int slot = SlotOfPosition(position);
+    if (slot < 0 || kBidPlayers[static_cast<size_t>(slot)](club) != kNoBid) return -1;
+    const int64_t hundreds = std::clamp<int64_t>(price / 100, 0, kLargestPriceHundreds);
+    kBidSlots[static_cast<size_t>(slot)](club, player, static_cast<int32_t>(hundreds));
+    const auto pc = static_cast<int16_t>(GetPlayerClub(player));
+    if (pc < kClubNumbers) {
+        const int16_t kind = price == kLoanBidPrice && GetPlayerLoanList(player) ? kNewsLoanApproach
+                             : price != 0                                        ? kNewsBid
+                                                                                 : kNewsFreeTransferApproach;
+        PostTransferNews(kind, 1, club, pc, player, price);
+    }
+    return player;
 }
 
 void ClearClubBidsForPlayer(int16_t club, int16_t player) {
@@ -31,4 +252,59 @@ int16_t CountClubBidsForPlayer(int16_t club, int16_t player) {
             if (bid(other) == player) ++count;
     }
     return count;
+}
+
+bool ClubBidsForPlayer(int16_t club, int16_t player) {
+    for (BidGetter bid : kBidPlayers)
+        if (bid(club) == player) return true;
+    return false;
+}
+
+int32_t GetClubBidPriceForPlayer(int16_t club, int16_t player) {
+    int32_t price = -1;
+    for (size_t slot = 0; slot < kBidPlayers.size(); ++slot)
+        if (kBidPlayers[slot](club) == player) price = kBidPrices[slot](club) * 100;
+    return price;
+}
+
+void ClubBuyPlayers(int16_t club) {
+    const int16_t inUse = SlotsInUse(club);
+    if (!IsTransferMarketOpen(SeasonCalendar.DayNo)) return;
+    const int32_t budget = GetClubTransferBudget(club);
+    if (AvailableCount + inUse >= SquadTarget + 2 || budget == 0) return;
+    const int32_t wageCap = GetClubMaxWage(club);
+
+    int32_t threshold = 0;
+    if (AvailableCount < kShortSquad) {
+        NeedFlag = 1;
+        WantedPosition = 5;
+        WantedSide = 0;
+    } else {
+        threshold = FindClubNeed(club);
+        if (threshold == kNoNeed) return;
+    }
+    const int32_t minimum = threshold * 2 / 100 + threshold;
+
+    bool listed = true;
+    int16_t player = SearchTransferTarget(minimum, club, kSearchHome, 1, budget, wageCap);
+    if (player < 0) {
+        listed = false;
+        const bool abroadFirst =
+            GetClubDivision(club) == 0 && Personality(SquadManager, kStatOutlook) > GameRandom() % 200;
+        const int16_t first = abroadFirst ? kSearchAbroad : kSearchHome;
+        const int16_t second = abroadFirst ? kSearchHome : kSearchAbroad;
+        player = SearchTransferTarget(minimum, club, first, 0, budget, wageCap);
+        if (player < 0) player = SearchTransferTarget(minimum, club, second, 0, budget, wageCap);
+    }
+    if (player < 0) return;
+
+    const int16_t seller = OwningClub(player);
+    const bool released = ReleaseClauseApplies(player, club, seller);
+    if (seller < kClubNumbers && GetClubControl(seller) != 0 && !released) {
+        TBX_AddHumanSale(static_cast<int16_t>(GetClubControl(seller)), player, club);
+        return;
+    }
+
+    BidAtPrice(club, player, listed ? GetPlayerValue(player) : NegotiateTransferFee(player, club), minimum,
+               budget);
 }

@@ -1,5 +1,11 @@
 #include "season/clubdaily.h"
 
-// Each body is filled in with the rest of its module.
+#include "platform/poll.h"
+#include "season/bids.h"
 
-void ComputerClubsDaily() {}
+// The players' events of the day, their fatigue and illness and the clubs' Friday training come with the
+// rest of the module; the pending bids are settled at their place among them.
+void ComputerClubsDaily() {
+    Poll();
+    ResolvePendingBids();
+}

@@ -12,6 +12,7 @@
 #include "season/calendar.h"
 #include "season/clubform.h"
 #include "season/clubnumbers.h"
+#include "season/clubsquads.h"
 #include "season/managers.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"
@@ -93,19 +94,6 @@ int32_t ManagerStat(int16_t manager, int16_t stat) {
     return GetPlayerStat(manager, stat);
 }
 
-// The mean rating of the seller's first eleven at their own positions, always over eleven.
-int32_t FirstElevenRating(int16_t seller) {
-    int32_t total = 0;
-    for (int32_t p = 0; p < FullPlayerCount; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        const int32_t shirt = GetPlayerShirt(player);
-        if (GetPlayerClub(player) != seller || shirt < 1 || shirt > kFirstTeamShirts) continue;
-        total += static_cast<int16_t>(
-            RatePlayerForPosition(player, static_cast<int16_t>(GetPlayerPosition(player))));
-    }
-    return total / kFirstTeamShirts;
-}
-
 bool HasLightInjury(int16_t player) {
     if (!GetPlayerInFlag(player)) return false;
     for (int16_t slot = 0; slot < kInjurySlots; ++slot)
@@ -122,7 +110,7 @@ int64_t OpeningPrice(int16_t player, int16_t seller, int16_t buyer, int32_t gree
     int64_t price = market + market * (GetPlayerReputation(player) * 100 / 63) / 100;
     const int32_t shirt = GetPlayerShirt(player);
     if (shirt >= 1 && shirt <= kFirstTeamShirts) price += price * greed / 200;
-    const int32_t average = FirstElevenRating(seller);
+    const int32_t average = GetClubFirstElevenRating(seller);
     if (GetPlayerBRClause(player) && GetClubStanding(buyer, false) < GetClubStanding(seller, true))
         return RoundDown(price);
     const auto rating =
@@ -195,9 +183,9 @@ void AdjustLeviesAndDebts() {
 }
 
 void SkimRichClubs() {
-    // The played nation's part of the squad business's club order: its league clubs by number.
-    for (int16_t club = 0; club < kClubNumbers; ++club) {
-        if (!IsLeagueClub(club) || GetClubControl(club) != 0) continue;
+    BuildClubOrder();
+    for (int16_t club : ClubOrder) {
+        if (club < 0 || !IsLeagueClub(club) || GetClubControl(club) != 0) continue;
         const int32_t balance = GetClubBalance(club);
         if (balance <= kRichClubLimit) continue;
         const int32_t share = 10 + GameRandom() % 15;

@@ -333,9 +333,8 @@ void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
         }
     }
     for (int side = 0; side < 2; ++side) {
-        const KitRecord& kit = *ChooseKit(teams[0], teams[1], static_cast<int16_t>(side));
-        uint8_t* words = GetTeamInfo(info, side) + kTeamKit;
-        for (size_t w = 0; w < kit.size(); ++w) StoreU16(words + 2 * w, static_cast<uint16_t>(kit[w]));
+        const KitRecord* kit = ChooseKit(teams[0], teams[1], static_cast<int16_t>(side));
+        std::memcpy(GetTeamInfo(info, side) + kTeamKit, kit->data(), kTeamKitSize);
     }
     Football_LoadTeamTactic(0);
     Football_LoadTeamTactic(1);

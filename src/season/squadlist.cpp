@@ -37,6 +37,36 @@ void CountInGroup(int32_t position) {
         ++SquadForwards;
 }
 
+// Whether a player of a club's squad plays (a manager who does not play is left out), his position
+// group's Position, and whether he is unavailable for the count of available players.
+struct SquadPlace {
+    bool listed;
+    int32_t position;
+    bool unavailable;
+};
+
+SquadPlace PlaceInSquad(int16_t player) {
+    const int32_t role = GetPlayerPositionOrManager(player);
+    const int32_t position = GetPlayerTarrowby(player) ? GetPlayerPosition(player) : role;
+    if (position == kManagerPosition) return {false, position, false};
+    const bool unavailable = role == kManagerPosition || GetPlayerInFlag(player) ||
+                             IsPlayerUnderSusp(player) > 0 ||
+                             (player < FullPlayerCount && GetPlayerWage(player) == 0);
+    return {true, position, unavailable};
+}
+
+bool LendsPlayers(int16_t club) {
+    for (int16_t slot = 0; slot < kLoanSlots; ++slot)
+        if (GetLoanClub(slot) == club) return true;
+    return false;
+}
+
+// The list holds at most 32 entries, while every member counts among the unavailable.
+int16_t AvailableOf(int32_t members, int32_t unavailable) {
+    const int32_t entries = members > kSquadListSize ? kSquadListSize : members;
+    return static_cast<int16_t>(entries - unavailable);
+}
+
 } // namespace
 
 void BuildSquadList(int16_t club) {
@@ -45,20 +75,16 @@ void BuildSquadList(int16_t club) {
     int32_t count = 0;
     int32_t unavailable = 0;
     // Only a club that a loan record names can have players out on loan.
-    bool lends = false;
-    for (int16_t slot = 0; slot < kLoanSlots && !lends; ++slot) lends = GetLoanClub(slot) == club;
+    const bool lends = LendsPlayers(club);
     for (int32_t p = 0; p < PlayerTotal; ++p) {
         const auto player = static_cast<int16_t>(p);
         if (GetPlayerClub(player) != club &&
             !(lends && GetPlayerOnLoan(player) && GetPlayerLoanClub(player) == club))
             continue;
-        const int32_t role = GetPlayerPositionOrManager(player);
-        const int32_t position = GetPlayerTarrowby(player) ? GetPlayerPosition(player) : role;
-        if (position == kManagerPosition) continue;
-        CountInGroup(position);
-        if (role == kManagerPosition || GetPlayerInFlag(player) || IsPlayerUnderSusp(player) > 0 ||
-            (p < FullPlayerCount && GetPlayerWage(player) == 0))
-            ++unavailable;
+        const SquadPlace place = PlaceInSquad(player);
+        if (!place.listed) continue;
+        CountInGroup(place.position);
+        if (place.unavailable) ++unavailable;
         if (count < kSquadListSize) {
             SquadList[static_cast<size_t>(count++)] = player;
             continue;
@@ -74,8 +100,50 @@ void BuildSquadList(int16_t club) {
     SquadCount = static_cast<int16_t>(count);
     if (club >= 0 && club < kClubNumbers) {
         ClubSquadSize[static_cast<size_t>(club)] = SquadCount;
-        ClubAvailablePlayers[static_cast<size_t>(club)] = static_cast<int16_t>(count - unavailable);
+        ClubAvailablePlayers[static_cast<size_t>(club)] = AvailableOf(count, unavailable);
     }
+}
+
+int16_t CountAvailablePlayers(int16_t club) {
+    const bool lends = LendsPlayers(club);
+    int32_t members = 0;
+    int32_t unavailable = 0;
+    for (int32_t p = 0; p < PlayerTotal; ++p) {
+        const auto player = static_cast<int16_t>(p);
+        if (GetPlayerClub(player) != club &&
+            !(lends && GetPlayerOnLoan(player) && GetPlayerLoanClub(player) == club))
+            continue;
+        const SquadPlace place = PlaceInSquad(player);
+        if (!place.listed) continue;
+        ++members;
+        if (place.unavailable) ++unavailable;
+    }
+    return AvailableOf(members, unavailable);
+}
+
+void CountAvailablePlayersOfAllClubs(std::array<int16_t, kClubNumbers>& counts) {
+    std::array<int32_t, kClubNumbers> members{};
+    std::array<int32_t, kClubNumbers> unavailable{};
+    const auto add = [&](int32_t club, bool out) {
+        if (club < 0 || club >= kClubNumbers) return;
+        ++members[static_cast<size_t>(club)];
+        if (out) ++unavailable[static_cast<size_t>(club)];
+    };
+    for (int32_t p = 0; p < PlayerTotal; ++p) {
+        const auto player = static_cast<int16_t>(p);
+        const int32_t club = GetPlayerClub(player);
+        const bool onLoan = GetPlayerOnLoan(player);
+        // A player without a club is in no squad; one on loan is also in the squad of the club that lent him.
+        if ((club < 0 || club >= kClubNumbers) && !onLoan) continue;
+        const SquadPlace place = PlaceInSquad(player);
+        if (!place.listed) continue;
+        add(club, place.unavailable);
+        if (onLoan) {
+            const int32_t lender = GetPlayerLoanClub(player);
+            if (lender != club) add(lender, place.unavailable);
+        }
+    }
+    for (size_t c = 0; c < counts.size(); ++c) counts[c] = AvailableOf(members[c], unavailable[c]);
 }
 
 int16_t getsquadsize(int16_t club) {
@@ -93,6 +161,26 @@ int16_t FindClubManager(int16_t club) {
         if (playingManager < 0 && GetPlayerTarrowby(player)) playingManager = player;
     }
     return playingManager >= 0 ? playingManager : kNoClubManager;
+}
+
+void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers) {
+    std::array<int16_t, kClubNumbers> playing{};
+    managers.fill(-1);
+    playing.fill(-1);
+    for (int32_t p = 0; p < PlayerTotal; ++p) {
+        const auto player = static_cast<int16_t>(p);
+        if (player == kNoClubManager) continue;
+        const int32_t club = GetPlayerClub(player);
+        if (club >= kClubNumbers) continue;
+        const auto c = static_cast<size_t>(club);
+        if (GetPlayerPositionOrManager(player) == kManagerPosition) {
+            if (managers[c] < 0) managers[c] = player;
+        } else if (playing[c] < 0 && GetPlayerTarrowby(player)) {
+            playing[c] = player;
+        }
+    }
+    for (size_t c = 0; c < managers.size(); ++c)
+        if (managers[c] < 0) managers[c] = playing[c] >= 0 ? playing[c] : kNoClubManager;
 }
 
 int16_t FindClubCaptain(int16_t club) {

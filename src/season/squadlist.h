@@ -29,7 +29,13 @@ extern int16_t SquadManager;
 void BuildSquadList(int16_t club);
 // The club's available players as last counted; a club outside 0 .. 249 ends the run.
 int16_t getsquadsize(int16_t club);
+// The club's available players as BuildSquadList would count them now, the SquadList left as it is;
+// and the same for every club at once.
+int16_t CountAvailablePlayers(int16_t club);
+void CountAvailablePlayersOfAllClubs(std::array<int16_t, kClubNumbers>& counts);
 // The club's first manager (player 4 aside), else its first playing manager, else kNoClubManager.
 int16_t FindClubManager(int16_t club);
+// FindClubManager of every club at once.
+void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers);
 // The club's first full player with the captain flag, or -1.
 int16_t FindClubCaptain(int16_t club);

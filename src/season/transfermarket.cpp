@@ -94,14 +94,9 @@ int16_t OwnPosition(int16_t player) {
     return static_cast<int16_t>(GetPlayerPosition(player));
 }
 
-int16_t PositionWord(int16_t player) {
-    const int group = GroupOf(GetPlayerPosition(player));
-    return group < 0 ? int16_t{-1} : static_cast<int16_t>(kPositionWordText + group);
-}
-
 void PostListingNews(int16_t player, int16_t kind) {
     const auto club = static_cast<int16_t>(GetPlayerClub(player));
-    SetNewsParams(club, -1, player, SquadManager, -1, PositionWord(player), -1, -1, -1);
+    SetNewsParams(club, -1, player, SquadManager, -1, PositionWordText(player), -1, -1, -1);
     PostNews(ComposeNews(kind), 1, club, -1);
 }
 
@@ -116,6 +111,11 @@ bool ServingSuspension(int16_t player) {
 }
 
 } // namespace
+
+int16_t PositionWordText(int16_t player) {
+    const int group = GroupOf(GetPlayerPosition(player));
+    return group < 0 ? int16_t{-1} : static_cast<int16_t>(kPositionWordText + group);
+}
 
 bool IsTransferPairOpen(int16_t deadline, int16_t reopen, int32_t day) {
     if (reopen > deadline) return day < deadline || day > reopen;
@@ -173,6 +173,18 @@ int32_t RatePlayerForPosition(int16_t player, int16_t position) {
 
 int32_t RatePlayerPotential(int16_t player, int16_t position) {
     return Rate(player, position, true);
+}
+
+int32_t GetClubFirstElevenRating(int16_t club) {
+    constexpr int32_t kFirstEleven = 11;
+    int32_t total = 0;
+    for (int32_t p = 0; p < FullPlayerCount; ++p) {
+        const auto player = static_cast<int16_t>(p);
+        const int32_t shirt = GetPlayerShirt(player);
+        if (GetPlayerClub(player) != club || shirt < 1 || shirt > kFirstEleven) continue;
+        total += Rating16(RatePlayerForPosition(player, OwnPosition(player)));
+    }
+    return total / kFirstEleven;
 }
 
 void AssessClubSquad(int16_t club) {
@@ -247,17 +259,27 @@ int32_t FindClubNeed(int16_t club) {
 void MarkKeyPlayersNotForSale(int16_t club) {
     int32_t n = GetClubRep(club) / 4 + 10;
     std::array<int16_t, kSquadListSize> candidates = SquadList;
+    // Each rating is worked out once: marking a player changes no one's rating.
+    std::array<int16_t, kSquadListSize> promise{};
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const int16_t player = candidates[i];
+        if (player < 0 || GetPlayerTxReq(player) || GetPlayerTxList(player)) {
+            candidates[i] = -1;
+            continue;
+        }
+        promise[i] = Rating16(RatePlayerPotential(player, OwnPosition(player)));
+    }
     while (n > 0) {
         int16_t best = -1;
         int16_t bestRating = -1;
         for (size_t i = 0; i < candidates.size(); ++i) {
             const int16_t player = candidates[i];
-            if (player < 0 || GetPlayerTxReq(player) || GetPlayerTxList(player)) continue;
+            if (player < 0) continue;
             // The last key player is the best one now; the others the most promising.
-            const int32_t rating = n > 1 ? RatePlayerPotential(player, OwnPosition(player))
-                                         : RatePlayerForPosition(player, OwnPosition(player));
-            if (Rating16(rating) <= bestRating) continue;
-            bestRating = Rating16(rating);
+            const int16_t rating =
+                n > 1 ? promise[i] : Rating16(RatePlayerForPosition(player, OwnPosition(player)));
+            if (rating <= bestRating) continue;
+            bestRating = rating;
             best = static_cast<int16_t>(i);
         }
         if (best < 0) return;

@@ -39,9 +39,17 @@ int32_t GetClubMaxWage(int16_t club);
 int32_t RatePlayerForPosition(int16_t player, int16_t position);
 int32_t RatePlayerPotential(int16_t player, int16_t position);
 
+// The mean rating of the club's full players holding shirts 1 .. 11 at their own Positions, always
+// over eleven: the level a seller's player must pass before it would rather keep him.
+int32_t GetClubFirstElevenRating(int16_t club);
+
 // How a buyer and a seller compare, lower meaning bigger: for a club of another nation 50 - 2 x Rep as
 // buyer and 70 - 2 x Rep as seller, else its rank through all divisions less Rep, 20 more as seller.
 int32_t GetClubStanding(int16_t club, bool asSeller);
+
+// The text of the player's position word in the news ("goalkeeper", "defender", "midfielder",
+// "forward"); -1 for a manager who does not play.
+int16_t PositionWordText(int16_t player);
 
 // The steps of a club's visit, after SquadManager and BuildSquadList for the club.
 void AssessClubSquad(int16_t club);

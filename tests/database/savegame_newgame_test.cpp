@@ -12,6 +12,7 @@
 #include "headless/statehash.h"
 #include "platform/random.h"
 #include "season/calendar.h"
+#include "season/clubsquads.h"
 #include "season/cups.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
@@ -63,8 +64,10 @@ TEST_F(SavedNewGameTest, ANewGamePlayedSomeDaysComesBackWhole) {
     ASSERT_EQ(SaveGame(1), kFileOk);
     EXPECT_EQ(install.Read("SaveData/save1").size(), 2328891u);
     EXPECT_EQ(install.Read("SaveData/perm1").size(), 184856u);
-    // The saving run plays one more day, from a seed of its own: the generator is not saved.
+    // The saving run plays one more day, from a seed of its own: the generator is not saved. A load
+    // runs the squad business of every club first, so the saving run does too.
     SeedGameRandom(kNextDaySeed);
+    ManageAllClubSquads(0);
     HeadlessPlayDay();
     const uint64_t nextDay = GameStateHash();
 
@@ -85,6 +88,7 @@ TEST_F(SavedNewGameTest, ANewGamePlayedSomeDaysComesBackWhole) {
 
     // The whole load, over yet another game: the standings and tables as they were kept day by day.
     NewGame(1, 13, 3);
+    SeedGameRandom(kNextDaySeed);
     ASSERT_EQ(LoadGame(1), kFileOk);
     EXPECT_EQ(SeasonCalendar.PlayedNation, 0);
     for (size_t c = 0; c < standings.size(); ++c) {
@@ -99,7 +103,6 @@ TEST_F(SavedNewGameTest, ANewGamePlayedSomeDaysComesBackWhole) {
     EXPECT_STREQ(TBX_GetSurnameString(7), "Nation0Name7");
 
     // And the game goes on from there as the saving run went on.
-    SeedGameRandom(kNextDaySeed);
     HeadlessPlayDay();
     EXPECT_EQ(GameStateHash(), nextDay);
     EXPECT_EQ(SaveGame(2), kFileOk);

@@ -13,7 +13,7 @@ set(TB_GOLDEN_FRAMES
     "spine name 3e26f32fc746743c"
     "spine office 342ac5ed518bd8fb"
     "spine busy 7c1faec025a3b04d"
-    "spine results f1a1064d554c0292"
+    "spine results 1775cc8c25ad2f46"
     "spine slots 941f590e8a8bfc7a"
     "continue continue-slots 9ce7da9a7148d44e"
     "continue continue-office bb1d62ef56c788fa")

@@ -196,6 +196,15 @@ TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheSta
     EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));
 }
 
+TEST_F(FrontEndTest, AnOfferWhoseScreenStandsInLapsesSoTheEventsMoveOn) {
+    ClearHumanBusiness();
+    TBX_AddHumanSale(1, 5, 7);
+    PlayerOnShow = 5;
+    EXPECT_TRUE(TurnWith(10, Exit(10)));
+    EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    EXPECT_EQ(MenuOption, 3);
+}
+
 TEST_F(FrontEndTest, QuitAsksAndNoKeepsTheScreenWhileYesLeavesTheFrontEnd) {
     EXPECT_TRUE(TurnWith(kTitleScreen,
                          "screen 36\nwait 30\nmove 40 2\nmove 40 8\nwait 5\nclick 40 30\nwait 20\n"

@@ -2,6 +2,7 @@
 // the goalkeeper's replacement, tiredness, morale and the small queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "matchtest.h"
@@ -46,6 +47,56 @@ protected:
 private:
     std::vector<int> script_;
 };
+
+// The multiplication that stands in for the division gives its quotient for every stamina and every
+// load up to where the quotient passes 60, and 60 from there on; other values take the division.
+TEST(TirednessOf, IsTheDivisionForEveryStaminaAndLoad) {
+    for (int stamina = 0; stamina <= 255; ++stamina) {
+        const int divisor = 2 * stamina + 1;
+        for (int load = 0; load <= (kMaxTiredness + 1) * divisor; ++load)
+            ASSERT_EQ(TirednessOf(load, stamina), std::min(kMaxTiredness, load / divisor))
+                << stamina << " " << load;
+        for (const int load : {INT32_MAX / 2, INT32_MAX, -1, -divisor, -divisor * 61, INT32_MIN})
+            EXPECT_EQ(TirednessOf(load, stamina), std::min(kMaxTiredness, load / divisor))
+                << stamina << " " << load;
+    }
+    for (const int stamina : {-1, 256, 1000})
+        EXPECT_EQ(TirednessOf(3000, stamina), std::min(kMaxTiredness, 3000 / (2 * stamina + 1)));
+}
+
+// The multiplication gives the quotient for every table divisor, over the dividends a skill times a
+// tiredness reaches and at the top of the table's range; elsewhere the division does it.
+TEST(Quotient, IsTheDivisionForEveryTableDivisor) {
+    constexpr int kTop = 1 << 23;
+    for (int d = 1; d <= 512; ++d) {
+        for (int n = 0; n <= 70000; ++n) ASSERT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+        for (int n = kTop - 5000; n < kTop + 5000; ++n) ASSERT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+        for (const int n : {-1, -d, -d * 61 - 1, INT32_MAX, INT32_MIN + 1})
+            EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+    }
+    for (const int d : {-1, -100, 513, 1000, INT32_MAX})
+        for (const int n : {0, 1, 599, 60 * 99, -7}) EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+}
+
+// The counters weighed side by side are the fields weighed one by one, whatever the record holds:
+// empty, full and many mixtures, the bytes around the counters included.
+TEST(CounterLoad, IsTheFieldsWeighedOneByOne) {
+    PredictPlayer p;
+    EXPECT_EQ(CounterLoad(p), 0);
+    p.Data.fill(0xFF);
+    EXPECT_EQ(CounterLoad(p), CounterLoadByFields(p));
+    EXPECT_EQ(CounterLoad(p), 255 * (3 * 40 + 4 * 3 + 30 + 4 + 2 * 5));
+    for (int k = 0; k < 2000; ++k) {
+        for (size_t i = 0; i < p.Data.size(); ++i)
+            p.Data[i] = static_cast<uint8_t>((i * 37 + k * 11 + i * k) & 0xFF);
+        ASSERT_EQ(CounterLoad(p), CounterLoadByFields(p)) << k;
+    }
+    p.Data.fill(0);
+    p.Set(PP::ShotsTipped, 2);
+    p.Set(PP::SafeClearances1, 1);
+    p.Set(PP::ChallengesAvoided, 3);
+    EXPECT_EQ(CounterLoad(p), 2 * 40 + 4 + 3 * 5);
+}
 
 TEST(IntSqrtRounded, TheNearerRoot) {
     struct Case {
@@ -117,6 +168,35 @@ TEST_F(MatchOpsTest, ZonesOfBothDirectionsInBothEngines) {
         EXPECT_EQ(ZoneForSide(c.side, c.x, c.y), c.quiet) << "quiet " << c.side << " " << c.x << "," << c.y;
         SetMatchFlag2(MF2::QuietMatch, 0);
         EXPECT_EQ(ZoneForSide(c.side, c.x, c.y), c.shown) << "shown " << c.side << " " << c.x << "," << c.y;
+    }
+}
+
+// The zone table against the bands read one by one, on and around the whole grid.
+TEST_F(MatchOpsTest, TheZoneTableIsTheBandsReadOneByOne) {
+    const auto byBands = [](int side, int x, int y, bool quiet) {
+        const int xb = ColumnBand(x);
+        const int yb = RowBand(y);
+        const bool wide = xb == 0 || xb == 4;
+        if (AttackDirection(side) < 0) {
+            if (yb >= 4) return 0;
+            if (yb >= 2) return 1;
+            if (wide) return 2;
+            if (yb <= 0) return 4;
+            return quiet || IntSqrtRounded(y * y) < 15 ? 3 : 1;
+        }
+        if (yb <= 1) return 0;
+        if (yb <= 3) return 1;
+        if (wide) return 2;
+        if (yb >= 5) return 4;
+        return quiet || IntSqrtRounded((60 - y) * (60 - y)) < 15 ? 3 : 1;
+    };
+    for (const bool quiet : {true, false}) {
+        SetMatchFlag2(MF2::QuietMatch, quiet ? 1 : 0);
+        for (int side = 0; side < 2; ++side)
+            for (int x = -12; x <= 62; ++x)
+                for (int y = -12; y <= 72; ++y)
+                    ASSERT_EQ(ZoneForSide(side, x, y), byBands(side, x, y, quiet))
+                        << quiet << " " << side << " " << x << "," << y;
     }
 }
 

@@ -150,4 +150,28 @@ TEST_F(ContestTest, RunningWorkSparesTheGoalkeepersAndHalvesTheDefendersBehindTh
     EXPECT_EQ(SimPlayer(1, 9).Get(PP::WorkDone) - ahead, 20 * SimPlayer(1, 9).Get(PP::Pace) / 50);
 }
 
+// The one pass of the step's end leaves every player as the running work and then the tiredness do,
+// tired, injured (losing stamina) and off the pitch alike, with the ball moved or not.
+TEST_F(ContestTest, RunningWorkThenTirednessIsTheTwoInTurn) {
+    SimPlayer(0, 3).Set(PP::Tiredness, 30);
+    SimPlayer(0, 5).Set(PP::InjuryState, 1);
+    SimPlayer(1, 4).Set(PP::PosY, 50);
+    SimPlayer(1, 6).Set(PP::WorkDone, 3000);
+    TakePlayerOff(1, 7, kSentOff);
+    const auto start = PredictPlayers;
+    for (const int distance : {0, 20}) {
+        PredictPlayers = start;
+        AddRunningWork(distance);
+        UpdateTiredness();
+        const auto inTurn = PredictPlayers;
+        PredictPlayers = start;
+        AddRunningWorkThenTiredness(distance);
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < kSlotsPerSide; ++slot)
+                EXPECT_EQ(SimPlayer(side, slot).Data, inTurn[side][slot].Data)
+                    << distance << " " << side << "/" << slot;
+    }
+    EXPECT_NE(SimPlayer(1, 6).Get(PP::Tiredness), 0) << "the fixture tires somebody";
+}
+
 } // namespace

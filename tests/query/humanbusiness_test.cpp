@@ -9,6 +9,9 @@
 #include "database/club.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "season/bids.h"
+#include "season/calendar.h"
+#include "season/humanclub.h"
 #include "support/database.h"
 #include "support/fatal.h"
 
@@ -217,6 +220,88 @@ TEST_F(HumanBusinessTest, RoundedOfferDigitsEndInZero) {
     TBX_SetRoundedOfferDigits(0, 250000000, 0);
     EXPECT_EQ(OfferDigitsA, (Digits{9, 9, 9, 9, 9, 9, 9, 0}));
     EXPECT_EQ(OfferDigitsB, (Digits{1, 1, 1, 1, 1, 1, 1, 1})) << "mode 0 leaves table B whole";
+}
+
+} // namespace
+
+namespace {
+
+// Human manager 1's club 2 has bid for a player of club 1; the accepted bid is completed.
+class HumanSigningTest : public DatabaseTest {
+protected:
+    static constexpr int16_t kSeller = 1;
+    static constexpr int16_t kHuman = 2;
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        for (int p = 0; p < 5; ++p) AddFullPlayer({.club = 255});
+        AddClub(kSeller, {.balance = 1000000});
+        AddClub(kHuman, {.balance = 1000000});
+        AddClub(3, {.balance = 1000000});
+        SetClubControl(kHuman, 1);
+        CurrentManager = 1;
+        SeasonCalendar.TxLevy = 10;
+        player_ = AddFullPlayer({.club = kSeller});
+    }
+    // The human club's bid at the price and the player's pending-bid entry, with another club's bid.
+    void Bid(int32_t price) {
+        SetClubBidM(kHuman, player_, price / 100);
+        SetClubBidD(3, player_, 20);
+        SetBidInfoPlayer(7, player_);
+        SetBidInfoDays(7, 1);
+    }
+    void ExpectBidsEnded() const {
+        EXPECT_EQ(GetBidInfoPlayer(7), kFreeSlot);
+        EXPECT_EQ(GetClubBidM(kHuman), kNoBid);
+        EXPECT_EQ(GetClubBidD(3), kNoBid);
+    }
+    int16_t player_ = -1;
+};
+
+TEST_F(HumanSigningTest, AFeeOrAFreeTransferBringsThePlayerToTheManagersClub) {
+    for (int32_t price : {500000, 0}) {
+        SCOPED_TRACE(price);
+        SetPlayerClub(player_, kSeller);
+        const int32_t buyer = GetClubBalance(kHuman);
+        const int32_t seller = GetClubBalance(kSeller);
+        Bid(price);
+        TBX_CompleteHumanSigning(player_);
+        EXPECT_EQ(GetPlayerClub(player_), kHuman);
+        EXPECT_EQ(GetClubBalance(kHuman), buyer - price);
+        EXPECT_EQ(GetClubBalance(kSeller), seller + price - price / 10);
+        ExpectBidsEnded();
+    }
+}
+
+TEST_F(HumanSigningTest, ALoanStartsAndAPlayerOutOnLoanIsNotLentOn) {
+    SetPlayerLoanList(player_, 1);
+    Bid(100);
+    TBX_CompleteHumanSigning(player_);
+    EXPECT_EQ(GetPlayerClub(player_), kHuman);
+    EXPECT_TRUE(GetPlayerOnLoan(player_));
+    EXPECT_EQ(GetPlayerLoanClub(player_), kSeller);
+    ExpectBidsEnded();
+
+    // Listed again while out on loan at club 3: his parent club takes him off the list, and he stays.
+    TBX_EndPlayerLoans(player_);
+    SetPlayerLoanList(player_, 1);
+    ASSERT_EQ(StartPlayerLoan(player_, kSeller, 3), 1);
+    SetPlayerLoanList(player_, 1);
+    Bid(100);
+    TBX_CompleteHumanSigning(player_);
+    EXPECT_EQ(GetPlayerClub(player_), 3);
+    EXPECT_EQ(GetPlayerLoanClub(player_), kSeller);
+    EXPECT_EQ(GetPlayerLoanList(player_), 0);
+    ExpectBidsEnded();
+}
+
+TEST_F(HumanSigningTest, WithoutTheManagersBidNothingMoves) {
+    SetBidInfoPlayer(7, player_);
+    SetBidInfoDays(7, 1);
+    SetClubBidD(3, player_, 20);
+    TBX_CompleteHumanSigning(player_);
+    EXPECT_EQ(GetPlayerClub(player_), kSeller);
+    EXPECT_EQ(GetBidInfoPlayer(7), player_);
+    EXPECT_EQ(GetClubBidD(3), player_);
 }
 
 } // namespace

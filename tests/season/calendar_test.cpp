@@ -25,6 +25,9 @@ Names g_calls;
 std::vector<ProgressStepsRecord> g_progress;
 
 void RecordProcess(const char* name, int16_t argument) {
+    // The team selection inside the squad business releases each club's unpicked reserves: that is
+    // the squad business's own step, not one of the calendar's.
+    if (std::string(name) == "ReleaseUnpickedReserves") return;
     g_calls.push_back(argument < 0 ? std::string(name)
                                    : std::string(name) + "(" + std::to_string(argument) + ")");
     g_progress.push_back(ProgressSteps);

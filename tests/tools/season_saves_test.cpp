@@ -26,11 +26,29 @@ protected:
         std::string line = text.substr(text.rfind('\n') + 1);
         return line.substr(0, line.find(" (stand-in"));
     }
-    // Every line before the closing one: the tables and the money.
+    // The closing line's state hash.
+    static std::string ClosingHash(const GameRun& run) {
+        const std::string line = Closing(run);
+        return line.substr(line.rfind(' ') + 1);
+    }
+    // The hash of a load's first line, "Loaded slot <n>: state hash <16 hex>": the game as it was saved,
+    // before the squad business that every load runs.
+    static std::string LoadedHash(const GameRun& run, const std::string& slot) {
+        const std::string head = "Loaded slot " + slot + ": state hash ";
+        if (run.output.rfind(head, 0) != 0) return "no loaded line in: " + run.output;
+        return run.output.substr(head.size(), 16);
+    }
+    // Every line between the loaded line and the closing one: the tables and the money.
     static std::string Tables(const GameRun& run) {
         std::string text = run.output;
         while (!text.empty() && text.back() == '\n') text.pop_back();
-        return text.substr(0, text.rfind('\n') + 1);
+        text = text.substr(0, text.rfind('\n') + 1);
+        if (text.rfind("Loaded slot ", 0) == 0) text.erase(0, text.find('\n') + 1);
+        // A data warning of the days played (a surname that a club record cannot hold) is no table.
+        std::string tables;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            if (text.compare(start, 9, "Warning: ") != 0) tables += text.substr(start, end - start + 1);
+        return tables;
     }
     TempDir game;
 };
@@ -46,7 +64,10 @@ TEST_F(SeasonSavesTest, ALoadedGameHasTheHashOfTheGameSaved) {
 
         GameRun loaded = Season("--load " + slot + " --seed 4 --days 0");
         ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
-        EXPECT_EQ(Closing(loaded), Closing(saved));
+        EXPECT_EQ(LoadedHash(loaded, slot), ClosingHash(saved));
+        // The load's squad business moves no day on.
+        EXPECT_EQ(Closing(loaded).substr(0, Closing(loaded).find(": state")),
+                  Closing(saved).substr(0, Closing(saved).find(": state")));
         // The tables as they were kept day by day.
         EXPECT_EQ(Tables(loaded), Tables(saved));
         EXPECT_NE(Tables(loaded).find("Division 1: "), std::string::npos);
@@ -66,7 +87,7 @@ TEST_F(SeasonSavesTest, PlayingOnFromALoadFollowsItsSeed) {
     GameRun straight = Season("--nation 0 --seed 8 --days 60");
     EXPECT_EQ(Closing(straight).substr(0, Closing(straight).find(": state")),
               Closing(first).substr(0, Closing(first).find(": state")));
-    EXPECT_EQ(Closing(Season("--load 6 --seed 1 --days 0")), Closing(first));
+    EXPECT_EQ(LoadedHash(Season("--load 6 --seed 1 --days 0"), "6"), ClosingHash(first));
 }
 
 TEST_F(SeasonSavesTest, BadSaveArgumentsGiveTheUsage) {

@@ -21,11 +21,12 @@ GameRun Season(const std::string& args) {
     return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_SEASON_TOOL "' " + args);
 }
 
+// The run's report lines; a data warning (a surname that a club record cannot hold) is none of them.
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
+        if (text.compare(start, 9, "Warning: ") != 0) lines.push_back(text.substr(start, end - start));
     return lines;
 }
 
@@ -338,3 +339,46 @@ TEST(SeasonToolTest, NoRunHasStandInResults) {
 }
 
 } // namespace
+
+// --transfers lists each transfer of the run before the tables, then their count, the free ones, the
+// loans started and the fees; the rest of the output is the run's without the option.
+TEST(SeasonToolTest, TransfersAreListedBeforeTheTablesWithTheirTotals) {
+    const std::string args = "--nation 0 --seed 1 --days 400";
+    GameRun listed = Season(args + " --transfers");
+    ASSERT_EQ(listed.exitCode, 0) << listed.output;
+    GameRun plain = Season(args);
+    const std::regex transfer(
+        "Transfer: ([0-9]+) ([A-Z][a-z]+) (199[89]): ([A-Za-z' -]+) (.+) -> (.+) ([0-9]+)");
+    const std::regex totals("Transfers: ([0-9]+), free ([0-9]+), loans started ([0-9]+), fees ([0-9]+)");
+    std::vector<std::string> rest;
+    int transfers = 0, free = 0;
+    long long fees = 0;
+    bool summed = false;
+    bool tablesNext = false;
+    for (const std::string& text : Lines(listed.output)) {
+        std::smatch m;
+        if (std::regex_match(text, m, transfer)) {
+            EXPECT_FALSE(summed) << "a transfer after the totals: " << text;
+            EXPECT_NE(m[5].str(), m[6].str()) << text;
+            ++transfers;
+            free += m[7].str() == "0" ? 1 : 0;
+            fees += std::stoll(m[7].str());
+        } else if (std::regex_match(text, m, totals)) {
+            summed = true;
+            EXPECT_EQ(std::stoi(m[1].str()), transfers);
+            EXPECT_EQ(std::stoi(m[2].str()), free);
+            EXPECT_EQ(std::stoll(m[4].str()), fees);
+            tablesNext = true;
+        } else {
+            EXPECT_EQ(text.rfind("Transfer", 0), std::string::npos) << text;
+            if (tablesNext) {
+                EXPECT_EQ(text.rfind("Division 1: ", 0), 0u) << text;
+            }
+            tablesNext = false;
+            rest.push_back(text);
+        }
+    }
+    EXPECT_TRUE(summed);
+    EXPECT_GT(transfers, 0);
+    EXPECT_EQ(rest, Lines(plain.output));
+}

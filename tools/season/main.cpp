@@ -1,7 +1,7 @@
 // season --nation N --seed S --days D [--game DIR]: a new game with no human manager, played for D days
 // through the front end's entry points; prints each cup's final, each finished season's titles and moves,
 // the league tables, the money and the state hash. --load SLOT starts from a saved game instead, --save
-// SLOT saves the game after the last day.
+// SLOT saves the game after the last day, --transfers lists the transfers of the run.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "database/funcs.h"
 #include "database/savegame.h"
+#include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "platform/random.h"
@@ -20,8 +21,8 @@
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: season --nation N --seed S --days D [--game DIR] [--save SLOT]\n"
-    "       season --load SLOT --seed S --days D [--game DIR] [--save SLOT]\n"
+    "usage: season --nation N --seed S --days D [--game DIR] [--save SLOT] [--transfers]\n"
+    "       season --load SLOT --seed S --days D [--game DIR] [--save SLOT] [--transfers]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), plays D days (0 to 36500) and prints each division's table, the\n"
     "  money (the pool, the league clubs' balances, their total and the pool's rates), the clubs\n"
@@ -33,8 +34,15 @@ constexpr const char kUsage[] =
     "  winner and the runner-up.\n"
     "  --load SLOT  starts from the saved game of the slot (0 to 32767) instead of a new game; the\n"
     "               nation is the saved game's, and S seeds the random generator, whose state a\n"
-    "               saved game does not hold. Slot 100 is the data disc's saved game.\n"
+    "               saved game does not hold. Slot 100 is the data disc's saved game. It first\n"
+    "               prints \"Loaded slot <n>: state hash <16 hex digits>\": the game as it was\n"
+    "               saved, hashed before the squad business that every load runs.\n"
     "  --save SLOT  saves the game to the slot after the last day (slot 100 is never written).\n"
+    "  --transfers  prints before the tables a line per transfer of the run, in the order of the\n"
+    "               transfer log: \"Transfer: <day> <month> <year>: <surname> <seller> -> <buyer>\n"
+    "               <fee>\" (\"reserves\", \"no club\" or \"overseas\" for a player without a club, the\n"
+    "               fee 0 for a free transfer), then \"Transfers: <n>, free <f>, loans started <l>,\n"
+    "               fees <sum>\".\n"
     "  --game DIR   the game folder (its pakfiles/, disc/ and floppy/, and SaveData/ for the saved\n"
     "               games); by default the folder game/ beside the folder that holds this program\n"
     "               (build/game/ for build/tools/season).\n"
@@ -53,6 +61,7 @@ struct Arguments {
     std::string game;
     int load = -1;
     int save = -1;
+    bool transfers = false;
 };
 
 [[noreturn]] void BadArguments(const char* why) {
@@ -87,6 +96,11 @@ Arguments Parse(int argc, char** argv) {
         if (option == "--help" || option == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        }
+        if (option == "--transfers") {
+            if (a.transfers) BadArguments("repeated option '--transfers'");
+            a.transfers = true;
+            continue;
         }
         const bool known = option == "--nation" || option == "--seed" || option == "--days" ||
                            option == "--load" || option == "--save" || option == "--game";
@@ -172,11 +186,18 @@ int main(int argc, char** argv) {
     HeadlessStartUp(a.game);
     if (a.load >= 0) {
         SeedGameRandom(static_cast<uint32_t>(a.seed));
+        WatchLoadedGame();
         const int16_t loaded = LoadGame(static_cast<int16_t>(a.load));
         if (loaded != kFileOk) FileFailed("loading", a.load, LoadFailure(loaded), loaded);
+        std::printf("%s\n", LoadedLine(static_cast<int16_t>(a.load)).c_str());
     } else {
         HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
         HeadlessStartOfPlay();
+    }
+    if (a.transfers) {
+        // The players' names, which the front end reads once the nation is chosen.
+        LoadSurnameTable();
+        WatchTransfers();
     }
     for (long day = 0; day < a.days; ++day) {
         const int16_t season = SeasonCalendar.SeasonNumber;
@@ -191,6 +212,8 @@ int main(int argc, char** argv) {
         if (saved != kFileOk) FileFailed("saving", a.save, SaveFailureText(), saved);
     }
 
+    if (a.transfers)
+        for (const std::string& line : TransferLines()) std::printf("%s\n", line.c_str());
     for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
     std::printf("%s\n", MoneyLine().c_str());
     std::printf("%s\n", ClubsLine().c_str());

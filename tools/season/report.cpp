@@ -8,6 +8,7 @@
 #include "database/player.h"
 #include "headless/frontend.h"
 #include "headless/statehash.h"
+#include "platform/bytes.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/finance.h"
@@ -16,6 +17,8 @@
 #include "season/squadlist.h"
 #include "season/stadiums.h"
 #include "season/staff.h"
+#include "season/transferlog.h"
+#include "season/transfers.h"
 
 namespace {
 
@@ -48,7 +51,76 @@ std::string SeasonLabel(int16_t season) {
     return label;
 }
 
+uint64_t g_loadedHash = 0;
+
+void HashBeforeSquadBusiness(const char* process, int16_t argument) {
+    if (std::string(process) == "ManageAllClubSquads" && argument == 0) {
+        g_loadedHash = GameStateHash();
+        SetDayProcessHook(nullptr);
+    }
+}
+
+struct NotedTransfers {
+    std::vector<std::string> lines;
+    int64_t free = 0;
+    int64_t loans = 0;
+    int64_t fees = 0;
+};
+NotedTransfers g_transfers;
+
+std::string TransferClubName(int16_t club) {
+    switch (club) {
+        case 252: return "overseas";
+        case 254: return "reserves";
+        case 255: return "no club";
+        default: return TBX_GetTeamName(GetClubTeamNumber(club));
+    }
+}
+
+void NoteTransfer(const TransferEvent& event) {
+    if (event.loan) {
+        ++g_transfers.loans;
+        return;
+    }
+    const uint8_t* record = TransferLog[static_cast<size_t>(event.logRecord)].data();
+    const auto fee = static_cast<int32_t>(GetU32LE(record + 6));
+    char line[256];
+    std::snprintf(line, sizeof line, "Transfer: %u %s %u: %s %s -> %s %d", GetU16LE(record + 10),
+                  Named(kMonths, GetU16LE(record + 12)), GetU16LE(record + 14),
+                  TBX_GetPlayerSurnameString(static_cast<int16_t>(GetU16LE(record + 4))),
+                  TransferClubName(event.seller).c_str(), TransferClubName(event.buyer).c_str(), fee);
+    g_transfers.lines.push_back(line);
+    if (fee == 0) ++g_transfers.free;
+    g_transfers.fees += fee;
+}
+
 } // namespace
+
+void WatchLoadedGame() {
+    SetDayProcessHook(HashBeforeSquadBusiness);
+}
+
+std::string LoadedLine(int16_t slot) {
+    SetDayProcessHook(nullptr);
+    char text[64];
+    std::snprintf(text, sizeof text, "Loaded slot %d: state hash %016" PRIx64, slot, g_loadedHash);
+    return text;
+}
+
+void WatchTransfers() {
+    g_transfers = {};
+    SetTransferWatch(NoteTransfer);
+}
+
+std::vector<std::string> TransferLines() {
+    std::vector<std::string> lines = g_transfers.lines;
+    char summary[128];
+    std::snprintf(summary, sizeof summary,
+                  "Transfers: %zu, free %" PRId64 ", loans started %" PRId64 ", fees %" PRId64,
+                  g_transfers.lines.size(), g_transfers.free, g_transfers.loans, g_transfers.fees);
+    lines.push_back(summary);
+    return lines;
+}
 
 CupWinners CurrentCupWinners() {
     CupWinners winners;

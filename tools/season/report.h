@@ -29,3 +29,15 @@ CupWinners CurrentCupWinners();
 // After a day: "Cup <c> <yyyy>/<yy>: winner <club>, runner-up <club>" for each cup whose final the day
 // decided, against the winners before it in the season then in play (seasonBefore).
 std::vector<std::string> CupFinalLines(const CupWinners& before, int16_t seasonBefore);
+
+// A load's game before its squad business: WatchLoadedGame before LoadGame, then "Loaded slot <n>:
+// state hash <16 hex digits>".
+void WatchLoadedGame();
+std::string LoadedLine(int16_t slot);
+
+// Every transfer and loan from now on is noted; then a line per transfer, "Transfer: <day> <Month>
+// <year>: <surname> <seller> -> <buyer> <fee>" in log order (team names, or "reserves", "no club" and
+// "overseas" for the codes 254, 255 and 252), and the closing "Transfers: <n>, free <f>, loans started
+// <l>, fees <sum>".
+void WatchTransfers();
+std::vector<std::string> TransferLines();
