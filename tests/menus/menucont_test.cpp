@@ -14,7 +14,10 @@
 #include "database/player.h"
 #include "database/texts.h"
 #include "menus/screendata.h"
+#include "menus/screens/screens.h"
+#include "menus/training.h"
 #include "query/humanbusiness.h"
+#include "query/records.h"
 #include "query/transfers.h"
 #include "season/calendar.h"
 #include "season/humanclub.h"
@@ -203,6 +206,49 @@ TEST_F(FrontEndTest, AnOfferWhoseScreenStandsInLapsesSoTheEventsMoveOn) {
     EXPECT_TRUE(TurnWith(10, Exit(10)));
     EXPECT_EQ(TBX_FindManagerWithSales(), 0);
     EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(FrontEndTest, ContractTermsOpenOnYesAndAcceptTakesTheClubWithTheManagersReputation) {
+    const struct { int32_t managerRep, clubRep, expected; } cases[] = {{50, 60, 45}, {5, 10, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.managerRep);
+        ResetDatabaseState();
+        for (int i = 0; i < 5; ++i) AddFullPlayer();
+        AddClub(3, {0, 0, c.clubRep});
+        SetPlayerRep(0, c.managerRep);
+        SetPlayerShirt(0, 4);
+        SetClubContractClause(3, 0);
+        SetClubStadiumClause(3, 0);
+        SetPieceChoice.fill(2);
+        ClubOnShow = 3;
+        ContractTermsMode = 0;
+        SelectingManager = 1; // as Select Team sets it on entry
+        passes.clear();
+        EXPECT_TRUE(TurnWith(6, "screen 6\nwait 30\nclick 110 420\n"));
+        // Every clause reads "Yes" when the screen opens, whatever the club had.
+        ASSERT_FALSE(passes.empty());
+        EXPECT_EQ(TBX_GetClubContractClause(3), 1);
+        EXPECT_EQ(TBX_GetClubStadiumClause(3), 1);
+        EXPECT_EQ(MenuOption, 23);
+        EXPECT_EQ(TBX_FindHumanClub(1), 3);
+        EXPECT_EQ(GetPlayerReputation(0), c.expected);
+        // The manager who chose is the one who no longer wears a shirt; the next one chooses next.
+        EXPECT_EQ(GetPlayerShirt(0), 0);
+        EXPECT_EQ(SelectingManager, 2);
+        EXPECT_EQ(SetPieceChoice[0], -1);
+    }
+}
+
+TEST_F(FrontEndTest, APreSeasonContractCannotBeRejected) {
+    for (int i = 0; i < 5; ++i) AddFullPlayer();
+    GiveManagerAClub(3);
+    ClubOnShow = 3;
+    ContractTermsMode = 3;
+    // Reject, then Accept: the first does nothing, the second goes to the Office.
+    EXPECT_TRUE(TurnWith(6, "screen 6\nwait 30\nclick 550 420\nwait 30\nclick 110 420\n"));
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(ContractTermsMode, 0);
+    EXPECT_GE(passes.size(), 2u);
 }
 
 TEST_F(FrontEndTest, QuitAsksAndNoKeepsTheScreenWhileYesLeavesTheFrontEnd) {
