@@ -129,6 +129,11 @@ inline int Quotient(int n, int d) {
     return static_cast<int>((static_cast<uint64_t>(n) * kReciprocals[static_cast<size_t>(d)]) >> kShift);
 }
 
+// n % d, by Quotient: a draw against a sum of skills waits on no division.
+inline int Remainder(int n, int d) {
+    return n - Quotient(n, d) * d;
+}
+
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.
 inline int Eff(int side, int slot, int x) {

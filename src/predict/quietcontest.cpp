@@ -67,11 +67,20 @@ bool Chance(int percent) {
     return GameRandom() % 100 < percent;
 }
 
-// Three (or two) rolls against the foul value, each drawn only while the others hold.
-bool FoulRolls(int count, int tackle, int aggression) {
-    for (int k = 0; k < count; ++k)
-        if (GameRandom() % (2 * tackle + aggression + 1) >= aggression) return false;
-    return true;
+// Three (or two) rolls against the foul value, each drawn only while the others hold; looked at
+// before they are taken, as in the challenge.
+template <int kCount> bool FoulRolls(int tackle, int aggression) {
+    const GameRandomAhead<kCount> rolls;
+    const int range = 2 * tackle + aggression + 1;
+    int held = 0;
+    bool holding = true;
+    for (int k = 0; k < kCount; ++k) {
+        holding = holding & (Remainder(rolls.Peek(k), range) < aggression);
+        held += holding ? 1 : 0;
+    }
+    // The first roll that fails is the last drawn.
+    rolls.Take(held < kCount ? held + 1 : kCount);
+    return held == kCount;
 }
 
 } // namespace
@@ -219,20 +228,26 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             int dribble = carrier.Get(PP::Dribble);
             if (PlaysInPosition(a, i) == 0)
                 dribble -= dribble * ((105 - carrier.Get(PP::Control)) * 30 + 850) / 10000;
-            bool won = GameRandom() % (carrier.Get(PP::Agility) + edge + tackle + 1) < tackle;
-            if (!won) won = GameRandom() % (dribble + edge + tackle + 1) < tackle;
+            // The second roll is drawn only when the first fails; both are looked at before either
+            // is taken, so that nothing waits on the first.
+            const GameRandomAhead<2> rolls;
+            const bool wonFirst =
+                Remainder(rolls.Peek(0), carrier.Get(PP::Agility) + edge + tackle + 1) < tackle;
+            const bool wonSecond = Remainder(rolls.Peek(1), dribble + edge + tackle + 1) < tackle;
+            rolls.Take(wonFirst ? 1 : 2);
+            const bool won = wonFirst | wonSecond;
             int aggression = challenger.Get(PP::Aggression);
             if (ZoneForSide(a, carrier.Get(PP::PosX), carrier.Get(PP::PosY)) == 4 ||
                 challenger.Get(PP::CardState) == 1 || SimSide(d).Get(PS::OnPitch) < kStarters) {
                 aggression /= 2;
                 if (Chance(challenger.Get(PP::Intelligence))) aggression /= 2;
             }
-            if (FoulRolls(3, tackle, aggression)) {
+            if (FoulRolls<3>(tackle, aggression)) {
                 // Only the first foul of a step is judged.
                 if (fouler < 0) {
                     fouler = q;
                     victim = i;
-                    foulKind = won && FoulRolls(2, tackle, aggression) ? 3 : 1;
+                    foulKind = won && FoulRolls<2>(tackle, aggression) ? 3 : 1;
                 }
                 continue;
             }

@@ -79,6 +79,12 @@ TEST(Quotient, IsTheDivisionForEveryTableDivisor) {
         for (const int n : {0, 1, 599, 60 * 99, -7}) EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
 }
 
+// The remainder of a draw against any divisor is the operator's, inside the table and out of it.
+TEST(Remainder, IsTheOperatorsForEveryDrawAndDivisor) {
+    for (const int d : {1, 2, 3, 7, 100, 151, 511, 512, 513, 1000, 40000})
+        for (int n = 0; n <= GAME_RAND_MAX; ++n) ASSERT_EQ(Remainder(n, d), n % d) << n << " % " << d;
+}
+
 // The counters weighed side by side are the fields weighed one by one, whatever the record holds:
 // empty, full and many mixtures, the bytes around the counters included.
 TEST(CounterLoad, IsTheFieldsWeighedOneByOne) {
