@@ -33,6 +33,7 @@
 #include "season/friendlies.h"
 #include "season/honours.h"
 #include "season/humanclub.h"
+#include "season/injuries.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
@@ -328,6 +329,7 @@ enum SavedBlock : size_t {
     kBlockDayNo = 23,
     kBlockPoolTax = 34,
     kBlockTxLevy = 35,
+    kBlockStaffMarket = 37,
     kBlockFullPlayers = 38,
     kBlockPlayerTotal = 39,
     kBlockHonours = 40,
@@ -596,6 +598,9 @@ bool AreSmallTablesValid(std::span<const uint8_t> injuries, std::span<const uint
     if (!PlayerWords(injuries, sizeof(InjuryRecord), total) ||
         !PlayerWords(loans, sizeof(LoanRecord), total) || !PlayerWords(bids, sizeof(BidInfo), total))
         return false;
+    // The healing looks its kind up in the injury table.
+    for (size_t i = 2; i < injuries.size(); i += sizeof(InjuryRecord))
+        if (injuries[i] >= kInjuryTypes) return false;
     for (size_t i = 0; i + sizeof(ReserveRecord) <= reserves.size(); i += sizeof(ReserveRecord)) {
         uint32_t player = (GetU32LE(&reserves[i]) >> 8) & 0xFFFFFu;
         if (player != 0xFFFFFu && player >= static_cast<uint32_t>(total)) return false;
@@ -677,7 +682,7 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     if (!IsClubMapValid(save.Block(kBlockClubMap))) return Refuse("club map");
     if (!AreSmallTablesValid(save.Block(kBlockInjuries), save.Block(kBlockLoans), save.Block(kBlockBids),
                              save.Block(kBlockReserves), total))
-        return Refuse("player of the injuries, loans, bids or reserves");
+        return Refuse("player of the injuries, loans, bids or reserves, or injury kind");
     if (GetU16LE(save.Block(kBlockTransferLogNext).data()) > kTransferLogRecords)
         return Refuse("transfer log index");
     if (!Terminated(save.Block(kBlockTypedName))) return Refuse("manager's name");
@@ -686,6 +691,20 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     for (size_t b : {kBlockDivisionList, kBlockTableOrder, kBlockPlayOffEntrants, kBlockEntrants32,
                      kBlockHolder5, kBlockEntrants64, kBlockHolder4, kBlockEntrants16, kBlockHolder6})
         if (!ClubBytes(save.Block(b))) return Refuse("club of the tables, play-offs or European cups");
+    // A European entrant or holder is a club with a team: the cups draw it into their fixtures.
+    for (size_t b :
+         {kBlockEntrants32, kBlockHolder5, kBlockEntrants64, kBlockHolder4, kBlockEntrants16, kBlockHolder6})
+        for (uint8_t club : save.Block(b))
+            if (club != 0xFF && TeamTable[static_cast<size_t>(nation)][club] == kNoTeam)
+                return Refuse("European club without a team");
+    {
+        int onMarket = 0;
+        for (uint8_t flag : save.Block(kBlockStaffMarket)) {
+            if (flag > 1) return Refuse("staff market flag");
+            onMarket += flag;
+        }
+        if (onMarket != kStaffOnMarket) return Refuse("staff market count");
+    }
     if (!IsClubOrNone(save.Block(kBlockPoolTax)[1], 0xFF)) return Refuse("cup holder");
     if (!IsHonoursRollValid(save.Block(kBlockHonours))) return Refuse("club or surname of the honours");
     // The pool's rates only ever move between these.

@@ -135,7 +135,8 @@ protected:
         ASSERT_FALSE(walker.Failed());
         std::snprintf(ManagerTypedName.data(), kTypedNameSize, "Kim Arbery");
         TransferLogNext = 17;
-        for (size_t i = 0; i < StaffMarket.size(); i += 3) StaffMarket[i] = 1;
+        StaffMarket.fill(0);
+        for (size_t i = 0; i < 3 * kStaffOnMarket; i += 3) StaffMarket[i] = 1;
         HumanTacticNumber = 98;
         HumanTacticOption = 3;
         CustomTactics[4][7] = 0x5A;
@@ -325,6 +326,18 @@ TEST_F(SaveGameTest, RebuiltStandingsSkipUnplayedMatches) {
     EXPECT_EQ(LeagueStanding[1].Points, standings[1].Points);
 }
 
+// The last kind of injury loads as it was saved (one beyond it is refused below).
+TEST_F(SaveGameTest, TheLastInjuryKindLoads) {
+    PlayGame(5);
+    SetPatientPlayer(399, 7);
+    SetPatientInjuryType(399, 36);
+    SetPatientInjuryTime(399, 3);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    SetPatientInjuryType(399, 0);
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(GetPatientInjuryType(399), 36);
+}
+
 // The pool's rates at the ends of their ranges load as they were saved.
 TEST_F(SaveGameTest, TheRatesLoadAtTheEndsOfTheirRanges) {
     PlayGame(5);
@@ -421,6 +434,8 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
          kFileWrongFormat},
         {"injured player", [field](Bytes& s, Bytes&) { PutS16(s, field(45, 4 * 100), 9999); },
          kFileWrongFormat},
+        {"injury kind beyond the table", [field](Bytes& s, Bytes&) { s[field(45, 4 * 100 + 2)] = 37; },
+         kFileWrongFormat},
         {"loaned player", [field](Bytes& s, Bytes&) { PutS16(s, field(44, 4 * 199), 9999); },
          kFileWrongFormat},
         {"bid player", [field](Bytes& s, Bytes&) { PutS16(s, field(46, 3 * 5), 9000); }, kFileWrongFormat},
@@ -435,6 +450,17 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"division list hole", [field](Bytes& s, Bytes&) { s[field(0, 3)] = kNoTableClub; },
          kFileWrongFormat},
         {"cup holder", [field](Bytes& s, Bytes&) { s[field(34, 1)] = 251; }, kFileWrongFormat},
+        {"European entrant without a team", [field](Bytes& s, Bytes&) { s[field(8, 0)] = 200; },
+         kFileWrongFormat},
+        {"cup holder without a team", [field](Bytes& s, Bytes&) { s[field(9, 0)] = 201; }, kFileWrongFormat},
+        {"staff market of 29", [field](Bytes& s, Bytes&) { s[field(37, 0)] = 0; }, kFileWrongFormat},
+        {"staff market of 31", [field](Bytes& s, Bytes&) { s[field(37, 1)] = 1; }, kFileWrongFormat},
+        {"staff market flag 2",
+         [field](Bytes& s, Bytes&) {
+             s[field(37, 0)] = 0;
+             s[field(37, 3)] = 2;
+         },
+         kFileWrongFormat},
         {"pool tax below its floor", [field](Bytes& s, Bytes&) { s[field(34)] = 14; }, kFileWrongFormat},
         {"pool tax above 31", [field](Bytes& s, Bytes&) { s[field(34)] = 32; }, kFileWrongFormat},
         {"negative pool tax", [field](Bytes& s, Bytes&) { s[field(34)] = 0xF0; }, kFileWrongFormat},
