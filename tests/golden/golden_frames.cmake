@@ -11,9 +11,9 @@ set(TB_GOLDEN_FRAMES
     "spine select c66d67a75a77dcce"
     "spine contract ef914d3c1b0ce7a5"
     "spine name 3e26f32fc746743c"
-    "spine office 342ac5ed518bd8fb"
-    "spine busy 7c1faec025a3b04d"
-    "spine results 1775cc8c25ad2f46"
+    "spine office d52b27db8de80adf"
+    "spine busy 12018fe9ac07248f"
+    "spine results 1b568e8934100e74"
     "spine slots 941f590e8a8bfc7a"
     "continue continue-slots 9ce7da9a7148d44e"
     "continue continue-office bb1d62ef56c788fa")
