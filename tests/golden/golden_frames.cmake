@@ -16,4 +16,4 @@ set(TB_GOLDEN_FRAMES
     "spine results 1b568e8934100e74"
     "spine slots 941f590e8a8bfc7a"
     "continue continue-slots 9ce7da9a7148d44e"
-    "continue continue-office bb1d62ef56c788fa")
+    "continue continue-office cfa8805f34a92595")
