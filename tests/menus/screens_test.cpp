@@ -18,6 +18,7 @@
 #include "season/leaguetable.h"
 #include "support/database.h"
 #include "support/fatal.h"
+#include "support/tactics.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST(TacticNames, FormationsStylesAndCustomTacticsAreNamedByNumber) {
 }
 
 TEST(TacticNames, StandardTacticsShareOneBufferAndCustomOnesAreReturnedInPlace) {
+    const StandardTacticsScope tactics;
     TacticRecord* first = GetTactic(0);
     const TacticRecord copy = *first;
     TacticRecord* second = GetTactic(95);
