@@ -63,6 +63,7 @@ TEST_F(SpineDatabaseTest, ResetCustomTacticsEmptiesEachButKeepsItsOtherBytes) {
     ResetCustomTactics();
     for (const TacticRecord& t : CustomTactics) {
         EXPECT_TRUE(CustomTacticEmpty(t));
+        EXPECT_EQ(LoadU16(t.data() + kTacticRow), 0xFFFFu) << "entry 0's Row -1";
         EXPECT_EQ(t[kTacticRow - 1], 0x5A);
         EXPECT_EQ(t[kTacticRow + 2], 0x5A);
     }

@@ -181,6 +181,8 @@ TEST_F(SidesTest, TheLeftFlankSuitsTheLeftFoot) {
 // (shirt 3) stands at rows 0-2: the quiet engine plays him on its left flank whichever end his side
 // attacks, where his left foot is at home; the 3D match's foot factor (tests/mq) reads the same row.
 TEST_F(SidesTest, TheFilesLeftBackPlaysOnTheLeftAsHisSideAttacks) {
+    static_assert(kTacticColumnBand == 0 && kTacticRowBand == 1 && kTacticRow == 5 && kTacticColumn == 7 &&
+                  kTacticRunRow == 9 && kTacticRunColumn == 11 && kTacticFeed == 13);
     TacticRecord file{};
     GetComputerTactics(file, 0);
     const auto word = [&file](int entry, size_t field) {
