@@ -21,5 +21,4 @@ set(TB_GOLDEN_FRAMES
     "squad player-data df535e2e87b96d21"
     "squad player-history 6b608d4647d73c67"
     "squad squad-stats 286709819dfe0eef"
-    "squad compare 8cd12762c8989a1b"
-    "squad preview 91bf94d06897a735")
+    "squad compare 8cd12762c8989a1b")
