@@ -402,6 +402,15 @@ void Build(int side) {
 void KeepRosters(bool keep) {
     roster_detail::kept = keep;
     MarkRostersStale();
+    if (keep) CountCounterLoads();
+}
+
+std::array<int32_t, 2 * kSlotsPerSide> PlayerCounterLoads{};
+
+void CountCounterLoads() {
+    for (size_t side = 0; side < 2; ++side)
+        for (size_t slot = 0; slot < kSlotsPerSide; ++slot)
+            PlayerCounterLoads[side * kSlotsPerSide + slot] = CounterLoad(PredictPlayers[side][slot]);
 }
 
 void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {

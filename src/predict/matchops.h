@@ -306,20 +306,17 @@ inline int CounterLoadByFields(const PredictPlayer& p) {
            (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5;
 }
 namespace tiredness_detail {
-// The weighted counters lie within 24 bytes from CompletedPasses; the weights by byte from there. The
+// The weighed counters lie within 24 bytes from CompletedPasses; the weights by byte from there. The
 // sum reads 32 bytes of the record.
 constexpr int kFirst = PP::CompletedPasses.bits.byte;
 constexpr int kSpan = 24;
 inline constexpr std::array<int16_t, kSpan> kWeights = [] {
     std::array<int16_t, kSpan> w{};
-    const std::pair<PP::F, int16_t> weights[] = {
-        {PP::ShotsHeld, 40},      {PP::ShotsParried, 40},  {PP::ShotsTipped, 40},     {PP::PoorCrosses, 3},
-        {PP::CompletedPasses, 3}, {PP::PoorPasses, 3},     {PP::UsefulCrosses, 3},    {PP::CrossesHeld, 30},
-        {PP::SafeClearances1, 4}, {PP::TackleAttempts, 5}, {PP::ChallengesAvoided, 5}};
-    for (const auto& [field, weight] : weights) {
-        if (field.bits.byte < kFirst || field.bits.byte >= kFirst + kSpan || field.bits.bytes != 1)
-            throw "out of span";
-        w[static_cast<size_t>(field.bits.byte - kFirst)] = weight;
+    for (int byte = 0; byte < static_cast<int>(kPredictPlayerSize); ++byte) {
+        const int16_t weight = PP::kCounterWeights[static_cast<size_t>(byte)];
+        if (weight == 0) continue;
+        if (byte < kFirst || byte >= kFirst + kSpan) throw "out of span";
+        w[static_cast<size_t>(byte - kFirst)] = weight;
     }
     return w;
 }();
@@ -345,11 +342,14 @@ inline int CounterLoad(const PredictPlayer& p) {
 #endif
 }
 // One player's tiredness from what he has done so far; an injured man loses stamina as he goes on.
-[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p) {
+[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p, int counterLoad) {
     using namespace PP;
-    const int load = CounterLoad(p) + (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
+    const int load = counterLoad + (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
     if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
     p.Set(Tiredness, TirednessOf(load, p.Get(Stamina)));
+}
+[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p) {
+    UpdatePlayerTiredness(p, CounterLoad(p));
 }
 // Every player on the pitch.
 void UpdateTiredness();
