@@ -387,6 +387,9 @@ void Build(int side) {
         r.depths[k] = static_cast<int16_t>(place.Get(PT::Y));
         if (entry >= 1) r.outfield |= 1u << slot;
     }
+    r.inPosition = 0;
+    for (int slot = 0; slot < kSlotsPerSide; ++slot)
+        r.inPosition |= static_cast<uint32_t>(PlaysInPositionByRecords(side, slot)) << slot;
     // Each place gets the first slot that holds it.
     r.lineUp.fill(0xFF);
     for (int slot = count - 1; slot >= 0; --slot) {

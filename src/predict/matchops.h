@@ -146,7 +146,9 @@ inline int Fresh(int side, int slot, int x) {
 }
 // 1 when his foot suits the flank of his place: a left flank (0, 1) wants both feet or the left, a
 // right flank (3, 4) both or the right.
-inline int PlaysInPosition(int side, int slot) {
+inline int PlaysInPosition(int side, int slot);
+// The same from the records, whatever the rosters hold.
+inline int PlaysInPositionByRecords(int side, int slot) {
     const int entry = SimSkill(side, slot, PP::LineUpSlot);
     if (entry < 0 || entry >= kStarters) return 1;
     const int flank =
@@ -236,7 +238,8 @@ struct SideRoster {
     std::array<uint8_t, kSlotsPerSide> roles{};
     std::array<int16_t, kSlotsPerSide> depths{}; // the entry's Y
     std::array<uint8_t, kStarters> lineUp{};
-    uint32_t outfield = 0; // on the pitch with an entry 1 .. 10
+    uint32_t outfield = 0;   // on the pitch with an entry 1 .. 10
+    uint32_t inPosition = 0; // by slot, every slot: PlaysInPositionByRecords
     bool fresh = false;
 };
 namespace roster_detail {
@@ -257,6 +260,11 @@ inline void MarkRostersStale() {
 }
 // On while a match engine plays and nothing but the engine writes the records.
 void KeepRosters(bool keep);
+// His foot and his place change only where the rosters are marked stale.
+inline int PlaysInPosition(int side, int slot) {
+    if (!roster_detail::kept) return PlaysInPositionByRecords(side, slot);
+    return static_cast<int>((RosterOf(side).inPosition >> (slot & 15)) & 1u);
+}
 // On the pitch with a place in the line-up other than the goalkeeper's.
 inline bool IsOutfieldOnPitch(int side, int slot) {
     return static_cast<unsigned>(slot) < kSlotsPerSide && ((RosterOf(side).outfield >> slot) & 1u) != 0;

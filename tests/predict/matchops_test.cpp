@@ -447,7 +447,7 @@ TEST_F(MatchOpsTest, TakingOffACaptainPassesTheArmband) {
 
 // What a roster holds, as numbers, so that a kept one can be set beside one worked out from the records.
 std::vector<int> RosterFigures(const SideRoster& r) {
-    std::vector<int> v = {r.count, r.placed, static_cast<int>(r.outfield)};
+    std::vector<int> v = {r.count, r.placed, static_cast<int>(r.outfield), static_cast<int>(r.inPosition)};
     for (int k = 0; k < r.count; ++k) v.push_back(r.slots[static_cast<size_t>(k)]);
     for (int k = 0; k < r.placed; ++k) {
         const auto at = static_cast<size_t>(k);
