@@ -10,3 +10,7 @@ void PayPlayerWages() {
 }
 
 void DecayTeamSkills() {}
+int16_t FindOppositeTeamMate(int16_t /*player*/) {
+    return -1;
+}
+void CheckCompatriots(int16_t /*player*/) {}

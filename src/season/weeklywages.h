@@ -7,3 +7,5 @@
 void PayPlayerWages();
 // Mondays: teamwork and set-piece skills fade.
 void DecayTeamSkills();
+int16_t FindOppositeTeamMate(int16_t player);
+void CheckCompatriots(int16_t player);
