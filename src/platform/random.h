@@ -29,6 +29,14 @@ inline int GameRandom() {
     random_detail::gameState = random_detail::Step(random_detail::gameState);
     return random_detail::Value(random_detail::gameState);
 }
+// Long runs of draws: the values of the next draws, left undrawn, and then as many draws made at once as
+// GameRandom would make one by one (scripted values included). Each call serves at most kGameRandomRun.
+constexpr int kGameRandomRun = 64;
+void PeekGameRandom(std::span<int> values);
+void SkipGameRandom(int draws);
+// The sum of draw % modulus + 1 over the next kGameRandomRun draws, left undrawn: how far a walk with
+// random strides would go in one run.
+int32_t PeekGameRandomStrides(int32_t modulus);
 // Where the game generator stands, so that a check can see that something left it alone.
 uint32_t GameRandomState();
 

@@ -1,6 +1,8 @@
 #include "season/clubdaily.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "database/attributes.h"
 #include "database/club.h"
@@ -54,19 +56,62 @@ void Post(int16_t kind, int16_t mode, int16_t club) {
     PostNews(ComposeNews(kind), mode, club, -1);
 }
 
-// A team-mate of the same outlook in better spirits, found by a walk with random strides.
+// The club of every full player and each club's players in number order, as the relationship pass
+// starts: the pass moves nobody, and its walks would otherwise test a third of the table for every
+// player they start from.
+std::array<uint8_t, kMaxFullPlayers> g_clubOf{};
+std::array<std::vector<int16_t>, 256> g_roster;
+
+void BuildRosters() {
+    for (auto& roster : g_roster) roster.clear();
+    for (int32_t p = 0; p < FullPlayerCount; ++p) {
+        const auto club = static_cast<uint8_t>(GetPlayerClub(static_cast<int16_t>(p)));
+        g_clubOf[static_cast<size_t>(p)] = club;
+        g_roster[club].push_back(static_cast<int16_t>(p));
+    }
+}
+
+// A team-mate of the same outlook in better spirits, found by a walk with random strides: from the
+// first draw's place, one more draw a step, until a match or the end of the table. Only the team-mates
+// who would match can stop it, so a run of strides that passes none of them is taken whole.
 int16_t FindLikeMindedTeamMate(int16_t player, int32_t club) {
     const int32_t outlook = GetPlayerPersonalityStat(player, kStatOutlook);
     const int32_t morale = GetPlayerMorale(player);
-    for (int32_t k = GameRandom() % 5; k < FullPlayerCount;) {
-        const auto mate = static_cast<int16_t>(k);
-        if (GetPlayerClub(mate) == club && GetPlayerPersonalityStat(mate, kStatOutlook) == outlook &&
-            GetPlayerMorale(mate) > morale)
-            return mate;
-        const int stride = GameRandom() % 5 + 1;
-        k += stride;
+    std::vector<int16_t> matches;
+    for (int16_t mate : g_roster[static_cast<size_t>(club)])
+        if (GetPlayerPersonalityStat(mate, kStatOutlook) == outlook && GetPlayerMorale(mate) > morale)
+            matches.push_back(mate);
+    auto matchAt = [&](int32_t k) { return std::binary_search(matches.begin(), matches.end(), k); };
+    // Whether a match lies in (from, to].
+    auto matchWithin = [&](int32_t from, int32_t to) {
+        const auto next = std::upper_bound(matches.begin(), matches.end(), from);
+        return next != matches.end() && *next <= to;
+    };
+    int32_t k = GameRandom() % 5;
+    if (k >= FullPlayerCount) return -1;
+    if (matchAt(k)) return static_cast<int16_t>(k);
+    std::array<int, kGameRandomRun> draws{};
+    for (;;) {
+        const int32_t reach = k + PeekGameRandomStrides(5);
+        if (reach < FullPlayerCount && !matchWithin(k, reach)) {
+            SkipGameRandom(kGameRandomRun);
+            k = reach;
+            continue;
+        }
+        PeekGameRandom(draws);
+        for (int used = 1; used <= kGameRandomRun; ++used) {
+            k += draws[static_cast<size_t>(used - 1)] % 5 + 1;
+            if (k >= FullPlayerCount) {
+                SkipGameRandom(used);
+                return -1;
+            }
+            if (matchAt(k)) {
+                SkipGameRandom(used);
+                return static_cast<int16_t>(k);
+            }
+        }
+        SkipGameRandom(kGameRandomRun);
     }
-    return -1;
 }
 
 // A clash with the team-mate; false when it ends the player's day.
@@ -156,6 +201,7 @@ void RelationshipEvents(int16_t player) {
 } // namespace
 
 void PlayerRelationshipEvents() {
+    BuildRosters();
     for (int32_t p = 0; p < FullPlayerCount; ++p)
         if (IsTodaysPlayer(p)) RelationshipEvents(static_cast<int16_t>(p));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "database/attributes.h"
 #include "database/club.h"
@@ -47,9 +48,21 @@ int16_t PositionCoach(int32_t position) {
 
 // The trials of a kind of work that succeed, each with chance one in `odds`.
 int32_t CountSuccesses(int32_t trials, int32_t odds) {
+    if (odds <= 0) return 0;
+    // The remainder by a multiplication: exact for every draw, as draws stay below 2^15.
+    const auto divisor = static_cast<uint64_t>(odds);
+    const uint64_t magic = ((uint64_t{1} << 32) + divisor - 1) / divisor;
+    std::array<int, kGameRandomRun> draws{};
     int32_t n = 0;
-    for (int32_t k = 0; k < trials; ++k)
-        if (GameRandom() % odds == 1) ++n;
+    for (int32_t left = trials; left > 0; left -= kGameRandomRun) {
+        const int run = std::min<int32_t>(left, kGameRandomRun);
+        PeekGameRandom(std::span(draws).first(static_cast<size_t>(run)));
+        for (int k = 0; k < run; ++k) {
+            const auto v = static_cast<uint64_t>(draws[static_cast<size_t>(k)]);
+            n += v - ((v * magic) >> 32) * divisor == 1 ? 1 : 0;
+        }
+        SkipGameRandom(run);
+    }
     return n;
 }
 
@@ -171,11 +184,11 @@ void TrainPlayer(int16_t player, int16_t rest, int16_t fitness, int16_t skill, i
     for (int32_t k = 0; k < n; ++k)
         if (GameRandom() % 5 == 0) ++m;
     if (m == 0) return;
-    const int32_t before = AbilitySum(player);
-    SetPlayerTraining(player, GetPlayerTraining(player) + 5 * m);
-    const int32_t after = AbilitySum(player);
+    // Only a human manager hears how the work shows, so only then is it measured.
     const bool humanPlan = GetClubSlot(club) >= 0 && TrainsByHumanPlan(club);
-    if (humanPlan && after > before) {
+    const int32_t before = humanPlan ? AbilitySum(player) : 0;
+    SetPlayerTraining(player, GetPlayerTraining(player) + 5 * m);
+    if (humanPlan && AbilitySum(player) > before) {
         const int32_t odds = (5 - GetClubDivision(club)) * 5 + 1;
         if (odds > 0 && GameRandom() % odds == 0)
             PostPlayerNews(kNewsTrainingWell, player, club, PositionWordText(player), age + kAgeBase);

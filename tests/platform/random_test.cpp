@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/random.h"
@@ -60,6 +62,42 @@ TEST(ViewRandom, SameKindApartFromTheGameGenerator) {
     GameRandom();
     EXPECT_EQ(ViewRandom(), next);
     EXPECT_NE(GameRandomState(), game);
+}
+
+// A run peeked, skipped or summed at once is the run of single draws, scripted values first.
+TEST(GameRandom, RunsAtOnceAreTheSingleDraws) {
+    for (uint32_t seed : {1u, 12345u, 0xdeadbeefu}) {
+        for (int modulus : {1, 2, 3, 5, 10, 19, 20, 31, 1000, 32767, 40000}) {
+            for (int scripted : {0, 3}) {
+                SeedGameRandom(seed);
+                const std::array<int, 3> script = {7, 32767, 2};
+                ScriptGameRandom(std::span<const int>(script).first(static_cast<size_t>(scripted)));
+                std::array<int, kGameRandomRun> peeked{};
+                PeekGameRandom(peeked);
+                const int32_t strides = PeekGameRandomStrides(modulus);
+                SkipGameRandom(kGameRandomRun);
+                const uint32_t after = GameRandomState();
+
+                SeedGameRandom(seed);
+                ScriptGameRandom(std::span<const int>(script).first(static_cast<size_t>(scripted)));
+                int32_t want = 0;
+                for (int k = 0; k < kGameRandomRun; ++k) {
+                    const int v = GameRandom();
+                    EXPECT_EQ(peeked[static_cast<size_t>(k)], v) << seed << " draw " << k;
+                    want += v % modulus + 1;
+                }
+                EXPECT_EQ(strides, want) << seed << " modulus " << modulus;
+                EXPECT_EQ(GameRandomState(), after);
+                ScriptGameRandom({});
+            }
+        }
+    }
+    SeedGameRandom(9);
+    SkipGameRandom(5);
+    const uint32_t skipped = GameRandomState();
+    SeedGameRandom(9);
+    for (int k = 0; k < 5; ++k) GameRandom();
+    EXPECT_EQ(GameRandomState(), skipped);
 }
 
 } // namespace
