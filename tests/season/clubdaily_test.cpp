@@ -12,10 +12,12 @@
 #include "season/calendar.h"
 #include "season/clubdaily.h"
 #include "season/humanclub.h"
+#include "season/injuries.h"
 #include "season/leaguetable.h"
 #include "season/textmess.h"
 #include "season/transfermarket.h"
 #include "support/database.h"
+#include "support/daywalker.h"
 #include "support/messageboxes.h"
 
 namespace {
@@ -30,10 +32,13 @@ bool IsNews(const std::string& text, int16_t kind) {
     return false;
 }
 
-class ClubDailyTest : public DatabaseTest {
+class ClubDailyTest : public SeasonTest {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
+        SeasonTest::SetUp();
+        MakeClubs();
+    }
+    static void MakeClubs() {
         for (auto& row : TableOrder) row.fill(kNoTableClub);
         for (int16_t c = 0; c < 10; ++c) {
             AddClub(c, {.rep = kRep});
@@ -133,7 +138,7 @@ TEST_F(ClubDailyTest, AmbitionWaitsThreeWeeksThenWeighsTheClubAgainstThePlayer) 
     };
     for (const Case& c : cases) {
         ResetDatabaseState();
-        SetUp();
+        MakeClubs();
         SeasonCalendar.DaysSinceLeagueStart = c.daysSinceStart;
         const int16_t p = Player({.club = kClub, .morale = c.morale, .abilityCurve = c.curve},
                                  {0, 0, c.loyalty, 0, 0, 0, c.outlook});
@@ -161,6 +166,7 @@ TEST_F(ClubDailyTest, AnAbsenceNeedsARequestAndLowSpirits) {
     for (const std::string& text : boxes.Texts()) absent += IsNews(text, 16) ? 1 : 0;
     EXPECT_EQ(absent, 1);
     EXPECT_EQ(GetPlayerTxReq(p), 1);
+    EXPECT_NE(FindPatientSlot(p), -1) << "away without leave is on the injury list";
 
     // A club in debt: he stays away no more, and no draw decides it.
     SetPlayerInjFlag(p, 0);
@@ -170,6 +176,36 @@ TEST_F(ClubDailyTest, AnAbsenceNeedsARequestAndLowSpirits) {
     TransferRequestEvents();
     EXPECT_EQ(ScriptedDrawsLeft(), 0);
     EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(ClubDailyTest, AClashAtAHumanClubNeedsAStrongDrawToCostMorale) {
+    struct Case {
+        const char* what;
+        int32_t control;
+        std::vector<int> draws;
+        int32_t wantMorale;
+        int wantDrawsLeft;
+    };
+    // Draws: no loneliness, the opposite team-mate found at once, no grumble, a clash, its strength (of
+    // 250), then a news variant. At a computer club the like-minded walk follows from the generator.
+    const Case cases[] = {
+        {"a human club, r = 100: nothing more today", 1, {1, 1, 0, 0, 100}, 40, 0},
+        {"a human club, r = 200: a rift and its cost", 1, {1, 1, 0, 0, 200, 0}, 8, 0},
+        {"a computer club: every clash costs", 0, {1, 1, 0, 0, 100}, 24, 0},
+    };
+    for (const Case& c : cases) {
+        ResetDatabaseState();
+        MakeClubs();
+        SetClubControl(kClub, c.control);
+        SeasonCalendar.Weekday = 0;
+        const int16_t p = Player({.club = kClub, .morale = 40}, {0, 0, 0, 50, 0, 100, 50});
+        Player({.club = kClub, .morale = 40}, {0, 0, 0, 50, 0, 150, 150});
+        ScriptGameRandom(c.draws);
+        PlayerRelationshipEvents();
+        EXPECT_EQ(ScriptedDrawsLeft(), c.wantDrawsLeft) << c.what;
+        ScriptGameRandom({});
+        EXPECT_EQ(GetPlayerMorale(p), c.wantMorale) << c.what;
+    }
 }
 
 TEST_F(ClubDailyTest, AHumanManagersClubIsALeagueClubOfThePlayedNation) {

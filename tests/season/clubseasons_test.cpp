@@ -49,7 +49,7 @@ TEST_P(ClubSeasonsTest, TwoSeasonsKeepThePlayersAndBooksInRange) {
     AddSeasonChecks(walker);
 
     double before = MeanTeamwork(world);
-    int fridays = 0, fridaysUp = 0, offSeasonFridaysUp = 0;
+    int fridays = 0, fridaysUp = 0, offSeasonFridaysUp = 0, mondays = 0, mondaysDown = 0;
     walker.AddInvariant("players and books in range", [&](const DayWalker&) {
         bool ok = true;
         for (int32_t p = 0; p < FullPlayerCount; ++p) {
@@ -88,6 +88,11 @@ TEST_P(ClubSeasonsTest, TwoSeasonsKeepThePlayersAndBooksInRange) {
                 offSeasonFridaysUp += now > before ? 1 : 0;
             }
         }
+        if (SeasonCalendar.Weekday == kMonday) {
+            ++mondays;
+            // Clubs at the bottom of the scale have nothing left to lose.
+            mondaysDown += now < before || now == 0.0 ? 1 : 0;
+        }
         before = now;
         return ok;
     });
@@ -96,6 +101,7 @@ TEST_P(ClubSeasonsTest, TwoSeasonsKeepThePlayersAndBooksInRange) {
     EXPECT_GT(fridays, 60);
     EXPECT_GE(fridaysUp * 10, fridays * 9) << fridaysUp << " of " << fridays << " Fridays";
     EXPECT_EQ(offSeasonFridaysUp, 0);
+    EXPECT_GE(mondaysDown * 10, mondays * 9) << mondaysDown << " of " << mondays << " Mondays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Nations, ClubSeasonsTest, ::testing::Values(int8_t{0}, int8_t{1}));
