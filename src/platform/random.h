@@ -65,8 +65,9 @@ private:
     uint32_t states_[N + 1]; // after 0 .. N draws
 };
 
-// Long runs of draws, each value straight from the state (no chain of steps): the values of the next draws, left undrawn, and then as many draws made at once as
-// GameRandom would make one by one (scripted values included). Each call serves at most kGameRandomRun.
+// Long runs of draws, each value straight from the state (no chain of steps): the values of the next draws,
+// left undrawn, and then as many draws made at once as GameRandom would make one by one (scripted values
+// included). Each call serves at most kGameRandomRun.
 constexpr int kGameRandomRun = 64;
 void PeekGameRandom(std::span<int> values);
 void SkipGameRandom(int draws);

@@ -57,7 +57,7 @@ TEST_F(ClubBooksTest, TheTVAppealMovesFromReputationToTheTable) {
 }
 
 TEST_F(ClubBooksTest, TheDaysBestMatchesAreTelevised) {
-    SeasonCalendar.DayNo = 0; // appeal = Rep
+    SeasonCalendar.DayNo = 1; // appeal = Rep, less a point
     const int32_t reps[] = {60, 50, 40, 30, 20, 10, 5, 3};
     for (int16_t c = 0; c < 8; ++c) AddLeagueClub(c, 0, c, reps[c]);
     AddLeagueClub(10, 1, 0, 40);
@@ -67,17 +67,18 @@ TEST_F(ClubBooksTest, TheDaysBestMatchesAreTelevised) {
     AddLeagueClub(14, 3, 1, 63);
     AddLeagueClub(15, 3, 2, 63);
     AddClub(20, {.nation = 1, .rep = 10});
-    // The league matches of division 0 come in the order 70, 8, 110, 30; yesterday's and a friendly
-    // are never televised, and of two matches of division 3 the better one is.
-    LayFixtures({{0, kCompLeague, 2, 3, 15, 15},
-                 {0, kCompLeague, 6, 7, 15, 15},
-                 {0, kCompLeague, 0, 1, 15, 15},
-                 {0, kCompLeague, 4, 5, 15, 15},
-                 {0, kCompLeague, 10, 12, 15, 15},
-                 {0, kCompFriendly, 11, 20, 15, 15},
-                 {0, CupCode(0, 0, 2), 13, 20, 15, 15},
-                 {0, kCompLeague, 14, 15, 15, 15}});
-    SeasonCalendar.DayNo = 0;
+    // The league matches of division 0 come in the order 70, 8, 110, 30; the day before's and a
+    // friendly are never televised, and of two matches of division 3 the better one is.
+    // The daily step runs before the date moves on: day 1's matches are the ones just played.
+    LayFixtures({{0, kCompLeague, 11, 13, 15, 15},
+                 {1, kCompLeague, 2, 3, 15, 15},
+                 {1, kCompLeague, 6, 7, 15, 15},
+                 {1, kCompLeague, 0, 1, 15, 15},
+                 {1, kCompLeague, 4, 5, 15, 15},
+                 {1, kCompLeague, 10, 12, 15, 15},
+                 {1, kCompFriendly, 11, 20, 15, 15},
+                 {1, CupCode(0, 0, 2), 13, 20, 15, 15},
+                 {1, kCompLeague, 14, 15, 15, 15}});
     DailyClubFinances();
     auto within = [](int16_t club, int32_t low, int32_t high) {
         const int32_t tv = GetClubWeeksTVIncome(club);
