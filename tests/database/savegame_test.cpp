@@ -135,7 +135,8 @@ protected:
         ASSERT_FALSE(walker.Failed());
         std::snprintf(ManagerTypedName.data(), kTypedNameSize, "Kim Arbery");
         TransferLogNext = 17;
-        for (size_t i = 0; i < StaffMarket.size(); i += 3) StaffMarket[i] = 1;
+        StaffMarket.fill(0);
+        for (size_t i = 0; i < 3 * kStaffOnMarket; i += 3) StaffMarket[i] = 1;
         HumanTacticNumber = 98;
         HumanTacticOption = 3;
         CustomTactics[4][7] = 0x5A;

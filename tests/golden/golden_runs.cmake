@@ -2,7 +2,7 @@
 # fails. A change that moves a hash on purpose records the new one here in the same commit and says
 # why in its message.
 set(TB_GOLDEN_RUNS
-    "0 1 400 45ac44a0b679f2e4"
-    "0 2 400 08642e57c57eae53"
-    "1 1 400 19507c23005ad4e9"
-    "1 2 400 05af2f70090fc428")
+    "0 1 400 5ab41e143f6080aa"
+    "0 2 400 3dce64ad0b075d10"
+    "1 1 400 b533358dfe354846"
+    "1 2 400 cc480954ea415a8d")

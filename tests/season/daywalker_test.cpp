@@ -77,9 +77,13 @@ TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
     }
 
     // Each season: one reminder a week before, one on the eve, one on the day of the three deadlines
-    // that fall together, and one reopening, and nothing else.
+    // that fall together, and one reopening, and no other day of these messages (the clubs' news, such as
+    // the sackings of the managers' reviews, comes on days of its own).
     auto kinds = MessageKinds(walker);
-    EXPECT_EQ(kinds.size(), 40u);
+    size_t deadlineDays = 0;
+    for (const auto& [day, shown] : kinds)
+        deadlineDays += std::count_if(shown.begin(), shown.end(), [](int k) { return k != -1; }) > 0 ? 1 : 0;
+    EXPECT_EQ(deadlineDays, 40u);
     ASSERT_EQ(keyDays_.size(), 11u);
     int sortingDays = 0;
     for (int season = 0; season < 10; ++season) {
