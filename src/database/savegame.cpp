@@ -890,7 +890,7 @@ bool IsFriendlySlot(int16_t slot) {
 int16_t LoadTeamStaged(int16_t code, const StagedBlocks& team, int16_t slot) {
     if (code != 0 || !IsExportedTeamValid(team)) return kFileReadWriteFailed;
     CommitBlocks(TeamBlocks, team);
-    FriendlyTeams[static_cast<size_t>(slot)] = ExportedTeam;
+    ExportedTeamSlots[static_cast<size_t>(slot)] = ExportedTeam;
     return kFileOk;
 }
 

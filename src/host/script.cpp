@@ -21,13 +21,13 @@ constexpr long kMaxPointerX = 634;
 constexpr long kMaxPointerY = 474;
 constexpr unsigned kShiftScan = 42;
 
-enum class Op { Seed, Wait, Move, Click, Press, Release, Key, Type, Shot };
+enum class Op { Seed, Wait, Move, Click, Press, Release, Key, Type, Shot, Screen };
 
 struct Command {
     Op op = Op::Seed;
     int line = 0;
-    uint32_t a = 0; // seed, ticks, x, key code
-    uint32_t b = 0; // y
+    uint32_t a = 0; // seed, ticks, x, key code, screen
+    uint32_t b = 0; // y, the ticks a screen may take
     bool right = false;
     std::string text; // typed text, shot name
 };
@@ -226,6 +226,11 @@ bool ParseLine(Parser& p, std::vector<Command>& out, int number) {
     } else if (word == "type") {
         c.op = Op::Type;
         ok = p.Quoted(&c.text);
+    } else if (word == "screen") {
+        c.op = Op::Screen;
+        c.b = HOST_SCRIPT_GRACE_TICKS;
+        ok = p.Number("the screen", 0, 32767, &c.a) &&
+             (p.AtEnd() || p.Number("the ticks", 1, 0xFFFFFFFFu, &c.b));
     } else if (word == "shot") {
         c.op = Op::Shot;
         c.text = p.Word();
@@ -287,10 +292,18 @@ void MarkRead() {
     g_script.readMark = HostMouseReadCount();
 }
 
-// The pointer phases shared by move and click: to the corner, then out to the point.
+// The pointer phases shared by move and click: straight to the point when the game says where its
+// pointer is, else to the corner first and then out to the point.
 bool MovePhases(const Command& c) {
+    int x = 0, y = 0;
     switch (g_script.phase) {
         case 0:
+            if (g_script.game.pointer && g_script.game.pointer(&x, &y)) {
+                HostMouseMoveBy(int(c.a) - x, int(c.b) - y);
+                MarkRead();
+                g_script.phase = 2;
+                return false;
+            }
             HostMouseMoveBy(kPointerHome, kPointerHome);
             MarkRead();
             g_script.phase = 1;
@@ -385,6 +398,14 @@ bool Run(const Command& c) {
             return size_t(++g_script.phase) == c.text.size();
         }
         case Op::Shot: return Shot(c);
+        case Op::Screen:
+            if (g_script.game.screen && g_script.game.screen() == int(c.a)) return true;
+            if (++g_script.counter > c.b) {
+                Fail(HOST_SCRIPT_FAILED, Where(c.line) + "screen " + std::to_string(c.a) +
+                                             " did not come within " + std::to_string(c.b) + " ticks");
+                return false;
+            }
+            return false;
     }
     return true;
 }

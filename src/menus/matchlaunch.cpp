@@ -10,8 +10,6 @@ namespace {
 
 constexpr int16_t kTextNotOnSmallMachine = 1129;
 
-const KitRecord g_blankKit{};
-
 void Nothing() {}
 
 void ChooseCommentary() {
@@ -51,8 +49,4 @@ bool ChooseMatchPresentation(uint16_t choice) {
     }
     MatchPresentation = choice;
     return true;
-}
-
-const KitRecord& ChooseKit(int16_t /*homeTeam*/, int16_t /*awayTeam*/, int16_t /*side*/) {
-    return g_blankKit;
 }

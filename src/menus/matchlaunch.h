@@ -1,13 +1,11 @@
-// What the launch of a season fixture uses of the menu system and the screens: the screens it runs
-// through DoSubMenu (the match-day screen, the post-match statistics and graphs), the values they set,
-// and the kits. Until the menu engine runs screens defined as data, a set here is its entry work and
-// the control its manager uses; a hook per set stands in for the manager, so a test can play him.
-// The 3D match is not offered yet: the match-day screen refuses it as on a machine with too little
-// memory, so the commentary screen is always the choice.
+// What the launch of a season fixture uses of the screens: the screens it runs through DoSubMenu (the
+// match-day screen, the post-match statistics and graphs) and the values they set. Until those screens
+// are built as sets of the menu engine, a set here is its entry work and the control its manager uses;
+// a hook per set stands in for the manager, so a test can play him. The 3D match is not offered yet:
+// the match-day screen refuses it as on a machine with too little memory, so the commentary screen is
+// always the choice.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 struct MenuSet {
@@ -46,10 +44,3 @@ extern uint8_t PostMatchFlags;
 constexpr uint8_t kPostMatchGraphs = 1u << 1;
 constexpr uint8_t kPostMatchLeave = 1u << 2;
 constexpr uint8_t kPostMatchSideChosen = 1u << 7;
-
-// A team's home or away kit: its designs and colours.
-constexpr size_t kKitRecordSize = 48;
-using KitRecord = std::array<uint8_t, kKitRecordSize>;
-// The kit the side (0 home, 1 away) wears in a match between the two teams (TeamNumbers). The kit
-// tables are not made yet: every team wears a blank kit.
-const KitRecord& ChooseKit(int16_t homeTeam, int16_t awayTeam, int16_t side);

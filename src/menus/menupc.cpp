@@ -1,11 +1,13 @@
 #include "menus/menupc.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "database/texts.h"
+#include "menus/gfx_gen.h"
 #include "menus/machine.h"
 #include "platform/blit.h"
 #include "platform/colconv.h"
@@ -505,6 +507,7 @@ void FreeMenuAssets() {
         if (entry.picture) FreeMem(&entry.picture);
     for (uint8_t*& slot : ShadeCache)
         if (slot) FreeMem(&slot);
+    FreeGenericGraphics();
 }
 
 // ---- Numbers ----
@@ -613,4 +616,177 @@ const char* Number2Str(int32_t n) {
 
 const char* LastNumberText() {
     return g_number;
+}
+
+// ---- Keyboard text input ----
+
+namespace {
+
+constexpr const char kExMenu[] = "menus\\exmenu";
+constexpr int16_t kBlinkPasses = 12;
+
+struct TextInputState {
+    char buffer[kTextInputSize] = {};
+    int16_t count = 0;
+    int16_t maximum = 0;
+    int16_t x = 0, y = 0, width = 0;
+    uint16_t align = 0;
+    int16_t left = 0;
+    int16_t drawY = 0;
+    int16_t cursorX = 0;
+    int16_t rightLimit = 0;
+    int16_t cursorHeight = 0;
+    int16_t blink = kBlinkPasses;
+    bool cursorShown = true;
+    const char* initial = nullptr;
+    char* destination = nullptr;
+    const char* allowed = nullptr;
+    TextInputCallback callback = nullptr;
+};
+
+TextInputState g_input;
+
+int16_t CharWidth(uint8_t c) {
+    return GetCharSize(c, nullptr, nullptr);
+}
+
+void EraseAt(int16_t x, int16_t w) {
+    RestoreBackgroundRect(x, g_input.drawY, w, g_input.cursorHeight, kAlignLeftTop);
+}
+
+void DrawCursor() {
+    DoChar(g_input.cursorX, g_input.drawY, '_', kAlignLeftTop);
+}
+
+// The field ends: erased whole and its final text drawn where the caller placed it.
+void ShowFinal() {
+    int16_t cursorW = 0;
+    GetCharSize('_', &cursorW, &g_input.cursorHeight);
+    RestoreBackgroundRect(g_input.x, g_input.y, g_input.width, g_input.cursorHeight, g_input.align);
+    char shown[kTextInputSize + 1] = {};
+    std::memcpy(shown, g_input.destination, strnlen(g_input.destination, kTextInputSize));
+    DoTextAddr(g_input.x, g_input.y, shown, g_input.align);
+}
+
+} // namespace
+
+int16_t TextInputActive = 0;
+
+void InitTextInput(int16_t x, int16_t y, int16_t width, uint16_t align, const char* initialText,
+                   char* destination, const char* allowed, TextInputCallback callback) {
+    if (align == 0) Abort(kExMenu, 5136, "InitTextInput(): bad Align value");
+    while (GetTypedKey() != 0) {
+    }
+    TextInputState& s = g_input;
+    int16_t cursorW = 0;
+    GetCharSize('_', &cursorW, &s.cursorHeight);
+    // Placements with no horizontal or no vertical part count as the left edge and the top.
+    switch (align & 3) {
+        case 2: s.left = int16_t(x - width / 2); break;
+        case 3: s.left = int16_t(x - width); break;
+        default: s.left = x; break;
+    }
+    switch ((align >> 2) & 3) {
+        case 2: s.drawY = int16_t(y - s.cursorHeight / 2); break;
+        case 3: s.drawY = int16_t(y - s.cursorHeight); break;
+        default: s.drawY = y; break;
+    }
+    s.x = x;
+    s.y = y;
+    s.width = width;
+    s.align = align;
+    s.rightLimit = int16_t(s.left + width - cursorW);
+    s.blink = kBlinkPasses;
+    s.cursorShown = true;
+    s.initial = initialText;
+    s.destination = destination;
+    s.allowed = allowed;
+    s.callback = callback;
+    // The buffer holds 255 characters: a longer text would run past it.
+    const size_t length = std::min(std::strlen(initialText), kTextInputSize - 1);
+    std::memcpy(s.buffer, initialText, length);
+    s.buffer[length] = '\0';
+    s.maximum = int16_t(length);
+    TrimTrailingSpaces(s.buffer);
+    EraseAt(s.left, width);
+    DoTextAddr(s.left, s.drawY, s.buffer, kAlignLeftTop);
+    s.count = int16_t(std::strlen(s.buffer));
+    s.cursorX = int16_t(s.left + GetTextSize(s.buffer, nullptr, nullptr));
+    TextInputActive = 1;
+}
+
+int16_t EditTextInput() {
+    TextInputState& s = g_input;
+    int16_t cursorW = 0;
+    GetCharSize('_', &cursorW, &s.cursorHeight);
+    int16_t k = GetTypedKey();
+    if (k == 8) {
+        if (s.count == 0) {
+            RingBell();
+        } else {
+            const int16_t old = s.cursorX;
+            s.cursorX = int16_t(s.cursorX - CharWidth(uint8_t(s.buffer[s.count - 1])));
+            EraseAt(s.cursorX, int16_t(old - s.cursorX + cursorW + 1));
+            if (s.cursorShown) DrawCursor();
+            s.buffer[--s.count] = '\0';
+        }
+    } else if (k == 27 || k == 13) {
+        TextInputActive = 0;
+        if (k == 13) {
+            while (s.count < s.maximum) s.buffer[s.count++] = ' ';
+            s.buffer[s.count] = '\0';
+            std::memmove(s.destination, s.buffer, size_t(s.count));
+        } else if (s.destination != s.initial) {
+            std::memmove(s.destination, s.initial, std::strlen(s.initial));
+        }
+        ShowFinal();
+        return k == 13 ? 2 : 0;
+    } else if (k != 0) {
+        uint8_t c = uint8_t(k);
+        const bool upper = c >= 'A' && c <= 'Z', lower = c >= 'a' && c <= 'z';
+        if (s.allowed != nullptr && !IsCharAllowed(c) && (upper || lower)) {
+            c = uint8_t(lower ? c - 'a' + 'A' : c);
+            if (!IsCharAllowed(c)) c = uint8_t(c - 'A' + 'a');
+        }
+        if (s.cursorX + CharWidth(c) >= s.rightLimit || s.count >= s.maximum || !IsCharAllowed(c)) {
+            RingBell();
+        } else {
+            EraseAt(s.cursorX, cursorW);
+            DoChar(s.cursorX, s.drawY, c, kAlignLeftTop);
+            s.cursorX = int16_t(s.cursorX + CharWidth(c));
+            if (s.cursorShown) DrawCursor();
+            s.buffer[s.count++] = char(c);
+            s.buffer[s.count] = '\0';
+        }
+    }
+    if (--s.blink < 0) {
+        s.blink = kBlinkPasses;
+        s.cursorShown = !s.cursorShown;
+        if (s.cursorShown)
+            DrawCursor();
+        else
+            EraseAt(s.cursorX, cursorW);
+    }
+    return 1;
+}
+
+int16_t IsCharAllowed(uint8_t c) {
+    if (g_input.allowed == nullptr) return 1;
+    return c != 0 && std::strchr(g_input.allowed, c) != nullptr ? 1 : 0;
+}
+
+void TrimTrailingSpaces(char* text) {
+    for (size_t n = std::strlen(text); n > 0 && text[n - 1] == ' '; --n) text[n - 1] = '\0';
+}
+
+TextInputCallback CurrentTextInputCallback() {
+    return g_input.callback;
+}
+
+const char* TextInputBuffer() {
+    return g_input.buffer;
+}
+
+int16_t TextInputMaximum() {
+    return g_input.maximum;
 }

@@ -116,3 +116,24 @@ const char* Fee2str(int32_t amount);
 void Ordinal2Str(char* buffer, int16_t n);
 // The text the last of the three calls left.
 const char* LastNumberText();
+
+// ---- Keyboard text input ----
+
+// A one-line field edited from the keyboard inside a running screen: it accepts as many characters
+// as its initial text had (trailing spaces included), and on Enter pads the result back to that
+// length. The event loop hands it every pass while it is open.
+constexpr size_t kTextInputSize = 256; // the edit buffer: 255 characters and the end
+extern int16_t TextInputActive;
+// Called by the event loop when the field ends: 0 Escape, 2 Enter; its answer is the pass's result.
+using TextInputCallback = int16_t (*)(int16_t result);
+// align 0 ends the run. The initial text is cut at 255 characters; allowed null allows every key.
+void InitTextInput(int16_t x, int16_t y, int16_t width, uint16_t align, const char* initialText,
+                   char* destination, const char* allowed, TextInputCallback callback);
+// One editing step: 1 the field goes on, 0 it ended with Escape, 2 with Enter.
+int16_t EditTextInput();
+int16_t IsCharAllowed(uint8_t c);
+void TrimTrailingSpaces(char* text);
+TextInputCallback CurrentTextInputCallback();
+// What the field holds now, and how many characters it takes (tests).
+const char* TextInputBuffer();
+int16_t TextInputMaximum();

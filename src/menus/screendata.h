@@ -14,6 +14,7 @@ extern int16_t ScreenStateWord;
 
 constexpr int kShortListSize = 40;
 extern std::array<uint16_t, kShortListSize> ShortList; // 0xFFFF empty
+void ClearShortList();
 
 // Tactics: 96 standard ones, then the human manager's 12 custom ones.
 constexpr size_t kTacticRecordSize = 220;
@@ -30,6 +31,11 @@ extern int16_t HumanTacticOption;
 constexpr int kTrainingSlots = 32;
 using TrainingSlotRecord = std::array<uint16_t, 7>;
 extern std::array<TrainingSlotRecord, kTrainingSlots> TrainingSlot;
+// Every slot free (its player -1).
+void ClearTrainingSlots();
+
+// The area the scouting screens search (17: everywhere).
+extern int16_t ScoutArea;
 
 // The human manager's name as he typed it, zero-terminated.
 constexpr size_t kTypedNameSize = 21;
@@ -52,5 +58,5 @@ static_assert(kExportedTactic == kExportedTactics + kCustomTacticCount * kTactic
 static_assert(kExportedTeamName + kExportedTeamNameSize == kExportedTeamSize);
 using ExportedTeamRecord = std::array<uint8_t, kExportedTeamSize>;
 extern ExportedTeamRecord ExportedTeam;
-// The two team slots of the friendly set-up.
-extern std::array<ExportedTeamRecord, 2> FriendlyTeams;
+// The two exported teams loaded for a friendly.
+extern std::array<ExportedTeamRecord, 2> ExportedTeamSlots;

@@ -9,6 +9,7 @@
 
 #include "host/files.h"
 #include "host/hostcontrol.h"
+#include "menus/machine.h"
 #include "menus/menucont.h"
 #include "platform/cpuinfo.h"
 #include "platform/debug.h"
@@ -203,7 +204,14 @@ const char* GetCDRootPath() {
 }
 
 void AttachInputScript() {
-    HostAttachScript({[](uint32_t seed) { SeedGameRandom(seed); }, FindTypingKey});
+    HostAttachScript({[](uint32_t seed) { SeedGameRandom(seed); }, FindTypingKey,
+                      [](int* x, int* y) {
+                          if (!MenuDisplayUp()) return false;
+                          *x = PointerX;
+                          *y = PointerY;
+                          return true;
+                      },
+                      [] { return int(ScreenOnShow()); }});
 }
 
 int16_t IsLowMemory() {

@@ -12,6 +12,7 @@
 #include "database/seasonentry.h"
 #include "database/smalltables.h"
 #include "database/texts.h"
+#include "menus/gfx_gen.h"
 #include "menus/livematch.h"
 #include "menus/matchlaunch.h"
 #include "mq/sim/entergame.h"
@@ -44,7 +45,7 @@ constexpr int32_t kMostStoredTotal = (1 << 24) - 1; // the week's totals hold 24
 constexpr int16_t kNoClub = 255;
 constexpr int16_t kNationNameText = 304;
 constexpr int16_t kNationalTeamNumber = 1079;
-static_assert(kKitRecordSize == kTeamKitSize);
+static_assert(sizeof(KitRecord) == kTeamKitSize);
 
 int32_t Saturated24(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, 0, kMostStoredTotal));
@@ -332,8 +333,8 @@ void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
         }
     }
     for (int side = 0; side < 2; ++side) {
-        const KitRecord& kit = ChooseKit(teams[0], teams[1], static_cast<int16_t>(side));
-        std::memcpy(GetTeamInfo(info, side) + kTeamKit, kit.data(), kTeamKitSize);
+        const KitRecord* kit = ChooseKit(teams[0], teams[1], static_cast<int16_t>(side));
+        std::memcpy(GetTeamInfo(info, side) + kTeamKit, kit->data(), kTeamKitSize);
     }
     Football_LoadTeamTactic(0);
     Football_LoadTeamTactic(1);

@@ -91,7 +91,7 @@ Bytes StateImage() {
     add(SurnameTable.data(), SurnameTable.size());
     add(PositionProfileIndex.data(), sizeof PositionProfileIndex);
     add(ExportedTeam.data(), ExportedTeam.size());
-    add(FriendlyTeams.data(), sizeof FriendlyTeams);
+    add(ExportedTeamSlots.data(), sizeof ExportedTeamSlots);
     for (int16_t v : {ClubOnShow, CurrentManager, JobOfferManager, SackedManager}) add(&v, sizeof v);
     return image;
 }
@@ -877,11 +877,11 @@ TEST_F(SaveGameTest, ExportedTeamRoundTripsIntoAFriendlySlot) {
     ASSERT_EQ(SaveTeamToFloppy(), kFileOk);
     EXPECT_FALSE(fs::exists(floppy / "SaveTeam.tmp"));
     ExportedTeam = {};
-    FriendlyTeams = {};
+    ExportedTeamSlots = {};
     ASSERT_EQ(LoadTeamFromFloppy(1), kFileOk);
     EXPECT_EQ(ExportedTeam, team);
-    EXPECT_EQ(FriendlyTeams[1], team);
-    EXPECT_EQ(FriendlyTeams[0], ExportedTeamRecord{});
+    EXPECT_EQ(ExportedTeamSlots[1], team);
+    EXPECT_EQ(ExportedTeamSlots[0], ExportedTeamRecord{});
 }
 
 // A team from another machine is checked whole before any of it is used.
@@ -921,9 +921,9 @@ TEST_F(SaveGameTest, ABadExportedTeamIsRefusedUnused) {
         {"truncated", [](Bytes& f) { f.resize(f.size() - 9); }, kFileReadWriteFailed},
     };
     for (size_t i = 0; i < ExportedTeam.size(); ++i) ExportedTeam[i] = 0x33;
-    FriendlyTeams[0].fill(0x44);
+    ExportedTeamSlots[0].fill(0x44);
     const ExportedTeamRecord exported = ExportedTeam;
-    const auto friendly = FriendlyTeams;
+    const auto friendly = ExportedTeamSlots;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes f = file;
@@ -931,11 +931,11 @@ TEST_F(SaveGameTest, ABadExportedTeamIsRefusedUnused) {
         floppy.Write("SaveTeam", ToString(f));
         EXPECT_EQ(LoadTeamFromFloppy(0), c.result);
         EXPECT_EQ(ExportedTeam, exported);
-        EXPECT_EQ(FriendlyTeams, friendly);
+        EXPECT_EQ(ExportedTeamSlots, friendly);
     }
     fs::remove(floppy / "SaveTeam");
     EXPECT_EQ(LoadTeamFromFloppy(0), kFileOpenFailed);
-    EXPECT_EQ(FriendlyTeams, friendly);
+    EXPECT_EQ(ExportedTeamSlots, friendly);
     EXPECT_FATAL(LoadTeamFromFloppy(2), "LoadTeamFromFloppy\\(\\): friendly slot must be 0 or 1");
 }
 

@@ -43,6 +43,10 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
         {"shot a/b", "script s:1: 'a/b' is not a plain file name"},
         {"wait 3 4", "script s:1: '4' after the command"},
         {"seed -1", "script s:1: the seed must be a number from 0 to 4294967295, not '-1'"},
+        {"screen", "script s:1: needs the screen"},
+        {"screen 32768", "script s:1: the screen must be from 0 to 32767, not 32768"},
+        {"screen 3 0", "script s:1: the ticks must be from 1 to 4294967295, not 0"},
+        {"screen 3 4 5", "script s:1: '5' after the command"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -53,7 +57,7 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
     std::string error;
     EXPECT_TRUE(HostLoadScript(
         "# a comment\nseed 7 # trailing\n  wait 0\n\nkey 28\ntype \"a \\\"b\\\" \\xA3\"\nkey 200\n"
-        "press right\nrelease\nclick 634 474 right\nshot end_1.x\n",
+        "press right\nrelease\nclick 634 474 right\nshot end_1.x\nscreen 36\nscreen 0 7\n",
         "s", &error))
         << error;
     HostResetScript();
@@ -124,6 +128,16 @@ TEST_F(ScriptTest, AScriptThatRunsOutWhileTheGameRunsOnFails) {
     EXPECT_EQ(run.failureText, "script test:3: the script ran out while the game ran on");
 }
 
+TEST_F(ScriptTest, AScreenThatDoesNotComeFailsAfterItsTicks) {
+    // No screen runs here, so none comes.
+    ScriptRun run("wait 3\nscreen 36 40\n");
+    uint32_t start = TickCount;
+    for (int i = 0; i < 5000 && run.failure == 0; ++i) Poll();
+    EXPECT_EQ(run.failure, HOST_SCRIPT_FAILED);
+    EXPECT_EQ(run.failureText, "script test:2: screen 36 did not come within 40 ticks");
+    EXPECT_EQ(TickCount - start, 3u + 41u);
+}
+
 TEST_F(ScriptTest, APointerLineTheGameNeverReadsFails) {
     ScriptRun run("wait 1\nmove 10 10\n");
     for (int i = 0; i < 5000 && run.failure == 0; ++i) Poll();
@@ -157,17 +171,17 @@ TEST(ScriptedGame, ABadScriptEndsTheRunBeforeAnythingStarts) {
 TEST(ScriptedGame, AShotOfTheIntroIsTheSameOnEveryRun) {
     TempDir dir;
     MakeGameFolder(dir.path());
-    dir.Write("intro.txt", "seed 4\nwait 2\nshot intro\n");
+    dir.Write("intro.txt", std::string("seed 4\nwait 2\nshot intro\n") + kQuitScript);
     GameRun first = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "intro.txt");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(first.output.rfind("shot intro ", 0), 0u) << first.output;
     EXPECT_TRUE(dir.Exists("intro.tga"));
     GameRun second = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "intro.txt");
     EXPECT_EQ(second.output, first.output);
-    dir.Write("long.txt", "wait 100000\n");
+    dir.Write("long.txt", std::string(kQuitScript) + "wait 100000\n");
     GameRun longer = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=" + dir / "long.txt");
     EXPECT_EQ(longer.exitCode, 0);
-    EXPECT_NE(longer.output.find("the game ended at line 1, before the script's end"), std::string::npos)
+    EXPECT_NE(longer.output.find("the game ended at line 6, before the script's end"), std::string::npos)
         << longer.output;
 }
 

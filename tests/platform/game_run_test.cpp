@@ -101,6 +101,16 @@ TEST(GameRun, QuietAtLevelZero) {
     EXPECT_EQ(run.output, "");
 }
 
+TEST(GameRun, WithoutAScriptTheDummyDriverEndsTheFrontEndAtItsTitle) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    GameRun run = RunGame(dir.path(), "-window", "TARROWBY_SCRIPT=");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output,
+              "Warning: FrontEndMain(): no input script under the dummy video driver, so the front end "
+              "ends at its title\n");
+}
+
 TEST(GameRun, SettingsWithBadLinesStopTheRun) {
     TempDir dir;
     MakeGameFolder(dir.path());

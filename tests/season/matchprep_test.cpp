@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "database/texts.h"
+#include "menus/gfx_gen.h"
 #include "menus/livematch.h"
 #include "menus/matchlaunch.h"
 #include "menus/messagebox.h"
@@ -345,6 +347,15 @@ TEST_F(MatchPrepTest, TheLaunchNamesTheSidesAndShowsTheMatchDayScreenToAHumanClu
     const uint8_t* entry = GetPlayerInfo(GetEnterGameInfo(), 0, 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(entry + kPlayerInfoName), TBX_GetPlayerSurnameString(keeper));
     EXPECT_EQ(entry[kPlayerInfoType], GetPlayerPosition(keeper));
+    // The home side in its home kit, the away side in one of its own two.
+    const auto wears = [](int side, const KitRecord& kit) {
+        return std::memcmp(Team(side) + kTeamKit, kit.data(), kTeamKitSize) == 0;
+    };
+    const size_t homeTeam = size_t(TBX_GetClubTeamNumber(home)),
+                 awayTeam = size_t(TBX_GetClubTeamNumber(away));
+    EXPECT_TRUE(wears(0, HomeKits[homeTeam]));
+    EXPECT_TRUE(wears(1, HomeKits[awayTeam]) || wears(1, AwayKits[awayTeam]));
+    EXPECT_NE(HomeKits[homeTeam], KitRecord{});
 
     SetClubControl(away, 1);
     PrepareMatch(f, home, away);

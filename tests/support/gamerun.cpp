@@ -1,7 +1,9 @@
 #include "support/gamerun.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,12 +11,31 @@
 
 #include "formats/filmwrite.h"
 #include "platform/animplay.h"
+#include "support/menus.h"
+
+namespace {
+
+// The quit script, written once for the test program.
+std::string QuitScriptFile() {
+    static const std::string path = [] {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("tarrowby-quit-" + std::to_string(getpid()) + ".txt");
+        std::ofstream(file) << kQuitScript;
+        return file.string();
+    }();
+    return path;
+}
+
+} // namespace
 
 GameRun RunGame(const std::string& folder, const std::string& args, const std::string& env) {
+    const std::string script = env.find("TARROWBY_SCRIPT=") == std::string::npos
+                                   ? " TARROWBY_SCRIPT='" + QuitScriptFile() + "'"
+                                   : "";
     std::string command = "cd '" + folder +
                           "' && env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR "
                           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                          env + " '" TARROWBY_EXE "' " + args;
+                          env + script + " '" TARROWBY_EXE "' " + args;
     return RunCommand(command);
 }
 
@@ -50,7 +71,17 @@ void MakeGameFolder(const std::string& folder) {
     std::filesystem::create_directories(folder + "/intro");
     std::string error;
     SaveFilm(film, folder + "/intro/stad.fil", &error);
-    std::ofstream(folder + "/pakfiles/hdcommon.pkl", std::ios::binary) << "intro\\stad.fil\r\n";
+    std::string list = "intro\\stad.fil\r\n";
+    // The menu graphics that the front end loads when it starts.
+    for (const PakSource& file : FixtureMenuGraphics()) {
+        std::string path = file.name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        std::filesystem::create_directories(std::filesystem::path(folder + "/" + path).parent_path());
+        std::ofstream(folder + "/" + path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data.data()), std::streamsize(file.data.size()));
+        list += file.name + "\r\n";
+    }
+    std::ofstream(folder + "/pakfiles/hdcommon.pkl", std::ios::binary) << list;
 }
 
 void WriteEmptyPakSets(const std::string& install, const std::string& disc) {

@@ -61,6 +61,13 @@ uint16_t FixtureIconPixel(int frame, int x, int y) {
     return uint16_t(((frame * 7 + 3) % 32) << 11 | ((x * 5 + 1) % 64) << 5 | ((y * 3 + 2) % 32));
 }
 
+uint8_t FixtureBallPixel(int frame, int x, int y) {
+    const bool corner = (x == 0 || x == kFixtureBallSize - 1) && (y == 0 || y == kFixtureBallSize - 1);
+    if (corner) return 0;
+    // Own colours, then both ramps.
+    return uint8_t((frame * 7 + x * 37 + y * 11) % 191 + 1);
+}
+
 uint16_t FixtureBackgroundPixel(int n, int x, int y) {
     return uint16_t(n == 0 ? 0x2945 + ((x / 40 + y / 40) % 2) * 0x0841 : 0x4208 + (x % 2) * 0x1000);
 }
@@ -90,6 +97,18 @@ std::vector<PakSource> FixtureMenuGraphics(const std::vector<PakSource>& changes
             for (int x = 0; x < 640; ++x) pixels.push_back(FixtureBackgroundPixel(n, x, y));
         files["menugfx\\" + std::string(BackgroundTable[size_t(n)].name) + ".bck"] = Bytes(pixels);
     }
+    std::vector<uint8_t> ball;
+    for (int f = 0; f < 20; ++f)
+        for (int y = 0; y < kFixtureBallSize; ++y)
+            for (int x = 0; x < kFixtureBallSize; ++x) ball.push_back(FixtureBallPixel(f, x, y));
+    files["gfxgen\\ball.gfx"] = MakeGfx0Indexed(kFixtureBallSize, kFixtureBallSize, 20, ball);
+    std::vector<uint8_t> palette(192);
+    for (int i = 0; i < 64; ++i) {
+        palette[3 * size_t(i)] = uint8_t(i == 0 ? 63 : i);
+        palette[3 * size_t(i) + 1] = uint8_t(i == 0 ? 0 : 63 - i);
+        palette[3 * size_t(i) + 2] = uint8_t(i == 0 ? 63 : i / 2);
+    }
+    files["gfxgen\\ball.pal"] = palette;
     for (const PakSource& c : changes) files[c.name] = c.data;
     std::vector<PakSource> out;
     for (auto& [name, data] : files) out.push_back({name, std::move(data)});
@@ -197,4 +216,88 @@ ScriptRun::~ScriptRun() {
     HostSetScriptFailureHandler(nullptr);
     HostSetScriptShotFolder("");
     HostSetPumpHook([] { HostFireTimer(1); });
+}
+
+// ---- The menu engine on the fixture's display ----
+
+namespace {
+
+std::vector<DrawTraceEntry> g_draws;     // since the last mark
+std::vector<DrawTraceEntry> g_tickDraws; // before it
+std::vector<RecordedPass>* g_passes = nullptr;
+int g_watchdogTicks = 0;
+bool* g_watchdogFired = nullptr;
+
+void Watchdog(int16_t, int16_t, int16_t, int16_t, int16_t) {
+    if (++g_watchdogTicks < kWatchdogTicks) return;
+    if (g_watchdogFired) *g_watchdogFired = true;
+    SetMenuLoopResult(kMenuLeave);
+}
+
+const MenuAnimationRecord kWatchdogRecord = {1, 1, Watchdog};
+
+} // namespace
+
+const MenuItem kWatchdogItem = {kItemCallbackAnimation, 0, 0, 1, 1, &kWatchdogRecord, nullptr};
+
+void MarkPassStart() {
+    g_tickDraws.insert(g_tickDraws.end(), g_draws.begin(), g_draws.end());
+    g_draws.clear();
+}
+
+void MenuEngineTest::SetUp() {
+    MenuDisplayTest::SetUp();
+    InitMenuTables();
+    g_draws.clear();
+    g_tickDraws.clear();
+    g_passes = &passes;
+    g_watchdogTicks = 0;
+    g_watchdogFired = &watchdogFired;
+    SetDrawTraceHook([](const DrawTraceEntry& e) { g_draws.push_back(e); });
+    SetMenuPassHook([](const MenuPassReport& r) {
+        RecordedPass pass{
+            r.menuOption, r.mode, r.entry, {r.hotspots.begin(), r.hotspots.end()}, std::move(g_draws)};
+        g_draws.clear();
+        g_passes->push_back(std::move(pass));
+    });
+}
+
+void MenuEngineTest::TearDown() {
+    SetMenuPassHook(nullptr);
+    SetDrawTraceHook(nullptr);
+    g_passes = nullptr;
+    g_watchdogFired = nullptr;
+    FreeMenuTables();
+    MenuDisplayTest::TearDown();
+}
+
+void MenuEngineTest::RunSet(const MenuItem* set, const std::string& script) {
+    ScriptRun run(script);
+    // A failed script stops the clock; the watchdog needs it to go on.
+    HostSetScriptFailureHandler([this](int, const std::string& message) {
+        scriptFailures.push_back(message);
+        HostSetPumpHook([this] {
+            HostFireTimer(1);
+            if (onPump) onPump();
+        });
+    });
+    if (onPump) HostSetPumpHook(onPump);
+    g_watchdogTicks = 0;
+    watchdogFired = false;
+    PushMenuSet(set);
+    RunMenuSet();
+    EXPECT_FALSE(watchdogFired) << "the set was not left";
+}
+
+std::vector<DrawTraceEntry> MenuEngineTest::TickDraws() const {
+    std::vector<DrawTraceEntry> all = g_tickDraws;
+    all.insert(all.end(), g_draws.begin(), g_draws.end());
+    return all;
+}
+
+std::vector<std::string> MenuEngineTest::Texts(const std::vector<DrawTraceEntry>& draws) {
+    std::vector<std::string> texts;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text) texts.push_back(e.text);
+    return texts;
 }

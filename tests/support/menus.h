@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "formats/pakwrite.h"
 #include "host/hostcontrol.h"
+#include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "support/tempdir.h"
 
@@ -23,8 +25,16 @@ uint16_t FixtureIconPixel(int frame, int x, int y);
 // Backgrounds 0 and 1: pixel (x, y) of background n.
 uint16_t FixtureBackgroundPixel(int n, int x, int y);
 
+// The header ball of the fixture: 20 frames of 6 x 6, frame f's pixel (x, y) FixtureBallPixel(f, x, y)
+// (0, the key, in the corners); its palette's entry i is (i, 63 - i, i / 2), entry 0 (63, 0, 63).
+constexpr int kFixtureBallSize = 6;
+uint8_t FixtureBallPixel(int frame, int x, int y);
+
 // The menu graphics of the fixture as pak sources; changes replace or add files by name.
 std::vector<PakSource> FixtureMenuGraphics(const std::vector<PakSource>& changes = {});
+
+// What a player does to leave the front end from the title: the bar, File, Quit, Yes.
+constexpr const char kQuitScript[] = "screen 36\nmove 320 2\nmove 40 8\nclick 40 30\nclick 320 240\n";
 
 struct MenuDisplayOptions {
     bool palettised = false; // DisableHiColour 1
@@ -64,4 +74,40 @@ struct ScriptRun {
     std::vector<std::string> output;
     int failure = 0;
     std::string failureText;
+};
+
+// ---- The menu engine on the fixture's display ----
+
+// One drawing pass: its mode, whether it was an entry pass, its hotspots and what it drew.
+struct RecordedPass {
+    int16_t menuOption = 0;
+    int16_t mode = 0;
+    bool entry = false;
+    std::vector<MenuHotspot> hotspots;
+    std::vector<DrawTraceEntry> draws;
+};
+
+// Ends a test set: the watchdog leaves it after this many ticks (while no bar or list is open).
+extern const MenuItem kWatchdogItem;
+constexpr int kWatchdogTicks = 4000;
+// Tests' init handlers call it first: what is drawn after it belongs to the pass.
+void MarkPassStart();
+
+class MenuEngineTest : public MenuDisplayTest {
+protected:
+    explicit MenuEngineTest(MenuDisplayOptions options = {}) : MenuDisplayTest(std::move(options)) {}
+    void SetUp() override;
+    void TearDown() override;
+    // Pushes and runs the set under the script until one of its handlers (or the watchdog) leaves it.
+    void RunSet(const MenuItem* set, const std::string& script);
+    // Called at every pump while RunSet runs (the script drives the clock).
+    std::function<void()> onPump;
+    // Everything drawn since the last pass began, passes aside (ticks, tooltips, the bar).
+    std::vector<DrawTraceEntry> TickDraws() const;
+    // Texts drawn, in order, in these entries.
+    static std::vector<std::string> Texts(const std::vector<DrawTraceEntry>& draws);
+
+    std::vector<RecordedPass> passes;
+    std::vector<std::string> scriptFailures;
+    bool watchdogFired = false;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "formats/pakwrite.h"
 #include "menugfx/menugfx.h"
 #include "menugfx/raster.h"
+#include "menus/gfx_gen.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "platform/bytes.h"
@@ -21,14 +23,14 @@
 
 namespace {
 
-// Every file of the built game's menu graphics folder.
+// Every file of the built game's menu graphics and generic graphics folders.
 const std::map<std::string, std::vector<uint8_t>>& BuiltGraphics() {
     static const std::map<std::string, std::vector<uint8_t>> files = [] {
         std::map<std::string, std::vector<uint8_t>> out;
         OpenGamePakSets(TB_GAME_DIR);
         for (int32_t i = 0; i < PakFileCount(); ++i) {
             const std::string name = PakEntryName(PakFileAt(i));
-            if (name.rfind("MENUGFX\\", 0) != 0) continue;
+            if (name.rfind("MENUGFX\\", 0) != 0 && name.rfind("GFXGEN\\", 0) != 0) continue;
             ReadGamePakFile(name, out[name]);
         }
         CloseGamePakSets();
@@ -60,8 +62,13 @@ void MakeFolder(const TempDir& dir, const std::map<std::string, std::vector<uint
     ASSERT_TRUE(WritePakSet(dir / "pakfiles/hdcommon", files, PAK_STORE_RAW, &error)) << error;
 }
 
+// A file of the menu graphics by its name, or of another folder by its full name.
+std::string FullName(const std::string& name) {
+    return Upper(name.find('\\') == std::string::npos ? "menugfx\\" + name : name);
+}
+
 std::vector<uint8_t> Built(const std::string& name) {
-    return BuiltGraphics().at(Upper("menugfx\\" + name));
+    return BuiltGraphics().at(FullName(name));
 }
 
 // A bar thinner than twice its corner radius: its corners shrink to half its height, so it is a pill,
@@ -85,8 +92,10 @@ TEST(MenuGraphics, TheBuiltSetPassesItsCheckWithEverySize) {
     EXPECT_EQ(run.output.substr(0, fonts.size()), fonts);
     EXPECT_NE(run.output.find("\nicons 127 files 1585 icons "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nbackgrounds 19\nmenugfx check: ok\n"), std::string::npos) << run.output;
-    // 19 backgrounds, six fonts with their width tables, 127 icon files and the areas.
-    EXPECT_EQ(BuiltGraphics().size(), 19u + 12u + 127u + 1u);
+    EXPECT_NE(run.output.find("\nball 20 frames 54096 192\n"), std::string::npos) << run.output;
+    // 19 backgrounds, six fonts with their width tables, 127 icon files, the areas, the ball and its
+    // palette.
+    EXPECT_EQ(BuiltGraphics().size(), 19u + 12u + 127u + 1u + 2u);
     for (const auto& [name, bytes] : BuiltGraphics()) {
         if (name.size() > 4 && name.substr(name.size() - 4) == ".BCK") {
             EXPECT_EQ(bytes.size(), 614400u) << name;
@@ -128,6 +137,14 @@ TEST(MenuGraphics, EachKindOfFaultIsRefusedByName) {
     for (int y = 6; y < 46; ++y)
         for (int x = 546; x < 586; ++x)
             PutU16LE(&noTick[16 + 2 * (size_t(y) * size_t(w) + size_t(x))], 0xF81F);
+    std::vector<uint8_t> longBall = Built("gfxgen\\ball.gfx");
+    longBall.push_back(0);
+    std::vector<uint8_t> pastRamps = Built("gfxgen\\ball.gfx");
+    pastRamps[16 + 26 * 52 + 26] = 192;
+    std::vector<uint8_t> otherOutline = Built("gfxgen\\ball.gfx");
+    otherOutline[16 + 7 * 52 * 52] = 5; // a corner of frame 7, transparent in every other frame
+    std::vector<uint8_t> greenKey = Built("gfxgen\\ball.pal");
+    greenKey[1] = 63;
     const struct {
         std::string file;
         std::vector<uint8_t> bytes;
@@ -158,14 +175,38 @@ TEST(MenuGraphics, EachKindOfFaultIsRefusedByName) {
         {"globe.bck", std::vector<uint8_t>(614399), "globe.bck: 614399 bytes, not 614400"},
         {"blank.bck", plainBlank, "blank.bck: nothing drawn for 'exit tick'"},
         {"begin.bck", busyBegin, "begin.bck: 'front menu buttons' is not left free"},
+        {"gfxgen\\ball.gfx", MakeGfx0Indexed(52, 52, 19, std::vector<uint8_t>(52 * 52 * 19)),
+         "ball.gfx: not 20 frames of 52 x 52"},
+        {"gfxgen\\ball.gfx", longBall, "ball.gfx: longer than its header says"},
+        {"gfxgen\\ball.gfx", pastRamps, "ball.gfx: a pixel beyond ramp 1"},
+        {"gfxgen\\ball.gfx", otherOutline, "ball.gfx: frame 7 has another outline"},
+        {"gfxgen\\ball.pal", std::vector<uint8_t>(191, 1), "ball.pal: 191 bytes, fewer than 192"},
+        {"gfxgen\\ball.pal", greenKey, "ball.pal: entry 0 is not (63, 0, 63)"},
+        {"gfxgen\\ball.pal", {}, "ball.pal: missing"},
     };
     for (const auto& c : cases) {
         TempDir dir;
-        MakeFolder(dir, {{Upper("menugfx\\" + c.file), c.bytes}});
+        MakeFolder(dir, {{FullName(c.file), c.bytes}});
         std::vector<std::string> report;
         std::string failure;
         EXPECT_FALSE(CheckMenuGraphics(dir.path(), &report, &failure)) << c.file;
         EXPECT_EQ(failure, c.failure) << c.file;
+    }
+}
+
+TEST(MenuGraphics, TheKitBadgesWearTheirTeamsHomeKits) {
+    for (int team : {0, 1, 57, 130, 252, 1078, 1099}) {
+        const std::vector<uint8_t> file = Built("kit" + std::to_string(team / 100 + 1) + ".gfx");
+        const size_t frame = size_t(team % 100);
+        std::set<uint16_t> pixels;
+        for (size_t i = 0; i < 24 * 24; ++i) pixels.insert(GetU16LE(&file[16 + 2 * (frame * 576 + i)]));
+        const KitRecord& kit = HomeKits[size_t(team)];
+        for (uint8_t slot : DesignColourSlots[size_t(kit[kKitDesign])]) {
+            if (slot == 0) break;
+            const auto& rgb = ClubColourTable[size_t(kit[kKitDesignColour1 + slot - 1])];
+            const uint16_t colour = uint16_t(((rgb[0] >> 3) << 11) | ((rgb[1] >> 2) << 5) | (rgb[2] >> 3));
+            EXPECT_TRUE(pixels.count(colour)) << "team " << team << ", design colour " << int(slot);
+        }
     }
 }
 
@@ -183,7 +224,7 @@ TEST(MenuGraphics, ACopyOfTheBuiltSetPassesTheCheck) {
     std::vector<std::string> report;
     std::string failure;
     EXPECT_TRUE(CheckMenuGraphics(dir.path(), &report, &failure)) << failure;
-    EXPECT_EQ(report.size(), 8u);
+    EXPECT_EQ(report.size(), 9u);
 }
 
 TEST(ShotsTool, DrawsEveryFontIconFileAndBackground) {

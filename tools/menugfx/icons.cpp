@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "menugfx/art.h"
+#include "menus/gfx_gen.h"
 
 namespace {
 
@@ -143,33 +144,36 @@ void Padlock(Canvas& c, int frame) {
 }
 
 // A shield in the team's two colours with its initial.
+Rgba KitColour(int colour) {
+    const auto& rgb = ClubColourTable[size_t(colour)];
+    return Rgb(rgb[0], rgb[1], rgb[2]);
+}
+
+// A shield in the team's home kit: the colours its shirt design shows, halved, striped or hooped.
 void KitBadge(Canvas& c, int team, ArtContext& art) {
     const double s = c.width();
-    const auto name = art.teamNames.find(team);
+    const KitRecord& kit = HomeKits[size_t(team)];
+    const auto& slots = DesignColourSlots[size_t(kit[kKitDesign])];
+    std::vector<Rgba> shown;
+    for (uint8_t slot : slots)
+        if (slot != 0) shown.push_back(KitColour(kit[kKitDesignColour1 + slot - 1]));
     const auto shield = Polygon({{2, 2}, {s - 2, 2}, {s - 2, s * 0.55}, {s / 2, s - 1}, {2, s * 0.55}});
-    if (name == art.teamNames.end()) {
-        FillShape(c, 0, 0, s, s, shield, kGrey);
-        FillShape(c, 0, 0, s, s,
-                  Polygon({{4, 4}, {s - 4, 4}, {s - 4, s * 0.53}, {s / 2, s - 4}, {4, s * 0.53}}), kSteel);
-        return;
-    }
-    const uint32_t h = Hash(uint32_t(team) + 7);
-    const Rgba first = kKitColours[h % kKitColourCount];
-    Rgba second = kKitColours[(h / kKitColourCount) % kKitColourCount];
-    if (second.r == first.r && second.g == first.g && second.b == first.b)
-        second = kKitColours[(h % kKitColourCount + 5) % kKitColourCount];
     FillShape(c, 0, 0, s, s, shield, kBlack);
     const auto inner =
         Polygon({{3.5, 3.5}, {s - 3.5, 3.5}, {s - 3.5, s * 0.54}, {s / 2, s - 3}, {3.5, s * 0.54}});
-    const int design = int(h >> 24) % 3;
+    const int design = kit[kKitDesign] % 3;
+    const size_t n = shown.size();
     FillShape(c, 0, 0, s, s, inner, [=](double x, double y) {
         switch (design) {
-            case 0: return x < s / 2 ? first : second;
-            case 1: return int(x / 4) % 2 == 0 ? first : second;
-            default: return y < s * 0.4 ? first : second;
+            case 0: return shown[std::min(n - 1, size_t(x * double(n) / s))];
+            case 1: return shown[size_t(x / 4) % n];
+            default: return shown[size_t(y / 5) % n];
         }
     });
-    const std::string initial(1, name->second.empty() ? '?' : name->second[0]);
+    const auto name = art.teamNames.find(team);
+    if (name == art.teamNames.end() || name->second.empty()) return;
+    const std::string initial(1, name->second[0]);
+    const Rgba first = shown[0];
     art.bold->SetPixelSize(11);
     const Rgba ink = (first.r + first.g + first.b > 500) ? kBlack : kWhite;
     FillDisc(c, s / 2, s * 0.44, 6, Shade(first, 0.8));

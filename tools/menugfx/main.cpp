@@ -1,4 +1,4 @@
-// menugfx make OUTDIR [DATADIR [FONTDIR]]   writes the menu graphics into OUTDIR
+// menugfx make SETDIR [DATADIR [FONTDIR]]   writes the menu graphics and the ball into a pak set's folder
 // menugfx check GAMEDIR                     checks them in the pak sets of a game folder
 #include <cstdio>
 #include <cstring>
@@ -11,7 +11,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: menugfx make OUTDIR [DATADIR [FONTDIR]]\n       menugfx check GAMEDIR\n");
+    std::fprintf(stderr, "usage: menugfx make SETDIR [DATADIR [FONTDIR]]\n       menugfx check GAMEDIR\n");
     return 2;
 }
 

@@ -1,6 +1,7 @@
 #include "menugfx/menugfx.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "formats/gfx0write.h"
 #include "headless/environment.h"
 #include "host/hostcontrol.h"
+#include "menus/gfx_gen.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "platform/bytes.h"
@@ -293,6 +295,36 @@ bool CheckAreas(Check& check, const std::map<int, std::vector<uint8_t>>& picture
     return true;
 }
 
+// The header ball as the game draws it: a whole GFX0 of 1-byte pixels, its palette's key colour, no
+// pixel past the two club colour ramps, and one outline for every frame (the header draws each
+// frame over the last without putting the picture back).
+bool CheckBall(Check& check, std::vector<std::string>* report) {
+    std::vector<uint8_t> gfx, pal;
+    if (!ReadGamePakFile("gfxgen\\ball.gfx", gfx)) return check.Fail("ball.gfx", "missing");
+    Gfx0Header h{};
+    const ReadStatus status = ReadGfx0Header(gfx, kGfx0IndexedPixel, &h);
+    if (status != ReadStatus::Ok) return check.Fail("ball.gfx", StatusText(status));
+    if (h.width != kBallSize || h.height != kBallSize || h.frames != kBallFrames)
+        return check.Fail("ball.gfx", "not 20 frames of 52 x 52");
+    if (!ReadGamePakFile("gfxgen\\ball.pal", pal)) return check.Fail("ball.pal", "missing");
+    if (pal.size() < kGenericPaletteBytes)
+        return check.Fail("ball.pal", std::to_string(pal.size()) + " bytes, fewer than 192");
+    if (pal[0] != 63 || pal[1] != 0 || pal[2] != 63)
+        return check.Fail("ball.pal", "entry 0 is not (63, 0, 63)");
+    for (size_t i = 0; i < kGenericPaletteBytes; ++i)
+        if (pal[i] > 63) return check.Fail("ball.pal", "a component above 63");
+    const size_t frame = size_t(kBallSize) * kBallSize;
+    for (size_t i = 0; i < frame * kBallFrames; ++i) {
+        const uint8_t p = gfx[kGfx0HeaderSize + i];
+        if (p >= kGenericPaletteEntries + 2 * 64) return check.Fail("ball.gfx", "a pixel beyond ramp 1");
+        if ((p == 0) != (gfx[kGfx0HeaderSize + i % frame] == 0))
+            return check.Fail("ball.gfx", "frame " + std::to_string(i / frame) + " has another outline");
+    }
+    report->push_back("ball " + std::to_string(h.frames) + " frames " + std::to_string(gfx.size()) + " " +
+                      std::to_string(pal.size()));
+    return true;
+}
+
 } // namespace
 
 std::string AreaLine(const LabelledArea& a) {
@@ -316,11 +348,71 @@ bool ReadMenuGfxSources(const std::string& dataDir, MenuGfxSources* sources, std
            ReadBackgrounds(dir + "backgrounds.txt", sources, error);
 }
 
-bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, const std::string& outDir,
+std::vector<uint8_t> MakeBallGraphic() {
+    // A ball of eight panels in the two club colours, lit from the top left, turning about an axis
+    // tilted towards the viewer: two panel pairs pass over the frames, so the last leads into the
+    // first.
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kTilt = 0.35;
+    constexpr int kPanels = 8;
+    const double r = kBallSize / 2.0 - 1.0, centre = kBallSize / 2.0;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(size_t(kBallFrames) * kBallSize * kBallSize);
+    for (int f = 0; f < kBallFrames; ++f) {
+        const double turn = kPi * f / kBallFrames;
+        for (int y = 0; y < kBallSize; ++y)
+            for (int x = 0; x < kBallSize; ++x) {
+                const double px = (x + 0.5 - centre) / r, py = (y + 0.5 - centre) / r;
+                const double d2 = px * px + py * py;
+                if (d2 > 1.0) {
+                    pixels.push_back(0);
+                    continue;
+                }
+                if (d2 > 0.92) {
+                    pixels.push_back(4); // the outline
+                    continue;
+                }
+                const double pz = std::sqrt(1.0 - d2);
+                // Into the ball's own frame: untilt about x, then turn back about the axis.
+                const double ty = py * std::cos(kTilt) - pz * std::sin(kTilt);
+                const double tz = py * std::sin(kTilt) + pz * std::cos(kTilt);
+                const double longitude = std::atan2(tz, px) + turn;
+                const double band = longitude / (2 * kPi / kPanels);
+                const double edge = std::abs(band - std::round(band));
+                const double light = std::max(0.0, -0.45 * px - 0.55 * py + 0.7 * pz);
+                if (edge < 0.06 || std::abs(ty) > 0.93) {
+                    pixels.push_back(uint8_t(8 + int(light * 30)));
+                    continue;
+                }
+                const int ramp = (int(std::floor(band)) % 2 + 2) % 2;
+                const int shade = std::clamp(int(std::lround(8 + light * 40)), 0, 63);
+                pixels.push_back(uint8_t(64 + 64 * ramp + shade));
+            }
+    }
+    return MakeGfx0Indexed(kBallSize, kBallSize, kBallFrames, pixels);
+}
+
+std::vector<uint8_t> MakeBallPalette() {
+    // Entry 0 is the key colour, magenta; the others a grey ramp for the seams and the outline.
+    std::vector<uint8_t> palette(kGenericPaletteBytes, 0);
+    palette[0] = 63;
+    palette[1] = 0;
+    palette[2] = 63;
+    for (int i = 1; i < kGenericPaletteEntries; ++i)
+        palette[3 * size_t(i)] = palette[3 * size_t(i) + 1] = palette[3 * size_t(i) + 2] = uint8_t(i);
+    return palette;
+}
+
+bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, const std::string& setDir,
                       std::string* error) {
     MenuGfxSources sources;
     if (!ReadMenuGfxSources(dataDir, &sources, error)) return false;
+    const std::string outDir = setDir + "/menugfx";
     fs::create_directories(outDir);
+    fs::create_directories(setDir + "/gfxgen");
+    if (!WriteBytes(setDir + "/gfxgen/ball.gfx", MakeBallGraphic(), error) ||
+        !WriteBytes(setDir + "/gfxgen/ball.pal", MakeBallPalette(), error))
+        return false;
     auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
         return WriteBytes(outDir + "/" + name, bytes, error);
     };
@@ -391,7 +483,7 @@ bool CheckMenuGraphics(const std::string& gameDir, std::vector<std::string>* rep
             ok = check.Fail(name, std::to_string(bytes.size()) + " bytes, not 614400");
         pictures[n] = std::move(bytes);
     }
-    ok = ok && CheckAreas(check, pictures);
+    ok = ok && CheckAreas(check, pictures) && CheckBall(check, report);
     CloseGamePakSets();
     if (ok) {
         // Then as the game loads them, in both kinds of display.
@@ -399,6 +491,9 @@ bool CheckMenuGraphics(const std::string& gameDir, std::vector<std::string>* rep
             StartMenuDisplay(gameDir, palettised);
             for (int16_t icon = kFirstIcon; icon <= kLastIcon; ++icon) GetIconAddress(icon);
             for (int16_t n = 0; n < kBackgroundCount; ++n) DoBackground(n);
+            SetClubColourRamp(0, 0xF0, 0, 0);
+            SetClubColourRamp(1, 0, 0, 0xF0);
+            for (int16_t f = 0; f < kBallFrames; ++f) GfxGenDrawGraphic(kBallGraphic, f, 20, 10);
             StopMenuDisplay();
         }
         report->push_back("icons " + std::to_string(frames.size()) + " files " + std::to_string(kLastIcon) +

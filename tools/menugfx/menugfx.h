@@ -23,9 +23,17 @@ constexpr const char kAreasManifest[] = "areas.txt";
 std::string AreaLine(const LabelledArea& a);
 bool ParseAreaLine(const std::string& line, LabelledArea* area);
 
-// Writes every font (.gfx and .wid), icon file (.gfx), background (.bck) and the areas' manifest
-// into outDir. dataDir holds data/menugfx and data/teams.txt; fontDir the DejaVu faces.
-bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, const std::string& outDir,
+// The header ball: 20 frames of 52 x 52 palette indices (0 transparent, 1 .. 63 its own palette,
+// 64 .. 127 club colour ramp 0, 128 .. 191 ramp 1), the same disc in every frame; and its palette.
+constexpr int kBallFrames = 20;
+constexpr int kBallSize = 52;
+std::vector<uint8_t> MakeBallGraphic();
+std::vector<uint8_t> MakeBallPalette();
+
+// Writes into a pak set's folder: every font (.gfx and .wid), icon file (.gfx), background (.bck)
+// and the areas' manifest into menugfx/, the ball and its palette into gfxgen/. dataDir holds
+// data/menugfx and data/teams.txt; fontDir the DejaVu faces.
+bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, const std::string& setDir,
                       std::string* error);
 
 // Checks the menu graphics of a built game folder; report gets the lines to print. False with

@@ -1,7 +1,7 @@
 // shots OUTDIR [GAMEDIR [256]]   TGA pictures of the menu graphics as the game draws them, in 16 bits
 // or in 256 colours: a sheet per font (all 256 glyphs) and per icon file, each background, and a
-// message box, a question box and the busy pointer with its progress bar, taken through the input
-// script.
+// message box, a question box, the busy pointer with its progress bar and a screen under the standard
+// header with the bar open, taken through the input script.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,15 +9,18 @@
 
 #include "host/hostcontrol.h"
 #include "menugfx/menugfx.h"
+#include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
+#include "menus/screendata.h"
 #include "platform/bytes.h"
 #include "platform/colconv.h"
 #include "platform/gfx.h"
 #include "platform/poll.h"
 #include "platform/startup.h"
+#include "season/calendar.h"
 #include "season/seasondrivers.h"
 
 namespace {
@@ -113,6 +116,33 @@ bool Scripted(const std::string& script, const std::string& name, const std::str
     return done;
 }
 
+// A screen under the standard header: the date, the ball in the home colours of club 0 and the bar
+// with its Club Menus column open.
+void HeaderInit() {
+    ClubOnShow = 0;
+    SeasonCalendar.Weekday = 0;
+    SeasonCalendar.DayOfMonth = 11;
+    SeasonCalendar.Month = 6;
+    SeasonCalendar.Year = 1998;
+    SetScreenHeader(3);
+}
+
+int16_t HeaderExit(MenuHotspot*) {
+    return kMenuLeave;
+}
+
+const MenuItem kHeaderScreen[] = {
+    {kItemInit, 0, 0, 0, 0, MenuHandler(HeaderInit), nullptr},
+    {kItemBackground, 0, 0, 0, 0, 0, nullptr},
+    {kItemList, 0, 0, 1, 0, StandardHeader, nullptr},
+    {kItemStatic, 0, 0, 0, 0, 0, nullptr},
+    {kItemFont, 0, 0, 0, 0, 2, nullptr},
+    {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
+    {kItemString, 320, 240, kAlignCentre, 0, "Not available yet", nullptr},
+    {kItemArea, 570, 436, 40, 40, -1, MenuClickHandler(HeaderExit)},
+    {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +204,16 @@ int main(int argc, char** argv) {
                       for (int t = 0; t < 200 && !HostScriptDone(); ++t) Poll();
                       SetBusyPointer(0);
                       ProgressSteps = {kNoProgress, kNoProgress};
+                  }) &&
+         ok;
+    ok = Scripted("wait 100\nmove 140 2\nmove 140 8\nwait 20\nshot header\nmove 320 300\nwait 30\n"
+                  "click 590 456\n",
+                  "header", out,
+                  [] {
+                      InitMenuTables();
+                      PushMenuSet(kHeaderScreen);
+                      RunMenuSet();
+                      FreeMenuTables();
                   }) &&
          ok;
     StopMenuDisplay();

@@ -1,0 +1,450 @@
+// The front end's dispatcher, its stand-in screen and where it returns, the bars' entries, and the
+// manager events that choose the next screen.
+#include "menus/menucont.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "database/club.h"
+#include "database/funcs.h"
+#include "database/humanbusiness.h"
+#include "database/player.h"
+#include "database/texts.h"
+#include "menus/screendata.h"
+#include "query/humanbusiness.h"
+#include "query/transfers.h"
+#include "season/calendar.h"
+#include "season/humanclub.h"
+#include "season/managers.h"
+#include "season/stadiums.h"
+#include "support/database.h"
+#include "support/fatal.h"
+#include "support/gamefiles.h"
+#include "support/menus.h"
+#include "support/messageboxes.h"
+#include "support/world.h"
+
+namespace {
+
+// ---- The dispatcher ----
+
+TEST(DispatcherDeathTest, AnInvalidMenuOptionEndsTheRun) {
+    for (int16_t option : {53, 54, 55, 68, -2, 76}) {
+        MenuOption = option;
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                DoMainMenuTurn();
+            },
+            ::testing::ExitedWithCode(1),
+            "Error: DoMainMenu\\(\\): Invalid MenuOption = " + std::to_string(option))
+            << option;
+    }
+    MenuOption = kTitleScreen;
+}
+
+TEST(Dispatcher, ASaleOfferBelowFortyPercentIsTooLowAndFortyIsEnough) {
+    const struct {
+        int32_t offer, value;
+        bool tooLow;
+    } cases[] = {{40, 100, false},
+                 {39, 100, true},
+                 {0, 0, false},
+                 {399, 1000, true},
+                 {400, 1000, false},
+                 {858993457, 2147483647, true},
+                 {858993458, 2147483647, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SaleOfferTooLow(c.offer, c.value), c.tooLow) << c.offer << " " << c.value;
+}
+
+// The screens of the dispatcher and what follows each; -1 leaves MenuOption as the stand-in's exit
+// set it (the title: it came from nowhere).
+struct Turn {
+    int16_t option;
+    int16_t after;
+};
+
+class FrontEndTest : public MenuEngineTest {
+protected:
+    void SetUp() override {
+        MenuEngineTest::SetUp();
+        ResetDatabaseState();
+        CurrentManager = 1;
+        BidReturnPending = 0;
+        ContractTermsMode = 0;
+        MenuOption = kTitleScreen;
+    }
+    void TearDown() override {
+        ResetDatabaseState();
+        MenuEngineTest::TearDown();
+    }
+    // One turn of the dispatcher with the script; false when the script failed.
+    bool TurnWith(int16_t option, const std::string& script) {
+        MenuOption = option;
+        ScriptRun run(script);
+        HostSetScriptFailureHandler([this](int, const std::string& message) {
+            scriptFailures.push_back(message);
+            HostSetPumpHook([] { HostFireTimer(1); });
+        });
+        const size_t failures = scriptFailures.size();
+        DoMainMenuTurn();
+        return scriptFailures.size() == failures;
+    }
+    // Every text drawn since the test began, in passes and between them.
+    std::vector<std::string> AllTexts() const {
+        std::vector<std::string> all;
+        for (const RecordedPass& p : passes)
+            for (const std::string& t : Texts(p.draws)) all.push_back(t);
+        for (const std::string& t : Texts(TickDraws())) all.push_back(t);
+        return all;
+    }
+    // Drawn whole or word-wrapped over lines that follow each other.
+    size_t Drawn(const std::string& text) const {
+        std::string joined;
+        for (const std::string& t : AllTexts()) joined += t + " ";
+        size_t count = 0;
+        for (size_t at = joined.find(text); at != std::string::npos; at = joined.find(text, at + 1)) ++count;
+        return count;
+    }
+    bool Drew(const std::string& text) const { return Drawn(text) > 0; }
+    static std::string Exit(int16_t option) {
+        return "screen " + std::to_string(option) + "\nwait 30\nclick 590 456\n";
+    }
+    // Human manager 1's club, which makes a game under way.
+    void GiveManagerAClub(int16_t club = 3) {
+        AddClub(club, {});
+        SetClubControl(club, 1);
+    }
+};
+
+TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
+    std::vector<int16_t> screens;
+    for (int16_t o = 1; o <= kLastMenuOption; ++o)
+        if (o != 2 && o != 23 && o != 37 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 && o != 1)
+            screens.push_back(o);
+    for (int16_t option : screens) {
+        SCOPED_TRACE(option);
+        passes.clear();
+        EXPECT_TRUE(TurnWith(option, Exit(option)));
+        // The screen ran as the stand-in, which had nowhere to go back to: the title.
+        ASSERT_FALSE(passes.empty());
+        EXPECT_EQ(passes[0].menuOption, option);
+        const std::vector<std::string> texts = Texts(passes[0].draws);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Not available yet"), texts.end());
+        // These call the manager events afterwards, which fall back to the Office.
+        const bool events = option == 10 || option == 19 || option == 27;
+        EXPECT_EQ(MenuOption, events ? 3 : kTitleScreen);
+    }
+}
+
+TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
+    // 2 is the Squad; 75 the manager events alone.
+    MenuOption = 2;
+    DoMainMenuTurn();
+    EXPECT_EQ(MenuOption, 7);
+    EXPECT_TRUE(TurnWith(75, ""));
+    EXPECT_EQ(MenuOption, 3);
+    // After Player Data the bid screen comes back while it waits for it.
+    BidReturnPending = 1;
+    EXPECT_TRUE(TurnWith(4, Exit(4)));
+    EXPECT_EQ(MenuOption, 10);
+    BidReturnPending = 0;
+    // The save slots know which way they go; the stadium screen when it is shown.
+    EXPECT_TRUE(TurnWith(65, Exit(65)));
+    EXPECT_EQ(SaveMode, 1);
+    EXPECT_TRUE(TurnWith(66, Exit(66)));
+    EXPECT_EQ(SaveMode, 0);
+    EXPECT_TRUE(TurnWith(57, Exit(57)));
+    EXPECT_EQ(StadiumScreenMode, 1);
+    // The screens of the manager's own club show his club.
+    GiveManagerAClub(3);
+    ClubOnShow = 0;
+    EXPECT_TRUE(TurnWith(34, Exit(34)));
+    EXPECT_EQ(ClubOnShow, 3);
+    // The game on the data disc cannot be loaded here: the box says so and the Office follows.
+    EXPECT_TRUE(TurnWith(67, "wait 20\nclick 320 240\n"));
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_TRUE(Drew("Load Failed"));
+}
+
+TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
+    GiveManagerAClub();
+    // From the Squad the bar's Global Menus open the Office; its exit returns to the Squad, whose
+    // exit has nowhere else to go.
+    EXPECT_TRUE(TurnWith(7, "screen 7\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 30\n"));
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_TRUE(TurnWith(3, Exit(3)));
+    EXPECT_EQ(MenuOption, 7);
+    EXPECT_TRUE(TurnWith(7, Exit(7)));
+    EXPECT_EQ(MenuOption, kTitleScreen);
+    // The title's exit keeps the title.
+    EXPECT_TRUE(TurnWith(kTitleScreen, Exit(kTitleScreen)));
+    EXPECT_EQ(MenuOption, kTitleScreen);
+}
+
+TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheStandardOne) {
+    EXPECT_TRUE(TurnWith(kTitleScreen, Exit(kTitleScreen)));
+    EXPECT_FALSE(GameUnderWay());
+    EXPECT_STREQ(DateLine1, "");
+    GiveManagerAClub();
+    EXPECT_TRUE(TurnWith(9, Exit(9)));
+    EXPECT_TRUE(GameUnderWay());
+    EXPECT_STREQ(DateLine1, "Saturday 11");
+    EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));
+}
+
+TEST_F(FrontEndTest, QuitAsksAndNoKeepsTheScreenWhileYesLeavesTheFrontEnd) {
+    EXPECT_TRUE(TurnWith(kTitleScreen,
+                         "screen 36\nwait 30\nmove 40 2\nmove 40 8\nwait 5\nclick 40 30\nwait 20\n"
+                         "click 320 300\nwait 20\nmove 40 2\nmove 40 8\nwait 5\nclick 40 30\n"
+                         "wait 20\nclick 320 240\n"));
+    EXPECT_EQ(MenuOption, kLeaveFrontEnd);
+    // The question came twice and the screen was drawn again after the first answer.
+    EXPECT_EQ(Drawn("Are you sure you want to quit the program ?"), 2u);
+    EXPECT_EQ(passes.size(), 2u);
+}
+
+TEST_F(FrontEndTest, TeamTrainingNeedsTheClauseAndPlayersBackFromHoliday) {
+    GiveManagerAClub(3);
+    SeasonCalendar.ReopenDay[2] = 330;
+    const struct {
+        int32_t clause;
+        int16_t day;
+        const char* message;
+    } cases[] = {{0, 100, "Your contract specifies that you have no training control."},
+                 {1, 366, "Not available, players on holiday."},
+                 {1, 330, "Not available, players on holiday."},
+                 {1, 329, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        passes.clear();
+        MarkPassStart();
+        SetClubTrainingClause(3, c.clause);
+        SeasonCalendar.DayNo = c.day;
+        // Club Menus from x 132; Team Training is its fourth row. A refusal leaves the screen on,
+        // and its exit then goes back to the title.
+        const std::string bar = "screen 7\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
+        EXPECT_TRUE(TurnWith(7, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
+        if (c.message) {
+            EXPECT_TRUE(Drew(c.message));
+        }
+        EXPECT_EQ(MenuOption, c.message ? kTitleScreen : 34);
+    }
+}
+
+TEST_F(FrontEndTest, TheNationChoiceLoadsTheSurnamesAndANewGameIsMadeThenCompletedAndPlayed) {
+    const FixtureNation nation = MakeFixtureNation(0);
+    std::vector<uint8_t> names(340000, 0);
+    std::memcpy(&names[17 * 5], "Quillby", 7);
+    ReplaceGraphics({{"TBX\\Loaddata\\player0.Dat", PlayerFileBytes(nation.players)},
+                     {"TBX\\Loaddata\\team0.Dat", TeamFileBytes(nation.teams)},
+                     {"menus\\names0.ci", names}});
+    SeasonCalendar.PlayedNation = 0;
+    EXPECT_TRUE(TurnWith(1, Exit(1)));
+    EXPECT_STREQ(TBX_GetSurnameString(5), "Quillby");
+    // The wait box, then the team choice.
+    EXPECT_TRUE(TurnWith(0, "wait 1000000\n"));
+    EXPECT_EQ(MenuOption, 5);
+    EXPECT_TRUE(Drew("PLEASE WAIT WHILE GAME IS BEING CREATED......"));
+    EXPECT_GT(FullPlayerCount, 0);
+    // With a club for manager 1 the name entry completes the game: its team is picked.
+    const int16_t club = 0;
+    SetClubControl(club, 1);
+    EXPECT_TRUE(TurnWith(23, Exit(23)));
+    int shirts = 0;
+    for (int16_t p = 0; p < FullPlayerCount; ++p)
+        if (GetPlayerClub(p) == club && GetPlayerShirt(p) >= 1 && GetPlayerShirt(p) <= 11) ++shirts;
+    EXPECT_EQ(shirts, 11);
+    // Today is played without the day screen, then the manager events choose the Office.
+    const int16_t today = SeasonCalendar.DayNo;
+    TurnWith(37, "wait 1000000\n");
+    EXPECT_EQ(SeasonCalendar.DayNo, today + 1);
+    EXPECT_EQ(MenuOption, 3);
+}
+
+// ---- Manager events ----
+
+class ManagerEventsTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        ClearHumanBusiness();
+        ClearStadiumPlans();
+        SackedManager = JobOfferManager = 0;
+        JobOfferClub = -1;
+        JobApplication.fill({-1, -1, -1});
+        CurrentManager = 1;
+        MenuOption = 75;
+        for (int16_t m = 1; m <= 4; ++m) {
+            AddClub(int16_t(10 * m), {0, int32_t(m == 4 ? 3 : 0)});
+            SetClubControl(int16_t(10 * m), m);
+        }
+        AddClub(60, {0, 2});
+    }
+    void Day(int16_t day, int16_t year = 1999) {
+        SeasonCalendar.DayNo = day;
+        SeasonCalendar.Year = year;
+    }
+    MessageBoxCapture boxes;
+};
+
+TEST_F(ManagerEventsTest, TheSeasonsEndChecksTheStadiumsOnDay365AndOnANonLeapYearsDay364) {
+    const struct {
+        int16_t day, year;
+        bool planned;
+        int16_t option;
+        size_t boxes;
+    } cases[] = {
+        {364, 2000, true, 3, 1},  // no stadium check in a year divisible by 4: the save advice
+        {364, 1999, true, 57, 0}, // the plan's screen
+        {365, 2000, true, 57, 0}, {365, 2000, false, 3, 0}, // redeveloped without a screen, then the Office
+        {364, 1999, false, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day * 10000 + c.year);
+        boxes.Clear();
+        ClearStadiumPlans();
+        SetClubStadiumClause(10, 1);
+        if (c.planned) StadiumPlan[0][2].planned = 4;
+        MenuOption = 75;
+        Day(c.day, c.year);
+        CheckManagerEvents();
+        EXPECT_EQ(MenuOption, c.option);
+        EXPECT_EQ(boxes.Texts().size(), c.boxes);
+        if (c.option == 57) {
+            EXPECT_EQ(CurrentManager, 1);
+        }
+        if (c.boxes == 1) {
+            EXPECT_EQ(boxes.Texts()[0],
+                      "Program is now at the end of the season, we advise you to save now.");
+            EXPECT_EQ(ClubOnShow, 10);
+        }
+    }
+}
+
+TEST_F(ManagerEventsTest, TheStadiumVisitGoesOnAfterTheManagerWhoseScreenWasShown) {
+    Day(365);
+    for (int16_t club : {10, 20, 30}) SetClubStadiumClause(club, 1);
+    StadiumPlan[0][0].style = 2;
+    StadiumPlan[2][1].style = 1;
+    CheckManagerEvents();
+    EXPECT_EQ(MenuOption, 57);
+    EXPECT_EQ(CurrentManager, 1);
+    // Back from manager 1's screen: manager 2 has no plan, manager 3 has one.
+    CheckManagerEvents();
+    EXPECT_EQ(MenuOption, 57);
+    EXPECT_EQ(CurrentManager, 3);
+    CheckManagerEvents();
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(ManagerEventsTest, EachEventSetsItsScreenInTheirOrder) {
+    const int16_t renewed = AddFullPlayer({10});
+    const int16_t onSale = AddFullPlayer({20});
+    const int16_t loanListed = AddFullPlayer({20});
+    SetPlayerLoanList(loanListed, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        int16_t option, manager, club, player;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"pre-season", [this] { Day(1); }, 6, 1, 10, -1, 2},
+        {"sacked", [] { SackedManager = 2; }, 58, 2, -1, -1, 0},
+        {"job offer",
+         [] {
+             JobOfferManager = 3;
+             JobOfferClub = 60;
+         },
+         6, 3, 60, -1, 0},
+        {"Player Data stays", [] { MenuOption = 4; }, 4, 1, -1, -1, 0},
+        {"application refused",
+         [] {
+             JobApplication[0] = {60, 100, 0};
+         },
+         3, 1, -1, -1, 1},
+        {"application accepted",
+         [] {
+             JobApplication[0] = {60, 100, 1};
+         },
+         6, 1, 60, -1, 1},
+        {"renewal", [&] { HumanOfferSlots[1][2] = renewed; }, 19, 2, 20, renewed, 0},
+        {"renewal before a sale",
+         [&] {
+             HumanOfferSlots[0][0] = renewed;
+             TBX_AddHumanSale(2, onSale, 60);
+         },
+         19, 1, 10, renewed, 0},
+        {"loan offer", [&] { TBX_AddHumanSale(2, loanListed, 60); }, 27, 2, 20, loanListed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearHumanBusiness();
+        SackedManager = JobOfferManager = 0;
+        JobOfferClub = -1;
+        JobApplication.fill({-1, -1, -1});
+        CurrentManager = 1;
+        ClubOnShow = -1;
+        PlayerOnShow = -1;
+        MenuOption = 75;
+        ContractTermsMode = 0;
+        Day(100);
+        boxes.Clear();
+        c.set();
+        CheckManagerEvents();
+        EXPECT_EQ(MenuOption, c.option);
+        EXPECT_EQ(CurrentManager, c.manager);
+        if (c.club != -1) {
+            EXPECT_EQ(ClubOnShow, c.club);
+        }
+        if (c.player != -1) {
+            EXPECT_EQ(PlayerOnShow, c.player);
+        }
+        EXPECT_EQ(boxes.Texts().size(), c.boxes);
+        if (c.option == 6) {
+            EXPECT_EQ(ContractTermsMode, c.manager == 3 || c.club == 60 ? 2 : 3);
+        }
+    }
+}
+
+class ManagerEventsOfferTest : public SeasonTest {};
+
+TEST_F(ManagerEventsOfferTest, AnOfferForAPlayerOnSaleOpensTheBidScreenUnlessItIsTooLowOrFromTooFarDown) {
+    const World world = BuildWorld();
+    ClearHumanBusiness();
+    ClearStadiumPlans();
+    SackedManager = JobOfferManager = 0;
+    JobOfferClub = -1;
+    JobApplication.fill({-1, -1, -1});
+    const int16_t selling = world.divisions[0][0], buying = world.divisions[2][0];
+    SetClubControl(selling, 2);
+    int16_t player = -1;
+    for (int16_t p = world.firstSquadPlayer; player < 0; ++p)
+        if (GetPlayerClub(p) == selling) player = p;
+    SeasonCalendar.DayNo = 100;
+    MessageBoxCapture boxes;
+    for (int32_t shirt : {0, 4}) {
+        SCOPED_TRACE(shirt);
+        ClearHumanBusiness();
+        SetPlayerShirt(player, shirt);
+        TBX_AddHumanSale(2, player, buying);
+        const int32_t value = TBX_GetPlayerMarketValue(player);
+        int16_t patience = 0;
+        const int32_t offer = TBX_ComputeClubOffer(player, value, 0, buying, &patience, 0);
+        MenuOption = 75;
+        CheckManagerEvents();
+        EXPECT_EQ(OtherClubOnShow, buying);
+        EXPECT_EQ(PlayerOnShow, player);
+        // A first-team player is not sold to a club more than one division below.
+        const bool withdrawn = SaleOfferTooLow(offer, value) || shirt != 0;
+        EXPECT_EQ(MenuOption, withdrawn ? 3 : 10);
+        EXPECT_EQ(TBX_FindManagerWithSales(), withdrawn ? 0 : 2);
+    }
+}
+
+} // namespace
