@@ -259,11 +259,16 @@ TEST_F(FrontEndTest, TheNationChoiceLoadsTheSurnamesAndANewGameIsMadeThenComplet
     for (int16_t p = 0; p < FullPlayerCount; ++p)
         if (GetPlayerClub(p) == club && GetPlayerShirt(p) >= 1 && GetPlayerShirt(p) <= 11) ++shirts;
     EXPECT_EQ(shirts, 11);
-    // Today is played without the day screen, then the manager events choose the Office.
+    // Today is played without the day screen, then the manager events choose the Office, or the offer
+    // that a computer club made today for one of his players.
     const int16_t today = SeasonCalendar.DayNo;
     TurnWith(37, "wait 1000000\n");
     EXPECT_EQ(SeasonCalendar.DayNo, today + 1);
-    EXPECT_EQ(MenuOption, 3);
+    if (TBX_FindManagerWithSales() != 0) {
+        EXPECT_TRUE(MenuOption == 10 || MenuOption == 27) << MenuOption;
+    } else {
+        EXPECT_EQ(MenuOption, 3);
+    }
 }
 
 // ---- Manager events ----
