@@ -93,6 +93,8 @@ int16_t SearchReserves(Search search, int16_t club, int16_t kind, int32_t looks)
         const int32_t stored = ReserveOf(slot);
         if (stored == kNoReserve || GetReservePicked(slot) == 1 || !Matches(slot, search, club)) continue;
         const auto player = static_cast<int16_t>(stored);
+        // A reserve hurt or banned while he was lent out cannot fill a shirt either.
+        if (GetPlayerInFlag(player) || IsPlayerUnderSusp(player) > 0) continue;
         if (kind >= 0 && !OfKind(player, kind)) continue;
         if (looks < 0) return slot;
         if (looked++ > looks) return -1;
@@ -185,6 +187,15 @@ int16_t FindReserveSlot(int16_t player) {
     for (int16_t slot = 0; slot < kReserveSlots; ++slot)
         if (ReserveOf(slot) == player) return slot;
     return -1;
+}
+
+void ClearClubReserveShirts(int16_t club) {
+    for (int16_t slot = 0; slot < kReserveSlots; ++slot) {
+        const int32_t stored = ReserveOf(slot);
+        if (stored == kNoReserve || GetReserveInUse(slot) == 0) continue;
+        const auto player = static_cast<int16_t>(stored);
+        if (GetPlayerClub(player) == club) SetPlayerShirt(player, 0);
+    }
 }
 
 void ReleaseUnpickedReserves(int16_t club) {

@@ -18,6 +18,9 @@ void RebuildReservePool();
 int16_t TakeReservePlayer(int16_t club, int16_t kind);
 // The entry that lists the player, else -1.
 int16_t FindReserveSlot(int16_t player);
+// Before a computer club's shirts are given afresh: its reserves lose theirs too, also one its squad
+// list had no room for.
+void ClearClubReserveShirts(int16_t club);
 // After a club's shirts are given: its reserves without a shirt and not picked today go back to the pool.
 void ReleaseUnpickedReserves(int16_t club);
 // Full players whose club is the pool.

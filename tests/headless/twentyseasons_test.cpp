@@ -117,9 +117,13 @@ std::string PlayersFault(const std::array<SpecialRecord, kSpecialRecords>& speci
     for (int32_t q = 0; q < PlayerTotal; ++q) {
         const auto p = static_cast<int16_t>(q);
         const int named = entries[static_cast<size_t>(q)];
-        if (named > 1 || (GetPlayerInFlag(p) != 0) != (named == 1))
+        // An extra player's record has no injured flag.
+        const bool flagged = q < FullPlayerCount ? GetPlayerInFlag(p) != 0 : named == 1;
+        if (named > 1 || flagged != (named == 1))
             return "player " + std::to_string(p) + " injured " + std::to_string(GetPlayerInFlag(p)) +
-                   " with " + std::to_string(named) + " entries";
+                   " with " + std::to_string(named) + " entries (club " + std::to_string(GetPlayerClub(p)) +
+                   ", age field " + std::to_string(GetPlayerAge(p)) + ", wage " +
+                   std::to_string(GetPlayerWage(p)) + ")";
         if (q >= FullPlayerCount) continue;
         const int32_t club = GetPlayerClub(p);
         if (club >= kClubNumbers && club != kOverseasClub && club != kReservePoolClub && club != kFreeClub)

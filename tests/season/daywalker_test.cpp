@@ -93,8 +93,11 @@ TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
         sortingDays += keyDays_[static_cast<size_t>(season)].Finalday + 1;
         const std::pair<int, int> expected[] = {
             {first + 233 - 8, 36}, {first + 233 - 1, 37}, {first + 233, 38}, {first + 307, 1030}};
-        for (auto [day, kind] : expected)
-            EXPECT_EQ(kinds[std::make_pair(season, day)], std::vector<int>{kind}) << season;
+        for (auto [day, kind] : expected) {
+            std::vector<int> shown = kinds[std::make_pair(season, day)];
+            std::erase(shown, -1); // the clubs' news of the day
+            EXPECT_EQ(shown, std::vector<int>{kind}) << season;
+        }
     }
 
     std::map<std::string, int> calls;
