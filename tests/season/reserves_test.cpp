@@ -156,6 +156,20 @@ TEST_F(ReservesTest, TheSearchesInTheirOrder) {
     }
 }
 
+// A reserve hurt or banned while lent out is passed over until he is fit and free again.
+TEST_F(ReservesTest, AnInjuredOrBannedReserveIsPassedOver) {
+    EmptyTable();
+    const int16_t injured = Pool(), banned = Pool(), fit = Pool();
+    SetPlayerInjFlag(injured, 1);
+    SetPlayerSuspension(banned, 2);
+    for (int16_t slot = 0; slot < 3; ++slot) Entry(slot, static_cast<int16_t>(injured + slot), 1);
+    EXPECT_EQ(TakeReservePlayer(1, 5), fit);
+    SetReservePicked(2, 1);
+    EXPECT_EQ(TakeReservePlayer(1, 5), -1);
+    SetPlayerInjFlag(injured, 0);
+    EXPECT_EQ(TakeReservePlayer(1, 5), injured);
+}
+
 // Running out leaves the shirt empty and tells the log, with the clubs' sizes and cash, and the squad
 // list that the selection walks stays as it was.
 TEST_F(ReservesTest, RunningOutGivesNobodyAndKeepsTheSquadList) {
