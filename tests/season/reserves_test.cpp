@@ -207,6 +207,12 @@ TEST_F(ReservesTest, AClubsUnpickedReservesWithoutAShirtGoBackToThePool) {
     EXPECT_EQ(GetPlayerClub(elsewhere), 2);
     ClearReservePicks();
     EXPECT_EQ(GetReservePicked(1), 0);
+
+    // A new selection takes back the shirts of the club's reserves in use, and only theirs.
+    SetPlayerShirt(elsewhere, 3);
+    ClearClubReserveShirts(1);
+    EXPECT_EQ(GetPlayerShirt(shirted), 0);
+    EXPECT_EQ(GetPlayerShirt(elsewhere), 3);
 }
 
 } // namespace
