@@ -69,6 +69,10 @@ int16_t AvailableOf(int32_t members, int32_t unavailable) {
 
 } // namespace
 
+bool IsSquadMember(int16_t player) {
+    return PlaceInSquad(player).listed;
+}
+
 void BuildSquadList(int16_t club) {
     SquadList.fill(-1);
     SquadCount = SquadKeepers = SquadDefenders = SquadMidfielders = SquadForwards = 0;
