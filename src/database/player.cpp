@@ -1,5 +1,7 @@
 #include "database/player.h"
 
+#include <algorithm>
+
 #include "database/club.h"
 #include "database/dataerror.h"
 #include "database/smalltables.h"
@@ -510,6 +512,22 @@ int32_t GetPlayerLoanClub(int16_t player) {
     for (int16_t slot = 0; slot < kLoanSlots; ++slot)
         if (GetLoanPlayer(slot) == player) return GetLoanClub(slot);
     DataError("Player has loan flag set but no loan club: '%d'", player);
+}
+
+int16_t NextPlayerOfClub(int32_t club, int32_t from) {
+    if (from < 0) from = 0;
+    const int32_t fullEnd = std::min<int32_t>(FullPlayerCount, kMaxFullPlayers);
+    for (int32_t p = from; p < fullEnd; ++p)
+        if (static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(p)], kClub.bits)) == club)
+            return static_cast<int16_t>(p);
+    for (int32_t p = std::max(from, fullEnd); p < PlayerTotal; ++p) {
+        const int slot = ExtraSlot(p);
+        if (slot < 0) DataError(kBeyondGet, kClub.name, p);
+        if (static_cast<int32_t>(Read(ExtraPlayerRecords[static_cast<size_t>(slot)], kClub.extraBits)) ==
+            club)
+            return static_cast<int16_t>(p);
+    }
+    return -1;
 }
 
 int32_t GetPlayerCupTied(int16_t player, int32_t cup) {

@@ -203,6 +203,29 @@ TEST_F(PlayerRecordTest, LoanClubIsTheFirstLoanOfThePlayer) {
     EXPECT_EQ(GetPlayerLoanClub(p), 9);
 }
 
+TEST_F(PlayerRecordTest, NextPlayerOfClubWalksFullThenExtraPlayers) {
+    const int16_t a = AddFullPlayer({.club = 7});
+    AddFullPlayer({.club = 8});
+    const int16_t b = AddFullPlayer({.club = 7});
+    AddExtraPlayer({.club = 8});
+    const int16_t c = AddExtraPlayer({.club = 7});
+    std::vector<int16_t> walked;
+    for (int16_t p = NextPlayerOfClub(7, 0); p >= 0; p = NextPlayerOfClub(7, p + 1)) walked.push_back(p);
+    EXPECT_EQ(walked, (std::vector<int16_t>{a, b, c}));
+    EXPECT_EQ(NextPlayerOfClub(7, -5), a);
+    EXPECT_EQ(NextPlayerOfClub(7, b + 1), c);
+    EXPECT_EQ(NextPlayerOfClub(7, c + 1), -1);
+    EXPECT_EQ(NextPlayerOfClub(9, 0), -1);
+    EXPECT_EQ(NextPlayerOfClub(-1, 0), -1);
+}
+
+TEST_F(PlayerRecordTest, NextPlayerOfClubBeyondTheRecordsEndsTheRun) {
+    AddFullPlayer({.club = 1});
+    PlayerTotal = static_cast<uint16_t>(FullPlayerCount + kMaxExtraPlayers + 1);
+    EXPECT_DATA_ERROR(NextPlayerOfClub(2, 0), Format("Trying to get Club of player beyond the last : '%d'",
+                                                     FullPlayerCount + kMaxExtraPlayers, 0));
+}
+
 // Morale moves by a percentage of itself plus one, twice as far down for a player abroad.
 struct MoraleCase {
     int32_t morale;
