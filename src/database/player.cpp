@@ -520,13 +520,18 @@ int16_t NextPlayerOfClub(int32_t club, int32_t from) {
     for (int32_t p = from; p < fullEnd; ++p)
         if (static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(p)], kClub.bits)) == club)
             return static_cast<int16_t>(p);
-    for (int32_t p = std::max(from, fullEnd); p < PlayerTotal; ++p) {
-        const int slot = ExtraSlot(p);
-        if (slot < 0) DataError(kBeyondGet, kClub.name, p);
-        if (static_cast<int32_t>(Read(ExtraPlayerRecords[static_cast<size_t>(slot)], kClub.extraBits)) ==
-            club)
-            return static_cast<int16_t>(p);
+    // The bounds of the extra records are tested once, not for every player.
+    const int32_t extraEnd =
+        std::min({static_cast<int32_t>(PlayerTotal), FullPlayerCount + kMaxExtraPlayers, kMaxPlayers});
+    int32_t p = std::max(from, fullEnd);
+    if (p >= FullPlayerCount) {
+        for (; p < extraEnd; ++p) {
+            const auto slot = static_cast<size_t>(p - FullPlayerCount);
+            if (static_cast<int32_t>(Read(ExtraPlayerRecords[slot], kClub.extraBits)) == club)
+                return static_cast<int16_t>(p);
+        }
     }
+    if (p < PlayerTotal) DataError(kBeyondGet, kClub.name, p);
     return -1;
 }
 
