@@ -517,9 +517,19 @@ int32_t GetPlayerLoanClub(int16_t player) {
 int16_t NextPlayerOfClub(int32_t club, int32_t from) {
     if (from < 0) from = 0;
     const int32_t fullEnd = std::min<int32_t>(FullPlayerCount, kMaxFullPlayers);
-    for (int32_t p = from; p < fullEnd; ++p)
-        if (static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(p)], kClub.bits)) == club)
-            return static_cast<int16_t>(p);
+    // 1 or 0, so that four of them combine without a branch between them.
+    const auto holds = [club](int32_t p) -> int {
+        return static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(p)], kClub.bits)) == club ? 1 : 0;
+    };
+    int32_t full = from;
+    // Four records a step with one branch: most players belong to other clubs.
+    for (; full + 4 <= fullEnd; full += 4) {
+        if ((holds(full) | holds(full + 1) | holds(full + 2) | holds(full + 3)) == 0) continue;
+        for (int32_t p = full;; ++p)
+            if (holds(p)) return static_cast<int16_t>(p);
+    }
+    for (; full < fullEnd; ++full)
+        if (holds(full)) return static_cast<int16_t>(full);
     // The bounds of the extra records are tested once, not for every player.
     const int32_t extraEnd =
         std::min({static_cast<int32_t>(PlayerTotal), FullPlayerCount + kMaxExtraPlayers, kMaxPlayers});
