@@ -857,14 +857,6 @@ int16_t PermLoadResult(int16_t result) {
     return result == kFileOk || result == kFileWrongFormat ? result : kPermFileFailed;
 }
 
-void CopyTypedNameOverSurname0() {
-    // Surname entries are 17 bytes; a longer name stops there rather than run into surname 1.
-    size_t length = strnlen(ManagerTypedName.data(), kTypedNameSize);
-    if (length > kSurnameSize - 1) length = kSurnameSize - 1;
-    std::memcpy(SurnameTable.data(), ManagerTypedName.data(), length);
-    std::memset(SurnameTable.data() + length, 0, kSurnameSize - length);
-}
-
 // Both files are in hand: checked as a whole, then into the game, then what is not saved is rebuilt.
 int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     if (!IsSavedGameValid(save, perm)) return kFileWrongFormat;
@@ -899,6 +891,14 @@ int16_t LoadTeamStaged(int16_t code, const StagedBlocks& team, int16_t slot) {
 }
 
 } // namespace
+
+void CopyTypedNameOverSurname0() {
+    // Surname entries are 17 bytes; a longer name stops there rather than run into surname 1.
+    size_t length = strnlen(ManagerTypedName.data(), kTypedNameSize);
+    if (length > kSurnameSize - 1) length = kSurnameSize - 1;
+    std::memcpy(SurnameTable.data(), ManagerTypedName.data(), length);
+    std::memset(SurnameTable.data() + length, 0, kSurnameSize - length);
+}
 
 void SetSaveGameHook(SaveGameHook hook) {
     g_saveHook = hook;
