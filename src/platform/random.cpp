@@ -114,6 +114,36 @@ int32_t PeekGameRandomStrides(int32_t modulus) {
     return sum + static_cast<int32_t>(remainders);
 }
 
+int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32_t end) {
+    // The first stop beyond where the walk stands.
+    auto next = stops.begin();
+    auto landed = [&](int32_t k) {
+        while (next != stops.end() && *next < k) ++next;
+        return next != stops.end() && *next == k;
+    };
+    int32_t k = GameRandom() % modulus;
+    if (k >= end) return -1;
+    if (landed(k)) return k;
+    std::array<int, kGameRandomRun> draws{};
+    for (;;) {
+        const int32_t reach = k + PeekGameRandomStrides(modulus);
+        if (reach < end && (next == stops.end() || *next > reach)) {
+            SkipGameRandom(kGameRandomRun);
+            k = reach;
+            continue;
+        }
+        PeekGameRandom(draws);
+        for (int used = 1; used <= kGameRandomRun; ++used) {
+            k += draws[static_cast<size_t>(used - 1)] % modulus + 1;
+            if (k >= end || landed(k)) {
+                SkipGameRandom(used);
+                return k >= end ? -1 : k;
+            }
+        }
+        SkipGameRandom(kGameRandomRun);
+    }
+}
+
 void ScriptGameRandom(std::span<const int> values) {
     g_script.assign(values.begin(), values.end());
     g_scriptAt = 0;

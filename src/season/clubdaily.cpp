@@ -71,9 +71,8 @@ void BuildRosters() {
     }
 }
 
-// A team-mate of the same outlook in better spirits, found by a walk with random strides: from the
-// first draw's place, one more draw a step, until a match or the end of the table. Only the team-mates
-// who would match can stop it, so a run of strides that passes none of them is taken whole.
+// A team-mate of the same outlook in better spirits, found by a walk with random strides from the first
+// draw's place; only the team-mates who would match can stop it.
 int16_t FindLikeMindedTeamMate(int16_t player, int32_t club) {
     const int32_t outlook = GetPlayerPersonalityStat(player, kStatOutlook);
     const int32_t morale = GetPlayerMorale(player);
@@ -81,37 +80,7 @@ int16_t FindLikeMindedTeamMate(int16_t player, int32_t club) {
     for (int16_t mate : g_roster[static_cast<size_t>(club)])
         if (GetPlayerPersonalityStat(mate, kStatOutlook) == outlook && GetPlayerMorale(mate) > morale)
             matches.push_back(mate);
-    auto matchAt = [&](int32_t k) { return std::binary_search(matches.begin(), matches.end(), k); };
-    // Whether a match lies in (from, to].
-    auto matchWithin = [&](int32_t from, int32_t to) {
-        const auto next = std::upper_bound(matches.begin(), matches.end(), from);
-        return next != matches.end() && *next <= to;
-    };
-    int32_t k = GameRandom() % 5;
-    if (k >= FullPlayerCount) return -1;
-    if (matchAt(k)) return static_cast<int16_t>(k);
-    std::array<int, kGameRandomRun> draws{};
-    for (;;) {
-        const int32_t reach = k + PeekGameRandomStrides(5);
-        if (reach < FullPlayerCount && !matchWithin(k, reach)) {
-            SkipGameRandom(kGameRandomRun);
-            k = reach;
-            continue;
-        }
-        PeekGameRandom(draws);
-        for (int used = 1; used <= kGameRandomRun; ++used) {
-            k += draws[static_cast<size_t>(used - 1)] % 5 + 1;
-            if (k >= FullPlayerCount) {
-                SkipGameRandom(used);
-                return -1;
-            }
-            if (matchAt(k)) {
-                SkipGameRandom(used);
-                return static_cast<int16_t>(k);
-            }
-        }
-        SkipGameRandom(kGameRandomRun);
-    }
+    return static_cast<int16_t>(WalkRandomStrides(matches, 5, FullPlayerCount));
 }
 
 // A clash with the team-mate; false when it ends the player's day.
@@ -162,7 +131,7 @@ void RelationshipEvents(int16_t player) {
         NationalityGroup(GetClubNation(club)) != NationalityGroup(GetPlayerNationality(player)))
         CheckCompatriots(player);
 
-    const int16_t mate = FindOppositeTeamMate(player);
+    const int16_t mate = FindOppositeTeamMate(player, g_roster[static_cast<size_t>(clubNumber)]);
     const bool grumble = GameRandom() % 20 == 1;
     if (grumble && mate != -1 && control != 0) {
         const int16_t kind = IsManagerOrPlayingManager(mate) ? kNewsUneasyWithManagement

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -126,6 +127,37 @@ TEST(GameRandom, RunsAtOnceAreTheSingleDraws) {
     SeedGameRandom(9);
     for (int k = 0; k < 5; ++k) GameRandom();
     EXPECT_EQ(GameRandomState(), skipped);
+}
+
+// The walk that takes whole runs lands where the walk of single strides lands, with the same draws:
+// stops at the start, within the first run, far down the table, past its end, or none.
+TEST(GameRandom, TheStrideWalkIsTheWalkOfSingleStrides) {
+    const int32_t end = 3000;
+    const std::vector<std::vector<int16_t>> stopSets = {
+        {},          {0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {40}, {1500}, {2990, 2995, 2999}, {700, 1400, 2100},
+        {3000, 3001}};
+    for (uint32_t seed : {3u, 77u, 0xfeedu}) {
+        for (int32_t modulus : {5, 10}) {
+            for (const auto& stops : stopSets) {
+                SeedGameRandom(seed);
+                const int32_t walked = WalkRandomStrides(stops, modulus, end);
+                const uint32_t after = GameRandomState();
+
+                SeedGameRandom(seed);
+                int32_t want = -1;
+                for (int32_t k = GameRandom() % modulus; k < end;) {
+                    if (std::find(stops.begin(), stops.end(), k) != stops.end()) {
+                        want = k;
+                        break;
+                    }
+                    const int32_t stride = GameRandom() % modulus + 1;
+                    k += stride;
+                }
+                EXPECT_EQ(walked, want) << seed << " modulus " << modulus;
+                EXPECT_EQ(GameRandomState(), after) << seed << " modulus " << modulus;
+            }
+        }
+    }
 }
 
 } // namespace
