@@ -91,7 +91,9 @@ void SkipGameRandom(int draws) {
     random_detail::gameState = kJump.multiplier[j] * random_detail::gameState + kJump.increment[j];
 }
 
-int32_t PeekGameRandomStrides(int32_t modulus) {
+// The daily walks spend most of their time here: where the processor has the wider lanes, they take
+// eight draws at once.
+__attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomStrides(int32_t modulus) {
     if (modulus <= 0) return 0;
     int32_t sum = kGameRandomRun;
     if (random_detail::scripted || modulus > GAME_RAND_MAX) {
