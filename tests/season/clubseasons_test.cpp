@@ -12,6 +12,7 @@
 #include "season/matchday.h"
 #include "support/daywalker.h"
 #include "support/seasonchecks.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
@@ -30,6 +31,7 @@ double MeanTeamwork(const World& world) {
 class ClubSeasonsTest : public SeasonTest, public ::testing::WithParamInterface<int8_t> {};
 
 TEST_P(ClubSeasonsTest, TwoSeasonsKeepThePlayersAndBooksInRange) {
+    const StandardTacticsScope tactics;
     const World world = BuildWorld({.nation = GetParam(), .squadSize = 16});
     DayWalker walker;
     walker.AddSeasonStart(LayOutFirstSeason);
