@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/career.h"
 #include "database/funcs.h"
@@ -110,6 +112,68 @@ TEST_F(PlayerHistoryTest, APlayerWithoutHistoryShowsAnEmptyList) {
     const std::vector<std::string> texts = Texts(passes[0].draws);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Player History"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "(On Loan)"), texts.end());
+}
+
+TEST_F(PlayerHistoryTest, TheRowTemplateSetsEachColumnAtItsPlaceAndAlignment) {
+    for (size_t n = 0; n < 3; ++n) Season(n, 3, uint32_t(n), uint32_t(20 + n), uint32_t(n), n == 1);
+    Show("");
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& draws = passes[0].draws;
+    auto at = [&](const std::string& text, int16_t y) -> const DrawTraceEntry* {
+        for (const DrawTraceEntry& e : draws)
+            if (e.kind == DrawKind::Text && e.text == text && e.y == y) return &e;
+        ADD_FAILURE() << text << " not at y " << y;
+        return nullptr;
+    };
+    const std::string club = TBX_GetTeamName(TBX_GetClubTeamNumber(3));
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const int16_t y = int16_t(100 + 24 * r);
+        // The first year ends at 90, the dash is centred on 100, the rest start at their columns.
+        const DrawTraceEntry* first = at(std::to_string(1998 + r), y);
+        const DrawTraceEntry* dash = at("-", y);
+        const DrawTraceEntry* second = at(std::to_string(1999 + r), y);
+        const DrawTraceEntry* name = at(club, y);
+        const DrawTraceEntry* goals = at(std::to_string(r), y);
+        const DrawTraceEntry* apps = at(std::to_string(20 + r), y);
+        ASSERT_TRUE(first && dash && second && name && goals && apps);
+        EXPECT_EQ(first->x + first->w, 90);
+        EXPECT_EQ(dash->x + dash->w / 2, 100);
+        EXPECT_EQ(second->x, 110);
+        EXPECT_EQ(name->x, 200);
+        EXPECT_EQ(goals->x, 300);
+        EXPECT_EQ(apps->x, 400);
+        for (const DrawTraceEntry* e : {first, second, name, goals, apps}) {
+            EXPECT_EQ(e->font, 1);
+            EXPECT_EQ(e->textColour, 0);
+        }
+    }
+    const DrawTraceEntry* loan = at("(On Loan)", 124);
+    ASSERT_NE(loan, nullptr);
+    EXPECT_EQ(loan->x, 500);
+    // Each row's stripe, 550x24 at (45, -4) from the row.
+    int stripes = 0;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::ShadedBox && e.x == 45 && e.w == 550 && e.h == 24 &&
+            (e.y + 4 - 100) % 24 == 0)
+            ++stripes;
+    EXPECT_GE(stripes, 3);
+    // The heads in font 1 at y 70; the title in font 2, its name left of x 80 and "Player History" ending
+    // at 480.
+    for (const auto& [text, x] :
+         {std::pair<const char*, int>{"Season", 100}, {"Club", 200}, {"Goals", 300}, {"Appearances", 400}}) {
+        const DrawTraceEntry* e = at(text, 70);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->x, x);
+        EXPECT_EQ(e->font, 1);
+    }
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.text == "Player History") {
+            EXPECT_EQ(e.font, 2);
+            EXPECT_EQ(e.x + e.w, 480);
+        } else if (e.kind == DrawKind::Text && e.text == TBX_GetPlayerName(player) && e.font == 2) {
+            EXPECT_EQ(e.x, 80);
+        }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,72 @@ TEST_F(SquadScreenTest, AnotherClubsStatsShowItsAutomaticChoicesAndIgnoreTheButt
         const std::vector<std::string> texts = Texts(passes.back().draws);
         EXPECT_NE(std::find(texts.begin(), texts.end(), TBX_GetPlayerName(captain)), texts.end());
     }
+}
+
+TEST_F(SquadScreenTest, SquadStatsRowsStandInTheirColumnsColouredByBand) {
+    // Eleven players of flat skills across the bands.
+    const uint8_t levels[] = {98, 91, 90, 80, 76, 75, 50, 31, 30, 16, 10};
+    for (int i = 0; i < 11; ++i) {
+        SetFlatProfile(200 + i, levels[i]);
+        players.push_back(AddFullPlayer({.club = kClub,
+                                         .position = 6,
+                                         .physicalStats = 200 + i,
+                                         .abilityStats = 200 + i,
+                                         .shirt = i + 1}));
+    }
+    StatsView = 1;
+    StatsSortKey = 30;
+    StatsTypeOn = 0;
+    ASSERT_TRUE(Turn("screen 30\nwait 30\nclick 590 456\n", 30));
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& draws = passes[0].draws;
+    std::set<int16_t> colours;
+    for (int r = 0; r < 11; ++r) {
+        SCOPED_TRACE(r);
+        const int16_t y = int16_t(108 + 26 * r);
+        const int16_t p = StatsRowList[size_t(r)];
+        // The name at 50 + 24 in font 1 and colour 0; the side column and the shirt number in font 0.
+        const DrawTraceEntry* name = nullptr;
+        for (const DrawTraceEntry& e : draws)
+            if (e.kind == DrawKind::Text && e.y == y && e.text == TBX_GetPlayerName(p)) name = &e;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->x, 74);
+        EXPECT_EQ(name->font, 1);
+        EXPECT_EQ(name->textColour, 0);
+        bool shirt = false, badge = false;
+        for (const DrawTraceEntry& e : draws) {
+            if (e.kind == DrawKind::Text && e.x == 53 && e.y == y + 8 && e.font == 0 &&
+                e.text == std::to_string(TBX_GetPlayerShirt(p)))
+                shirt = true;
+            if (e.kind == DrawKind::Icon && e.x == 52 && e.y == y + 8 && e.number == 94) badge = true;
+        }
+        EXPECT_TRUE(shirt);
+        EXPECT_TRUE(badge);
+        // The nine values centred on 50 + 176 + 40c, each in its band's colour.
+        for (int c = 1; c <= 9; ++c) {
+            const int16_t value = StatsValues[size_t(c - 1)][size_t(r)];
+            const DrawTraceEntry* v = nullptr;
+            for (const DrawTraceEntry& e : draws)
+                if (e.kind == DrawKind::Text && e.y == y && e.x + e.w / 2 == 50 + 176 + 40 * c) v = &e;
+            ASSERT_NE(v, nullptr) << c;
+            EXPECT_EQ(v->text, std::to_string(value)) << c;
+            EXPECT_EQ(v->font, 1) << c;
+            EXPECT_EQ(v->textColour, StatBandColour(value)) << c;
+            colours.insert(v->textColour);
+        }
+    }
+    EXPECT_EQ(colours.size(), 5u);
+    // The column heads: buttons 34x24 at y 70 from x 252 every 40; the title's two parts in font 2.
+    int heads = 0;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Button && e.y == 70 && e.w == 34 && e.h == 24 && (e.x - 252) % 40 == 0)
+            ++heads;
+    EXPECT_EQ(heads, 9);
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.text == "Squad Stats") {
+            EXPECT_EQ(e.font, 2);
+            EXPECT_EQ(e.x + e.w, 480);
+        }
 }
 
 } // namespace
