@@ -187,9 +187,12 @@ public:
     int16_t club = -1;
 };
 
+// What does not hang on the played nation runs on a game of the first.
+class FirstNationScreenTest : public ScreenTest {};
+
 // ---- Contract Terms and the manager's name ----
 
-TEST_P(ScreenTest, ContractTermsOpensOnYesForEveryClauseWhateverTheClubHad) {
+TEST_P(FirstNationScreenTest, ContractTermsOpensOnYesForEveryClauseWhateverTheClubHad) {
     for (auto set : {TBX_SetClubContractClause, TBX_SetClubTrainingClause, TBX_SetClubHiringClause,
                      TBX_SetClubStadiumClause, TBX_SetClubTarrowbyClause})
         set(club, 0);
@@ -214,7 +217,7 @@ TEST_P(ScreenTest, ContractTermsOpensOnYesForEveryClauseWhateverTheClubHad) {
     EXPECT_TRUE(Drew(draws, TeamName(club)));
 }
 
-TEST_P(ScreenTest, TheChoosingManagerTakesTheClubWithHisReputationRaisedAndHisOwnShirtCleared) {
+TEST_P(FirstNationScreenTest, TheChoosingManagerTakesTheClubWithHisReputationRaisedAndHisOwnShirtCleared) {
     const struct {
         int16_t selecting;
         int32_t reputation, clubRep;
@@ -245,7 +248,7 @@ TEST_P(ScreenTest, TheChoosingManagerTakesTheClubWithHisReputationRaisedAndHisOw
     }
 }
 
-TEST_P(ScreenTest, TheNewGamesTacticIsTheClubsFormationInItsManagersStyle) {
+TEST_P(FirstNationScreenTest, TheNewGamesTacticIsTheClubsFormationInItsManagersStyle) {
     for (TacticRecord& t : CustomTactics) t.fill(0x11);
     TakeClub();
     const int16_t formation = TBX_GetFormation(club);
@@ -256,7 +259,7 @@ TEST_P(ScreenTest, TheNewGamesTacticIsTheClubsFormationInItsManagersStyle) {
     for (const TacticRecord& t : CustomTactics) EXPECT_TRUE(CustomTacticEmpty(t));
 }
 
-TEST_P(ScreenTest, RejectingTheNewGamesClubGoesBackToSelectTeamWithTheClubFree) {
+TEST_P(FirstNationScreenTest, RejectingTheNewGamesClubGoesBackToSelectTeamWithTheClubFree) {
     TakeClub();
     ContractTermsMode = 0;
     SelectingManager = 1;
@@ -266,7 +269,7 @@ TEST_P(ScreenTest, RejectingTheNewGamesClubGoesBackToSelectTeamWithTheClubFree) 
     EXPECT_EQ(TBX_FindHumanClub(1), -1);
 }
 
-TEST_P(ScreenTest, TheDefaultNameLeavesTheWordAloneAndATypedOneKeepsNoTrailingSpaces) {
+TEST_P(FirstNationScreenTest, TheDefaultNameLeavesTheWordAloneAndATypedOneKeepsNoTrailingSpaces) {
     TakeClub();
     EXPECT_STREQ(TBX_GetPlayerName(0), "Tarrowby");
     EXPECT_TRUE(Drew(draws, "Input Manager Name"));
@@ -338,7 +341,7 @@ const std::string kSquad = Click(200, 455);
 constexpr int kDoneEntryX = 500;
 constexpr std::array<int, 3> kDoneEntryY = {425, 445, 465};
 
-TEST_P(ScreenTest, TheDoneListOffersTheDaysOrTheGameAndItsEntriesLeadThere) {
+TEST_P(FirstNationScreenTest, TheDoneListOffersTheDaysOrTheGameAndItsEntriesLeadThere) {
     TakeClub();
     const int16_t firstDay = SeasonCalendar.DayNo;
     const int16_t opponent = ClubsOf(0)[1];
@@ -433,7 +436,7 @@ void ShowResults(ScreenTest* t, const std::vector<LaidMatch>& matches, const std
 constexpr int kHomeMarkLeft = 32 + 162;
 constexpr int kAwayMarkRight = 32 + 218;
 
-TEST_P(ScreenTest, ADayOfFriendliesOpensOnTheirPageAndPagesWithoutResultsCannotBeChosen) {
+TEST_P(FirstNationScreenTest, ADayOfFriendliesOpensOnTheirPageAndPagesWithoutResultsCannotBeChosen) {
     const std::vector<int16_t> top = ClubsOf(0);
     ClubOnShow = top[0];
     ShowResults(this,
@@ -452,7 +455,7 @@ TEST_P(ScreenTest, ADayOfFriendliesOpensOnTheirPageAndPagesWithoutResultsCannotB
     EXPECT_FALSE(Drew(shown, GetText(1561)));
 }
 
-TEST_P(ScreenTest, APageOfSeventeenScrollsByOneRowToItsLastResult) {
+TEST_P(FirstNationScreenTest, APageOfSeventeenScrollsByOneRowToItsLastResult) {
     const std::vector<int16_t> top = ClubsOf(0);
     std::vector<int16_t> others;
     for (int16_t c : LeagueClubs())
@@ -573,7 +576,7 @@ TEST_P(ScreenTest, InternationalsAreNamedByNationAndTheTabsFollowThePlayedNation
     EXPECT_EQ(Drew(passes[0], GetText(TBX_GetDivisionNameTextId(4))), GetParam() != 1);
 }
 
-TEST_P(ScreenTest, AFullDayOfFriendliesListsSixteenRowsAndScrolls) {
+TEST_P(FirstNationScreenTest, AFullDayOfFriendliesListsSixteenRowsAndScrolls) {
     const std::vector<int16_t> clubs = LeagueClubs();
     std::vector<LaidMatch> matches;
     for (size_t i = 0; i < 130; ++i)
@@ -598,7 +601,7 @@ bool DrewPart(const Draws& draws, const std::string& part) {
     });
 }
 
-TEST_P(ScreenTest, ADayWithoutMatchesGoesStraightToTheBusyPanelWithTheDaysCountsCleared) {
+TEST_P(FirstNationScreenTest, ADayWithoutMatchesGoesStraightToTheBusyPanelWithTheDaysCountsCleared) {
     const std::vector<int16_t> top = ClubsOf(0);
     TBX_SetClubControl(club, 1);
     CurrentManager = 1;
@@ -624,7 +627,7 @@ TEST_P(ScreenTest, ADayWithoutMatchesGoesStraightToTheBusyPanelWithTheDaysCounts
     }
 }
 
-TEST_P(ScreenTest, DoAWeekPlaysOnToTheNextSaturday) {
+TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturday) {
     TakeClub();
     ASSERT_EQ(SeasonCalendar.Weekday, kSaturday);
     const int16_t start = SeasonCalendar.DayNo;
@@ -660,7 +663,7 @@ std::string DirectoryBytes(const std::vector<std::pair<std::string, std::string>
     return bytes;
 }
 
-TEST_P(ScreenTest, TheLoadSlotsAreBlankWithoutADirectoryAndSayOnceWhenItIsShort) {
+TEST_P(FirstNationScreenTest, TheLoadSlotsAreBlankWithoutADirectoryAndSayOnceWhenItIsShort) {
     const struct {
         const char* name;
         int size; // -1 no file
@@ -684,7 +687,7 @@ TEST_P(ScreenTest, TheLoadSlotsAreBlankWithoutADirectoryAndSayOnceWhenItIsShort)
     }
 }
 
-TEST_P(ScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHeld) {
+TEST_P(FirstNationScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHeld) {
     TakeClub();
     game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}, {"", ""}}));
     std::filesystem::create_directories(game / "SaveData/save1");
@@ -747,5 +750,6 @@ TEST(TacticNumbers, ANumberOutsideTheTablesEndsTheRunWhicheverCallTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nations, ScreenTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Nation0, FirstNationScreenTest, ::testing::Values(0));
 
 } // namespace
