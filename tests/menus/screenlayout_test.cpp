@@ -627,7 +627,7 @@ TEST_P(FirstNationScreenTest, ADayWithoutMatchesGoesStraightToTheBusyPanelWithTh
     }
 }
 
-TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturday) {
+TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturdayOrUntilTheManagerIsWanted) {
     TakeClub();
     ASSERT_EQ(SeasonCalendar.Weekday, kSaturday);
     const int16_t start = SeasonCalendar.DayNo;
@@ -636,18 +636,22 @@ TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturday) {
     DayAdvanceMode = 1;
     draws.clear();
     DoDayAdvance();
-    EXPECT_EQ(MenuOption, 3);
-    EXPECT_EQ(SeasonCalendar.DayNo, start + 7);
-    EXPECT_EQ(SeasonCalendar.Weekday, kSaturday);
+    // It stops on the Saturday, or on the first day that wants the manager elsewhere (an offer).
+    const int played = SeasonCalendar.DayNo - start;
+    EXPECT_GE(played, 1);
+    EXPECT_LE(played, 7);
+    EXPECT_TRUE(played == 7 ? SeasonCalendar.Weekday == kSaturday && MenuOption == 3 : MenuOption != 3)
+        << played << " days, MenuOption " << MenuOption;
     // A busy panel for each day.
     EXPECT_EQ(std::count_if(
                   draws.begin(), draws.end(),
                   [](const DrawTraceEntry& e) { return e.text.find("Managers busy") != std::string::npos; }),
-              7);
+              played);
     // "Do a Day" plays one.
+    MenuOption = 3;
     DayAdvanceMode = 0;
     DoDayAdvance();
-    EXPECT_EQ(SeasonCalendar.DayNo, start + 8);
+    EXPECT_EQ(SeasonCalendar.DayNo, start + played + 1);
 }
 
 // ---- The saved-game slots ----
