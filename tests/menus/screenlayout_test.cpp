@@ -31,6 +31,8 @@
 #include "platform/poll.h"
 #include "platform/timerint.h"
 #include "predict/predict.h"
+#include "query/dates.h"
+#include "query/fixtures.h"
 #include "query/humanbusiness.h"
 #include "query/jobs.h"
 #include "query/matchchoices.h"
@@ -380,6 +382,39 @@ TEST_P(FirstNationScreenTest, TheDoneListOffersTheDaysOrTheGameAndItsEntriesLead
             EXPECT_EQ(label[0].textColour == 9, !enabled) << labels[i];
         }
     }
+}
+
+TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAndShowsThePreview) {
+    TakeClub();
+    // The days up to the club's first match as the day screen plays them: the day's matches, then the
+    // season's day step.
+    const int16_t fixture = TBX_FindNextClubFixture(club);
+    ASSERT_GE(fixture, 0);
+    const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
+    for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
+        int16_t next = 0;
+        while (TBX_PlayMatchDay(&next) != 0) {
+        }
+        TBX_DoDay();
+    }
+    ASSERT_EQ(TBX_GetDayNo(), matchDay);
+    ASSERT_EQ(TBX_FindNextClubFixture(club), fixture);
+    // The new game's side is whole and has its captain: no message, the match day's advance.
+    DayAdvanceMode = -1;
+    Run(3, kOpenDone + Click(kDoneEntryX, kDoneEntryY[2]));
+    EXPECT_EQ(MenuOption, 62);
+    EXPECT_EQ(DayAdvanceMode, 2);
+    EXPECT_FALSE(Drew(draws, "Your side has no captain."));
+    EXPECT_FALSE(Drew(draws, "You don't have a full squad"));
+    // The day screen opens on the preview of his match: the date and both clubs, before the results.
+    RunScript("wait 30\n" + Click(590, 456), [] { DoDayScreen(); });
+    // The preview's date ends at (596, 40), right and bottom aligned; the header's stands elsewhere.
+    bool date = false;
+    for (const DrawTraceEntry& e : TextDraws(draws, DateLine1))
+        if (e.x + e.w == 596 && e.y + e.h == 40) date = true;
+    EXPECT_TRUE(date);
+    EXPECT_TRUE(Drew(draws, TeamName(int16_t(TBX_GetFixtureHome(fixture)))));
+    EXPECT_TRUE(Drew(draws, TeamName(int16_t(TBX_GetFixtureAway(fixture)))));
 }
 
 TEST_P(ScreenTest, TheDivisionListOffersTheConferenceOnlyInTheFirstNationAndShowsTheDivisionsFirstClub) {
