@@ -9,7 +9,7 @@
 #include "database/savegame.h"
 #include "database/texts.h"
 #include "headless/frontend.h"
-#include "headless/statehash.h"
+#include "menus/statehash.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/clubsquads.h"
