@@ -1,8 +1,8 @@
 // The Manager's Office on the data disc's game (nation 0, its first day), in 16 bits from the game's
 // own menu graphics: its init handler and one drawing pass, presented, as every pass of the screen
-// runs them; the init handler alone as it runs on arriving (the day's fixtures ordered, the division
-// found); and a whole entry pass, which paints and presents the full screen. Target: under 2 ms for
-// the first two.
+// runs them; and the init handler alone as it runs on arriving (the day's fixtures ordered, the
+// division found). Target: under 2 ms. (A whole entry pass is timed by the wipe of the screen change,
+// a tick at a time, not by its work.)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -37,8 +37,7 @@ void OpenOffice(const MenuItem* set = OfficeScreen) {
     DrawMenuPass(kMenuEnterAfresh); // the fixed picture, the fonts and icons loaded once
 }
 
-void CloseOffice(benchmark::State& state) {
-    state.counters["hotspots"] = double(MenuHotspots().size());
+void CloseOffice() {
     FreeMenuTables();
     StopMenuDisplay();
 }
@@ -49,24 +48,18 @@ const MenuItem kOfficeInitOnly[] = {OfficeScreen[0], {kItemEnd, 0, 0, 0, 0, null
 void BM_OfficeInitOnEntry(benchmark::State& state) {
     OpenOffice(kOfficeInitOnly);
     for (auto _ : state) DrawMenuPass(kMenuEnterAfresh);
-    CloseOffice(state);
-}
-
-void BM_OfficeEntryPass(benchmark::State& state) {
-    OpenOffice();
-    for (auto _ : state) DrawMenuPass(kMenuEnterAfresh);
-    CloseOffice(state);
+    CloseOffice();
 }
 
 void BM_OfficePass(benchmark::State& state) {
     OpenOffice();
     DrawMenuPass(kMenuRedraw);
     for (auto _ : state) DrawMenuPass(kMenuRedraw);
-    CloseOffice(state);
+    state.counters["hotspots"] = double(MenuHotspots().size());
+    CloseOffice();
 }
 
 BENCHMARK(BM_OfficePass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OfficeInitOnEntry)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OfficeEntryPass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
