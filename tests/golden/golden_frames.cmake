@@ -13,7 +13,7 @@ set(TB_GOLDEN_FRAMES
     "spine name 3e26f32fc746743c"
     "spine office d52b27db8de80adf"
     "spine busy 12018fe9ac07248f"
-    "spine results 1b568e8934100e74"
+    "spine results 21201d9d01399224"
     "spine slots 941f590e8a8bfc7a"
     "continue continue-slots 9ce7da9a7148d44e"
     "continue continue-office cfa8805f34a92595")
