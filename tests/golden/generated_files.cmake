@@ -339,7 +339,7 @@ set(TB_GENERATED_FILES
     "data/generated/cdcommon/sound/precrowd/sparsec3.wav d1adfee62f17cad3"
     "data/generated/cdcommon/sound/precrowd/sparsec4.wav 1924ef29e597acc4"
     "data/generated/disc/SaveData/perm100 3d2efb16bddc0c65"
-    "data/generated/disc/SaveData/save100 d330fcf601cf3601"
+    "data/generated/disc/SaveData/save100 e44c86daded02d99"
     "data/generated/hdcommon/TBX/Loaddata/player0.Dat 5670fc73c721f81b"
     "data/generated/hdcommon/TBX/Loaddata/player1.Dat be3210968a338b29"
     "data/generated/hdcommon/TBX/Loaddata/team0.Dat ebe33509d4e74cc5"
