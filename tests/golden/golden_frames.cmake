@@ -16,4 +16,9 @@ set(TB_GOLDEN_FRAMES
     "spine results 21201d9d01399224"
     "spine slots 941f590e8a8bfc7a"
     "continue continue-slots 9ce7da9a7148d44e"
-    "continue continue-office cfa8805f34a92595")
+    "continue continue-office cfa8805f34a92595"
+    "squad squad 8d7fce1e2b3a4a85"
+    "squad player-data df535e2e87b96d21"
+    "squad player-history 6b608d4647d73c67"
+    "squad squad-stats 286709819dfe0eef"
+    "squad compare 8cd12762c8989a1b")
