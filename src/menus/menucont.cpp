@@ -21,6 +21,7 @@
 #include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
 #include "menus/screens/screens.h"
+#include "menus/statehash.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "predict/predict.h"
@@ -368,17 +369,6 @@ void CreateNewGame() {
     SetBusyPointer(0);
 }
 
-void CompleteNewGame() {
-    SetBusyPointer(1);
-    TBX_HireComputerClubStaff();
-    TBX_ManageAllClubSquads(0);
-    TBX_HireCoachesForHumanClubs();
-    // Without a club chosen (the team choice is not built yet) there is no team to pick.
-    const int16_t club = TBX_FindHumanClub(1);
-    if (club >= 0) TBX_SelectClubTeam(club, kStartOfPlaySubstitutes);
-    SetBusyPointer(0);
-}
-
 void PlayToday() {
     ScoreFlashCount = 0;
     TBX_FindHumanFixtureToday();
@@ -391,7 +381,7 @@ void PlayToday() {
 
 void LoadDiscGame() {
     SetBusyPointer(1);
-    const bool loaded = LoadGame(kDataDiscSlot) >= 0;
+    const bool loaded = LoadGameLogged(kDataDiscSlot) >= 0;
     SetBusyPointer(0);
     // Without a game loaded the Office has nothing to show: the front menu stays.
     if (!loaded) {
@@ -458,6 +448,17 @@ void OfferForPlayerOnSale() {
 }
 
 } // namespace
+
+void CompleteNewGame() {
+    SetBusyPointer(1);
+    TBX_HireComputerClubStaff();
+    TBX_ManageAllClubSquads(0);
+    TBX_HireCoachesForHumanClubs();
+    // Without a club chosen (the team choice is not built yet) there is no team to pick.
+    const int16_t club = TBX_FindHumanClub(1);
+    if (club >= 0) TBX_SelectClubTeam(club, kStartOfPlaySubstitutes);
+    SetBusyPointer(0);
+}
 
 // ---- The front end ----
 

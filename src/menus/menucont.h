@@ -37,6 +37,9 @@ void DoMainMenuTurn();
 void ForgetScreenHistory();
 // Runs a set from inside an action, leaving MenuOption alone.
 void DoSubMenu(const MenuItem* set);
+// The start of play once human manager 1 has named himself: the clubs' staff and squads, then his
+// club's team picked.
+void CompleteNewGame();
 // Chooses the next screen after a day and after some screens.
 void CheckManagerEvents();
 // True when a club's offer for a player on sale is below 40 percent of his value (in whole

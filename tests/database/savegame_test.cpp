@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -18,11 +20,12 @@
 #include "database/smalltables.h"
 #include "database/texts.h"
 #include "headless/standin.h"
-#include "headless/statehash.h"
 #include "host/files.h"
 #include "menus/screendata.h"
+#include "menus/statehash.h"
 #include "menus/training.h"
 #include "platform/bytes.h"
+#include "platform/debug.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "season/calendar.h"
@@ -818,6 +821,36 @@ TEST_F(SaveGameTest, AKilledSaveLeavesTheOldSaveLoadable) {
     // The next save goes through over what was left.
     EXPECT_EQ(SaveGame(1), kFileOk);
     EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
+}
+
+// At the log level the front end's save and load name the state hash: the load's, taken before its
+// squad business, is the save's; below it they log no hash.
+TEST_F(SaveGameTest, TheLoggedSaveAndLoadNameOneStateHash) {
+    PlayGame(10);
+    DebugLevel = kStateHashLogLevel;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(SaveGameLogged(2), kFileOk);
+    const uint64_t saved = GameStateHash();
+    EXPECT_EQ(LoadGameLogged(7), kFileOpenFailed);
+    ResetDatabaseState();
+    BuildWorld({.nation = 0, .seed = 3});
+    ASSERT_EQ(LoadGameLogged(2), kFileOk);
+    const std::string logged = testing::internal::GetCapturedStdout();
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016" PRIx64, saved);
+    EXPECT_NE(logged.find("Saved slot 2: state hash " + std::string(hex) + "\n"), std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("Loaded slot 2: state hash " + std::string(hex) + ", surname 0 \"Kim Arbery\"\n"),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find("slot 7"), std::string::npos) << logged;
+
+    DebugLevel = kStateHashLogLevel - 1;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(SaveGameLogged(3), kFileOk);
+    ASSERT_EQ(LoadGameLogged(3), kFileOk);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("state hash"), std::string::npos);
+    DebugLevel = 0;
 }
 
 TEST_F(SaveGameTest, SlotHundredIsReadFromTheDataDiscAndNeverWritten) {

@@ -1,5 +1,6 @@
 # The spine's save: after tests/golden/frames/spine.txt the game folder holds the directory and slot 1's
-# pair at their sizes, with the description of the day saved; Continue then shows the Office as it was.
+# pair at their sizes, with the description of the day saved; Continue then shows the Office as it was,
+# and the game it loads hashes as the saved one did (both runs log at level 11).
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DFRAMES=<golden/frames> -DWORK=<folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/game/SaveData)
@@ -11,7 +12,7 @@ endforeach()
 foreach(_script spine continue)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env TARROWBY_INSTALL_DIR=${WORK}/game TARROWBY_SCRIPT=${FRAMES}/${_script}.txt
-                ${GAME} -window
+                ${GAME} -window -debug 11
         WORKING_DIRECTORY ${WORK}
         OUTPUT_VARIABLE _out_${_script}
         ERROR_VARIABLE _err
@@ -43,4 +44,14 @@ string(REGEX MATCH "shot continue-office ([0-9a-f]+)" _loaded "${_out_continue}"
 if(NOT _saved_hash OR NOT CMAKE_MATCH_1 STREQUAL _saved_hash)
     message(FATAL_ERROR "the loaded Office (${CMAKE_MATCH_1}) is not the saved one (${_saved_hash})")
 endif()
-message(STATUS "spine saved and continued: ${_saved_hash}")
+# The game state as it was written, and as the load has it before its squad business.
+string(REGEX MATCH "Saved slot 1: state hash ([0-9a-f]+)" _saved "${_out_spine}")
+set(_saved_state ${CMAKE_MATCH_1})
+string(REGEX MATCH "Loaded slot 1: state hash ([0-9a-f]+), surname 0 \"([^\"]*)\"" _loaded "${_out_continue}")
+if(NOT _saved_state OR NOT CMAKE_MATCH_1 STREQUAL _saved_state)
+    message(FATAL_ERROR "the loaded game's state (${CMAKE_MATCH_1}) is not the saved one's (${_saved_state})")
+endif()
+if(NOT CMAKE_MATCH_2 STREQUAL "Smith")
+    message(FATAL_ERROR "surname 0 of the loaded game is \"${CMAKE_MATCH_2}\", not \"Smith\"")
+endif()
+message(STATUS "spine saved and continued: ${_saved_hash}, state ${_saved_state}")

@@ -1,7 +1,8 @@
 # The hashes (64-bit FNV-1a) of every file the data build generates, by its path below the build
 # folder: both nations' player, team and surnames files, every sound, the intro film, the menu
-# graphics, the motion-capture clips, the standard tactics and the world tables compiled into the
-# game. They must not move with the compiler, its flags or the sanitizers.
+# graphics, the motion-capture clips, the standard tactics, the world tables compiled into the game
+# and the data disc's saved game (a whole new game: what changes a new game moves its two rows). They
+# must not move with the compiler, its flags or the sanitizers.
 # A change that moves one on purpose records the new hash here in the same commit and says why in
 # its message; the failing test prints the row to record.
 set(TB_GENERATED_FILES
@@ -337,6 +338,8 @@ set(TB_GENERATED_FILES
     "data/generated/cdcommon/sound/precrowd/sparsec2.wav c04b32a4bda556be"
     "data/generated/cdcommon/sound/precrowd/sparsec3.wav d1adfee62f17cad3"
     "data/generated/cdcommon/sound/precrowd/sparsec4.wav 1924ef29e597acc4"
+    "data/generated/disc/SaveData/perm100 3d2efb16bddc0c65"
+    "data/generated/disc/SaveData/save100 e44c86daded02d99"
     "data/generated/hdcommon/TBX/Loaddata/player0.Dat 5670fc73c721f81b"
     "data/generated/hdcommon/TBX/Loaddata/player1.Dat be3210968a338b29"
     "data/generated/hdcommon/TBX/Loaddata/team0.Dat ebe33509d4e74cc5"

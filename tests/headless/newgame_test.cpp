@@ -13,7 +13,7 @@
 #include "database/smalltables.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
-#include "headless/statehash.h"
+#include "menus/statehash.h"
 #include "query/humanbusiness.h"
 #include "query/seasonentry.h"
 #include "season/calendar.h"

@@ -1,4 +1,4 @@
-#include "headless/statehash.h"
+#include "menus/statehash.h"
 
 #include <gtest/gtest.h>
 

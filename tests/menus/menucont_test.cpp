@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,12 @@
 #include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/texts.h"
+#include "host/files.h"
 #include "menus/screendata.h"
 #include "menus/screens/screens.h"
 #include "menus/training.h"
 #include "query/humanbusiness.h"
+#include "query/nation.h"
 #include "query/records.h"
 #include "query/transfers.h"
 #include "season/calendar.h"
@@ -73,6 +77,7 @@ struct Turn {
 
 class FrontEndTest : public MenuEngineTest {
 protected:
+    explicit FrontEndTest(MenuDisplayOptions options = {}) : MenuEngineTest(std::move(options)) {}
     void SetUp() override {
         MenuEngineTest::SetUp();
         ResetDatabaseState();
@@ -176,6 +181,51 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
     EXPECT_TRUE(TurnWith(67, "wait 20\nclick 320 240\n"));
     EXPECT_EQ(MenuOption, kTitleScreen);
     EXPECT_TRUE(Drew("Load Failed"));
+}
+
+// The data disc of the build, its saved game among it, and the surnames a loaded game reads.
+class DiscGameTest : public FrontEndTest {
+protected:
+    DiscGameTest() : FrontEndTest(Options()) {}
+    static MenuDisplayOptions Options() {
+        MenuDisplayOptions options;
+        options.changes = {{"menus\\names0.ci", std::vector<uint8_t>(kSurnameTableSize, 0)}};
+        return options;
+    }
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        for (const char* name : {"save100", "perm100"}) {
+            std::ifstream in(std::string(TB_GAME_DIR) + "/disc/SaveData/" + name, std::ios::binary);
+            ASSERT_TRUE(in) << name;
+            disc.Write(std::string("SaveData/") + name, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        HostSetDrive('D', DRIVE_CDROM, disc.path());
+    }
+    TempDir disc;
+};
+
+TEST_F(DiscGameTest, TheDiscGameOpensOnTheOfficeOfItsClubAndManager) {
+    EXPECT_TRUE(TurnWith(67, ""));
+    ASSERT_EQ(MenuOption, 3);
+    EXPECT_FALSE(Drew("Load Failed"));
+    // A new game of nation 0, manager 1 at the first club of the second division.
+    EXPECT_EQ(TBX_GetNation(), 0);
+    EXPECT_EQ(SeasonCalendar.SeasonNumber, 0);
+    int16_t first = -1;
+    for (int16_t c = 0; c < 250 && first < 0; ++c)
+        if (TBX_GetClubDivision(c) == 1 && TBX_GetClubNation(c) == 0) first = c;
+    const int16_t club = TBX_FindHumanClub(1);
+    ASSERT_GE(club, 0);
+    EXPECT_EQ(club, first);
+    EXPECT_STREQ(TBX_GetSurnameString(0), "Hartley");
+
+    // The Office shows that club, its manager and the game's first day; Squad leaves it.
+    EXPECT_TRUE(TurnWith(3, "screen 3\nwait 30\nclick 200 455\n"));
+    EXPECT_EQ(MenuOption, 7);
+    EXPECT_TRUE(Drew(TBX_GetTeamName(TBX_GetClubTeamNumber(club))));
+    EXPECT_TRUE(Drew("Hartley"));
+    EXPECT_STREQ(DateLine1, "Saturday 1");
+    EXPECT_STREQ(DateLine2, "August 1998");
 }
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {

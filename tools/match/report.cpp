@@ -8,7 +8,7 @@
 #include "database/bitfield.h"
 #include "database/funcs.h"
 #include "database/handover.h"
-#include "headless/statehash.h"
+#include "menus/statehash.h"
 #include "predict/predict.h"
 
 namespace {

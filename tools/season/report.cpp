@@ -8,7 +8,7 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "headless/frontend.h"
-#include "headless/statehash.h"
+#include "menus/statehash.h"
 #include "platform/bytes.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"

@@ -13,6 +13,7 @@
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "menus/screens/screens.h"
+#include "menus/statehash.h"
 #include "platform/debug.h"
 #include "query/dates.h"
 #include "query/teamsheet.h"
@@ -162,7 +163,7 @@ int16_t LoadSlot(int16_t slot) {
     if (SaveDirectory[size_t(slot)].used == 0) return kMenuRedraw;
     Notice(kTextLoading);
     SetBusyPointer(1);
-    const int16_t result = LoadGame(slot);
+    const int16_t result = LoadGameLogged(slot);
     SetBusyPointer(0);
     if (result == kFileWrongFormatCode) {
         DoMessageBox(GetText(kTextWrongFormat), 0);
@@ -190,7 +191,7 @@ int16_t NameTyped(int16_t result) {
     SetBusyPointer(1);
     HostMakeDirectory("SaveData");
     e.used = 1;
-    const bool saved = SaveGame(SaveSlot) >= 0 && WriteSaveDirectory() >= 0;
+    const bool saved = SaveGameLogged(SaveSlot) >= 0 && WriteSaveDirectory() >= 0;
     if (!saved) {
         // A failed save leaves the slot's old game as it was, so its entry stays as it was too.
         e = before;

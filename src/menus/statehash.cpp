@@ -1,17 +1,22 @@
-#include "headless/statehash.h"
+#include "menus/statehash.h"
 
 #include <array>
+#include <cinttypes>
 #include <concepts>
+#include <cstring>
 #include <type_traits>
 
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/funcs.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
+#include "database/savegame.h"
 #include "database/smalltables.h"
 #include "menus/screendata.h"
 #include "menus/training.h"
+#include "platform/debug.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
@@ -194,4 +199,39 @@ std::vector<StatePart> GameStateParts() {
         parts.push_back({part.name, h.Hash()});
     }
     return parts;
+}
+
+namespace {
+
+uint64_t g_loadedHash = 0;
+bool g_loadedHashTaken = false;
+
+void TakeLoadedHash(const char* process, int16_t argument) {
+    if (std::strcmp(process, "ManageAllClubSquads") != 0 || argument != 0) return;
+    g_loadedHash = GameStateHash();
+    g_loadedHashTaken = true;
+    SetDayProcessHook(nullptr);
+}
+
+} // namespace
+
+int16_t SaveGameLogged(int16_t slot) {
+    const int16_t result = SaveGame(slot);
+    if (result >= 0 && DebugLevel >= kStateHashLogLevel)
+        Log(kStateHashLogLevel, "Saved slot %d: state hash %016" PRIx64 "\n", slot, GameStateHash());
+    return result;
+}
+
+int16_t LoadGameLogged(int16_t slot) {
+    if (DebugLevel < kStateHashLogLevel) return LoadGame(slot);
+    // Every load runs the squad business of every club once its rebuilds are done: the hook sees the
+    // game just before, as it was saved.
+    g_loadedHashTaken = false;
+    SetDayProcessHook(TakeLoadedHash);
+    const int16_t result = LoadGame(slot);
+    SetDayProcessHook(nullptr);
+    if (result >= 0 && g_loadedHashTaken)
+        Log(kStateHashLogLevel, "Loaded slot %d: state hash %016" PRIx64 ", surname 0 \"%s\"\n", slot,
+            g_loadedHash, TBX_GetSurnameString(0));
+    return result;
 }
