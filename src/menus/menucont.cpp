@@ -14,6 +14,7 @@
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "menus/screendata.h"
+#include "menus/screens/competitions.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "predict/predict.h"
@@ -646,8 +647,8 @@ const MenuItem StandInScreen[] = {
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
 
-const MenuItem* ScreenSet(int16_t) {
-    // No screen of the management game is built yet.
+const MenuItem* ScreenSet(int16_t option) {
+    if (const MenuItem* set = CompetitionScreenSet(option)) return set;
     return StandInScreen;
 }
 

@@ -14,6 +14,7 @@
 #include "database/player.h"
 #include "database/texts.h"
 #include "menus/screendata.h"
+#include "menus/screens/competitions.h"
 #include "query/humanbusiness.h"
 #include "query/transfers.h"
 #include "season/calendar.h"
@@ -124,7 +125,8 @@ protected:
 TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
     std::vector<int16_t> screens;
     for (int16_t o = 1; o <= kLastMenuOption; ++o)
-        if (o != 2 && o != 23 && o != 37 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 && o != 1)
+        if (o != 2 && o != 23 && o != 37 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 &&
+            o != 1 && CompetitionScreenSet(o) == nullptr)
             screens.push_back(o);
     for (int16_t option : screens) {
         SCOPED_TRACE(option);
@@ -191,7 +193,7 @@ TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheSta
     EXPECT_FALSE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "");
     GiveManagerAClub();
-    EXPECT_TRUE(TurnWith(9, Exit(9)));
+    EXPECT_TRUE(TurnWith(51, Exit(51)));
     EXPECT_TRUE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "Saturday 11");
     EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));
