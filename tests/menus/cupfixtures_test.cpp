@@ -57,7 +57,7 @@ TEST_F(CupScreenTest, RoundArrowsVisitFirstThenSecondCodesAndStopAtAnUndrawnRoun
         const int16_t result = s.arrow > 0 ? Right() : s.arrow < 0 ? Left() : int16_t(0);
         SCOPED_TRACE(s.code);
         EXPECT_EQ(result, s.result);
-        EXPECT_EQ(CupCode, s.code);
+        EXPECT_EQ(CupScreenCode, s.code);
         EXPECT_EQ(CupSecondCode, s.second);
         EXPECT_EQ(CupFixtureCount, s.count);
         EXPECT_EQ(CupMessage, s.message);
@@ -67,22 +67,22 @@ TEST_F(CupScreenTest, RoundArrowsVisitFirstThenSecondCodesAndStopAtAnUndrawnRoun
 TEST_F(CupScreenTest, TheLastRoundsSecondCodeIsTheEndAndTheKnockOutLeftLeavesForTheGroups) {
     Enter();
     EXPECT_EQ(CupLastCode, TBX_GetCupRounds(0) + 12);
-    CupCode = CupLastCode;
+    CupScreenCode = CupLastCode;
     CupSecondCode = 1;
     EXPECT_EQ(Right(), 2);
-    EXPECT_EQ(CupCode, CupLastCode);
+    EXPECT_EQ(CupScreenCode, CupLastCode);
 
     CupOpensChampLeague = 1;
     Enter();
     EXPECT_EQ(CupOpensChampLeague, 0);
-    EXPECT_EQ(CupCode, 102);
+    EXPECT_EQ(CupScreenCode, 102);
     EXPECT_EQ(CupLastCode, TBX_GetCupRounds(6) + 108);
     MenuOption = 3;
     EXPECT_EQ(Left(), 6);
     EXPECT_EQ(MenuOption, 64);
     // Entered afresh without the flag: cup 0.
     Enter();
-    EXPECT_EQ(CupCode, 5);
+    EXPECT_EQ(CupScreenCode, 5);
 }
 
 TEST_F(CupScreenTest, TodaysTieShowsVsAndPastTiesTheirScore) {
@@ -115,12 +115,12 @@ TEST_F(CupScreenTest, PopUpChoicesSetTheCupsRangeAndTheFourthCupIsNationZerosOnl
     Enter();
     CupTopRow = 4;
     ChooseCup(4);
-    EXPECT_EQ(CupCode, 70);
+    EXPECT_EQ(CupScreenCode, 70);
     EXPECT_EQ(CupLowCode, 70);
     EXPECT_EQ(CupLastCode, 70 + TBX_GetCupRounds(4) - 1 + 8);
     EXPECT_EQ(CupTopRow, 4); // kept
     ChooseCup(2);
-    EXPECT_EQ(CupCode, 37);
+    EXPECT_EQ(CupScreenCode, 37);
     EXPECT_NE(CupLabels[3], -1);
     SeasonCalendar.PlayedNation = 1;
     BuildCupScreen();

@@ -6,6 +6,8 @@
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/clubresults.h"
 #include "menus/screens/cupfixtures.h"
+#include "menus/screens/cuprun.h"
+#include "menus/screens/leaguefixtures.h"
 #include "menus/screens/leaguehistory.h"
 #include "query/records.h"
 
@@ -13,8 +15,11 @@ const MenuItem* CompetitionScreenSet(int16_t option) {
     switch (option) {
         case 8: return ClubFixturesScreen;
         case 9: return LeagueTableScreen;
+        case 13: return LeagueFixturesScreen;
+        case 14: return CupRunScreen;
         case 24: return CupsChooserScreen;
         case 25: return CupScreen;
+        case 32: return LeagueResultsScreen;
         case 33: return CupResultsListScreen;
         case 47: return ClubResultsScreen;
         case 63: return LeagueHistoryScreen;

@@ -11,7 +11,7 @@
 #include "query/nation.h"
 #include "query/records.h"
 
-int16_t CupCode = 5;
+int16_t CupScreenCode = 5;
 int16_t CupLowCode = 5;
 int16_t CupLastCode = 12;
 int16_t CupSecondCode = 0;
@@ -206,15 +206,15 @@ void EnterCupScreen() {
     CupTopRow = 0;
     CupSecondCode = 0;
     if (CupOpensChampLeague == 1) {
-        CupCode = CupLowCode = kChampLeagueKnockOut;
+        CupScreenCode = CupLowCode = kChampLeagueKnockOut;
         CupLastCode = int16_t(TBX_GetCupRounds(6) + 108);
     } else if (CupChosenLowCode >= 5) {
         // The cups chooser's cup.
-        CupCode = CupLowCode = CupChosenLowCode;
+        CupScreenCode = CupLowCode = CupChosenLowCode;
         const int16_t cup = int16_t((CupLowCode - 5) / 16);
         CupLastCode = LastSecondCode(CupFirstCode(cup), cup);
     } else {
-        CupCode = CupLowCode = 5;
+        CupScreenCode = CupLowCode = 5;
         CupLastCode = int16_t(TBX_GetCupRounds(0) + 12);
     }
     CupOpensChampLeague = 0;
@@ -222,11 +222,11 @@ void EnterCupScreen() {
 }
 
 void BuildCupScreen() {
-    g_texts = GetCompetitionTexts(CupCode);
+    g_texts = GetCompetitionTexts(CupScreenCode);
     CupFixtureCount = 0;
     // A list of 250 is room for every tie of a round; more are not listed.
     for (int16_t f = 0; f < kFixtureCount && CupFixtureCount < kCupFixtureListSize; ++f)
-        if (TBX_GetFixtureComp(f) == CupCode) CupFixtureList[size_t(CupFixtureCount++)] = f;
+        if (TBX_GetFixtureComp(f) == CupScreenCode) CupFixtureList[size_t(CupFixtureCount++)] = f;
     ClearRows(CupRows);
     CupRowHome.fill(-1);
     CupRowAway.fill(-1);
@@ -241,11 +241,11 @@ int16_t CupRoundRight() {
     if (CupSecondCode == 0) {
         // A round not yet drawn cannot be passed.
         if (CupFixtureCount == 0) return kMenuRedraw;
-        CupCode = int16_t(CupCode + 8);
+        CupScreenCode = int16_t(CupScreenCode + 8);
         CupSecondCode = 1;
     } else {
-        if (CupCode == CupLastCode) return kMenuRedraw;
-        CupCode = int16_t(CupCode - 7);
+        if (CupScreenCode == CupLastCode) return kMenuRedraw;
+        CupScreenCode = int16_t(CupScreenCode - 7);
         CupSecondCode = 0;
     }
     CupTopRow = 0;
@@ -254,14 +254,14 @@ int16_t CupRoundRight() {
 
 int16_t CupRoundLeft() {
     if (CupSecondCode == 1) {
-        CupCode = int16_t(CupCode - 8);
+        CupScreenCode = int16_t(CupScreenCode - 8);
         CupSecondCode = 0;
-    } else if (CupCode - 1 + 8 < CupLowCode + 8) {
-        CupCode = CupLowCode;
+    } else if (CupScreenCode - 1 + 8 < CupLowCode + 8) {
+        CupScreenCode = CupLowCode;
         if (CupLowCode == kChampLeagueKnockOut) return LeaveFor(kChampLeagueScreen);
         return kMenuRedraw;
     } else {
-        CupCode = int16_t(CupCode + 7);
+        CupScreenCode = int16_t(CupScreenCode + 7);
         CupSecondCode = 1;
     }
     CupTopRow = 0;
@@ -269,7 +269,7 @@ int16_t CupRoundLeft() {
 }
 
 void ChooseCup(int16_t cup) {
-    CupCode = CupLowCode = CupFirstCode(cup);
+    CupScreenCode = CupLowCode = CupFirstCode(cup);
     CupLastCode = LastSecondCode(CupLowCode, cup);
     CupSecondCode = 0;
 }

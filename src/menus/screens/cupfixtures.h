@@ -14,7 +14,7 @@ extern const MenuItem CupResultsListScreen[]; // 33
 
 constexpr int kCupRows = 15;
 constexpr int kCupFixtureListSize = 250;
-extern int16_t CupCode;
+extern int16_t CupScreenCode;
 extern int16_t CupLowCode;
 extern int16_t CupLastCode;
 extern int16_t CupSecondCode;
