@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database/funcs.h"
 #include "menus/menucont.h"
 #include "menus/screendata.h"
 #include "menus/screens/clubresults.h"
@@ -13,6 +14,7 @@
 #include "menus/screens/cuprun.h"
 #include "menus/screens/leaguefixtures.h"
 #include "menus/screens/leaguehistory.h"
+#include "menus/screens/weekfixtures.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/fixtures.h"
@@ -219,6 +221,43 @@ TEST_F(CompetitionListTest, LeagueResultsListTheWeeksResultsNewestFirstAndFixtur
     LeagueFixturesState.rebuild = 1;
     BuildLeagueList(LeagueFixturesState, false);
     EXPECT_EQ(LeagueFixturesState.message, 159);
+}
+
+TEST_F(CompetitionListTest, TheWeeksFixturesSearchOnInTheLastDaysDirectionAndComeBackToTheLastGoodDay) {
+    SeasonCalendar.DayNo = 100;
+    AddClub(0, {});
+    AddClub(1, {});
+    LayFixtures({{102, 0, 0, 1, 15, 15}, {102, 5, 1, 0, 15, 15}, {95, 5, 0, 1, 2, 1}});
+    WeekScreenState& s = WeeksFixtures;
+    EnterWeekScreen(s, false);
+    BuildWeekScreen(s, false);
+    EXPECT_EQ(s.dayOffset, 2);
+    EXPECT_EQ(s.rowHome[0], 1); // the cup's category comes before the league's
+    EXPECT_EQ(s.middle[0], 152);
+    EXPECT_EQ(s.dayWeekday, 127 + 4); // day 102: Wednesday 21 October 1998
+    EXPECT_EQ(s.dayOfMonth, 21);
+    EXPECT_EQ(s.dayMonthName, 8 + 10);
+    WeekPageStep(s, 1);
+    BuildWeekScreen(s, false);
+    EXPECT_EQ(s.rowHome[0], 0); // the league page, titled with the division
+    EXPECT_EQ(s.title, TBX_GetDivisionNameTextId(0));
+    WeekDayStep(s, false, 1);
+    BuildWeekScreen(s, false);
+    EXPECT_EQ(s.dayOffset, 2); // nothing later in the week: back to the last good day
+    EXPECT_EQ(s.message, -1);
+
+    WeekScreenState& r = WeeksResults;
+    EnterWeekScreen(r, true);
+    BuildWeekScreen(r, true);
+    EXPECT_EQ(r.dayOffset, -5);
+    EXPECT_EQ(r.homeGoals[0], 2);
+    EXPECT_EQ(r.middle[0], 125);
+    LayFixtures({});
+    EnterWeekScreen(r, true);
+    BuildWeekScreen(r, true);
+    EXPECT_EQ(r.message, 160);
+    EXPECT_EQ(r.dayOffset, -1);
+    EXPECT_EQ(r.rowHome[0], -1);
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "menus/screens/cuprun.h"
 #include "menus/screens/leaguefixtures.h"
 #include "menus/screens/leaguehistory.h"
+#include "menus/screens/weekfixtures.h"
 #include "query/records.h"
 
 const MenuItem* CompetitionScreenSet(int16_t option) {
     switch (option) {
         case 8: return ClubFixturesScreen;
         case 9: return LeagueTableScreen;
+        case 11: return WeeksFixturesScreen;
+        case 12: return WeeksResultsScreen;
         case 13: return LeagueFixturesScreen;
         case 14: return CupRunScreen;
         case 24: return CupsChooserScreen;
