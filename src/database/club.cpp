@@ -6,6 +6,7 @@
 #include "database/bitfield.h"
 #include "database/dataerror.h"
 #include "database/player.h"
+#include "platform/debug.h"
 #include "season/calendar.h"
 #include "season/finance.h"
 #include "season/leaguetable.h"
@@ -193,12 +194,14 @@ ClubRecord* RecordOf(int club) {
     return FindClub(club).full;
 }
 
-// The club records hold 12 bits of a surname: say so when the player's does not fit.
+// The club records hold 12 bits of a surname. The surnames run to 20,000, so one that does not fit is
+// routine: it is logged, not printed at every record of a season.
+constexpr int kSurnameWarningLevel = 50;
 uint32_t RecordSurname(int16_t player) {
     int32_t surname = GetPlayerSurname(player);
     if (surname > 0xFFF)
-        DataWarning("Warning: surname %d of player %d does not fit a club record; %d kept", surname, player,
-                    surname & 0xFFF);
+        Log(kSurnameWarningLevel, "Warning: surname %d of player %d does not fit a club record; %d kept\n",
+            surname, player, surname & 0xFFF);
     return static_cast<uint32_t>(surname) & 0xFFF;
 }
 

@@ -33,6 +33,7 @@
 #include "season/friendlies.h"
 #include "season/honours.h"
 #include "season/humanclub.h"
+#include "season/injuries.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
@@ -596,6 +597,9 @@ bool AreSmallTablesValid(std::span<const uint8_t> injuries, std::span<const uint
     if (!PlayerWords(injuries, sizeof(InjuryRecord), total) ||
         !PlayerWords(loans, sizeof(LoanRecord), total) || !PlayerWords(bids, sizeof(BidInfo), total))
         return false;
+    // The healing looks its kind up in the injury table.
+    for (size_t i = 2; i < injuries.size(); i += sizeof(InjuryRecord))
+        if (injuries[i] >= kInjuryTypes) return false;
     for (size_t i = 0; i + sizeof(ReserveRecord) <= reserves.size(); i += sizeof(ReserveRecord)) {
         uint32_t player = (GetU32LE(&reserves[i]) >> 8) & 0xFFFFFu;
         if (player != 0xFFFFFu && player >= static_cast<uint32_t>(total)) return false;
@@ -677,7 +681,7 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     if (!IsClubMapValid(save.Block(kBlockClubMap))) return Refuse("club map");
     if (!AreSmallTablesValid(save.Block(kBlockInjuries), save.Block(kBlockLoans), save.Block(kBlockBids),
                              save.Block(kBlockReserves), total))
-        return Refuse("player of the injuries, loans, bids or reserves");
+        return Refuse("player of the injuries, loans, bids or reserves, or injury kind");
     if (GetU16LE(save.Block(kBlockTransferLogNext).data()) > kTransferLogRecords)
         return Refuse("transfer log index");
     if (!Terminated(save.Block(kBlockTypedName))) return Refuse("manager's name");

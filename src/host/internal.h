@@ -71,6 +71,8 @@ uint64_t HostMouseReadCount();
 
 // Stops the timer threads that run: every periodic event is fired by HostFireTimer from now on.
 void HostTimerToManual();
+// True while HostFireTimer drives the timer (the tests' mode).
+bool HostTimerIsManual();
 
 // One step of an attached script, at a pump that found the message queue empty: one timer tick,
 // then the lines that are due. True when it posted messages.

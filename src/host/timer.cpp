@@ -92,6 +92,10 @@ void HostSetManualTimer(bool on) {
     g_manual = on;
 }
 
+bool HostTimerIsManual() {
+    return g_manual;
+}
+
 void HostTimerToManual() {
     std::lock_guard<std::mutex> hold(g_lock);
     g_manual = true;

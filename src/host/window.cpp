@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -23,7 +24,8 @@ struct MessageState {
     int quitCode = 0;
     bool failNextGet = false;
     bool closeRequested = false;
-    bool scriptPosted = false; // the last script step posted input
+    bool scriptPosted = false;                      // the last script step posted input
+    std::chrono::steady_clock::time_point pumpedAt; // the last look at the system's events
     std::function<void()> pumpHook;
     std::function<int(const char*, const char*, UINT)> boxHandler;
     bool boxTextOnStdout = false;
@@ -448,8 +450,26 @@ void* GetStockObject(int object) {
     return object == BLACK_BRUSH ? black : nullptr;
 }
 
+namespace {
+
+// The game's busy loops look for messages thousands of times a tick, and asking the system for its
+// events costs far more than the look: they are asked for once a millisecond at most. A test drives
+// the timer by hand and sees every event at once.
+bool SystemEventsDue() {
+    if (HostTimerIsManual()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - g_msg.pumpedAt < std::chrono::milliseconds(1)) return false;
+    g_msg.pumpedAt = now;
+    return true;
+}
+
+} // namespace
+
 BOOL PeekMessage(MSG* msg, HWND, UINT, UINT, UINT remove) {
-    HostPumpEvents();
+    if (SystemEventsDue())
+        HostPumpEvents();
+    else if (g_msg.pumpHook)
+        g_msg.pumpHook();
     MSG m;
     if (!NextMessage(&m)) {
         // An empty queue is where a script's time passes and its input arrives. After a step that

@@ -36,6 +36,7 @@ int16_t HumanFixtureDivision = -1;
 namespace {
 
 MatchPlayedHook g_playedHook = nullptr;
+MatchPlayedHook g_preparedHook = nullptr;
 
 constexpr int16_t kHumanCompetition = 1000;
 constexpr int16_t kHighestNation1Club = 177;
@@ -233,6 +234,7 @@ bool PlayFixture(int16_t i, int16_t* result) {
     const bool human = code == HumanFixtureCompetition &&
                        (code != kCompLeague || GetClubDivision(home) == HumanFixtureDivision);
     for (int16_t skill : kScaledSkills) ScaleMatchSkills(skill);
+    if (g_preparedHook != nullptr) g_preparedHook(i);
     LaunchMatch(home, away, static_cast<int16_t>(code), human ? 1 : 0);
     const bool decided = StoreMatchResult(i);
     // Once a match of the human club's competition is among them, the call says so whatever follows.
@@ -341,4 +343,8 @@ void UpdateNationalDuty() {
 
 void SetMatchPlayedHook(MatchPlayedHook hook) {
     g_playedHook = hook;
+}
+
+void SetMatchPreparedHook(MatchPlayedHook hook) {
+    g_preparedHook = hook;
 }

@@ -50,3 +50,5 @@ void UpdateNationalDuty();
 // Null removes it.
 using MatchPlayedHook = void (*)(int16_t fixture);
 void SetMatchPlayedHook(MatchPlayedHook hook);
+// The same once both sides of the fixture are prepared, before the match is played.
+void SetMatchPreparedHook(MatchPlayedHook hook);

@@ -7,6 +7,7 @@
 
 #include "database/club.h"
 #include "database/player.h"
+#include "platform/debug.h"
 #include "season/calendar.h"
 #include "season/finance.h"
 #include "season/leaguetable.h"
@@ -402,6 +403,10 @@ TEST_F(ClubRecordTest, ARecordSigningRaisesThePlayersReputation) {
 TEST_F(ClubRecordTest, SurnamesWiderThanTheRecordKeepTheirLowBitsWithAWarning) {
     AddClub(kFull);
     int16_t player = AddFullPlayer({.surname = 5000});
+    // Quiet below log level 50.
+    DebugLevel = 49;
+    EXPECT_EQ(CaptureOutput([&] { SetClubRecordSale(kFull, player, 10, 3); }), "");
+    DebugLevel = 50;
     EXPECT_EQ(CaptureOutput([&] { SetClubRecordSale(kFull, player, 10, 3); }),
               "Warning: surname 5000 of player 0 does not fit a club record; 904 kept\n");
     EXPECT_EQ(ReadBits(ClubRecords[0].data(), {12, 0, 12, 4}), 904u);
@@ -410,6 +415,7 @@ TEST_F(ClubRecordTest, SurnamesWiderThanTheRecordKeepTheirLowBitsWithAWarning) {
     Write(PlayerPermRecords[player], kPermSurname, 4095);
     EXPECT_EQ(CaptureOutput([&] { SetClubRecordBuy(kFull, player, 10, 3); }), "");
     EXPECT_EQ(ReadBits(ClubRecords[0].data(), {20, 11, 12, 4}), 4095u);
+    DebugLevel = 0;
 }
 
 TEST_F(ClubRecordTest, HistoryRowsOutsideTheTenAreIgnored) {

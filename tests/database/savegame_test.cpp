@@ -325,6 +325,18 @@ TEST_F(SaveGameTest, RebuiltStandingsSkipUnplayedMatches) {
     EXPECT_EQ(LeagueStanding[1].Points, standings[1].Points);
 }
 
+// The last kind of injury loads as it was saved (one beyond it is refused below).
+TEST_F(SaveGameTest, TheLastInjuryKindLoads) {
+    PlayGame(5);
+    SetPatientPlayer(399, 7);
+    SetPatientInjuryType(399, 36);
+    SetPatientInjuryTime(399, 3);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    SetPatientInjuryType(399, 0);
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(GetPatientInjuryType(399), 36);
+}
+
 // The pool's rates at the ends of their ranges load as they were saved.
 TEST_F(SaveGameTest, TheRatesLoadAtTheEndsOfTheirRanges) {
     PlayGame(5);
@@ -420,6 +432,8 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
          },
          kFileWrongFormat},
         {"injured player", [field](Bytes& s, Bytes&) { PutS16(s, field(45, 4 * 100), 9999); },
+         kFileWrongFormat},
+        {"injury kind beyond the table", [field](Bytes& s, Bytes&) { s[field(45, 4 * 100 + 2)] = 37; },
          kFileWrongFormat},
         {"loaned player", [field](Bytes& s, Bytes&) { PutS16(s, field(44, 4 * 199), 9999); },
          kFileWrongFormat},

@@ -40,10 +40,32 @@ constexpr int kSpecialRecords = 5;
 
 class GeneratedNewGameTest : public GeneratedGameTest {};
 
+// Free for the club's team: paid, and neither injured, banned nor on international duty.
+bool FreeToPlay(int16_t player, int16_t club) {
+    return GetPlayerClub(player) == club && GetPlayerWage(player) != 0 && GetPlayerInFlag(player) == 0 &&
+           IsPlayerUnderSusp(player) == 0 && GetPlayerIntDuty(player) == 0;
+}
+
+// The first league club whose selection left one of the shirts 1 .. 11 empty while a player free to
+// wear it went without a shirt (shirt 1: a goalkeeper who is not the manager). The reserves do not step
+// in yet, so a club whose goalkeepers are all injured or banned has nobody for shirt 1.
 int16_t FirstUnfilledTeam() {
     for (int16_t club : LeagueClubs()) {
         BuildSquadList(club);
-        if (AllShirtsAssigned(club, 11) != 0) return club;
+        if (AllShirtsAssigned(club, 11) == 0) continue;
+        std::array<bool, 12> held{};
+        bool freeKeeper = false, freePlayer = false;
+        for (int16_t p : SquadList) {
+            if (p < 0 || GetPlayerClub(p) != club) continue;
+            const int32_t shirt = GetPlayerShirt(p);
+            if (shirt >= 1 && shirt <= 11) held[static_cast<size_t>(shirt)] = true;
+            if (shirt != 0 || !FreeToPlay(p, club)) continue;
+            freePlayer = true;
+            if (GetPlayerPosition(p) == 0 && !GetPlayerManager(p)) freeKeeper = true;
+        }
+        if (!held[1] && freeKeeper) return club;
+        for (size_t shirt = 2; shirt <= 11; ++shirt)
+            if (!held[shirt] && freePlayer) return club;
     }
     return -1;
 }

@@ -181,8 +181,9 @@ protected:
     World world_;
 };
 
-// A side that fielded its eleven gets its players' reports, and both clubs' season lists get the goals:
-// scored by the eleven's outfield players, in minute order, with the side and the competition.
+// A side that fielded its eleven gets its players' reports (the substitutes' too, unrated), and both
+// clubs' season lists get the goals: scored by the eleven's outfield players, in minute order, with the
+// side and the competition.
 TEST_F(StandInAfterMatchTest, BothSidesGetReportsAndGoals) {
     const int16_t home = world_.divisions[0][0], away = world_.divisions[0][1];
     InsertFixture(0, kCompLeague, home, away, 0);
@@ -209,7 +210,9 @@ TEST_F(StandInAfterMatchTest, BothSidesGetReportsAndGoals) {
             const auto player = static_cast<int16_t>(LoadU16(reports + 6 * slot));
             const uint32_t word = LoadU16(reports + 6 * slot + 2);
             if (slot >= 11) {
-                EXPECT_EQ(player, -1);
+                const int substitutes = DivisionRules[1][0].substitutes;
+                EXPECT_EQ(player >= 0, slot < 11 + substitutes) << slot;
+                EXPECT_EQ(word & 0x7F, 0u);
                 continue;
             }
             EXPECT_EQ(player, eleven[static_cast<size_t>(slot)]);
@@ -236,25 +239,45 @@ TEST_F(StandInAfterMatchTest, BothSidesGetReportsAndGoals) {
     }
 }
 
-TEST_F(StandInAfterMatchTest, FriendliesKeepNoReportsInternationalsNothingAndASideWithoutItsElevenNothing) {
-    const int16_t a = world_.divisions[0][0], b = world_.divisions[0][1], c = world_.divisions[0][2];
-    BuildSquadList(c);
+// Each side is picked for the match as the match preparation picks it; friendlies and internationals
+// keep no reports and reach no season lists, and a club that cannot field an eleven plays without them.
+TEST_F(StandInAfterMatchTest, FriendliesInternationalsAndASideWithoutItsElevenKeepNothing) {
+    const auto& clubs = world_.divisions[0];
+    const int16_t a = clubs[0], b = clubs[1], c = clubs[2], d = clubs[3], e = clubs[4];
+    // A gap in d's team is filled at the match; c keeps ten players.
+    BuildSquadList(d);
     for (int16_t p : SquadList)
         if (p >= 0 && GetPlayerShirt(p) == 7) SetPlayerShirt(p, 0);
+    BuildSquadList(c);
+    int kept = 0;
+    for (int16_t p : SquadList)
+        if (p >= 0 && GetPlayerPositionOrManager(p) != 13 && ++kept > 10) SetPlayerClub(p, 255);
     InsertFixture(0, kCompFriendly, a, b, 0);
     InsertFixture(0, kCompSpecial, 4, 9, 1);
     InsertFixture(0, kCompLeague, c, a, 0);
+    InsertFixture(0, kCompLeague, d, e, 0);
     StandInPlayToday();
-    for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(StandInPlayedCount(), 4);
+    int16_t last = -1;
+    for (int16_t i = 0; i < 4; ++i) {
+        if (GetFixtureHome(i) == d) {
+            last = i;
+            continue;
+        }
         for (int offset : {kFixtureHomeReports, kFixtureAwayReports})
             for (int slot = 0; slot < kFixtureReportsPerSide; ++slot)
                 EXPECT_EQ(LoadU16(FixtureTable[static_cast<size_t>(i)].data() + offset + 6 * slot), 0xFFFFu)
                     << i;
-    // Only the friendly reached the season lists.
-    EXPECT_EQ(static_cast<int32_t>(GoalList(a, 0).size()), GetFixtureHomeGoals(0));
-    EXPECT_EQ(static_cast<int32_t>(GoalList(b, 0).size()), GetFixtureAwayGoals(0));
-    EXPECT_TRUE(GoalList(c, 0).empty());
-    EXPECT_TRUE(GoalList(c, 8).empty());
+    }
+    ASSERT_GE(last, 0);
+    EXPECT_GE(Eleven(d)[6], 0);
+    // Only d and e's match reached the season lists.
+    EXPECT_EQ(static_cast<int32_t>(GoalList(d, 0).size()), GetFixtureHomeGoals(last));
+    EXPECT_EQ(static_cast<int32_t>(GoalList(e, 0).size()), GetFixtureAwayGoals(last));
+    for (int16_t club : {a, b, c}) {
+        EXPECT_TRUE(GoalList(club, 0).empty()) << club;
+        EXPECT_TRUE(GoalList(club, 8).empty()) << club;
+    }
 }
 
 // Two whole seasons of each nation's leagues through the turn of the season: every fixture is played

@@ -122,6 +122,29 @@ TEST_F(HostWindowTest, KeyEventsBecomeKeyMessagesWithTheirLParamBits) {
     EXPECT_EQ(got[3].wParam, VK_UP);
 }
 
+// Outside the tests' hand-driven timer the system's events are looked for at most once a millisecond, so
+// a busy loop's looks are cheap; none of them is lost, and the pump hook still sees every look.
+TEST_F(HostWindowTest, ABusyLoopStillGetsEveryEvent) {
+    HostSetManualTimer(false);
+    int looks = 0;
+    HostSetPumpHook([&looks] { ++looks; });
+    // A look just now: the events pushed next wait for the next look at the system's.
+    MSG m;
+    PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);
+    PushKey(SDL_SCANCODE_A, true);
+    PushKey(SDL_SCANCODE_A, false);
+    std::vector<UINT> got;
+    int calls = 1;
+    while (got.size() < 2 && calls < 100000000) {
+        ++calls;
+        if (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE) && (m.message == WM_KEYDOWN || m.message == WM_KEYUP))
+            got.push_back(m.message);
+    }
+    EXPECT_EQ(got, (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP}));
+    EXPECT_EQ(looks, calls);
+    HostSetManualTimer(true);
+}
+
 TEST_F(HostWindowTest, AltCombinationsAreSystemKeysAndAltF4Closes) {
     PushKey(SDL_SCANCODE_LALT, true, KMOD_LALT);
     PushKey(SDL_SCANCODE_X, true, KMOD_LALT);

@@ -261,11 +261,18 @@ TEST_F(FrontEndTest, TheNationChoiceLoadsTheSurnamesAndANewGameIsMadeThenComplet
     for (int16_t p = 0; p < FullPlayerCount; ++p)
         if (GetPlayerClub(p) == club && GetPlayerShirt(p) >= 1 && GetPlayerShirt(p) <= 11) ++shirts;
     EXPECT_EQ(shirts, 11);
-    // Today is played without the day screen, then the manager events choose the Office.
+    // Today is played without the day screen, then the manager events choose the Office, or the offer
+    // screen when a club has made an offer for one of his players that day.
     const int16_t today = SeasonCalendar.DayNo;
     TurnWith(37, "wait 1000000\n");
     EXPECT_EQ(SeasonCalendar.DayNo, today + 1);
-    EXPECT_EQ(MenuOption, 3);
+    if (MenuOption == 10) {
+        EXPECT_EQ(TBX_FindManagerWithSales(), 1);
+        EXPECT_EQ(GetPlayerClub(PlayerOnShow), club);
+        EXPECT_NE(OtherClubOnShow, club);
+    } else {
+        EXPECT_EQ(MenuOption, 3);
+    }
 }
 
 // ---- Manager events ----

@@ -9,6 +9,7 @@
 #include "database/club.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "query/records.h"
 #include "query/squadcount.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
@@ -114,6 +115,9 @@ TEST_F(TeamSheetTest, TheStatusIconIsTheFirstThatHolds) {
         SetPlayerCupTied(p, c.cupTied ? 2 : 255, 2);
         EXPECT_EQ(TBX_GetPlayerStatusIcon(p), c.icon);
         EXPECT_EQ(TBX_FindPatientSlot(p), c.injuryType >= 0 ? 7 : -1);
+        if (c.injuryType >= 0) {
+            EXPECT_EQ(TBX_GetPatientInjuryType(7), c.injuryType);
+        }
         SetPatientPlayer(7, 0xFFFF);
     }
 }

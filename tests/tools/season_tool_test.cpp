@@ -187,8 +187,8 @@ TEST(SeasonToolTest, EachFailureHasItsExitCodeAndMessage) {
     }
 }
 
-// The default game folder is the build's; a run is one line per division and the closing line, the same
-// for the same arguments.
+// The default game folder is the build's; a run is one line per division, the money, the players and the
+// closing line, the same for the same arguments.
 TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
     for (int nation = 0; nation < 2; ++nation) {
         SCOPED_TRACE(nation);
@@ -197,8 +197,8 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
         ASSERT_EQ(first.exitCode, 0) << first.output;
         EXPECT_EQ(Season(args + " --game '" TB_GAME_DIR "'").output, first.output);
         const std::vector<std::string> lines = Lines(first.output);
-        ASSERT_EQ(lines.size(), nation == 0 ? 8u : 7u) << first.output;
-        for (size_t d = 0; d + 3 < lines.size(); ++d)
+        ASSERT_EQ(lines.size(), nation == 0 ? 9u : 8u) << first.output;
+        for (size_t d = 0; d + 4 < lines.size(); ++d)
             EXPECT_TRUE(
                 std::regex_match(lines[d], std::regex("Division " + std::to_string(d + 1) +
                                                       ": [^(]+ \\(P[0-9]+ Pts[0-9]+ GD[-+][0-9]+\\)(, "
@@ -206,7 +206,7 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
                 << lines[d];
         // The money after the tables: the total is the pool and the clubs together.
         std::smatch money;
-        const std::string& moneyLine = lines[lines.size() - 3];
+        const std::string& moneyLine = lines[lines.size() - 4];
         ASSERT_TRUE(std::regex_match(moneyLine, money,
                                      std::regex("Money: pool (-?[0-9]+), clubs (-?[0-9]+), total (-?[0-9]+); "
                                                 "TxLevy ([0-9]+), PoolTax ([0-9]+), InterestRate 1")))
@@ -215,7 +215,7 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
         EXPECT_GT(std::stoll(money[2]), 0) << moneyLine;
         // Then the clubs: each league club counted once by its manager, its staff posts and its ground.
         std::smatch clubs;
-        const std::string& clubsLine = lines[lines.size() - 2];
+        const std::string& clubsLine = lines[lines.size() - 3];
         ASSERT_TRUE(
             std::regex_match(clubsLine, clubs,
                              std::regex("Clubs: managers ([0-9]+), caretakers ([0-9]+), player-managers "
@@ -230,6 +230,17 @@ TEST(SeasonToolTest, TheSameRunPrintsTheSameTablesAndHash) {
         EXPECT_LE(std::stoi(clubs[5]), 11 * leagueClubs) << clubsLine;
         EXPECT_GE(std::stoll(clubs[6]), 4000LL * leagueClubs) << "every stand holds 1,000 places or more";
         EXPECT_EQ(std::stoll(clubs[6]) % 1000, 0) << clubsLine;
+        // Then the players out: after two months some are injured and banned.
+        std::smatch players;
+        const std::string& playersLine = lines[lines.size() - 2];
+        ASSERT_TRUE(
+            std::regex_match(playersLine, players,
+                             std::regex("Players: ([0-9]+) injured, ([0-9]+) ill, ([0-9]+) absent without "
+                                        "leave, ([0-9]+) suspended, ([0-9]+) with a ban to start, "
+                                        "([0-9]+) on loan, ([0-9]+) out of contract")))
+            << playersLine;
+        EXPECT_GT(std::stoi(players[1]), 0) << playersLine;
+        EXPECT_GT(std::stoi(players[4]) + std::stoi(players[5]), 0) << playersLine;
         EXPECT_TRUE(
             std::regex_match(lines.back(), std::regex("[A-Z][a-z]+ [0-9]+ [A-Z][a-z]+ 1998, season 0 day 81: "
                                                       "state hash [0-9a-f]{16}")))
@@ -248,8 +259,8 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
     ASSERT_GE(lines.size(), 4u);
     for (int k = 0; k < 4; ++k) ASSERT_EQ(lines[static_cast<size_t>(k)].rfind("Cup ", 0), 0u) << run.output;
     lines.erase(lines.begin(), lines.begin() + 4);
-    // Five season-end lines, five tables, the money, the clubs, the close.
-    ASSERT_EQ(lines.size(), 13u) << run.output;
+    // Five season-end lines, five tables, the money, the clubs, the players, the close.
+    ASSERT_EQ(lines.size(), 14u) << run.output;
     const std::regex line(
         "Division ([1-5]) 1998/99: champions ([^;]+); runners-up ([^;]+); promoted ([^;]+); "
         "relegated ([^;]+); play-offs (.+) won by (.+)");

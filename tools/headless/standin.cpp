@@ -5,18 +5,23 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/handover.h"
 #include "database/player.h"
 #include "database/seasonentry.h"
 #include "database/smalltables.h"
 #include "platform/random.h"
+#include "season/aftermatch.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
 #include "season/matchday.h"
+#include "season/matchprep.h"
+#include "season/matchsides.h"
 #include "season/nationalsquads.h"
 #include "season/squadlist.h"
+#include "season/teamselection.h"
 
 namespace {
 
@@ -34,30 +39,83 @@ constexpr uint8_t kAwaySideBit = 0x80;
 constexpr int kShootOutLowest = 2;
 constexpr int kShootOutRange = 4;
 
-using MatchResultBlock = std::array<uint8_t, 2 * kMatchResultSideSize>;
+// Out of the eleven that start: a booking 1 in 12, a sending-off 1 in 150 (half of them for a second
+// booking), an injury reported 1 in 40; the tiredness word 0 .. 20.
+constexpr int kBookingOdds = 12;
+constexpr int kSendingOffOdds = 150;
+constexpr int kInjuryOdds = 40;
+constexpr int kTirednessRange = 21;
+constexpr int kFirstInjuryKind = 8;
+constexpr int kInjuryKinds = 29;
+constexpr int16_t kNoManagerRecord = 4;
 
-// The club's players by shirt 1 .. 16 (index shirt - 1), -1 where nobody wears it.
-std::array<int16_t, kFixtureReportsPerSide> PickedTeam(int16_t club) {
-    std::array<int16_t, kFixtureReportsPerSide> team;
-    team.fill(-1);
+using MatchTeam = std::array<int16_t, kLineUpSlots>;
+
+// The side as the match preparation picks it: a computer club's team afresh (which serves its
+// suspensions), a human club's gaps filled.
+void PickClubSide(int16_t club, int16_t substitutes, int32_t comp) {
+    SquadManager = FindClubManager(club);
     BuildSquadList(club);
+    if (GetClubControl(club) == 0) {
+        const bool friendly = comp == kCompFriendly && SeasonCalendar.DayNo >= SeasonCalendar.FirstLeagueDay;
+        SelectClubTeam(club, substitutes, friendly ? kSelectForFriendly : kSelectForMatch,
+                       static_cast<int16_t>(comp));
+    } else {
+        CompleteClubTeam(club, substitutes, kSelectForMatch, static_cast<int16_t>(comp));
+    }
+    BuildSquadList(club);
+}
+
+int16_t DivisionSubstitutes(int16_t home) {
+    const auto& rules =
+        DivisionRules[static_cast<size_t>(std::clamp<int>(SeasonCalendar.PlayedNation, 0, 2))];
+    int32_t division = GetClubDivision(home);
+    if (division < 0 || division >= kLeagueDivisions) division = 0;
+    return static_cast<int16_t>(rules[static_cast<size_t>(division)].substitutes);
+}
+
+// Slot s of a club's side wears shirt s + 1, the substitutes after the eleven; slot 16 is its manager. A
+// nation's side is its team.
+MatchTeam SideOf(int16_t club, int16_t substitutes, int32_t comp) {
+    MatchTeam team;
+    team.fill(-1);
+    if (comp == kCompSpecial) {
+        const auto& national = NationalTeam[static_cast<size_t>(club)];
+        std::copy(national.begin(), national.end(), team.begin());
+        return team;
+    }
+    const int slots = std::min(kStartingShirts + std::max<int>(substitutes, 0), kFixtureReportsPerSide);
     for (int16_t p : SquadList) {
         if (p < 0 || GetPlayerClub(p) != club) continue;
         const int32_t shirt = GetPlayerShirt(p);
-        if (shirt >= 1 && shirt <= kFixtureReportsPerSide && team[static_cast<size_t>(shirt - 1)] < 0)
+        if (shirt >= 1 && shirt <= slots && team[static_cast<size_t>(shirt - 1)] < 0)
             team[static_cast<size_t>(shirt - 1)] = p;
     }
+    team[kLineUpManagerSlot] = FindClubManager(club);
     return team;
 }
 
-bool FieldsAnEleven(const std::array<int16_t, kFixtureReportsPerSide>& team) {
+bool FieldsAnEleven(const MatchTeam& team) {
     return std::all_of(team.begin(), team.begin() + kStartingShirts, [](int16_t p) { return p >= 0; });
 }
 
-// A result side as a match engine leaves it: ratings and goals of the eleven, the goal events in minute
-// order with their scorers from shirts 2 .. 11, no bookings and no counters.
-void FillResultSide(uint8_t* side, int16_t sideNumber, int32_t goals, int32_t comp,
-                    const std::array<int16_t, kFixtureReportsPerSide>& team) {
+// The match record's entries the after-match update reads: the shirt and Position of each player.
+void FillMatchRecordSide(int16_t sideNumber, const MatchTeam& team, bool national) {
+    for (int slot = 0; slot < kLineUpSlots; ++slot) {
+        const int16_t p = team[static_cast<size_t>(slot)];
+        MatchLineUp[static_cast<size_t>(sideNumber)][static_cast<size_t>(slot)] = p;
+        if (p < 0) continue;
+        uint8_t* info = GetPlayerInfo(GetEnterGameInfo(), sideNumber, slot);
+        SetPlayerInfoStat(info, PlayerStat::Position, static_cast<int16_t>(GetPlayerPosition(p)));
+        SetPlayerInfoStat(info, PlayerStat::Shirt,
+                          static_cast<int16_t>(national ? slot + 1 : GetPlayerShirt(p)));
+    }
+}
+
+// A result side as a match engine leaves it: ratings, goals, cards, tiredness and injuries of the eleven,
+// the goal events in minute order with their scorers from shirts 2 .. 11, no booking list and no
+// counters.
+void FillResultSide(uint8_t* side, int16_t sideNumber, int32_t goals, int32_t comp, const MatchTeam& team) {
     StoreU16(side + kMatchResultGoals, static_cast<uint32_t>(goals));
     std::array<int, kStartingShirts> scored{};
     std::array<int, kMatchResultGoalEvents> minutes{};
@@ -79,6 +137,20 @@ void FillResultSide(uint8_t* side, int16_t sideNumber, int32_t goals, int32_t co
         const int rating = kLowestRating + GameRandom() % kRatingRange;
         StoreU16(result + kPlayerResultRating, static_cast<uint32_t>(rating));
         StoreU16(result + kPlayerResultGoals, static_cast<uint32_t>(scored[static_cast<size_t>(slot)]));
+        int cards = 0;
+        if (GameRandom() % kSendingOffOdds == 0) {
+            const bool secondBooking = GameRandom() % 2 == 0;
+            cards = secondBooking ? 2 : 3;
+        } else if (GameRandom() % kBookingOdds == 0) {
+            cards = 1;
+        }
+        StoreU16(result + kPlayerResultCards, static_cast<uint32_t>(cards));
+        const int tiredness = GameRandom() % kTirednessRange;
+        StoreU16(result + kPlayerResultFatigue, static_cast<uint32_t>(tiredness));
+        if (GameRandom() % kInjuryOdds == 0) {
+            const int kind = kFirstInjuryKind + GameRandom() % kInjuryKinds;
+            StoreU16(result + kPlayerResultInjury, static_cast<uint32_t>(kind));
+        }
         if (rating > bestRating) {
             bestRating = rating;
             best = team[static_cast<size_t>(slot)];
@@ -87,36 +159,32 @@ void FillResultSide(uint8_t* side, int16_t sideNumber, int32_t goals, int32_t co
     StoreU16(side + kMatchResultPlayerOfMatch, static_cast<uint16_t>(best));
 }
 
-// What the match day writes of each side after the match, once both sides fielded their eleven (the
-// goals against need the other side's scorers): the players' reports (not of friendlies) and the
-// season lists of a club with a ClubRecord. Internationals write nothing.
-void WriteAfterMatchRecords(int16_t index, int32_t comp, int32_t homeGoals, int32_t awayGoals) {
-    if (comp == kCompSpecial) return;
-    FixtureRecord* fixture = GetFixtureRecord(index);
+// What the match day does with a played match once both sides fielded their eleven: the match record
+// and MatchResult filled as the preparation and a match engine leave them, then the after-match update
+// of each side.
+void PlayAfterMatch(int16_t index, int32_t comp, int32_t homeGoals, int32_t awayGoals) {
     const std::array<int16_t, 2> clubs = {static_cast<int16_t>(GetFixtureHome(index)),
                                           static_cast<int16_t>(GetFixtureAway(index))};
-    std::array<std::array<int16_t, kFixtureReportsPerSide>, 2> teams;
+    const bool national = comp == kCompSpecial;
+    const int16_t substitutes = national ? int16_t{5} : DivisionSubstitutes(clubs[0]);
+    std::array<MatchTeam, 2> teams;
     for (size_t s = 0; s < 2; ++s) {
-        teams[s] = PickedTeam(clubs[s]);
+        if (!national) PickClubSide(clubs[s], substitutes, comp);
+        teams[s] = SideOf(clubs[s], substitutes, comp);
         if (!FieldsAnEleven(teams[s])) return;
     }
-    MatchResultBlock result{};
-    FillResultSide(result.data(), 0, homeGoals, comp, teams[0]);
-    FillResultSide(result.data() + kMatchResultSideSize, 1, awayGoals, comp, teams[1]);
-    for (int16_t s = 0; s < 2; ++s) {
-        const uint8_t* side = result.data() + kMatchResultSideSize * static_cast<size_t>(s);
-        ClubRecord* club = GetClubRecord(clubs[static_cast<size_t>(s)]);
-        if (club == nullptr) continue;
-        if (comp != kCompFriendly) {
-            TBX_ClearFixturePlayerReports(fixture, s);
-            for (int16_t slot = 0; slot < kStartingShirts; ++slot)
-                TBX_SetFixturePlayerReport(
-                    fixture, s, teams[static_cast<size_t>(s)][static_cast<size_t>(slot)], slot, side);
-        }
-        TBX_AddMatchGoals(club, side, s, result.data());
-        TBX_AddMatchBookings(club, side);
-        TBX_AddMatchMiscStats(club, side, s);
-    }
+    if (national)
+        for (MatchTeam& team : teams) team[kLineUpManagerSlot] = kNoManagerRecord;
+    ResetEnterGameInfo();
+    ClearMatchResult();
+    for (int16_t s = 0; s < 2; ++s) FillMatchRecordSide(s, teams[static_cast<size_t>(s)], national);
+    FillResultSide(GetMatchResultSide(0), 0, homeGoals, comp, teams[0]);
+    FillResultSide(GetMatchResultSide(1), 1, awayGoals, comp, teams[1]);
+    MatchHomeGoals = static_cast<int16_t>(homeGoals);
+    MatchAwayGoals = static_cast<int16_t>(awayGoals);
+    MatchPlayedIn3D = false;
+    for (int16_t s = 0; s < 2; ++s)
+        UpdatePlayersAfterMatch(clubs[static_cast<size_t>(s)], s, static_cast<int16_t>(comp), index);
 }
 
 // Both nations' teams are picked from their squads, as the match day does before an international.
@@ -250,7 +318,7 @@ void PlayFixture(int16_t index) {
         AddLeagueResult(static_cast<int16_t>(GetFixtureHome(index)),
                         static_cast<int16_t>(GetFixtureAway(index)), static_cast<int32_t>(home),
                         static_cast<int32_t>(away));
-    WriteAfterMatchRecords(index, comp, static_cast<int32_t>(home), static_cast<int32_t>(away));
+    PlayAfterMatch(index, comp, static_cast<int32_t>(home), static_cast<int32_t>(away));
     StandInDecidePlayOff(index);
     if (CupOfCode(comp) >= 0) DecideCupTie(index);
     ++g_played;

@@ -1,7 +1,7 @@
 // season --nation N --seed S --days D [--game DIR]: a new game with no human manager, played for D days
 // through the front end's entry points; prints each cup's final, each finished season's titles and moves,
-// the league tables, the money and the state hash. --load SLOT starts from a saved game instead, --save
-// SLOT saves the game after the last day, --transfers lists the transfers of the run.
+// the league tables, the money, the players out and the state hash. --load SLOT starts from a saved game
+// instead, --save SLOT saves the game after the last day, --transfers lists the transfers of the run.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +27,12 @@ constexpr const char kUsage[] =
     "  with S (0 to 4294967295), plays D days (0 to 36500) and prints each division's table, the\n"
     "  money (the pool, the league clubs' balances, their total and the pool's rates), the clubs\n"
     "  (managers, caretakers, player-managers and clubs without one; staff posts under contract; the\n"
-    "  places of the grounds) and a closing line with the date and the hash of the game state. At\n"
-    "  each turn of the season it prints a line per division of the season just finished: its\n"
-    "  champions and runners-up, the clubs promoted and relegated and its play-off's entrants and\n"
-    "  winner. On the day a cup's final is decided it prints the cup (0 to 6), the season, the\n"
-    "  winner and the runner-up.\n"
+    "  places of the grounds), the players out (injured, ill, absent, suspended, on loan, out of\n"
+    "  contract) and a closing line with the date and the hash of the game state. At each turn of\n"
+    "  the season it prints a line per division of the season just finished: its champions and\n"
+    "  runners-up, the clubs promoted and relegated and its play-off's entrants and winner. On the\n"
+    "  day a cup's final is decided it prints the cup (0 to 6), the season, the winner and the\n"
+    "  runner-up.\n"
     "  --load SLOT  starts from the saved game of the slot (0 to 32767) instead of a new game; the\n"
     "               nation is the saved game's, and S seeds the random generator, whose state a\n"
     "               saved game does not hold. Slot 100 is the data disc's saved game. It first\n"
@@ -217,6 +218,7 @@ int main(int argc, char** argv) {
     for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
     std::printf("%s\n", MoneyLine().c_str());
     std::printf("%s\n", ClubsLine().c_str());
+    std::printf("%s\n", PlayersLine().c_str());
     std::printf("%s\n", ClosingLine().c_str());
     std::fflush(stdout);
     HeadlessShutDown();

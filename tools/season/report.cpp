@@ -6,6 +6,7 @@
 #include "database/club.h"
 #include "database/funcs.h"
 #include "database/player.h"
+#include "database/smalltables.h"
 #include "headless/frontend.h"
 #include "headless/statehash.h"
 #include "platform/bytes.h"
@@ -13,6 +14,7 @@
 #include "season/clubnumbers.h"
 #include "season/finance.h"
 #include "season/honours.h"
+#include "season/injuries.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/stadiums.h"
@@ -194,6 +196,35 @@ std::string ClubsLine() {
                   "Clubs: managers %" PRId64 ", caretakers %" PRId64 ", player-managers %" PRId64
                   ", without %" PRId64 "; staff posts %" PRId64 "; ground places %" PRId64,
                   managers, caretakers, playerManagers, without, posts, places);
+    return text;
+}
+
+std::string PlayersLine() {
+    int injured = 0, ill = 0, absent = 0, suspended = 0, waiting = 0, loans = 0, outOfContract = 0;
+    for (int16_t slot = 0; slot < kInjurySlots; ++slot) {
+        if (GetPatientPlayer(slot) == kFreeSlot) continue;
+        const int32_t type = GetPatientInjuryType(slot);
+        if (type == kAbsentWithoutLeave)
+            ++absent;
+        else if (type < kFirstInjury)
+            ++ill;
+        else
+            ++injured;
+    }
+    for (int16_t p = 0; p < static_cast<int16_t>(FullPlayerCount); ++p) {
+        if (IsPlayerUnderSusp(p) > 0) ++suspended;
+        if (GetPlayerBanwait(p) != 0 && GetPlayerSusp(p) > 0) ++waiting;
+        if (IsLeagueClub(static_cast<int16_t>(GetPlayerClub(p))) && GetPlayerPositionOrManager(p) != 13 &&
+            GetPlayerContract(p) == 0)
+            ++outOfContract;
+    }
+    for (int16_t slot = 0; slot < kLoanSlots; ++slot) loans += GetLoanPlayer(slot) != kFreeSlot;
+    char text[200];
+    std::snprintf(
+        text, sizeof text,
+        "Players: %d injured, %d ill, %d absent without leave, %d suspended, %d with a ban to start, "
+        "%d on loan, %d out of contract",
+        injured, ill, absent, suspended, waiting, loans, outOfContract);
     return text;
 }
 

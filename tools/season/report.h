@@ -15,6 +15,11 @@ std::string MoneyLine();
 // <f>" over the played nation's league clubs: each club once by its manager (a caretaker, else a playing
 // manager, else a manager, or none), its staff posts under contract, and its stands' places.
 std::string ClubsLine();
+// "Players: <i> injured, <l> ill, <a> absent without leave, <s> suspended, <w> with a ban to start, <n>
+// on loan, <c> out of contract": the injury list by its kinds, the full players serving a ban and those
+// whose ban starts next Saturday, the loans in force and the players of the league clubs (managers aside)
+// whose contracts have run out.
+std::string PlayersLine();
 // "<weekday> <day> <month> <year>, season <n> day <day>: state hash <16 hex digits>".
 std::string ClosingLine();
 // Right after a turn of the season, per division with clubs, top first: "Division <k> <yyyy>/<yy>:
