@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/funcs.h"
+#include "database/smalltables.h"
 #include "menus/menucont.h"
 #include "menus/screendata.h"
 #include "menus/screens/clubresults.h"
@@ -258,6 +259,34 @@ TEST_F(CompetitionListTest, TheWeeksFixturesSearchOnInTheLastDaysDirectionAndCom
     EXPECT_EQ(r.message, 160);
     EXPECT_EQ(r.dayOffset, -1);
     EXPECT_EQ(r.rowHome[0], -1);
+}
+
+TEST_F(CompetitionListTest, TheInjuryListSkipsAPlayerWithoutAPatientSlotAndLeavesLaterRowsBlank) {
+    InjuredPlayers.fill(-1);
+    InjuredPlayers[0] = 0;
+    InjuredPlayers[1] = 1;
+    InjuredPlayers[2] = 2;
+    InjuredCount = 3;
+    SetPatientPlayer(0, 0);
+    SetPatientInjuryType(0, 3);
+    SetPatientInjuryTime(0, 4);
+    SetPatientPlayer(1, 2);
+    SetPatientInjuryType(1, 5);
+    SetPatientInjuryTime(1, 30);
+    BuildInjuryList();
+    EXPECT_EQ(InjuryRows.injury[0], 203);
+    EXPECT_EQ(InjuryRows.weeks[0], 4);
+    EXPECT_EQ(InjuryRows.unknownWeeks[0], -1);
+    EXPECT_EQ(InjuryRows.name[1], -1); // no patient slot
+    EXPECT_EQ(InjuryRows.injury[1], -1);
+    EXPECT_EQ(InjuryRows.injury[2], 205);
+    EXPECT_EQ(InjuryRows.weeks[2], kBlank);
+    EXPECT_EQ(InjuryRows.unknownWeeks[2], 767); // "??": 26 weeks or more
+    for (int r = 3; r < kInjuryRows; ++r) EXPECT_EQ(InjuryRows.name[size_t(r)], -1);
+    EXPECT_EQ(InjuryMessage, -1);
+    InjuredPlayers[0] = InjuredPlayers[2] = 1;
+    BuildInjuryList();
+    EXPECT_EQ(InjuryMessage, 1485);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "menus/menucont.h"
 #include "menus/screendata.h"
 #include "menus/screens/clubfixtures.h"
+#include "menus/screens/cupfixtures.h"
 #include "platform/random.h"
 #include "season/calendar.h"
+#include "season/cups.h"
 #include "season/humanclub.h"
 #include "support/database.h"
 #include "support/fixturetable.h"
@@ -123,6 +126,104 @@ TEST_F(CompetitionScreenTest, ClubFixturesDrawsItsRowsStripAndTabRowAndPagesDown
     }
     EXPECT_TRUE(TextsAt(paged, TeamName(world.divisions[1][14])).empty());
     EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, TheLeagueTableShowsManagerOnesDivisionWithItsLinesAndItsDivisionButtons) {
+    MakeWorld();
+    ASSERT_TRUE(TurnWith(9, "screen 9\nwait 20\nclick 414 455\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 2u);
+    const RecordedPass& first = passes[0];
+    for (int16_t x : {87, 181, 275, 369, 463}) EXPECT_TRUE(HasArea(first, x, 440, 90, 30)) << x;
+    EXPECT_TRUE(HasArea(first, 30, 436, 30, 15));
+    EXPECT_TRUE(HasArea(first, 30, 456, 30, 15));
+    EXPECT_TRUE(HasArea(first, 570, 436, 40, 40));
+    EXPECT_FALSE(TextsAt(first, "Division 1").empty());
+    // Division 1: the promotion line on row 2 and the play-off line on row 6, left of the position.
+    int lines = 0;
+    for (const DrawTraceEntry& e : first.draws) {
+        if (e.kind != DrawKind::Icon) continue;
+        if (e.number == kIconPromotionLine) {
+            EXPECT_EQ(e.x, 0);
+            EXPECT_EQ(e.y, 100 + 40 - 2);
+            ++lines;
+        }
+        if (e.number == kIconPlayOffLine) {
+            EXPECT_EQ(e.y, 100 + 120 - 2);
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 2);
+    for (int r = 0; r < 15; ++r) {
+        const std::vector<const DrawTraceEntry*> name =
+            TextsAt(first, TeamName(world.divisions[1][size_t(r)]));
+        ASSERT_EQ(name.size(), 1u) << r;
+        EXPECT_EQ(name[0]->x, 60);
+        EXPECT_EQ(name[0]->y, 100 + 20 * r);
+        // Manager 1's club in the highlight colour.
+        EXPECT_EQ(name[0]->textColour, r == 0 ? 1 : 0) << r;
+    }
+    // The fourth button: division 3.
+    EXPECT_FALSE(TextsAt(passes.back(), "Division 3").empty());
+    EXPECT_FALSE(TextsAt(passes.back(), TeamName(world.divisions[3][0])).empty());
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, TheCupScreenListsARoundAndItsRightArrowMovesToTheReplays) {
+    MakeWorld();
+    SeasonCalendar.DayNo = 40;
+    const auto& d = world.divisions[2];
+    LayFixtures({{20, 5, d[0], d[1], 2, 1}, {45, 5, d[2], d[3], 15, 15}});
+    CupOpensChampLeague = 0;
+    ASSERT_TRUE(TurnWith(25, "screen 25\nwait 20\nclick 327 420\nwait 20\nclick 590 450\n"));
+    ASSERT_GE(passes.size(), 2u);
+    const RecordedPass& first = passes[0];
+    for (auto [x, y, w, h] : std::vector<std::array<int16_t, 4>>{{305, 405, 15, 30},
+                                                                 {320, 405, 15, 30},
+                                                                 {580, 440, 30, 30},
+                                                                 {165, 400, 75, 30},
+                                                                 {400, 400, 75, 30},
+                                                                 {30, 436, 30, 15},
+                                                                 {140, 440, 120, 30}})
+        EXPECT_TRUE(HasArea(first, x, y, w, h)) << x << "," << y;
+    EXPECT_TRUE(DrewIcon(first, 1561));
+    EXPECT_TRUE(DrewIcon(first, 1210));
+    // Home names end at 300, away names start at 360 of rows 20 pixels apart from 100.
+    const std::vector<const DrawTraceEntry*> home = TextsAt(first, TeamName(d[2]));
+    ASSERT_EQ(home.size(), 1u);
+    EXPECT_EQ(home[0]->x + home[0]->w, 300);
+    EXPECT_EQ(home[0]->y, 120);
+    const std::vector<const DrawTraceEntry*> away = TextsAt(first, TeamName(d[3]));
+    ASSERT_EQ(away.size(), 1u);
+    EXPECT_EQ(away[0]->x, 360);
+    EXPECT_EQ(TextsAt(first, "Vs").size(), 1u);
+    EXPECT_EQ(TextsAt(first, "-").size(), 1u);
+    EXPECT_FALSE(TextsAt(passes.back(), "No Replays").empty());
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, TheChampionsLeagueStepsThroughItsGroupsAndOnToTheKnockOut) {
+    MakeWorld();
+    for (int g = 0; g < 4; ++g)
+        for (int s = 0; s < 4; ++s)
+            ChampLeagueGroups[size_t(g)][size_t(s)] = uint16_t(world.divisions[0][size_t(4 * g + s)]);
+    LayFixtures({});
+    const std::string right = "click 327 440\nwait 20\n";
+    ASSERT_TRUE(TurnWith(64, "screen 64\nwait 20\n" + right + right + right + right));
+    ASSERT_EQ(passes.size(), 4u);
+    const char* groups[] = {"Group A", "Group B", "Group C", "Group D"};
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_FALSE(TextsAt(passes[size_t(g)], groups[g]).empty()) << g;
+        const std::vector<const DrawTraceEntry*> name =
+            TextsAt(passes[size_t(g)], TeamName(world.divisions[0][size_t(4 * g)]));
+        ASSERT_EQ(name.size(), 1u);
+        EXPECT_EQ(name[0]->x + name[0]->w, 240);
+        EXPECT_EQ(name[0]->y, 90);
+    }
+    EXPECT_TRUE(HasArea(passes[0], 305, 425, 15, 30));
+    EXPECT_TRUE(HasArea(passes[0], 580, 440, 30, 30));
+    EXPECT_EQ(MenuOption, 25);
+    EXPECT_EQ(CupOpensChampLeague, 1);
+    CupOpensChampLeague = 0;
 }
 
 } // namespace
