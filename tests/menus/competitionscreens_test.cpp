@@ -226,4 +226,34 @@ TEST_F(CompetitionScreenTest, TheChampionsLeagueStepsThroughItsGroupsAndOnToTheK
     CupOpensChampLeague = 0;
 }
 
+TEST_F(CompetitionScreenTest, ClubResultsDrawThreeColumnsOfHeadersAndLineUpsAndTheirBoxes) {
+    MakeWorld();
+    ClubOnShow = world.divisions[1][0];
+    SeasonCalendar.DayNo = 30;
+    const auto& d = world.divisions[1];
+    LayFixtures(
+        {{10, 0, ClubOnShow, d[1], 1, 0}, {17, 0, d[2], ClubOnShow, 2, 2}, {24, 5, ClubOnShow, d[3], 3, 1}});
+    ASSERT_TRUE(TurnWith(47, "screen 47\nwait 20\nclick 38 450\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& first = passes[0];
+    // Opponents centred at 36 + 99 + 200 k, y 82.
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<const DrawTraceEntry*> name = TextsAt(first, TeamName(d[size_t(1 + k)]));
+        ASSERT_EQ(name.size(), 1u) << k;
+        EXPECT_EQ(name[0]->x + name[0]->w / 2, 36 + 99 + 200 * k) << k;
+    }
+    int boxes = 0;
+    for (const DrawTraceEntry& e : first.draws)
+        boxes += e.kind == DrawKind::ShadedBox && e.number == 68 ? 1 : 0;
+    EXPECT_EQ(boxes, 7);
+    // Line-up row numbers 1 .. 16 in each column; the reports were never written, so no names.
+    EXPECT_EQ(TextsAt(first, "16").size(), 3u);
+    EXPECT_TRUE(HasArea(first, 32, 442, 13, 30));
+    EXPECT_TRUE(HasArea(first, 53, 442, 13, 30));
+    EXPECT_FALSE(TextsAt(first, "League").empty());
+    // Three matches only: the left arrow changes nothing.
+    EXPECT_EQ(passes.size(), 1u);
+    EXPECT_EQ(MenuOption, 3);
+}
+
 } // namespace
