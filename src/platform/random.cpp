@@ -27,6 +27,18 @@ int NextScripted() {
     scripted = g_scriptAt < g_script.size();
     return value;
 }
+void PeekScripted(int* values, int count) {
+    uint32_t state = gameState;
+    for (int k = 0; k < count; ++k) {
+        const size_t at = g_scriptAt + static_cast<size_t>(k);
+        if (at < g_script.size()) {
+            values[k] = g_script[at] & GAME_RAND_MAX;
+        } else {
+            state = Step(state);
+            values[k] = Value(state);
+        }
+    }
+}
 } // namespace random_detail
 
 void SeedGameRandom(uint32_t seed) {

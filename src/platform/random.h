@@ -18,6 +18,8 @@ extern uint32_t gameState;
 // Scripted values remain: the draws take them instead.
 extern bool scripted;
 int NextScripted();
+// The next count draws while scripted: the script's values, then the generator's from where it stands.
+void PeekScripted(int* values, int count);
 } // namespace random_detail
 
 // Decides everything the game state depends on.
@@ -29,6 +31,40 @@ inline int GameRandom() {
     random_detail::gameState = random_detail::Step(random_detail::gameState);
     return random_detail::Value(random_detail::gameState);
 }
+// The next draws seen before any is taken: Peek(k) is what the k-th call of GameRandom from here would
+// give (from 0), and Take(n) takes the first n as n calls would; nothing else draws in between. A branch
+// that draws again only when a draw fails can so work out its draws at once and take those it used,
+// instead of waiting on each before the next.
+template <int N> class GameRandomAhead {
+public:
+    GameRandomAhead() {
+        if (random_detail::scripted) [[unlikely]] {
+            random_detail::PeekScripted(values_, N);
+            return;
+        }
+        uint32_t state = random_detail::gameState;
+        states_[0] = state;
+        for (int k = 0; k < N; ++k) {
+            state = random_detail::Step(state);
+            states_[k + 1] = state;
+            values_[k] = random_detail::Value(state);
+        }
+    }
+    int Peek(int k) const { return values_[k]; }
+    // 0 <= n <= N.
+    void Take(int n) const {
+        if (random_detail::scripted) [[unlikely]] {
+            for (int k = 0; k < n; ++k) GameRandom();
+            return;
+        }
+        random_detail::gameState = states_[n];
+    }
+
+private:
+    int values_[N];
+    uint32_t states_[N + 1]; // after 0 .. N draws
+};
+
 // Where the game generator stands, so that a check can see that something left it alone.
 uint32_t GameRandomState();
 

@@ -360,14 +360,52 @@ int PredictGetFormationSlot(int side, int place) {
     return -1;
 }
 
-void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
-    // One pass: each place gets the first slot that holds it.
-    lineUp.fill(0xFF);
+namespace roster_detail {
+
+std::array<SideRoster, 2> rosters{};
+bool kept = false;
+
+void Build(int side) {
+    SideRoster& r = rosters[static_cast<size_t>(side & 1)];
     const auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
-    for (int slot = PlayersPerSide - 1; slot >= 0; --slot) {
-        const int place = players[static_cast<size_t>(slot)].Get(PP::FormationSlot);
-        if (place >= 0 && place < kStarters) lineUp[static_cast<size_t>(place)] = static_cast<uint8_t>(slot);
+    const auto& tactics = PredictTactics[static_cast<size_t>(side & 1)];
+    const int count = PlayersPerSide;
+    r.count = 0;
+    r.placed = 0;
+    r.outfield = 0;
+    for (int slot = 0; slot < count; ++slot) {
+        const PredictPlayer& p = players[static_cast<size_t>(slot)];
+        if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
+        r.slots[static_cast<size_t>(r.count++)] = static_cast<int8_t>(slot);
+        const int entry = p.Get(PP::LineUpSlot);
+        if (entry < 0 || entry >= kStarters) continue;
+        const PredictTactic& place = tactics[static_cast<size_t>(entry)];
+        const auto k = static_cast<size_t>(r.placed++);
+        r.placedSlots[k] = static_cast<int8_t>(slot);
+        r.entries[k] = static_cast<int8_t>(entry);
+        r.roles[k] = static_cast<uint8_t>(place.Get(PT::Role));
+        r.depths[k] = static_cast<int16_t>(place.Get(PT::Y));
+        if (entry >= 1) r.outfield |= 1u << slot;
     }
+    // Each place gets the first slot that holds it.
+    r.lineUp.fill(0xFF);
+    for (int slot = count - 1; slot >= 0; --slot) {
+        const int place = players[static_cast<size_t>(slot)].Get(PP::FormationSlot);
+        if (place >= 0 && place < kStarters)
+            r.lineUp[static_cast<size_t>(place)] = static_cast<uint8_t>(slot);
+    }
+    r.fresh = kept;
+}
+
+} // namespace roster_detail
+
+void KeepRosters(bool keep) {
+    roster_detail::kept = keep;
+    MarkRostersStale();
+}
+
+void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
+    lineUp = RosterOf(side).lineUp;
 }
 
 int PredictGetLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {
@@ -386,6 +424,7 @@ void SwapPlayerPlaces(int side, int a, int b) {
         pa.Set(f, pb.Get(f));
         pb.Set(f, va);
     }
+    MarkRostersStale();
 }
 
 void PredictSetCornerTaker(int side, int slot) {
@@ -432,6 +471,7 @@ void TakePlayerOff(int side, int slot, int status) {
     p.Set(PP::Status, status);
     p.Set(PP::TimeOff, MatchMinute);
     p.Set(PP::LineUpSlot, -1);
+    MarkRostersStale();
     if (SimSide(side).Get(PS::Captain) == slot) SimSide(side).Set(PS::Captain, PredictPickCaptain(side));
     if (Shown()) ++StoppageTime;
 }
@@ -459,6 +499,7 @@ void MakeSubstitution(int side, int n, int f) {
     if (off.Get(PP::Status) == kOnPitch) off.Set(PP::Status, kSubstituted);
     off.Set(PP::LineUpSlot, -1);
     off.Set(PP::TimeOff, MatchMinute);
+    MarkRostersStale();
     s.Add(PS::SubstitutionsUsed, 1);
 }
 

@@ -129,6 +129,11 @@ inline int Quotient(int n, int d) {
     return static_cast<int>((static_cast<uint64_t>(n) * kReciprocals[static_cast<size_t>(d)]) >> kShift);
 }
 
+// n % d, by Quotient: a draw against a sum of skills waits on no division.
+inline int Remainder(int n, int d) {
+    return n - Quotient(n, d) * d;
+}
+
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.
 inline int Eff(int side, int slot, int x) {
@@ -215,6 +220,47 @@ int OneOnOneTest(int side, int attacker);
 int ShotAccuracyTest(int side, int slot, int value, int kind, int* quality);
 // The goalkeeper of the side against a shot: 0 held, 1 parried, 2 tipped away, 3 fumbled, 8 beaten.
 int KeeperSaveContest(int side, int kind, int power, int situation);
+
+// Who of a side is on the pitch, as the step walks it many times over: the men on the pitch in slot
+// order, those of them with a place in the line-up (with its role and depth), the line-up by formation
+// place (FillLineUp's) and the outfield men on the pitch as bits by slot. While a match is played the
+// roster is kept from step to step; every change inside the engine to Status, LineUpSlot or
+// FormationSlot, or to the tactics' places, marks it stale. Outside a match it is worked out afresh on
+// every ask, so records written by hand are always seen.
+struct SideRoster {
+    int count = 0; // on the pitch
+    std::array<int8_t, kSlotsPerSide> slots{};
+    int placed = 0; // of those, with a PredictTactics entry
+    std::array<int8_t, kSlotsPerSide> placedSlots{};
+    std::array<int8_t, kSlotsPerSide> entries{};
+    std::array<uint8_t, kSlotsPerSide> roles{};
+    std::array<int16_t, kSlotsPerSide> depths{}; // the entry's Y
+    std::array<uint8_t, kStarters> lineUp{};
+    uint32_t outfield = 0; // on the pitch with an entry 1 .. 10
+    bool fresh = false;
+};
+namespace roster_detail {
+extern std::array<SideRoster, 2> rosters;
+extern bool kept;
+void Build(int side);
+} // namespace roster_detail
+inline const SideRoster& RosterOf(int side) {
+    SideRoster& r = roster_detail::rosters[static_cast<size_t>(side & 1)];
+    if (!r.fresh) [[unlikely]]
+        roster_detail::Build(side);
+    return r;
+}
+// Both sides' rosters are worked out again at their next ask.
+inline void MarkRostersStale() {
+    roster_detail::rosters[0].fresh = false;
+    roster_detail::rosters[1].fresh = false;
+}
+// On while a match engine plays and nothing but the engine writes the records.
+void KeepRosters(bool keep);
+// On the pitch with a place in the line-up other than the goalkeeper's.
+inline bool IsOutfieldOnPitch(int side, int slot) {
+    return static_cast<unsigned>(slot) < kSlotsPerSide && ((RosterOf(side).outfield >> slot) & 1u) != 0;
+}
 
 // Line-up and takers. The picks give -1 when nobody qualifies (a skill of 0 never does).
 int PredictGetFormationSlot(int side, int place);

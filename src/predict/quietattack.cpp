@@ -49,12 +49,6 @@ const PredictTactic& EntryOf(int side, int entry) {
     return PredictTactics[static_cast<size_t>(side & 1)][static_cast<size_t>(entry)];
 }
 
-// On the pitch with a place in the line-up other than the goalkeeper's.
-bool IsOutfieldOnPitch(int side, int slot) {
-    return IsOnPitch(side, slot) && SimSkill(side, slot, PP::LineUpSlot) >= 1 &&
-           SimSkill(side, slot, PP::LineUpSlot) < kStarters;
-}
-
 int RoleOf(int side, int slot) {
     return EntryOf(side, SimSkill(side, slot, PP::LineUpSlot)).Get(PT::Role);
 }

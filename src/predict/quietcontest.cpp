@@ -39,28 +39,25 @@ bool RoleInLine(int role, int line) {
 // the line changes from phase to phase, so it is worked out with selects rather than branches.
 LineOfSide PlaceLine(int side, int line) {
     LineOfSide l;
-    const auto& tactics = PredictTactics[static_cast<size_t>(side & 1)];
+    const SideRoster& roster = RosterOf(side);
     auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
     const auto& roles = kLineRoles[static_cast<size_t>(line)];
     const auto lowRole = static_cast<unsigned>(roles[0]);
     const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
-    const int count = PlayersPerSide;
+    const int placed = roster.placed;
     const int ballY = BallY;
     // In a local: the record's byte stores could otherwise alias it.
     int size = 0;
-    for (int slot = 0; slot < count; ++slot) {
-        PredictPlayer& p = players[static_cast<size_t>(slot)];
-        if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
-        const int entry = p.Get(PP::LineUpSlot);
-        if (entry < 0 || entry >= kStarters) continue;
-        const PredictTactic& place = tactics[static_cast<size_t>(entry)];
-        const int inLine = static_cast<unsigned>(place.Get(PT::Role)) - lowRole <= roleSpan ? 1 : 0;
+    for (int k = 0; k < placed; ++k) {
+        const auto at = static_cast<size_t>(k);
+        const int slot = roster.placedSlots[at];
+        const int inLine = static_cast<unsigned>(roster.roles[at]) - lowRole <= roleSpan ? 1 : 0;
         // Written at the next free place either way; only a man of the line keeps it.
         l.slots[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
-        l.entries[static_cast<size_t>(size)] = static_cast<int8_t>(entry);
+        l.entries[static_cast<size_t>(size)] = roster.entries[at];
         size += inLine;
-        const int depth = place.Get(PT::Y);
-        p.Set(PP::PosY, depth + ((ballY - depth) & -inLine));
+        const int depth = roster.depths[at];
+        players[static_cast<size_t>(slot)].Set(PP::PosY, depth + ((ballY - depth) & -inLine));
     }
     l.size = size;
     return l;
@@ -70,11 +67,20 @@ bool Chance(int percent) {
     return GameRandom() % 100 < percent;
 }
 
-// Three (or two) rolls against the foul value, each drawn only while the others hold.
-bool FoulRolls(int count, int tackle, int aggression) {
-    for (int k = 0; k < count; ++k)
-        if (GameRandom() % (2 * tackle + aggression + 1) >= aggression) return false;
-    return true;
+// Three (or two) rolls against the foul value, each drawn only while the others hold; looked at
+// before they are taken, as in the challenge.
+template <int kCount> bool FoulRolls(int tackle, int aggression) {
+    const GameRandomAhead<kCount> rolls;
+    const int range = 2 * tackle + aggression + 1;
+    int held = 0;
+    bool holding = true;
+    for (int k = 0; k < kCount; ++k) {
+        holding = holding & (Remainder(rolls.Peek(k), range) < aggression);
+        held += holding ? 1 : 0;
+    }
+    // The first roll that fails is the last drawn.
+    rolls.Take(held < kCount ? held + 1 : kCount);
+    return held == kCount;
 }
 
 } // namespace
@@ -173,11 +179,18 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     const LineOfSide line = PlaceLine(d, n);
     const int players = PlayersPerSide;
 
-    for (int i = 0; i < players; ++i) {
-        // Most men carried nothing: that is asked first.
-        const int entry = EntryOf(a, i);
-        if (entry < 0 || r.Carries[static_cast<size_t>(entry)] <= 0 || !IsOnPitch(a, i)) continue;
-        const int carries = r.Carries[static_cast<size_t>(entry)];
+    // The men who carried, in slot order: who did is anybody's guess, so they are listed with selects.
+    const SideRoster& attackers = RosterOf(a);
+    std::array<int8_t, kSlotsPerSide> carriers;
+    int carrierCount = 0;
+    for (int k = 0; k < attackers.placed; ++k) {
+        carriers[static_cast<size_t>(carrierCount)] = static_cast<int8_t>(k);
+        carrierCount += r.Carries[static_cast<size_t>(attackers.entries[static_cast<size_t>(k)])] > 0 ? 1 : 0;
+    }
+    for (int m = 0; m < carrierCount; ++m) {
+        const auto k = static_cast<size_t>(carriers[static_cast<size_t>(m)]);
+        const int i = attackers.placedSlots[k];
+        const int carries = r.Carries[static_cast<size_t>(attackers.entries[k])];
         PredictPlayer& carrier = SimPlayer(a, i);
         const int pace = Fresh(a, i, carrier.Get(PP::Pace));
         for (int c = 0; c < carries; ++c) {
@@ -215,20 +228,26 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             int dribble = carrier.Get(PP::Dribble);
             if (PlaysInPosition(a, i) == 0)
                 dribble -= dribble * ((105 - carrier.Get(PP::Control)) * 30 + 850) / 10000;
-            bool won = GameRandom() % (carrier.Get(PP::Agility) + edge + tackle + 1) < tackle;
-            if (!won) won = GameRandom() % (dribble + edge + tackle + 1) < tackle;
+            // The second roll is drawn only when the first fails; both are looked at before either
+            // is taken, so that nothing waits on the first.
+            const GameRandomAhead<2> rolls;
+            const bool wonFirst =
+                Remainder(rolls.Peek(0), carrier.Get(PP::Agility) + edge + tackle + 1) < tackle;
+            const bool wonSecond = Remainder(rolls.Peek(1), dribble + edge + tackle + 1) < tackle;
+            rolls.Take(wonFirst ? 1 : 2);
+            const bool won = wonFirst | wonSecond;
             int aggression = challenger.Get(PP::Aggression);
             if (ZoneForSide(a, carrier.Get(PP::PosX), carrier.Get(PP::PosY)) == 4 ||
                 challenger.Get(PP::CardState) == 1 || SimSide(d).Get(PS::OnPitch) < kStarters) {
                 aggression /= 2;
                 if (Chance(challenger.Get(PP::Intelligence))) aggression /= 2;
             }
-            if (FoulRolls(3, tackle, aggression)) {
+            if (FoulRolls<3>(tackle, aggression)) {
                 // Only the first foul of a step is judged.
                 if (fouler < 0) {
                     fouler = q;
                     victim = i;
-                    foulKind = won && FoulRolls(2, tackle, aggression) ? 3 : 1;
+                    foulKind = won && FoulRolls<2>(tackle, aggression) ? 3 : 1;
                 }
                 continue;
             }
@@ -261,7 +280,6 @@ namespace {
 // The running work of the ball's travel, and when asked each player's tiredness after it: a player's
 // work and tiredness are his own, so one pass does both.
 template <bool kThenTiredness> void RunAndTire(int distance) {
-    const int players = PlayersPerSide;
     const int ballY = BallY;
     const int defendingSide = MatchFlag(MF::DefendingSide);
     for (int side = 0; side < 2; ++side) {
@@ -271,9 +289,10 @@ template <bool kThenTiredness> void RunAndTire(int distance) {
         const int d = AttackDirection(side);
         const int behind = d * (ballY - 5 * d);
         auto& team = PredictPlayers[static_cast<size_t>(side)];
-        for (int slot = 0; slot < players; ++slot) {
+        const SideRoster& roster = RosterOf(side);
+        for (int k = 0; k < roster.count; ++k) {
+            const int slot = roster.slots[static_cast<size_t>(k)];
             PredictPlayer& p = team[static_cast<size_t>(slot)];
-            if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
             if (distance != 0 && slot != keeper) {
                 // Both ways worked out and one taken: whether he is behind the ball is anybody's guess.
                 const int pace = p.Get(PP::Pace);

@@ -287,13 +287,19 @@ void PlayQuietHalf(int end) {
 
 namespace {
 
+// Poll runs whatever the host has queued; the records it might touch are looked at afresh.
+void PollBetweenPeriods() {
+    Poll();
+    MarkRostersStale();
+}
+
 void PlayPeriods() {
     do {
-        Poll();
+        PollBetweenPeriods();
         SetEndsChanged(0);
         StartHalf(1 - MatchFlag(MF::StartingSide));
         PlayQuietHalf(FirstHalfEnd);
-        Poll();
+        PollBetweenPeriods();
         if (MatchFlag(MF::MatchOver) != 0) break;
         PeriodEndMinute = static_cast<uint8_t>(SecondHalfEnd);
         SetEndsChanged(1);
@@ -370,7 +376,10 @@ int16_t SimulateMatch(int16_t home, int16_t away, int16_t competition, int16_t e
     SetUpQuietMatch(home, away, extraTimeRule, goldenGoalRule, penaltiesRule);
     MinuteStepCount = 0;
     PeriodEndMinute = static_cast<uint8_t>(FirstHalfEnd);
+    // A step put in place of the engine's may write the records as it likes.
+    KeepRosters(QuietStep == SimStep);
     PlayPeriods();
+    KeepRosters(false);
 
     Poll();
     if (MatchFlag(MF::TieMustBeDecided) != 0 && MatchFlag(MF::PenaltiesRule) != 0) DoPenaltyShootOut();

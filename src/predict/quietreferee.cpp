@@ -75,6 +75,7 @@ int PutNewKeeperInGoal(int side, int gone, int* off) {
     SwapPlayerPlaces(side, gone, keeper);
     SimPlayer(side, keeper).Set(PP::LineUpSlot, kGoalEntry);
     SimPlayer(side, gone).Set(PP::LineUpSlot, -1);
+    MarkRostersStale();
     SimSide(side).Set(PS::Keeper, keeper);
     SimPlayer(side, keeper).Set(PP::PlayedInGoal, 1);
     return keeper;

@@ -283,6 +283,7 @@ void BuildPredictTactics() {
 }
 
 void MirrorPredictTactics(int side) {
+    MarkRostersStale();
     for (PredictTactic& entry : PredictTactics[static_cast<size_t>(side & 1)]) {
         entry.Set(PT::X, 50 - entry.Get(PT::X));
         entry.Set(PT::Y, 60 - entry.Get(PT::Y));

@@ -6,9 +6,10 @@
 int16_t CurrentManager = 1;
 
 int16_t FindHumanClub(int16_t manager) {
+    // Every match asks this; nearly every club is in nobody's charge, so that is asked first.
     for (int16_t club = 0; club < kClubNumbers; ++club) {
-        if (GetClubNation(club) != SeasonCalendar.PlayedNation || GetClubDivision(club) >= 5) continue;
-        if (GetClubControl(club) == manager) return club;
+        if (GetClubControl(club) != manager) continue;
+        if (GetClubNation(club) == SeasonCalendar.PlayedNation && GetClubDivision(club) < 5) return club;
     }
     return -1;
 }

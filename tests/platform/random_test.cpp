@@ -44,6 +44,34 @@ TEST(GameRandom, AScriptIsDrawnFirstAndLeavesTheSequenceWhereItWas) {
     EXPECT_EQ(GameRandom(), 5758);
 }
 
+// Draws looked at ahead are those the calls would give, and taking some leaves the generator where that
+// many calls would; with a script the script's values come first, then the generator's, in one stream.
+TEST(GameRandom, DrawsSeenAheadAreTheCallsDrawsAndTakingThemAdvancesAsTheCallsWould) {
+    for (const int taken : {0, 1, 2, 3}) {
+        SeedGameRandom(99);
+        std::vector<int> calls;
+        for (int k = 0; k < 5; ++k) calls.push_back(GameRandom());
+        SeedGameRandom(99);
+        const GameRandomAhead<3> ahead;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(ahead.Peek(k), calls[static_cast<size_t>(k)]);
+        ahead.Take(taken);
+        EXPECT_EQ(GameRandom(), calls[static_cast<size_t>(taken)]) << taken;
+    }
+    for (const int taken : {0, 1, 2, 3}) {
+        SeedGameRandom(1);
+        const int script[] = {7, 300};
+        ScriptGameRandom(script);
+        const GameRandomAhead<3> ahead;
+        EXPECT_EQ(ahead.Peek(0), 7);
+        EXPECT_EQ(ahead.Peek(1), 300);
+        EXPECT_EQ(ahead.Peek(2), 16838) << "after the script, the seeded sequence";
+        ahead.Take(taken);
+        const std::vector<int> next = {7, 300, 16838, 5758};
+        EXPECT_EQ(GameRandom(), next[static_cast<size_t>(taken)]) << taken;
+        ScriptGameRandom({});
+    }
+}
+
 // The view generator runs the same sequence on a state of its own: drawing from either leaves the other
 // where it was.
 TEST(ViewRandom, SameKindApartFromTheGameGenerator) {

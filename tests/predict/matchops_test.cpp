@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
+#include "predict/quietreferee.h"
 #include "predict/sides.h"
 
 namespace {
@@ -76,6 +77,12 @@ TEST(Quotient, IsTheDivisionForEveryTableDivisor) {
     }
     for (const int d : {-1, -100, 513, 1000, INT32_MAX})
         for (const int n : {0, 1, 599, 60 * 99, -7}) EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
+}
+
+// The remainder of a draw against any divisor is the operator's, inside the table and out of it.
+TEST(Remainder, IsTheOperatorsForEveryDrawAndDivisor) {
+    for (const int d : {1, 2, 3, 7, 100, 151, 511, 512, 513, 1000, 40000})
+        for (int n = 0; n <= GAME_RAND_MAX; ++n) ASSERT_EQ(Remainder(n, d), n % d) << n << " % " << d;
 }
 
 // The counters weighed side by side are the fields weighed one by one, whatever the record holds:
@@ -406,6 +413,64 @@ TEST_F(MatchOpsTest, TakingOffACaptainPassesTheArmband) {
     EXPECT_EQ(LeftLineUpSlot, 6);
     EXPECT_EQ(PackedSlot(LastPlayerOff), 6);
     EXPECT_EQ(StoppageTime, 0) << "a quiet match adds no time";
+}
+
+// What a roster holds, as numbers, so that a kept one can be set beside one worked out from the records.
+std::vector<int> RosterFigures(const SideRoster& r) {
+    std::vector<int> v = {r.count, r.placed, static_cast<int>(r.outfield)};
+    for (int k = 0; k < r.count; ++k) v.push_back(r.slots[static_cast<size_t>(k)]);
+    for (int k = 0; k < r.placed; ++k) {
+        const auto at = static_cast<size_t>(k);
+        v.insert(v.end(), {r.placedSlots[at], r.entries[at], r.roles[at], r.depths[at]});
+    }
+    v.insert(v.end(), r.lineUp.begin(), r.lineUp.end());
+    return v;
+}
+
+// The kept roster against the records as they stand now.
+void ExpectRosterInStep(int side, const char* after) {
+    const std::vector<int> kept = RosterFigures(RosterOf(side));
+    MarkRostersStale();
+    EXPECT_EQ(kept, RosterFigures(RosterOf(side))) << after;
+}
+
+TEST_F(MatchOpsTest, AKeptRosterFollowsEveryChangeTheEngineMakes) {
+    KeepRosters(true);
+    const SideRoster before = RosterOf(0);
+    EXPECT_EQ(before.count, kStarters);
+    EXPECT_EQ(before.placed, kStarters);
+    EXPECT_EQ(before.outfield, 0x7FEu) << "slots 1 .. 10";
+    // A record written by hand is not seen until the roster is marked stale.
+    SimPlayer(0, 4).Set(PP::Status, kOnBench);
+    EXPECT_EQ(RosterOf(0).count, kStarters);
+    MarkRostersStale();
+    EXPECT_EQ(RosterOf(0).count, kStarters - 1);
+    SimPlayer(0, 4).Set(PP::Status, kOnPitch);
+    MarkRostersStale();
+
+    MatchMinute = 20;
+    TakePlayerOff(0, 6, kCarriedOff);
+    ExpectRosterInStep(0, "a man taken off");
+    EXPECT_EQ(RosterOf(0).count, kStarters - 1);
+    MakeSubstitution(0, 12, 6);
+    ExpectRosterInStep(0, "a substitution");
+    EXPECT_NE((RosterOf(0).outfield >> 12) & 1u, 0u);
+    SwapPlayerPlaces(0, 2, 3);
+    ExpectRosterInStep(0, "two men swapping places");
+    MirrorPredictTactics(0);
+    ExpectRosterInStep(0, "the tactic turned round");
+    GiveCard(1, 0, 3);
+    QuietCheckSendingOff(1, 0);
+    ExpectRosterInStep(1, "a goalkeeper sent off and replaced");
+    const SideRoster& away = RosterOf(1);
+    const auto inGoal = std::find(away.entries.begin(), away.entries.begin() + away.placed, 0);
+    ASSERT_NE(inGoal, away.entries.begin() + away.placed);
+    EXPECT_NE(away.placedSlots[static_cast<size_t>(inGoal - away.entries.begin())], 0)
+        << "another man holds the goalkeeper's entry";
+
+    KeepRosters(false);
+    SimPlayer(0, 5).Set(PP::Status, kSentOff);
+    EXPECT_EQ(RosterOf(0).count, kStarters - 1) << "outside a match every ask looks at the records";
 }
 
 TEST_F(MatchOpsTest, CardsKeepTheFirstBookingMinute) {
