@@ -289,4 +289,24 @@ TEST_F(CompetitionListTest, TheInjuryListSkipsAPlayerWithoutAPatientSlotAndLeave
     EXPECT_EQ(InjuryMessage, 1485);
 }
 
+TEST_F(CompetitionListTest, CupRunAndLeagueResultsTakeTheirWeekdaysFromTheCalendarInALaterSeason) {
+    // The season of 1999-2000 began on Sunday 11 July; its day 234 is Wednesday 1 March 2000.
+    SeasonCalendar.Year = 2000;
+    SeasonCalendar.DayNo = 236;
+    ClubOnShow = 4;
+    LayFixtures({{0, 5, 4, 9, 1, 0}, {234, 0, 4, 9, 2, 0}, {234, 6, 9, 4, 0, 1}});
+    ChooseCupRunCup(0);
+    BuildCupRun();
+    EXPECT_EQ(CupRunRows.weekday[0], 127 + 1); // "Sun."
+    EXPECT_EQ(CupRunRows.day[0], 11);
+    EXPECT_EQ(CupRunRows.weekday[1], 127 + 4); // "Wed."
+    EXPECT_EQ(CupRunRows.month[1], 3);
+    EnterLeagueList(LeagueResultsState);
+    BuildLeagueList(LeagueResultsState, true);
+    ASSERT_EQ(LeagueResultsState.count, 1);
+    EXPECT_EQ(LeagueResultsState.weekday[0], 127 + 4);
+    EXPECT_EQ(LeagueResultsState.day[0], 1);
+    EXPECT_EQ(LeagueResultsState.month[0], 3);
+}
+
 } // namespace
