@@ -22,6 +22,7 @@
 #include "season/clubnumbers.h"
 #include "season/contracts.h"
 #include "season/cups.h"
+#include "season/european.h"
 #include "season/finance.h"
 #include "season/friendlies.h"
 #include "season/honours.h"
@@ -404,7 +405,10 @@ void ClearGameDatabase() {
 
     ClearLoansAndInjuries();
     ClearAllBidInfo();
-    for (ReserveRecord& r : ReserveRecords) r = {0xFF, 0, 0, 0, 0, 0, 0, 0};
+    for (ReserveRecord& r : ReserveRecords) r = {0xFF, 0xFF, 0xFF, 0x0F, 0, 0, 0, 0};
+    Entrants16.fill(kNoEntrant);
+    Entrants32.fill(kNoEntrant);
+    Entrants64.fill(kNoEntrant);
     ClearCareerHistory();
 
     AgeCurveTable = {};

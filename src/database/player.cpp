@@ -1,5 +1,7 @@
 #include "database/player.h"
 
+#include <algorithm>
+
 #include "database/club.h"
 #include "database/dataerror.h"
 #include "database/smalltables.h"
@@ -510,6 +512,37 @@ int32_t GetPlayerLoanClub(int16_t player) {
     for (int16_t slot = 0; slot < kLoanSlots; ++slot)
         if (GetLoanPlayer(slot) == player) return GetLoanClub(slot);
     DataError("Player has loan flag set but no loan club: '%d'", player);
+}
+
+int16_t NextPlayerOfClub(int32_t club, int32_t from) {
+    if (from < 0) from = 0;
+    const int32_t fullEnd = std::min<int32_t>(FullPlayerCount, kMaxFullPlayers);
+    // 1 or 0, so that four of them combine without a branch between them.
+    const auto holds = [club](int32_t p) -> int {
+        return static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(p)], kClub.bits)) == club ? 1 : 0;
+    };
+    int32_t full = from;
+    // Four records a step with one branch: most players belong to other clubs.
+    for (; full + 4 <= fullEnd; full += 4) {
+        if ((holds(full) | holds(full + 1) | holds(full + 2) | holds(full + 3)) == 0) continue;
+        for (int32_t p = full;; ++p)
+            if (holds(p)) return static_cast<int16_t>(p);
+    }
+    for (; full < fullEnd; ++full)
+        if (holds(full)) return static_cast<int16_t>(full);
+    // The bounds of the extra records are tested once, not for every player.
+    const int32_t extraEnd =
+        std::min({static_cast<int32_t>(PlayerTotal), FullPlayerCount + kMaxExtraPlayers, kMaxPlayers});
+    int32_t p = std::max(from, fullEnd);
+    if (p >= FullPlayerCount) {
+        for (; p < extraEnd; ++p) {
+            const auto slot = static_cast<size_t>(p - FullPlayerCount);
+            if (static_cast<int32_t>(Read(ExtraPlayerRecords[slot], kClub.extraBits)) == club)
+                return static_cast<int16_t>(p);
+        }
+    }
+    if (p < PlayerTotal) DataError(kBeyondGet, kClub.name, p);
+    return -1;
 }
 
 int32_t GetPlayerCupTied(int16_t player, int32_t cup) {

@@ -150,3 +150,7 @@ int32_t IsPlayerUnderSusp(int16_t player);
 void ChangePlayerMorale(int16_t player, int32_t percentage);
 // The club that owns a player on loan.
 int32_t GetPlayerLoanClub(int16_t player);
+// The first player numbered `from` or above whose club is `club`, or -1: a walk over one club's
+// players that reads only their club fields. A player beyond the records ends the run as
+// GetPlayerClub does.
+int16_t NextPlayerOfClub(int32_t club, int32_t from);

@@ -329,6 +329,7 @@ enum SavedBlock : size_t {
     kBlockDayNo = 23,
     kBlockPoolTax = 34,
     kBlockTxLevy = 35,
+    kBlockStaffMarket = 37,
     kBlockFullPlayers = 38,
     kBlockPlayerTotal = 39,
     kBlockHonours = 40,
@@ -690,6 +691,20 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     for (size_t b : {kBlockDivisionList, kBlockTableOrder, kBlockPlayOffEntrants, kBlockEntrants32,
                      kBlockHolder5, kBlockEntrants64, kBlockHolder4, kBlockEntrants16, kBlockHolder6})
         if (!ClubBytes(save.Block(b))) return Refuse("club of the tables, play-offs or European cups");
+    // A European entrant or holder is a club with a team: the cups draw it into their fixtures.
+    for (size_t b :
+         {kBlockEntrants32, kBlockHolder5, kBlockEntrants64, kBlockHolder4, kBlockEntrants16, kBlockHolder6})
+        for (uint8_t club : save.Block(b))
+            if (club != 0xFF && TeamTable[static_cast<size_t>(nation)][club] == kNoTeam)
+                return Refuse("European club without a team");
+    {
+        int onMarket = 0;
+        for (uint8_t flag : save.Block(kBlockStaffMarket)) {
+            if (flag > 1) return Refuse("staff market flag");
+            onMarket += flag;
+        }
+        if (onMarket != kStaffOnMarket) return Refuse("staff market count");
+    }
     if (!IsClubOrNone(save.Block(kBlockPoolTax)[1], 0xFF)) return Refuse("cup holder");
     if (!IsHonoursRollValid(save.Block(kBlockHonours))) return Refuse("club or surname of the honours");
     // The pool's rates only ever move between these.
@@ -842,14 +857,6 @@ int16_t PermLoadResult(int16_t result) {
     return result == kFileOk || result == kFileWrongFormat ? result : kPermFileFailed;
 }
 
-void CopyTypedNameOverSurname0() {
-    // Surname entries are 17 bytes; a longer name stops there rather than run into surname 1.
-    size_t length = strnlen(ManagerTypedName.data(), kTypedNameSize);
-    if (length > kSurnameSize - 1) length = kSurnameSize - 1;
-    std::memcpy(SurnameTable.data(), ManagerTypedName.data(), length);
-    std::memset(SurnameTable.data() + length, 0, kSurnameSize - length);
-}
-
 // Both files are in hand: checked as a whole, then into the game, then what is not saved is rebuilt.
 int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     if (!IsSavedGameValid(save, perm)) return kFileWrongFormat;
@@ -884,6 +891,14 @@ int16_t LoadTeamStaged(int16_t code, const StagedBlocks& team, int16_t slot) {
 }
 
 } // namespace
+
+void CopyTypedNameOverSurname0() {
+    // Surname entries are 17 bytes; a longer name stops there rather than run into surname 1.
+    size_t length = strnlen(ManagerTypedName.data(), kTypedNameSize);
+    if (length > kSurnameSize - 1) length = kSurnameSize - 1;
+    std::memcpy(SurnameTable.data(), ManagerTypedName.data(), length);
+    std::memset(SurnameTable.data() + length, 0, kSurnameSize - length);
+}
 
 void SetSaveGameHook(SaveGameHook hook) {
     g_saveHook = hook;

@@ -84,6 +84,8 @@ int16_t LoadTeamFromBytes(std::span<const uint8_t> team, int16_t slot);
 
 // Recounts every club's league standing from the league fixtures played before today.
 void RebuildLeagueStandings();
+// The typed manager name as surname 0, cut to the surname's 16 characters.
+void CopyTypedNameOverSurname0();
 
 // Where the last failed SaveGame, SavePermFile or SaveTeamToFloppy stopped: which file, and which step
 // of it (the result codes alone give -3 for a failed close and a failed rename both).

@@ -1,10 +1,12 @@
 #include "menus/gfx_gen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 
 #include "database/bitfield.h"
+#include "database/funcs.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "platform/colconv.h"
@@ -12,6 +14,10 @@
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "platform/timerint.h"
+#include "query/matchchoices.h"
+#include "query/records.h"
+#include "query/teamsheet.h"
+#include "season/humanclub.h"
 
 namespace {
 
@@ -59,6 +65,59 @@ void GetComputerTactics(TacticRecord& destination, int16_t tactic) {
     for (int k = 1; k < kTacticEntries; ++k)
         WriteEntry(destination.data() + kTacticEntrySize * static_cast<size_t>(k),
                    places[static_cast<size_t>(k - 1)]);
+}
+
+namespace {
+
+constexpr std::array<int16_t, kFormationCount> kFormationTexts = {267, 268, 269, 270, 271, 272, 583, 584};
+constexpr std::array<int16_t, kTacticStyles> kStyleTexts = {702, 703, 704, 705, 706,  707,
+                                                            708, 709, 710, 711, 1305, 1306};
+constexpr std::array<int16_t, kCustomTacticCount> kCustomTexts = {1302, 1303, 1304, 1320, 1321, 1322,
+                                                                  1323, 1324, 1325, 1326, 1327, 1329};
+TacticRecord g_tacticBuffer{};
+
+void CheckTacticNumber(int16_t tactic, const char* caller) {
+    if (tactic < 0 || tactic > kLastTacticNumber)
+        FatalError("Error: %s(): invalid tactic %d\n", caller, tactic);
+}
+
+} // namespace
+
+int16_t FormationName(int16_t tactic) {
+    CheckTacticNumber(tactic, "FormationName");
+    if (tactic >= kFirstCustomTactic) return kCustomTexts[size_t(tactic - kFirstCustomTactic)];
+    return kFormationTexts[size_t(tactic / kTacticStyles)];
+}
+
+int16_t TacticName(int16_t tactic) {
+    CheckTacticNumber(tactic, "TacticName");
+    if (tactic >= kFirstCustomTactic) return -1;
+    return kStyleTexts[size_t(tactic % kTacticStyles)];
+}
+
+TacticRecord* GetTactic(int16_t tactic) {
+    CheckTacticNumber(tactic, "GetTactic");
+    if (tactic >= kFirstCustomTactic) return &CustomTactics[size_t(tactic - kFirstCustomTactic)];
+    GetComputerTactics(g_tacticBuffer, tactic);
+    return &g_tacticBuffer;
+}
+
+bool CustomTacticEmpty(const TacticRecord& tactic) {
+    return int16_t(LoadU16(tactic.data() + kTacticRow)) == -1;
+}
+
+void ResetCustomTactics() {
+    for (TacticRecord& t : CustomTactics) StoreU16(t.data() + kTacticRow, 0xFFFF);
+    // The standard tactic of the club's formation in its manager's style, as the Office names a
+    // computer club's.
+    const int16_t club = TBX_FindHumanClub(1);
+    int16_t formation = 0, style = 0;
+    if (club >= 0) {
+        formation = std::clamp<int16_t>(TBX_GetFormation(club), 0, kFormationCount - 1);
+        style = std::clamp<int16_t>(TBX_GetManagerStyle(TBX_FindClubManager(club)), 0, kTacticStyles - 1);
+    }
+    HumanTacticNumber = int16_t(formation * kTacticStyles + style);
+    HumanTacticOption = 0;
 }
 
 // ---- Kits ----

@@ -29,6 +29,21 @@ constexpr int kTacticStyles = 12;
 // the run with "Invalid formation requested in GetComputerTactics()".
 void GetComputerTactics(TacticRecord& destination, int16_t tactic);
 
+// TacticNumber: 0 .. 95 standard (formation x 12 + style), 96 .. 107 custom tactic 1 .. 12. A number
+// outside 0 .. 107 ends the run: the name tables and the custom tactics end there.
+constexpr int16_t kFirstCustomTactic = 96;
+// Below 96 the formation's name ("4-4-2" ...); from 96 "Custom 1" .. "Custom 12".
+int16_t FormationName(int16_t tactic);
+// Below 96 the style's name; -1 for a custom tactic.
+int16_t TacticName(int16_t tactic);
+// A standard tactic read into the shared buffer (each call overwrites it), or the custom tactic itself.
+TacticRecord* GetTactic(int16_t tactic);
+// Every custom tactic empty (entry 0's Row -1, nothing else changed); the human side plays the
+// standard tactic of its club's formation and its manager's style, option 0.
+void ResetCustomTactics();
+// True when the custom tactic is empty.
+bool CustomTacticEmpty(const TacticRecord& tactic);
+
 // ---- Kits ----
 
 // A team's home or away kit: 24 words. Word 1 is the shirt design (0 .. 115), words 8 .. 10 the

@@ -15,6 +15,7 @@
 #include "menus/messagebox.h"
 #include "menus/screendata.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/screens.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "predict/predict.h"
@@ -385,9 +386,25 @@ void PlayToday() {
 
 void LoadDiscGame() {
     SetBusyPointer(1);
-    if (LoadGame(kDataDiscSlot) < 0) DoMessageBox(GetText(kTextLoadFailed), 0);
-    MenuOption = 3;
+    const bool loaded = LoadGame(kDataDiscSlot) >= 0;
     SetBusyPointer(0);
+    // Without a game loaded the Office has nothing to show: the front menu stays.
+    if (!loaded) {
+        DoMessageBox(GetText(kTextLoadFailed), 0);
+        MenuOption = kTitleScreen;
+        return;
+    }
+    MenuOption = 3;
+}
+
+// An offer or a contract whose screen stands in cannot be answered: it lapses, or the manager
+// events would bring the same stand-in back for ever.
+void LapseUnansweredBusiness(int16_t option) {
+    if (ScreenSet(option) != StandInScreen || PlayerOnShow < 0) return;
+    if (option == 19)
+        TBX_RemoveHumanOffer(PlayerOnShow);
+    else
+        TBX_RemoveHumanSale(PlayerOnShow);
 }
 
 // ---- Manager events ----
@@ -512,6 +529,7 @@ void DoMainMenuTurn() {
             return;
         case 10:
             RunScreen(10);
+            LapseUnansweredBusiness(10);
             if (BidReturnPending != 1) CheckManagerEvents();
             return;
         case 16:
@@ -528,6 +546,7 @@ void DoMainMenuTurn() {
         case 19:
         case 27:
             RunScreen(option);
+            LapseUnansweredBusiness(option);
             CheckManagerEvents();
             return;
         case 23:
@@ -535,6 +554,7 @@ void DoMainMenuTurn() {
             CompleteNewGame();
             return;
         case 37: PlayToday(); return;
+        case 62: DoDayAdvance(); return;
         case 56:
         case 57:
             StadiumScreenMode = option == 56 ? 0 : 1;
@@ -649,7 +669,17 @@ const MenuItem StandInScreen[] = {
 
 const MenuItem* ScreenSet(int16_t option) {
     if (const MenuItem* set = CompetitionScreenSet(option)) return set;
-    return StandInScreen;
+    switch (option) {
+        case 1: return NationChoiceScreen;
+        case 3: return OfficeScreen;
+        case 5: return SelectTeamScreen;
+        case 6: return ContractTermsScreen;
+        case 23: return ManagerNameScreen;
+        case kTitleScreen: return FrontMenuScreen;
+        case 65:
+        case 66: return SaveSlotsScreen;
+        default: return StandInScreen;
+    }
 }
 
 // ---- The screen header ----

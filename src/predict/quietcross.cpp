@@ -35,7 +35,7 @@ int Race(int side, int slot, PP::F skill) {
     return std::max(1, Eff(side, slot, SimSkill(side, slot, skill)));
 }
 
-// rand() % (first + second + 1) < first: the first of the two gets there.
+// A draw below first out of first + second + 1: the first of the two gets there.
 bool FirstGetsThere(int first, int second) {
     return GameRandom() % (first + second + 1) < first;
 }

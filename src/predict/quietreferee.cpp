@@ -21,7 +21,7 @@ constexpr int kMaxKnocks = 7;
 constexpr int kMaxInjuries = 3;
 constexpr int kGoalEntry = 0; // the goalkeeper's PredictTactics entry
 
-// rand() % 8 against a referee value: each call draws a fresh number.
+// A draw of 0..7 against a referee value: each call draws a fresh number.
 bool Roll(int k) {
     return GameRandom() % 8 < RefereeValue(k);
 }

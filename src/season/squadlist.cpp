@@ -1,5 +1,8 @@
 #include "season/squadlist.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "database/dataerror.h"
 #include "database/player.h"
 #include "database/smalltables.h"
@@ -55,10 +58,30 @@ SquadPlace PlaceInSquad(int16_t player) {
     return {true, position, unavailable};
 }
 
-bool LendsPlayers(int16_t club) {
-    for (int16_t slot = 0; slot < kLoanSlots; ++slot)
-        if (GetLoanClub(slot) == club) return true;
-    return false;
+// Calls visit(player) for each player the club holds and each player it has lent out, in
+// player-number order. Only the loan records can name a lent player, so the walk needs nothing
+// more of the other players than their club fields.
+template <typename Visit> void ForEachClubMember(int16_t club, Visit visit) {
+    std::array<int16_t, kLoanSlots> lent{};
+    size_t lentCount = 0;
+    for (int16_t slot = 0; slot < kLoanSlots; ++slot) {
+        if (GetLoanClub(slot) != club) continue;
+        const int32_t p = GetLoanPlayer(slot);
+        if (p >= PlayerTotal) continue;
+        const auto player = static_cast<int16_t>(p);
+        if (GetPlayerClub(player) == club || !GetPlayerOnLoan(player) || GetPlayerLoanClub(player) != club)
+            continue;
+        lent[lentCount++] = player;
+    }
+    std::sort(lent.begin(), lent.begin() + static_cast<std::ptrdiff_t>(lentCount));
+    lentCount = static_cast<size_t>(
+        std::unique(lent.begin(), lent.begin() + static_cast<std::ptrdiff_t>(lentCount)) - lent.begin());
+    size_t next = 0;
+    for (int16_t own = NextPlayerOfClub(club, 0); own >= 0; own = NextPlayerOfClub(club, own + 1)) {
+        for (; next < lentCount && lent[next] < own; ++next) visit(lent[next]);
+        visit(own);
+    }
+    for (; next < lentCount; ++next) visit(lent[next]);
 }
 
 // The list holds at most 32 entries, while every member counts among the unavailable.
@@ -69,25 +92,23 @@ int16_t AvailableOf(int32_t members, int32_t unavailable) {
 
 } // namespace
 
+bool IsSquadMember(int16_t player) {
+    return PlaceInSquad(player).listed;
+}
+
 void BuildSquadList(int16_t club) {
     SquadList.fill(-1);
     SquadCount = SquadKeepers = SquadDefenders = SquadMidfielders = SquadForwards = 0;
     int32_t count = 0;
     int32_t unavailable = 0;
-    // Only a club that a loan record names can have players out on loan.
-    const bool lends = LendsPlayers(club);
-    for (int32_t p = 0; p < PlayerTotal; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        if (GetPlayerClub(player) != club &&
-            !(lends && GetPlayerOnLoan(player) && GetPlayerLoanClub(player) == club))
-            continue;
+    ForEachClubMember(club, [&](int16_t player) {
         const SquadPlace place = PlaceInSquad(player);
-        if (!place.listed) continue;
+        if (!place.listed) return;
         CountInGroup(place.position);
         if (place.unavailable) ++unavailable;
         if (count < kSquadListSize) {
             SquadList[static_cast<size_t>(count++)] = player;
-            continue;
+            return;
         }
         for (size_t i = 1; i < SquadList.size(); ++i) {
             if (!CannotPlayNow(SquadList[i])) continue;
@@ -95,7 +116,7 @@ void BuildSquadList(int16_t club) {
             ++count;
             break;
         }
-    }
+    });
     if (count > kSquadListSize) count = kSquadListSize;
     SquadCount = static_cast<int16_t>(count);
     if (club >= 0 && club < kClubNumbers) {
@@ -105,19 +126,14 @@ void BuildSquadList(int16_t club) {
 }
 
 int16_t CountAvailablePlayers(int16_t club) {
-    const bool lends = LendsPlayers(club);
     int32_t members = 0;
     int32_t unavailable = 0;
-    for (int32_t p = 0; p < PlayerTotal; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        if (GetPlayerClub(player) != club &&
-            !(lends && GetPlayerOnLoan(player) && GetPlayerLoanClub(player) == club))
-            continue;
+    ForEachClubMember(club, [&](int16_t player) {
         const SquadPlace place = PlaceInSquad(player);
-        if (!place.listed) continue;
+        if (!place.listed) return;
         ++members;
         if (place.unavailable) ++unavailable;
-    }
+    });
     return AvailableOf(members, unavailable);
 }
 
@@ -154,9 +170,9 @@ int16_t getsquadsize(int16_t club) {
 int16_t FindClubManager(int16_t club) {
     if (club >= kClubNumbers) return kNoClubManager;
     int16_t playingManager = -1;
-    for (int32_t p = 0; p < PlayerTotal; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        if (player == kNoClubManager || GetPlayerClub(player) != club) continue;
+    for (int16_t player = NextPlayerOfClub(club, 0); player >= 0;
+         player = NextPlayerOfClub(club, player + 1)) {
+        if (player == kNoClubManager) continue;
         if (GetPlayerPositionOrManager(player) == kManagerPosition) return player;
         if (playingManager < 0 && GetPlayerTarrowby(player)) playingManager = player;
     }
@@ -184,9 +200,8 @@ void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers) {
 }
 
 int16_t FindClubCaptain(int16_t club) {
-    for (int32_t p = 0; p < FullPlayerCount; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        if (GetPlayerClub(player) == club && GetPlayerCaptain(player)) return player;
-    }
+    for (int16_t player = NextPlayerOfClub(club, 0); player >= 0 && player < FullPlayerCount;
+         player = NextPlayerOfClub(club, player + 1))
+        if (GetPlayerCaptain(player)) return player;
     return -1;
 }

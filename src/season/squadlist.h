@@ -27,6 +27,8 @@ extern int16_t SquadManager;
 // The club's players and the players it has lent out. With more than 32, a later player takes the
 // place of the first one (after entry 0) who cannot play now, or is left out.
 void BuildSquadList(int16_t club);
+// Whether BuildSquadList lists the player among his club's (a manager who does not play is not).
+bool IsSquadMember(int16_t player);
 // The club's available players as last counted; a club outside 0 .. 249 ends the run.
 int16_t getsquadsize(int16_t club);
 // The club's available players as BuildSquadList would count them now, the SquadList left as it is;

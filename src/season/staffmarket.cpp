@@ -14,6 +14,26 @@ void InitStaffMarket() {
     }
 }
 
-// Each body is filled in with the rest of its module.
+int CountStaffOnMarket() {
+    int on = 0;
+    for (uint8_t flag : StaffMarket) on += flag != 0 ? 1 : 0;
+    return on;
+}
 
-void TurnOverStaffMarket() {}
+void TurnOverStaffMarket() {
+    const int k = GameRandom() % 4 + 2;
+    // Counted rather than assumed: the removal ends however many flags a market holds.
+    int on = CountStaffOnMarket();
+    while (on > kStaffOnMarket - k) {
+        const int i = GameRandom() % kStaffCandidates;
+        if (StaffMarket[static_cast<size_t>(i)] == 0) continue;
+        StaffMarket[static_cast<size_t>(i)] = 0;
+        --on;
+    }
+    while (on < kStaffOnMarket) {
+        const int i = GameRandom() % kStaffCandidates;
+        if (StaffMarket[static_cast<size_t>(i)] != 0) continue;
+        StaffMarket[static_cast<size_t>(i)] = 1;
+        ++on;
+    }
+}

@@ -379,6 +379,7 @@ void SelectClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t com
     CachedSelection cache(club, competition);
     for (int16_t p : SquadList)
         if (p >= 0 && GetPlayerClub(p) == club) GiveShirt(p, 0);
+    ClearClubReserveShirts(club);
 
     const auto friendly = static_cast<int16_t>(mode == kSelectForFriendly ? 1 : 0);
     const auto nation = static_cast<int16_t>(GetClubNation(club));

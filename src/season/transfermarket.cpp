@@ -148,9 +148,9 @@ int32_t GetClubStanding(int16_t club, bool asSeller) {
 int32_t GetClubAverageWage(int16_t club) {
     int64_t total = 0;
     int32_t count = 0;
-    for (int32_t p = 0; p < FullPlayerCount; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        if (GetPlayerClub(player) != club || GetPlayerShirt(player) == 0) continue;
+    for (int16_t player = NextPlayerOfClub(club, 0); player >= 0 && player < FullPlayerCount;
+         player = NextPlayerOfClub(club, player + 1)) {
+        if (GetPlayerShirt(player) == 0) continue;
         if (GetPlayerPositionOrManager(player) == kManagerRole || GetPlayerOnLoan(player)) continue;
         total += 25 * static_cast<int64_t>(GetPlayerWage(player));
         ++count;
@@ -178,10 +178,10 @@ int32_t RatePlayerPotential(int16_t player, int16_t position) {
 int32_t GetClubFirstElevenRating(int16_t club) {
     constexpr int32_t kFirstEleven = 11;
     int32_t total = 0;
-    for (int32_t p = 0; p < FullPlayerCount; ++p) {
-        const auto player = static_cast<int16_t>(p);
+    for (int16_t player = NextPlayerOfClub(club, 0); player >= 0 && player < FullPlayerCount;
+         player = NextPlayerOfClub(club, player + 1)) {
         const int32_t shirt = GetPlayerShirt(player);
-        if (GetPlayerClub(player) != club || shirt < 1 || shirt > kFirstEleven) continue;
+        if (shirt < 1 || shirt > kFirstEleven) continue;
         total += Rating16(RatePlayerForPosition(player, OwnPosition(player)));
     }
     return total / kFirstEleven;

@@ -203,6 +203,39 @@ TEST_F(PlayerRecordTest, LoanClubIsTheFirstLoanOfThePlayer) {
     EXPECT_EQ(GetPlayerLoanClub(p), 9);
 }
 
+// The walk steps over full players four at a time: club 7's players sit at every place of a step,
+// in the part left over at the end of the full players and among the extra players.
+TEST_F(PlayerRecordTest, NextPlayerOfClubWalksFullThenExtraPlayers) {
+    const int16_t fullClubs[] = {7, 8, 8, 8, 8, 7, 8, 8, 8, 8, 7, 8, 8, 8, 8, 7, 8, 7, 7, 8, 7};
+    const int16_t extraClubs[] = {8, 7, 8, 7};
+    std::vector<int16_t> expected;
+    for (int16_t club : fullClubs) {
+        const int16_t p = AddFullPlayer({.club = club});
+        if (club == 7) expected.push_back(p);
+    }
+    for (int16_t club : extraClubs) {
+        const int16_t p = AddExtraPlayer({.club = club});
+        if (club == 7) expected.push_back(p);
+    }
+    std::vector<int16_t> walked;
+    for (int16_t p = NextPlayerOfClub(7, 0); p >= 0; p = NextPlayerOfClub(7, p + 1)) walked.push_back(p);
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(NextPlayerOfClub(7, -5), 0);
+    EXPECT_EQ(NextPlayerOfClub(7, 1), 5);
+    EXPECT_EQ(NextPlayerOfClub(7, 19), 20);
+    EXPECT_EQ(NextPlayerOfClub(7, 21), 22);
+    EXPECT_EQ(NextPlayerOfClub(7, 25), -1);
+    EXPECT_EQ(NextPlayerOfClub(9, 0), -1);
+    EXPECT_EQ(NextPlayerOfClub(-1, 0), -1);
+}
+
+TEST_F(PlayerRecordTest, NextPlayerOfClubBeyondTheRecordsEndsTheRun) {
+    AddFullPlayer({.club = 1});
+    PlayerTotal = static_cast<uint16_t>(FullPlayerCount + kMaxExtraPlayers + 1);
+    EXPECT_DATA_ERROR(NextPlayerOfClub(2, 0), Format("Trying to get Club of player beyond the last : '%d'",
+                                                     FullPlayerCount + kMaxExtraPlayers, 0));
+}
+
 // Morale moves by a percentage of itself plus one, twice as far down for a player abroad.
 struct MoraleCase {
     int32_t morale;

@@ -135,7 +135,8 @@ protected:
         ASSERT_FALSE(walker.Failed());
         std::snprintf(ManagerTypedName.data(), kTypedNameSize, "Kim Arbery");
         TransferLogNext = 17;
-        for (size_t i = 0; i < StaffMarket.size(); i += 3) StaffMarket[i] = 1;
+        StaffMarket.fill(0);
+        for (size_t i = 0; i < 3 * kStaffOnMarket; i += 3) StaffMarket[i] = 1;
         HumanTacticNumber = 98;
         HumanTacticOption = 3;
         CustomTactics[4][7] = 0x5A;
@@ -449,6 +450,17 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"division list hole", [field](Bytes& s, Bytes&) { s[field(0, 3)] = kNoTableClub; },
          kFileWrongFormat},
         {"cup holder", [field](Bytes& s, Bytes&) { s[field(34, 1)] = 251; }, kFileWrongFormat},
+        {"European entrant without a team", [field](Bytes& s, Bytes&) { s[field(8, 0)] = 200; },
+         kFileWrongFormat},
+        {"cup holder without a team", [field](Bytes& s, Bytes&) { s[field(9, 0)] = 201; }, kFileWrongFormat},
+        {"staff market of 29", [field](Bytes& s, Bytes&) { s[field(37, 0)] = 0; }, kFileWrongFormat},
+        {"staff market of 31", [field](Bytes& s, Bytes&) { s[field(37, 1)] = 1; }, kFileWrongFormat},
+        {"staff market flag 2",
+         [field](Bytes& s, Bytes&) {
+             s[field(37, 0)] = 0;
+             s[field(37, 3)] = 2;
+         },
+         kFileWrongFormat},
         {"pool tax below its floor", [field](Bytes& s, Bytes&) { s[field(34)] = 14; }, kFileWrongFormat},
         {"pool tax above 31", [field](Bytes& s, Bytes&) { s[field(34)] = 32; }, kFileWrongFormat},
         {"negative pool tax", [field](Bytes& s, Bytes&) { s[field(34)] = 0xF0; }, kFileWrongFormat},

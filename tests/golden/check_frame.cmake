@@ -1,25 +1,40 @@
 # One golden frame: the game run on the script must end with code 0 and show the shot's recorded hash.
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPT=<script> -DSHOT=<name> -DHASH= -DWORK=<folder>
+# [-DBEFORE=<script>]: run first in the same folder (a script that saves what SCRIPT loads).
 # [-DXVFB=<xvfb-run>]: on an X server of its own instead of the dummy driver, which must give the
-# same frame.
-file(MAKE_DIRECTORY ${WORK})
+# same frame. The game runs from a folder of its own that links the installation's files, so its
+# saved games are its own.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/game/SaveData)
+foreach(_entry pakfiles disc floppy TB07.INI)
+    if(EXISTS ${INSTALL}/${_entry})
+        file(CREATE_LINK ${INSTALL}/${_entry} ${WORK}/game/${_entry} SYMBOLIC)
+    endif()
+endforeach()
 set(_run ${GAME} -window)
-set(_env TARROWBY_INSTALL_DIR=${INSTALL} TARROWBY_SCRIPT=${SCRIPT})
+set(_env TARROWBY_INSTALL_DIR=${WORK}/game)
 if(XVFB)
     set(_run ${XVFB} --auto-servernum --server-args=-screen\ 0\ 1024x768x24 ${_run})
     list(APPEND _env SDL_VIDEODRIVER=x11 TARROWBY_ALWAYS_ACTIVE=1)
 endif()
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${_env} ${_run}
-    WORKING_DIRECTORY ${WORK}
-    OUTPUT_VARIABLE _out
-    ERROR_VARIABLE _err
-    RESULT_VARIABLE _rc)
-if(NOT _rc EQUAL 0)
-    message(FATAL_ERROR "${SCRIPT} failed (${_rc}):\n${_out}${_err}")
+function(tb_run_script script out)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env ${_env} TARROWBY_SCRIPT=${script} ${_run}
+        WORKING_DIRECTORY ${WORK}
+        OUTPUT_VARIABLE _out
+        ERROR_VARIABLE _err
+        RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+        message(FATAL_ERROR "${script} failed (${_rc}):\n${_out}${_err}")
+    endif()
+    set(${out} "${_out}${_err}" PARENT_SCOPE)
+endfunction()
+if(BEFORE)
+    tb_run_script(${BEFORE} _before)
 endif()
+tb_run_script(${SCRIPT} _out)
 if(NOT _out MATCHES "shot ${SHOT} ([0-9a-f]+)")
-    message(FATAL_ERROR "no shot ${SHOT} in:\n${_out}${_err}")
+    message(FATAL_ERROR "no shot ${SHOT} in:\n${_out}")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL HASH)
     message(FATAL_ERROR "${SHOT}: frame hash ${CMAKE_MATCH_1}, recorded ${HASH} (see ${WORK}/${SHOT}.tga)")

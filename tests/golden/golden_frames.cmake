@@ -2,8 +2,18 @@
 # golden/frames/: "SCRIPT SHOT HASH". Re-recorded only by a commit that changes layout or art and says
 # why.
 set(TB_GOLDEN_FRAMES
-    "title title cb72dc7a92e467a3"
-    "title title-bar 3a8f0f868dbc407a"
-    "title title-file 172ddeabe255b19b"
-    "title title-quit 1dd4ba971f338c10"
-    "title title-kept b7d1794340c2393c")
+    "title title 57c49b247e3019f5"
+    "title title-bar 31b6b2a8f89cce78"
+    "title title-file 24634fdf2c3b9d19"
+    "title title-quit 750f77cae2311707"
+    "title title-kept f859859fd86f6b12"
+    "spine nation 119eb450a416aa65"
+    "spine select c66d67a75a77dcce"
+    "spine contract ef914d3c1b0ce7a5"
+    "spine name 3e26f32fc746743c"
+    "spine office d52b27db8de80adf"
+    "spine busy 12018fe9ac07248f"
+    "spine results 1b568e8934100e74"
+    "spine slots 941f590e8a8bfc7a"
+    "continue continue-slots 9ce7da9a7148d44e"
+    "continue continue-office cfa8805f34a92595")

@@ -188,7 +188,7 @@ bool CheckCups(CupWatch& w, std::string* why) {
 // for each level single match, and every cup with rounds has its winner.
 void CheckPlayedCups(const CupWatch& w, DayWalker& walker) {
     for (int c = 0; c < kCupTableCups; ++c) {
-        const bool hasRounds = FinalRound(c) >= 0 && c < 4;
+        const bool hasRounds = FinalRound(c) >= 0;
         const uint8_t winner = HonoursRoll[0][static_cast<size_t>(HonoursWinnerByte(c))];
         if (hasRounds != (winner != kNoHonour))
             return walker.Fail("cup " + std::to_string(c) + " has winner " + std::to_string(winner));

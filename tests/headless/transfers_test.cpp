@@ -26,8 +26,7 @@ constexpr int32_t kMostAnswerDays = 15;
 constexpr int16_t kSquadFloor = 16;
 
 struct Watched {
-    int transfers = 0;
-    int loans = 0;
+    int transfersInTwoSeasons = 0;
     int belowFloor = 0;
     int entryDays = 0; // days that ended with a pending bid
 };
@@ -103,11 +102,8 @@ bool LoansHold(const DayWalker&) {
 }
 
 void WatchMove(const TransferEvent& event) {
-    if (event.loan) {
-        ++g_watched.loans;
-        return;
-    }
-    ++g_watched.transfers;
+    if (event.loan) return;
+    if (SeasonCalendar.SeasonNumber < 2) ++g_watched.transfersInTwoSeasons;
     const int16_t seller = event.seller;
     if (seller >= 0 && seller < kClubNumbers && GetClubControl(seller) == 0 &&
         CountAvailablePlayers(seller) < kSquadFloor) {
@@ -132,7 +128,8 @@ protected:
 };
 
 // Over three seasons the clubs buy and sell, the bids and loans stay consistent, no club sells below its
-// floor, and within a season every transfer only moves money between the clubs and the pool.
+// floor, and within a season every transfer only moves money between the clubs and the pool; the first
+// two seasons already have transfers.
 TEST_P(TransferSeasonsTest, TheMarketKeepsItsBooks) {
     HeadlessNewGame(static_cast<int8_t>(GetParam()), 21);
     HeadlessStartOfPlay();
@@ -155,7 +152,7 @@ TEST_P(TransferSeasonsTest, TheMarketKeepsItsBooks) {
     walker.WalkSeasons(3);
     EXPECT_FALSE(walker.Failed());
     EXPECT_EQ(walker.Seasons().size(), 4u);
-    EXPECT_GT(g_watched.transfers, 0);
+    EXPECT_GT(g_watched.transfersInTwoSeasons, 0);
     EXPECT_EQ(g_watched.belowFloor, 0);
     EXPECT_GT(g_watched.entryDays, 0);
 }

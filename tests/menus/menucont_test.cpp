@@ -15,7 +15,10 @@
 #include "database/texts.h"
 #include "menus/screendata.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/screens.h"
+#include "menus/training.h"
 #include "query/humanbusiness.h"
+#include "query/records.h"
 #include "query/transfers.h"
 #include "season/calendar.h"
 #include "season/humanclub.h"
@@ -125,8 +128,8 @@ protected:
 TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
     std::vector<int16_t> screens;
     for (int16_t o = 1; o <= kLastMenuOption; ++o)
-        if (o != 2 && o != 23 && o != 37 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 &&
-            o != 1 && CompetitionScreenSet(o) == nullptr)
+        if (o != 2 && o != 37 && o != 62 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 &&
+            ScreenSet(o) == StandInScreen)
             screens.push_back(o);
     for (int16_t option : screens) {
         SCOPED_TRACE(option);
@@ -167,29 +170,27 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
     ClubOnShow = 0;
     EXPECT_TRUE(TurnWith(34, Exit(34)));
     EXPECT_EQ(ClubOnShow, 3);
-    // The game on the data disc cannot be loaded here: the box says so and the Office follows.
+    // The game on the data disc cannot be loaded here: the box says so and the front menu stays, since
+    // the Office would have no game to show.
     EXPECT_TRUE(TurnWith(67, "wait 20\nclick 320 240\n"));
-    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(MenuOption, kTitleScreen);
     EXPECT_TRUE(Drew("Load Failed"));
 }
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
-    // From the Squad the bar's Global Menus open the Office; its exit returns to the Squad, whose
-    // exit has nowhere else to go.
-    EXPECT_TRUE(TurnWith(7, "screen 7\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 30\n"));
-    EXPECT_EQ(MenuOption, 3);
-    EXPECT_TRUE(TurnWith(3, Exit(3)));
+    // From the Squad the bar's Global Menus open Past Transfers; its exit returns to the Squad,
+    // whose exit has nowhere else to go.
+    EXPECT_TRUE(TurnWith(7, "screen 7\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
+    EXPECT_EQ(MenuOption, 50);
+    EXPECT_TRUE(TurnWith(50, Exit(50)));
     EXPECT_EQ(MenuOption, 7);
     EXPECT_TRUE(TurnWith(7, Exit(7)));
-    EXPECT_EQ(MenuOption, kTitleScreen);
-    // The title's exit keeps the title.
-    EXPECT_TRUE(TurnWith(kTitleScreen, Exit(kTitleScreen)));
     EXPECT_EQ(MenuOption, kTitleScreen);
 }
 
 TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheStandardOne) {
-    EXPECT_TRUE(TurnWith(kTitleScreen, Exit(kTitleScreen)));
+    EXPECT_TRUE(TurnWith(50, Exit(50)));
     EXPECT_FALSE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "");
     GiveManagerAClub();
@@ -197,6 +198,58 @@ TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheSta
     EXPECT_TRUE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "Saturday 11");
     EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));
+}
+
+TEST_F(FrontEndTest, AnOfferWhoseScreenStandsInLapsesSoTheEventsMoveOn) {
+    ClearHumanBusiness();
+    TBX_AddHumanSale(1, 5, 7);
+    PlayerOnShow = 5;
+    EXPECT_TRUE(TurnWith(10, Exit(10)));
+    EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(FrontEndTest, ContractTermsOpenOnYesAndAcceptTakesTheClubWithTheManagersReputation) {
+    const struct { int32_t managerRep, clubRep, expected; } cases[] = {{50, 60, 45}, {5, 10, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.managerRep);
+        ResetDatabaseState();
+        for (int i = 0; i < 5; ++i) AddFullPlayer();
+        AddClub(3, {0, 0, c.clubRep});
+        SetPlayerRep(0, c.managerRep);
+        SetPlayerShirt(0, 4);
+        SetClubContractClause(3, 0);
+        SetClubStadiumClause(3, 0);
+        SetPieceChoice.fill(2);
+        ClubOnShow = 3;
+        ContractTermsMode = 0;
+        SelectingManager = 1; // as Select Team sets it on entry
+        passes.clear();
+        EXPECT_TRUE(TurnWith(6, "screen 6\nwait 30\nclick 110 420\n"));
+        // Every clause reads "Yes" when the screen opens, whatever the club had.
+        ASSERT_FALSE(passes.empty());
+        EXPECT_EQ(TBX_GetClubContractClause(3), 1);
+        EXPECT_EQ(TBX_GetClubStadiumClause(3), 1);
+        EXPECT_EQ(MenuOption, 23);
+        EXPECT_EQ(TBX_FindHumanClub(1), 3);
+        EXPECT_EQ(GetPlayerReputation(0), c.expected);
+        // The manager who chose is the one who no longer wears a shirt; the next one chooses next.
+        EXPECT_EQ(GetPlayerShirt(0), 0);
+        EXPECT_EQ(SelectingManager, 2);
+        EXPECT_EQ(SetPieceChoice[0], -1);
+    }
+}
+
+TEST_F(FrontEndTest, APreSeasonContractCannotBeRejected) {
+    for (int i = 0; i < 5; ++i) AddFullPlayer();
+    GiveManagerAClub(3);
+    ClubOnShow = 3;
+    ContractTermsMode = 3;
+    // Reject, then Accept: the first does nothing, the second goes to the Office.
+    EXPECT_TRUE(TurnWith(6, "screen 6\nwait 30\nclick 550 420\nwait 30\nclick 110 420\n"));
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(ContractTermsMode, 0);
+    EXPECT_GE(passes.size(), 2u);
 }
 
 TEST_F(FrontEndTest, QuitAsksAndNoKeepsTheScreenWhileYesLeavesTheFrontEnd) {
@@ -246,7 +299,10 @@ TEST_F(FrontEndTest, TheNationChoiceLoadsTheSurnamesAndANewGameIsMadeThenComplet
                      {"TBX\\Loaddata\\team0.Dat", TeamFileBytes(nation.teams)},
                      {"menus\\names0.ci", names}});
     SeasonCalendar.PlayedNation = 0;
-    EXPECT_TRUE(TurnWith(1, Exit(1)));
+    // The left half of the nation choice is nation 0.
+    EXPECT_TRUE(TurnWith(1, "screen 1\nwait 30\nclick 175 330\n"));
+    EXPECT_EQ(MenuOption, 0);
+    EXPECT_EQ(SeasonCalendar.PlayedNation, 0);
     EXPECT_STREQ(TBX_GetSurnameString(5), "Quillby");
     // The wait box, then the team choice.
     EXPECT_TRUE(TurnWith(0, "wait 1000000\n"));

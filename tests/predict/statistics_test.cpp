@@ -135,8 +135,9 @@ protected:
 };
 std::vector<std::vector<int16_t>> QuietStatisticsTest::divisions_;
 
-// The first honest run of the engine: nation 0, game seed 1, 2,000 matches with seeds 1000 .. 2999, the
-// pairings below, each played both ways round (home won 629, away 604; no side reached 15 goals).
+// The run of the engine since the new game lists its reserve pool, so that no shirt of these sides is
+// left empty: nation 0, game seed 1, 2,000 matches with seeds 1000 .. 2999, the pairings below, each
+// played both ways round (home won 664, away 637; no side reached 15 goals).
 // Per figure its mean per match and the mean's standard error in that run; a run passes within 4
 // standard errors of it.
 struct RecordedFigure {
@@ -145,19 +146,19 @@ struct RecordedFigure {
     double standardError;
 };
 constexpr RecordedFigure kRecorded[] = {
-    {kFigGoals, 1.5065, 0.0311},
-    {kFigHomeWin, 0.3145, 0.0104},
-    {kFigDraw, 0.3835, 0.0109},
-    {kFigShots, 18.4690, 0.1537},
-    {kFigShotsOnTarget, 10.7810, 0.1117},
-    {kFigCorners, 6.5555, 0.0832},
-    {kFigFreeKicks, 10.1065, 0.1179},
-    {kFigYellows, 2.0365, 0.0310},
-    {kFigReds, 0.2440, 0.0107},
-    {kFigPenaltiesGiven, 0.2150, 0.0110},
-    {kFigPenaltiesScored, 0.1705, 0.0097},
-    {kFigCarriedOff, 0.0935, 0.0069},
-    {kFigSubstitutions, 0.1510, 0.0086},
+    {kFigGoals, 1.7285, 0.0332},
+    {kFigHomeWin, 0.3320, 0.0105},
+    {kFigDraw, 0.3495, 0.0107},
+    {kFigShots, 19.1245, 0.1657},
+    {kFigShotsOnTarget, 11.5170, 0.1236},
+    {kFigCorners, 7.0170, 0.0910},
+    {kFigFreeKicks, 10.4300, 0.1200},
+    {kFigYellows, 2.0190, 0.0310},
+    {kFigReds, 0.2185, 0.0103},
+    {kFigPenaltiesGiven, 0.2270, 0.0116},
+    {kFigPenaltiesScored, 0.1855, 0.0102},
+    {kFigCarriedOff, 0.1310, 0.0078},
+    {kFigSubstitutions, 0.1890, 0.0094},
 };
 
 TEST_F(QuietStatisticsTest, TwoThousandLeagueMatchesHoldTheRulesAndTheRecordedFigures) {

@@ -77,9 +77,13 @@ TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
     }
 
     // Each season: one reminder a week before, one on the eve, one on the day of the three deadlines
-    // that fall together, and one reopening, and nothing else.
+    // that fall together, and one reopening, and no other day of these messages (the clubs' news, such as
+    // the sackings of the managers' reviews, comes on days of its own).
     auto kinds = MessageKinds(walker);
-    EXPECT_EQ(kinds.size(), 40u);
+    size_t deadlineDays = 0;
+    for (const auto& [day, shown] : kinds)
+        deadlineDays += std::count_if(shown.begin(), shown.end(), [](int k) { return k != -1; }) > 0 ? 1 : 0;
+    EXPECT_EQ(deadlineDays, 40u);
     ASSERT_EQ(keyDays_.size(), 11u);
     int sortingDays = 0;
     for (int season = 0; season < 10; ++season) {
@@ -89,8 +93,11 @@ TEST_F(DayWalkerTest, TenSeasonsFromTheFirstDay) {
         sortingDays += keyDays_[static_cast<size_t>(season)].Finalday + 1;
         const std::pair<int, int> expected[] = {
             {first + 233 - 8, 36}, {first + 233 - 1, 37}, {first + 233, 38}, {first + 307, 1030}};
-        for (auto [day, kind] : expected)
-            EXPECT_EQ(kinds[std::make_pair(season, day)], std::vector<int>{kind}) << season;
+        for (auto [day, kind] : expected) {
+            std::vector<int> shown = kinds[std::make_pair(season, day)];
+            std::erase(shown, -1); // the clubs' news of the day
+            EXPECT_EQ(shown, std::vector<int>{kind}) << season;
+        }
     }
 
     std::map<std::string, int> calls;

@@ -19,6 +19,7 @@
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
+#include "season/european.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
@@ -173,9 +174,17 @@ TEST_F(NewGameSetupTest, ClubsAreSetUpFromTheTeamFile) {
     InstallFixtureNations();
     NewGame(0, 5);
     const FixtureNation world = MakeFixtureNation(0);
+    // The nation's own continental entrants gain a point.
+    auto entered = [](int16_t c) {
+        const auto in = [c](const auto& list) {
+            return std::find(list.begin(), list.end(), c) != list.end();
+        };
+        return GetClubNation(c) == 0 && GetClubDivision(c) < 5 &&
+               (in(Entrants16) || in(Entrants32) || in(Entrants64));
+    };
     for (int16_t c = 0; c < kClubNumbers; ++c) {
         const TeamFileRow& t = world.teams[static_cast<size_t>(c)];
-        ASSERT_EQ(GetClubRep(c), t.rep) << c;
+        ASSERT_EQ(GetClubRep(c), t.rep + (entered(c) ? 1 : 0)) << c;
         if (GetClubSlot(c) < 0) continue;
         EXPECT_EQ(GetClubXcoord(c), t.x);
         EXPECT_EQ(GetClubTeamwork(c), 60);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "database/club.h"
@@ -101,6 +102,35 @@ TEST_F(SquadListTest, APlayerOnLoanIsInBothSquads) {
     EXPECT_EQ(Listed(), (std::vector<int16_t>{before, lent, after}));
     BuildSquadList(2);
     EXPECT_EQ(Listed(), std::vector<int16_t>{lent});
+}
+
+// The lent players join the club's own in number order, wherever their numbers fall.
+TEST_F(SquadListTest, LentPlayersJoinTheClubsOwnInNumberOrder) {
+    const int16_t lentFirst = AddFullPlayer({.club = 2});
+    const int16_t own = AddFullPlayer({.club = 1});
+    const int16_t lentMiddle = AddFullPlayer({.club = 2});
+    const int16_t notOnLoan = AddFullPlayer({.club = 2}); // a record names him, his flag does not
+    const int16_t elsewhere = AddFullPlayer({.club = 2}); // his first record names another club
+    const int16_t ownExtra = AddExtraPlayer({.club = 1});
+    const int16_t lentExtra = AddExtraPlayer({.club = 2}); // an extra player has no loan flag to set
+    for (int16_t p : {lentFirst, lentMiddle, elsewhere, lentExtra}) SetPlayerLoanFlag(p, 1);
+    const std::pair<int16_t, int16_t> records[] = {
+        {lentExtra, 1}, {lentMiddle, 1}, {elsewhere, 3},  {lentFirst, 1},
+        {notOnLoan, 1}, {elsewhere, 1},  {lentMiddle, 1}, {static_cast<int16_t>(PlayerTotal), 1}};
+    int16_t slot = 0;
+    for (auto [player, club] : records) {
+        SetLoanPlayer(slot, player);
+        SetLoanClub(slot++, club);
+    }
+    BuildSquadList(1);
+    const std::vector<int16_t> expected{lentFirst, own, lentMiddle, ownExtra};
+    EXPECT_EQ(Listed(), expected);
+    EXPECT_EQ(CountAvailablePlayers(1), getsquadsize(1));
+    EXPECT_EQ(getsquadsize(1), 4);
+    SetPlayerInjFlag(lentMiddle, 1);
+    EXPECT_EQ(CountAvailablePlayers(1), 3);
+    BuildSquadList(3);
+    EXPECT_EQ(Listed(), std::vector<int16_t>{elsewhere});
 }
 
 TEST_F(SquadListTest, TheClubsManager) {

@@ -255,10 +255,11 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
     GameRun run = Season("--nation 0 --seed 1 --days 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> lines = Lines(run.output);
-    // The cups' lines come on their days, long before the turn of the season.
-    ASSERT_GE(lines.size(), 4u);
-    for (int k = 0; k < 4; ++k) ASSERT_EQ(lines[static_cast<size_t>(k)].rfind("Cup ", 0), 0u) << run.output;
-    lines.erase(lines.begin(), lines.begin() + 4);
+    // The cups' lines (the nation's four, the three continental cups) come on their days, long before the
+    // turn of the season.
+    ASSERT_GE(lines.size(), 7u);
+    for (int k = 0; k < 7; ++k) ASSERT_EQ(lines[static_cast<size_t>(k)].rfind("Cup ", 0), 0u) << run.output;
+    lines.erase(lines.begin(), lines.begin() + 7);
     // Five season-end lines, five tables, the money, the clubs, the players, the close.
     ASSERT_EQ(lines.size(), 14u) << run.output;
     const std::regex line(
@@ -305,7 +306,7 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
 }
 
 // Each cup with rounds prints its final once, on the day it is decided, with two clubs by name: nation
-// 0's four cups, nation 1's three.
+// 0's four cups, nation 1's three, and the three continental cups of both.
 TEST(SeasonToolTest, EachCupsFinalIsReportedOnItsDay) {
     const std::regex line("Cup ([0-6]) 1998/99: winner (.+), runner-up (.+)");
     for (int nation : {0, 1}) {
@@ -326,7 +327,7 @@ TEST(SeasonToolTest, EachCupsFinalIsReportedOnItsDay) {
         }
         std::sort(cups.begin(), cups.end());
         const std::vector<int> played =
-            nation == 0 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
+            nation == 0 ? std::vector<int>{0, 1, 2, 3, 4, 5, 6} : std::vector<int>{0, 1, 2, 4, 5, 6};
         EXPECT_EQ(cups, played);
         // A run that ends before the first final prints none.
         EXPECT_EQ(Season("--nation " + std::to_string(nation) + " --seed 1 --days 60").output.find("Cup "),

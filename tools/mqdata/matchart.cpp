@@ -7,14 +7,14 @@
 #include "formats/gfx0write.h"
 #include "menugfx/raster.h"
 
-const MatchFontSpec kMatchFontSpecs[6] = {
+const MatchFontStyle kMatchFontStyles[6] = {
     {"fnt12w", 12, mp::kWhite},  {"fnt16w", 16, mp::kWhite},  {"fnt24w", 24, mp::kWhite},
     {"fnt12y", 12, mp::kYellow}, {"fnt16y", 16, mp::kYellow}, {"fnt24y", 24, mp::kYellow},
 };
 const char* const kMatchFontFace = "DejaVuSans-Bold.ttf";
 const char* const kDigitFace = "DejaVuSansMono-Bold.ttf";
 
-const MatchGraphicSpec kMatchGraphicSpecs[23] = {
+const MatchGraphicStyle kMatchGraphicStyles[23] = {
     {"SHADOW", 64, 64, 1},           {"REPBAR", 32, 40, 40},           {"mouse", 16, 16, 1},
     {"fonts\\6high", 10, 6, 16},     {"fonts\\6high_y", 10, 6, 16},    {"hilite\\HiLight", 640, 480, 1},
     {"hilite\\ball2", 8, 8, 1},      {"hilite\\digifont", 12, 16, 11}, {"hilite\\arrows", 40, 25, 3},
@@ -444,7 +444,7 @@ IndexPicture SmallShirts() {
 
 } // namespace
 
-bool MakeMatchFont(const MatchFontSpec& spec, const std::string& fontDir, IndexPicture* glyphs,
+bool MakeMatchFont(const MatchFontStyle& style, const std::string& fontDir, IndexPicture* glyphs,
                    std::vector<uint8_t>* widths, std::string* error) {
     Face face(fontDir, kMatchFontFace);
     if (!face.ok()) {
@@ -453,36 +453,36 @@ bool MakeMatchFont(const MatchFontSpec& spec, const std::string& fontDir, IndexP
     }
     int baseline = 0;
     // Sized by the ASCII glyphs; a taller accented letter is drawn smaller to fit.
-    const int size = FitSize(face, spec.cell, spec.cell, AsciiGlyph, &baseline);
+    const int size = FitSize(face, style.cell, style.cell, AsciiGlyph, &baseline);
     if (size == 0) {
-        *error = std::string(spec.name) + ": no size fits a cell of " + std::to_string(spec.cell);
+        *error = std::string(style.name) + ": no size fits a cell of " + std::to_string(style.cell);
         return false;
     }
     face.SetPixelSize(size);
-    *glyphs = IndexPicture(spec.cell, spec.cell, 256);
+    *glyphs = IndexPicture(style.cell, style.cell, 256);
     widths->assign(256, 0);
     for (int c = 0; c < 256; ++c) {
         face.SetPixelSize(size);
         if (MatchFontSpace(c))
-            (*widths)[size_t(c)] = uint8_t(std::clamp(face.Advance(uint8_t(c)), 1, spec.cell));
+            (*widths)[size_t(c)] = uint8_t(std::clamp(face.Advance(uint8_t(c)), 1, style.cell));
         if (!MatchFontGlyph(c)) continue;
         Face::Glyph g = face.Render(uint8_t(c));
         for (int smaller = size - 1;
-             smaller >= 4 && (baseline - g.top < 1 || baseline - g.top + g.height > spec.cell - 1);
+             smaller >= 4 && (baseline - g.top < 1 || baseline - g.top + g.height > style.cell - 1);
              --smaller) {
             face.SetPixelSize(smaller);
             g = face.Render(uint8_t(c));
         }
         int advance = g.advance;
-        const int room = spec.cell - 2;
+        const int room = style.cell - 2;
         if (g.width > room) {
             const double scale = double(room) / g.width;
             g = face.Render(uint8_t(c), scale);
             advance = int(std::lround(advance * scale));
         }
-        const int x0 = std::clamp(1 + g.left, 1, std::max(1, spec.cell - 1 - g.width));
-        PlaceGlyph(*glyphs, c, g, x0, baseline - g.top, spec.colour);
-        (*widths)[size_t(c)] = uint8_t(std::clamp(std::max(advance, x0 + g.width) + 1, 1, spec.cell));
+        const int x0 = std::clamp(1 + g.left, 1, std::max(1, style.cell - 1 - g.width));
+        PlaceGlyph(*glyphs, c, g, x0, baseline - g.top, style.colour);
+        (*widths)[size_t(c)] = uint8_t(std::clamp(std::max(advance, x0 + g.width) + 1, 1, style.cell));
     }
     return true;
 }
@@ -563,12 +563,12 @@ int ReadSmallDigits(const IndexPicture& p, int frame) {
 }
 
 bool MakeMatchArt(const std::string& fontDir, std::vector<MadeFile>* out, std::string* error) {
-    for (const MatchFontSpec& spec : kMatchFontSpecs) {
+    for (const MatchFontStyle& style : kMatchFontStyles) {
         IndexPicture glyphs;
         std::vector<uint8_t> widths;
-        if (!MakeMatchFont(spec, fontDir, &glyphs, &widths, error)) return false;
-        out->push_back({std::string("MISCGFX\\FONTS\\") + spec.name + ".gfx", Gfx(glyphs)});
-        out->push_back({std::string("MISCGFX\\FONTS\\") + spec.name + ".wid", widths});
+        if (!MakeMatchFont(style, fontDir, &glyphs, &widths, error)) return false;
+        out->push_back({std::string("MISCGFX\\FONTS\\") + style.name + ".gfx", Gfx(glyphs)});
+        out->push_back({std::string("MISCGFX\\FONTS\\") + style.name + ".wid", widths});
     }
     IndexPicture digits;
     if (!MakeDigitFont(fontDir, &digits, error)) return false;
@@ -598,7 +598,7 @@ bool MakeMatchArt(const std::string& fontDir, std::vector<MadeFile>* out, std::s
         SmallShirts(),
     };
     for (int g = 0; g < 23; ++g) {
-        const MatchGraphicSpec& s = kMatchGraphicSpecs[g];
+        const MatchGraphicStyle& s = kMatchGraphicStyles[g];
         const IndexPicture& p = pictures[g];
         if (p.width != s.width || p.height != s.height || p.frames != s.frames) {
             *error = std::string(s.name) + ": drawn at the wrong size";

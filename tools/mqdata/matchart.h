@@ -24,12 +24,12 @@ struct IndexPicture {
     }
 };
 
-struct MatchFontSpec {
+struct MatchFontStyle {
     const char* name;
     int cell;       // the cells are square
     uint8_t colour; // of the glyphs' core
 };
-extern const MatchFontSpec kMatchFontSpecs[6];
+extern const MatchFontStyle kMatchFontStyles[6];
 extern const char* const kMatchFontFace;
 extern const char* const kDigitFace;
 
@@ -38,7 +38,7 @@ bool MatchFontGlyph(int code);
 bool MatchFontSpace(int code);
 
 // A font's 256 glyph frames and its width table.
-bool MakeMatchFont(const MatchFontSpec& spec, const std::string& fontDir, IndexPicture* glyphs,
+bool MakeMatchFont(const MatchFontStyle& style, const std::string& fontDir, IndexPicture* glyphs,
                    std::vector<uint8_t>* widths, std::string* error);
 // The clock digits '0' .. '9' and ':' of the highlights screen, 12 x 16.
 bool MakeDigitFont(const std::string& fontDir, IndexPicture* out, std::string* error);
@@ -48,11 +48,11 @@ IndexPicture MakeSmallDigits(uint8_t colour);
 // The number a small-digit frame shows, -1 when it shows none.
 int ReadSmallDigits(const IndexPicture& p, int frame);
 
-struct MatchGraphicSpec {
+struct MatchGraphicStyle {
     const char* name; // below MISCGFX
     int width, height, frames;
 };
-extern const MatchGraphicSpec kMatchGraphicSpecs[23];
+extern const MatchGraphicStyle kMatchGraphicStyles[23];
 
 // Every file: the fonts' .gfx and .wid and the 23 pictures, named as the game opens them.
 bool MakeMatchArt(const std::string& fontDir, std::vector<MadeFile>* out, std::string* error);

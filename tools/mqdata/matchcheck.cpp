@@ -30,7 +30,7 @@ void LoadViewPalettes() {
 }
 
 std::string Name(int graphic) {
-    return std::string("MISCGFX\\") + kMatchGraphicSpecs[graphic].name + ".gfx";
+    return std::string("MISCGFX\\") + kMatchGraphicStyles[graphic].name + ".gfx";
 }
 
 // The indices a picture's pixels use.
@@ -171,10 +171,10 @@ std::vector<std::string> CheckMatchFonts() {
     std::vector<std::string> problems;
     LoadViewPalettes();
     for (uint32_t n = 0; n < kMatchFonts; ++n) {
-        const MatchFontSpec& spec = kMatchFontSpecs[n];
-        const std::string gfx = std::string("MISCGFX\\FONTS\\") + spec.name + ".gfx";
-        CheckFileSize(gfx, 16 + uint64_t(spec.cell) * spec.cell * 256, &problems);
-        CheckFileSize(std::string("MISCGFX\\FONTS\\") + spec.name + ".wid", 256, &problems);
+        const MatchFontStyle& style = kMatchFontStyles[n];
+        const std::string gfx = std::string("MISCGFX\\FONTS\\") + style.name + ".gfx";
+        CheckFileSize(gfx, 16 + uint64_t(style.cell) * style.cell * 256, &problems);
+        CheckFileSize(std::string("MISCGFX\\FONTS\\") + style.name + ".wid", 256, &problems);
         if (!problems.empty()) continue;
         const MatchFontItem& f = FONT_GetItem(n);
         const size_t cell = size_t(f.cellWidth) * size_t(f.cellHeight);
@@ -199,7 +199,7 @@ std::vector<std::string> CheckMatchGraphics(const std::string& fontDir) {
     std::vector<std::string> problems;
     LoadViewPalettes();
     for (int g = 0; g < kMatchGraphics; ++g) {
-        const MatchGraphicSpec& s = kMatchGraphicSpecs[g];
+        const MatchGraphicStyle& s = kMatchGraphicStyles[g];
         const size_t before = problems.size();
         CheckFileSize(Name(g), 16 + uint64_t(s.width) * s.height * s.frames, &problems);
         if (problems.size() != before) continue;

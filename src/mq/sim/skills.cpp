@@ -27,7 +27,7 @@ std::array<uint8_t*, 9> VaryingSkills(MatchPlayerRecord& f) {
             &f.Dribble, &f.Power,   &f.Agility,  &f.Stamina};
 }
 
-// rand() % 4 is 0: the skill one up while below the ceiling, or one down while above the floor.
+// One draw in four moves the skill: one up while below the ceiling, or one down while above the floor.
 void MaybeRaise(uint8_t& skill) {
     const int draw = GameRandom() % 4;
     if (draw == 0 && skill < kMoraleHigh) ++skill;

@@ -1,0 +1,267 @@
+// The ten saved-game slots, for loading and for saving, and their directory "SaveData\index.dat".
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "database/funcs.h"
+#include "database/savegame.h"
+#include "database/texts.h"
+#include "host/files.h"
+#include "menus/machine.h"
+#include "menus/menucont.h"
+#include "menus/menupc.h"
+#include "menus/messagebox.h"
+#include "menus/screens/screens.h"
+#include "platform/debug.h"
+#include "query/dates.h"
+#include "query/teamsheet.h"
+
+std::array<SaveDirectoryEntry, kSaveSlots> SaveDirectory{};
+int16_t SaveSlot = 0;
+
+namespace {
+
+constexpr const char kIndexFile[] = "SaveData\\index.dat";
+constexpr const char kIndexTemporary[] = "SaveData\\index.tmp";
+constexpr int16_t kTextBlankSlot = 1631;
+constexpr int16_t kTextSaveFailed = 1632;
+constexpr int16_t kTextLoadFailed = 1633;
+constexpr int16_t kTextDirectoryError = 1634;
+constexpr int16_t kTextWrongFormat = 1635;
+constexpr int16_t kTextSaving = 865;
+constexpr int16_t kTextLoading = 866;
+constexpr int16_t kFileWrongFormatCode = -20;
+
+void LogLine(const char* line) {
+    Log(11, "%s", line);
+}
+
+void ClearDirectory() {
+    for (SaveDirectoryEntry& e : SaveDirectory) {
+        e.name.fill(0);
+        e.used = 0;
+        e.description.fill(0);
+    }
+}
+
+} // namespace
+
+int16_t ParseSaveDirectory(const uint8_t* bytes, size_t size) {
+    std::array<SaveDirectoryEntry, kSaveSlots> read{};
+    size_t at = 0;
+    for (SaveDirectoryEntry& e : read) {
+        if (size - at < kSlotNameSize) return -1;
+        std::memcpy(e.name.data(), bytes + at, kSlotNameSize);
+        at += kSlotNameSize;
+        if (size - at < 4) return -2;
+        e.used = uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+                 uint32_t(bytes[at + 3]) << 24;
+        at += 4;
+        if (size - at < kSlotDescriptionSize) return -3;
+        std::memcpy(e.description.data(), bytes + at, kSlotDescriptionSize);
+        at += kSlotDescriptionSize;
+        // A text that fills its field has no end of its own: the last byte ends it.
+        e.name.back() = '\0';
+        e.description.back() = '\0';
+    }
+    SaveDirectory = read;
+    return 0;
+}
+
+int16_t LoadSaveDirectory() {
+    std::FILE* file = HostFOpen(kIndexFile, "rb");
+    if (file == nullptr) {
+        ClearDirectory();
+        LogLine("Opening directory names (Load) - failed\n");
+        return 1;
+    }
+    std::vector<uint8_t> bytes(kSaveDirectorySize);
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    int16_t result = ParseSaveDirectory(bytes.data(), got);
+    if (std::fclose(file) != 0 && result == 0) result = -4;
+    if (result != 0) {
+        ClearDirectory();
+        static constexpr const char* kLines[] = {"Reading directory names - failed\n",
+                                                 "Reading directory flags - failed\n",
+                                                 "Reading game disription - failed\n", ""};
+        LogLine(kLines[size_t(-result - 1)]);
+    }
+    return result;
+}
+
+int16_t WriteSaveDirectory() {
+    std::array<uint8_t, kSaveDirectorySize> bytes{};
+    size_t at = 0;
+    for (const SaveDirectoryEntry& e : SaveDirectory) {
+        std::memcpy(bytes.data() + at, e.name.data(), kSlotNameSize);
+        at += kSlotNameSize;
+        for (int b = 0; b < 4; ++b) bytes[at++] = uint8_t(e.used >> (8 * b));
+        std::memcpy(bytes.data() + at, e.description.data(), kSlotDescriptionSize);
+        at += kSlotDescriptionSize;
+    }
+    // The new directory replaces the old one whole or not at all.
+    std::FILE* file = HostFOpen(kIndexTemporary, "wb");
+    if (file == nullptr) {
+        LogLine("Opening directory names (Save) - failed\n");
+        return -1;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool flushed = HostSyncFile(file);
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !flushed) {
+        HostRemove(kIndexTemporary);
+        LogLine("Saving directory names - failed\n");
+        return -2;
+    }
+    if (!closed || !HostRename(kIndexTemporary, kIndexFile)) {
+        HostRemove(kIndexTemporary);
+        return -5;
+    }
+    return 0;
+}
+
+namespace {
+
+struct SlotLines {
+    std::array<const char*, kSaveSlots> line1{}, line2{};
+};
+SlotLines g{};
+int16_t g_title = 863;
+bool g_directoryRead = false;
+std::array<char, kSlotNameSize> g_editName{};
+
+void ReadDirectory() {
+    if (LoadSaveDirectory() < 0) DoMessageBox(GetText(kTextDirectoryError), 0);
+    g_directoryRead = true;
+}
+
+void SlotsInit() {
+    if (IsMenuSetEntry()) {
+        SetScreenHeader(0);
+        g_directoryRead = false;
+    }
+    // The directory is read on entry and after a save, not on every pass: its message would repeat.
+    if (!g_directoryRead) ReadDirectory();
+    for (int s = 0; s < kSaveSlots; ++s) {
+        const SaveDirectoryEntry& e = SaveDirectory[size_t(s)];
+        g.line1[size_t(s)] = e.used ? e.name.data() : GetText(kTextBlankSlot);
+        g.line2[size_t(s)] = e.used ? e.description.data() : "";
+    }
+    g_title = SaveMode == 1 ? 863 : 864;
+}
+
+void Notice(int16_t textId) {
+    SetDrawAttribute(2, 0);
+    DoShadedBox(220, 440, 200, 30, 50);
+    DoTextId(320, 455, textId, kAlignCentre);
+    PresentMenuScreen();
+}
+
+int16_t LoadSlot(int16_t slot) {
+    if (SaveDirectory[size_t(slot)].used == 0) return kMenuRedraw;
+    Notice(kTextLoading);
+    SetBusyPointer(1);
+    const int16_t result = LoadGame(slot);
+    SetBusyPointer(0);
+    if (result == kFileWrongFormatCode) {
+        DoMessageBox(GetText(kTextWrongFormat), 0);
+        return kMenuRedraw;
+    }
+    if (result < 0) {
+        DoMessageBox(GetText(kTextLoadFailed), 0);
+        return kMenuRedraw;
+    }
+    MenuOption = 3;
+    return kMenuLeave;
+}
+
+int16_t NameTyped(int16_t result) {
+    if (result == 0) return kMenuRedraw;
+    SetDrawAttribute(2, 0);
+    Notice(kTextSaving);
+    SaveDirectoryEntry& e = SaveDirectory[size_t(SaveSlot)];
+    const SaveDirectoryEntry before = e;
+    std::snprintf(e.name.data(), e.name.size(), "%s", g_editName.data());
+    const int16_t season = TBX_GetSeasonNumber();
+    std::snprintf(e.description.data(), e.description.size(), "%s : %d/%d %s : %s %s : %s", GetText(554),
+                  season + 1998, season + 1999, GetText(593), TBX_GetDateText(), GetText(30),
+                  TBX_GetPlayerName(TBX_FindClubManager(TBX_FindHumanClub(1))));
+    SetBusyPointer(1);
+    HostMakeDirectory("SaveData");
+    e.used = 1;
+    const bool saved = SaveGame(SaveSlot) >= 0 && WriteSaveDirectory() >= 0;
+    if (!saved) {
+        // A failed save leaves the slot's old game as it was, so its entry stays as it was too.
+        e = before;
+        WriteSaveDirectory();
+        SetBusyPointer(0);
+        g_directoryRead = false;
+        DoMessageBox(GetText(kTextSaveFailed), 0);
+        return kMenuRedraw;
+    }
+    SetBusyPointer(0);
+    g_directoryRead = false;
+    MenuOption = 3;
+    return kMenuLeave;
+}
+
+int16_t SaveSlotClicked(int16_t slot) {
+    SaveSlot = slot;
+    const SaveDirectoryEntry& e = SaveDirectory[size_t(slot)];
+    if (e.used)
+        std::snprintf(g_editName.data(), g_editName.size(), "%s", e.name.data());
+    else
+        std::snprintf(g_editName.data(), g_editName.size(), "%49s", "");
+    InitTextInput(64, int16_t(80 + 36 * slot), 512, kAlignLeftTop, g_editName.data(), g_editName.data(),
+                  nullptr, NameTyped);
+    return kMenuStaySkip;
+}
+
+template <int16_t Slot> int16_t SlotClicked(MenuHotspot*) {
+    return SaveMode == 1 ? LoadSlot(Slot) : SaveSlotClicked(Slot);
+}
+
+int16_t BackMenu(MenuHotspot*) {
+    MenuOption = SaveMode == 1 ? int16_t(36) : int16_t(3);
+    return kMenuLeave;
+}
+
+int16_t EscapeDoesNothing() {
+    return kMenuStaySkip;
+}
+
+const MenuItem* g_header = PlainHeader;
+
+} // namespace
+
+#define TB_SLOT(s)                                                                                           \
+    {kItemButton, 32, 78 + 36 * s, 576, 34, -1, MenuClickHandler(SlotClicked<s>)},                           \
+        {kItemFont, 0, 0, 0, 0, 1, nullptr},                                                                 \
+        {kItemStringVar, 64, 80 + 36 * s, kAlignLeftTop, 0, &g.line1[s], nullptr},                           \
+        {kItemFont, 0, 0, 0, 0, 0, nullptr}, {                                                               \
+        kItemStringVar, 64, 95 + 36 * s, kAlignLeftTop, 0, &g.line2[s], nullptr                              \
+    }
+
+const MenuItem SaveSlotsScreen[] = {
+    {kItemInit, 0, 0, 0, 0, MenuHandler(SlotsInit), nullptr},
+    {kItemBackground, 0, 0, 0, 0, 0, nullptr},
+    {kItemStatic, 0, 0, 0, 0, 0, nullptr},
+    {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
+    {kItemFont, 0, 0, 0, 0, 2, nullptr},
+    {kItemTextIdVar, 320, 36, kAlignCentre, 0, &g_title, nullptr},
+    TB_SLOT(0),
+    TB_SLOT(1),
+    TB_SLOT(2),
+    TB_SLOT(3),
+    TB_SLOT(4),
+    TB_SLOT(5),
+    TB_SLOT(6),
+    TB_SLOT(7),
+    TB_SLOT(8),
+    TB_SLOT(9),
+    {kItemArea, 570, 440, 40, 40, -1, MenuClickHandler(BackMenu)},
+    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemEnd, 320, 452, 0, 0, nullptr, MenuEscapeHandler(EscapeDoesNothing)},
+};
+#undef TB_SLOT
