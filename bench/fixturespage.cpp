@@ -1,30 +1,28 @@
-// The competition screens' own work on a nation-0 world whose whole season is laid out, on day 200:
-// building a Club Fixtures page (target: under 2 ms) and the League History graph's data and its
-// points (under 2 ms).
+// The competition screens' own work on a nation-0 game played headless for 200 days (seed 1), so the
+// fixtures hold their results and the cups their draws: building a Club Fixtures page (target: under
+// 2 ms) and the League History graph's data and its points (under 2 ms).
 #include <benchmark/benchmark.h>
 
-#include "host/hostcontrol.h"
+#include "headless/environment.h"
+#include "headless/frontend.h"
 #include "menus/screendata.h"
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/leaguehistory.h"
-#include "platform/winlib.h"
-#include "season/calendar.h"
-#include "season/leaguefixtures.h"
-#include "support/world.h"
+#include "season/leaguetable.h"
 
 namespace {
+
+constexpr int kDaysPlayed = 200;
 
 void SetUpSeason() {
     static bool up = false;
     if (up) return;
-    WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
-    ResetDatabaseState();
-    const World world = BuildWorld({.nation = 0, .squadSize = 0, .statTables = false});
-    BuildSeasonFixtures();
-    SeasonCalendar.DayNo = 200;
-    SeasonCalendar.Year = 1999;
-    SeasonCalendar.SeasonNumber = 9;
-    ClubOnShow = world.divisions[1][3];
+    HeadlessStartUp(TB_GAME_DIR);
+    HeadlessNewGame(0, 1);
+    HeadlessStartOfPlay();
+    for (int day = 0; day < kDaysPlayed; ++day) HeadlessPlayDay();
+    // A club of the second division, whose programme holds league and cup matches.
+    ClubOnShow = DivisionList[1][3];
     up = true;
 }
 

@@ -16,4 +16,13 @@ set(TB_GOLDEN_FRAMES
     "spine results 1b568e8934100e74"
     "spine slots 941f590e8a8bfc7a"
     "continue continue-slots 9ce7da9a7148d44e"
-    "continue continue-office cfa8805f34a92595")
+    "continue continue-office cfa8805f34a92595"
+    "competitions comp-slots 04de0881455ee5cf"
+    "competitions comp-office 3b0e0cee3b7f6b10"
+    "competitions club-fixtures ccf38d790766cb18"
+    "competitions league-table 7a696a001e25f6ed"
+    "competitions cup-run de7c2dfcda944aab"
+    "competitions cup-screen 8ba7a5ca717a939a"
+    "competitions champ-group 092a0c1ff7d546e5"
+    "competitions champ-knockout 67336609842ae002"
+    "competitions club-results c1766032b1a1003f")

@@ -246,8 +246,11 @@ TEST_F(CompetitionScreenTest, ClubResultsDrawThreeColumnsOfHeadersAndLineUpsAndT
     for (const DrawTraceEntry& e : first.draws)
         boxes += e.kind == DrawKind::ShadedBox && e.number == 68 ? 1 : 0;
     EXPECT_EQ(boxes, 7);
-    // Line-up row numbers 1 .. 16 in each column; the reports were never written, so no names.
-    EXPECT_EQ(TextsAt(first, "16").size(), 3u);
+    // Line-up row numbers 1 .. 16 in the left column only, centred at 38 - 20 over their strip: the
+    // other columns' would touch the ratings before them. The reports were never written, so no names.
+    const std::vector<const DrawTraceEntry*> sixteen = TextsAt(first, "16");
+    ASSERT_EQ(sixteen.size(), 1u);
+    EXPECT_EQ(sixteen[0]->x + sixteen[0]->w / 2, 18);
     EXPECT_TRUE(HasArea(first, 32, 442, 13, 30));
     EXPECT_TRUE(HasArea(first, 53, 442, 13, 30));
     EXPECT_FALSE(TextsAt(first, "League").empty());

@@ -52,7 +52,9 @@ void ClearColumns() {
         ClubResultsColumn[size_t(k)] = {-1, 0, 0, 0};
         ClubResultsLineUpValues& l = ClubResultsLineUps[size_t(k)];
         for (int r = 0; r < kLineUpRows; ++r) {
-            l.number[size_t(r)] = int16_t(r + 1);
+            // Only the left column numbers its rows: the others' numbers, at -20, would run into the
+            // ratings of the column before and make 56 read 561.
+            l.number[size_t(r)] = k == 0 ? int16_t(r + 1) : kBlank;
             l.name[size_t(r)] = -1;
             l.rating[size_t(r)] = l.goals[size_t(r)] = kBlank;
             l.mark[size_t(r)] = kTextDash;
