@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/club.h"
@@ -14,6 +15,7 @@
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/cupfixtures.h"
 #include "platform/random.h"
+#include "query/clubhistory.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/humanclub.h"
@@ -62,6 +64,26 @@ protected:
             if (e.kind == DrawKind::Text && e.text == text) found.push_back(&e);
         return found;
     }
+    // Every area of the list is among the pass's hot areas.
+    static void ExpectAreas(const RecordedPass& p, const std::vector<std::array<int16_t, 4>>& areas) {
+        for (auto [x, y, w, h] : areas)
+            EXPECT_TRUE(HasArea(p, x, y, w, h)) << x << "," << y << " " << w << "x" << h;
+    }
+    // The text is drawn once, its left edge, centre or right edge at x and its top at y (-1: any).
+    enum class Edge { Left, Centre, Right };
+    static void ExpectText(const RecordedPass& p, const std::string& text, Edge edge, int x, int y = -1) {
+        const std::vector<const DrawTraceEntry*> found = TextsAt(p, text);
+        ASSERT_EQ(found.size(), 1u) << text;
+        const DrawTraceEntry& e = *found[0];
+        const int at = edge == Edge::Left ? e.x : edge == Edge::Centre ? e.x + e.w / 2 : e.x + e.w;
+        EXPECT_EQ(at, x) << text;
+        if (y >= 0) {
+            EXPECT_EQ(e.y, y) << text;
+        }
+    }
+    static constexpr std::array<int16_t, 4> kTabFixtures{140, 440, 120, 30}, kTabResults{260, 440, 120, 30},
+        kTabTables{380, 440, 120, 30}, kStripUp{30, 436, 30, 15}, kStripDown{30, 456, 30, 15},
+        kExitTick{570, 436, 40, 40};
     static bool DrewIcon(const RecordedPass& p, int16_t icon) {
         return std::any_of(p.draws.begin(), p.draws.end(), [&](const DrawTraceEntry& e) {
             return (e.kind == DrawKind::Icon || e.kind == DrawKind::IconPart) && e.number == icon;
@@ -256,6 +278,187 @@ TEST_F(CompetitionScreenTest, ClubResultsDrawThreeColumnsOfHeadersAndLineUpsAndT
     EXPECT_FALSE(TextsAt(first, "League").empty());
     // Three matches only: the left arrow changes nothing.
     EXPECT_EQ(passes.size(), 1u);
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, WeeksFixturesAndResultsLayOutTheirRowsDayLineAndControls) {
+    MakeWorld();
+    SeasonCalendar.DayNo = 100;
+    const auto& d = world.divisions[1];
+    LayFixtures({{97, 0, d[4], d[5], 2, 1}, {102, 5, d[0], d[1], 15, 15}, {102, 0, d[2], d[3], 15, 15}});
+    // Next Page: from the cup's page to the division's.
+    ASSERT_TRUE(TurnWith(11, "screen 11\nwait 20\nclick 369 455\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 2u);
+    const RecordedPass& cup = passes[0];
+    ExpectAreas(cup,
+                {{214, 390, 30, 30}, {414, 390, 30, 30}, {354, 440, 30, 30}, {274, 440, 30, 30}, kExitTick});
+    // Home names end at 310, "Vs" is centred on 330, away names start at 350, rows from 80.
+    ExpectText(cup, TeamName(d[0]), Edge::Right, 310, 80);
+    ExpectText(cup, "Vs", Edge::Centre, 330);
+    ExpectText(cup, TeamName(d[1]), Edge::Left, 350);
+    // The day shown: Wednesday 21 October, centred on 264, 294 and 334 of line 400.
+    ExpectText(cup, "21", Edge::Left, 294, 400);
+    EXPECT_TRUE(TextsAt(cup, TeamName(d[2])).empty());
+    const RecordedPass& league = passes[1];
+    EXPECT_FALSE(TextsAt(league, "Division 1").empty());
+    EXPECT_EQ(TextsAt(league, TeamName(d[2])).size(), 1u);
+    EXPECT_EQ(MenuOption, 3);
+
+    passes.clear();
+    ASSERT_TRUE(TurnWith(12, "screen 12\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& results = passes[0];
+    ExpectAreas(results,
+                {{250, 390, 30, 30}, {450, 390, 30, 30}, {390, 440, 30, 30}, {310, 440, 30, 30}, kExitTick});
+    ExpectText(results, TeamName(d[4]), Edge::Right, 310, 100);
+    ExpectText(results, "2", Edge::Right, 320);
+    ExpectText(results, "-", Edge::Centre, 330);
+    ExpectText(results, TeamName(d[5]), Edge::Left, 350);
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, LeagueFixturesAndResultsLayOutTheirRowsDivisionButtonAndTabRow) {
+    MakeWorld();
+    SeasonCalendar.DayNo = 100;
+    const auto& d = world.divisions[0];
+    LayFixtures({{95, 0, d[2], d[3], 3, 0}, {99, 0, d[4], d[5], 1, 1}, {100, 0, d[0], d[1], 15, 15}});
+    ASSERT_TRUE(TurnWith(13, "screen 13\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& fixtures = passes[0];
+    ExpectAreas(fixtures,
+                {{282, 405, 75, 30}, kTabFixtures, kTabResults, kTabTables, kStripUp, kStripDown, kExitTick});
+    EXPECT_TRUE(DrewIcon(fixtures, kIconArrowTick));
+    ExpectText(fixtures, TeamName(d[0]), Edge::Right, 280, 100);
+    ExpectText(fixtures, "Vs", Edge::Centre, 320);
+    ExpectText(fixtures, TeamName(d[1]), Edge::Left, 360);
+    EXPECT_TRUE(TextsAt(fixtures, TeamName(d[2])).empty());
+    EXPECT_EQ(MenuOption, 3);
+
+    // The week's results newest first, from 20 + 300; League Results' tick goes to the squad.
+    passes.clear();
+    ASSERT_TRUE(TurnWith(32, "screen 32\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& results = passes[0];
+    ExpectAreas(results,
+                {{282, 400, 75, 30}, kTabFixtures, kTabResults, kTabTables, kStripUp, kStripDown, kExitTick});
+    const int16_t newest[] = {d[4], d[2]};
+    for (int r = 0; r < 2; ++r) {
+        ExpectText(results, TeamName(newest[r]), Edge::Right, 320, 100 + 20 * r);
+    }
+    ExpectText(results, "3", Edge::Right, 340);
+    ExpectText(results, TeamName(d[3]), Edge::Left, 380);
+    EXPECT_TRUE(TextsAt(results, TeamName(d[0])).empty());
+    EXPECT_EQ(MenuOption, 2);
+}
+
+TEST_F(CompetitionScreenTest, TheCupRunListsTheClubsTiesWithItsListsAndTabRow) {
+    MakeWorld();
+    SeasonCalendar.DayNo = 40;
+    const auto& d = world.divisions[1];
+    ClubOnShow = d[0];
+    LayFixtures({{30, 5, d[0], d[1], 2, 0}, {35, 5, d[4], d[5], 1, 0}, {60, 6, d[2], d[0], 15, 15}});
+    ASSERT_TRUE(TurnWith(14, "screen 14\nwait 20\nclick 585 455\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& run = passes[0];
+    ExpectAreas(
+        run,
+        {{165, 400, 75, 30}, {400, 400, 75, 30}, {570, 440, 30, 30}, kTabFixtures, kTabResults, kTabTables});
+    EXPECT_FALSE(TextsAt(run, "Domestic").empty());
+    EXPECT_FALSE(TextsAt(run, "European").empty());
+    // Opponents from 35 + 140, rows from 85: the played tie with its score, the next without one.
+    ExpectText(run, TeamName(d[1]), Edge::Left, 175, 85);
+    ExpectText(run, TeamName(d[2]), Edge::Left, 175, 105);
+    ExpectText(run, "H", Edge::Left, 115);
+    ExpectText(run, "A", Edge::Left, 115, 105);
+    EXPECT_EQ(TextsAt(run, "-").size(), 1u);
+    EXPECT_TRUE(TextsAt(run, TeamName(d[4])).empty());
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, TheCupsChooserListsSevenCupsAndOpensTheCupScreenOnTheOneChosen) {
+    MakeWorld();
+    LayFixtures({});
+    ASSERT_TRUE(TurnWith(24, "screen 24\nwait 20\nclick 60 96\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& chooser = passes[0];
+    ExpectAreas(chooser, {{40, 440, 30, 30}, {500, 440, 30, 30}});
+    for (int k = 0; k < 7; ++k) {
+        ExpectText(chooser, GetText(CupLabels[size_t(k)]), Edge::Left, 50, 70 + 20 * k);
+    }
+    EXPECT_EQ(MenuOption, 25);
+    const std::string chosen = GetText(CupLabels[1]);
+    passes.clear();
+    ASSERT_TRUE(TurnWith(25, "screen 25\nwait 20\nclick 590 450\n"));
+    ASSERT_GE(passes.size(), 1u);
+    EXPECT_FALSE(TextsAt(passes[0], chosen).empty());
+    EXPECT_FALSE(TextsAt(passes[0], "Not Drawn Yet").empty());
+}
+
+TEST_F(CompetitionScreenTest, TheCupResultsListShowsPlayedTiesUnderItsTitlesWithTheTabRow) {
+    MakeWorld();
+    SeasonCalendar.DayNo = 40;
+    const auto& d = world.divisions[2];
+    LayFixtures({{20, 5, d[0], d[1], 2, 1}, {25, 5, d[2], d[3], 0, 3}, {50, 5, d[4], d[5], 15, 15}});
+    ASSERT_TRUE(TurnWith(33, "screen 33\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& list = passes[0];
+    ExpectAreas(list, {kExitTick, kStripUp, kStripDown, kTabFixtures, kTabResults, kTabTables});
+    EXPECT_TRUE(DrewIcon(list, kIconArrowTick));
+    // The title "Results" from 26, beside the tab row's button of that name.
+    const std::vector<const DrawTraceEntry*> titles = TextsAt(list, "Results");
+    EXPECT_TRUE(
+        std::any_of(titles.begin(), titles.end(), [](const DrawTraceEntry* e) { return e->x == 26; }));
+    for (int r = 0; r < 2; ++r) {
+        ExpectText(list, TeamName(d[size_t(2 * r)]), Edge::Right, 300, 100 + 20 * r);
+        ExpectText(list, TeamName(d[size_t(2 * r + 1)]), Edge::Left, 360);
+    }
+    EXPECT_TRUE(TextsAt(list, TeamName(d[4])).empty());
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, TheLeagueHistoryDrawsItsFrameLegendSeasonsAndBothSeries) {
+    MakeWorld();
+    SeasonCalendar.SeasonNumber = 2;
+    ClubOnShow = world.divisions[0][0];
+    ClubRecord* record = TBX_GetClubRecordAt(ClubOnShow);
+    ASSERT_NE(record, nullptr);
+    // Last season first of all, the one before third; crowds of 40,000 and 25,000.
+    const std::array<std::pair<uint8_t, uint32_t>, 2> rows{{{1, 40000}, {3, 25000}}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        uint8_t* row = record->data() + kClubHistoryOffset + kClubHistoryEntrySize * int(i);
+        row[kHistoryRank] = rows[i].first;
+        for (int b = 0; b < 4; ++b) row[kHistoryAvgAtt + b] = uint8_t(rows[i].second >> (8 * b));
+    }
+    ASSERT_TRUE(TurnWith(63, "screen 63\nwait 20\nclick 585 451\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const RecordedPass& graph = passes[0];
+    EXPECT_TRUE(HasArea(graph, 570, 436, 30, 30));
+    int frame = 0, legend = 0, points = 0, joins = 0;
+    for (const DrawTraceEntry& e : graph.draws) {
+        if (e.kind == DrawKind::ShadedBox && e.x == 60 && e.y == 80 && e.w == 520 && e.h == 320) ++frame;
+        if (e.kind == DrawKind::Line && e.x == 59 && e.y == 80 && e.h >= 319) ++frame;
+        if (e.kind == DrawKind::Line && e.x == 580 && e.y == 80 && e.h >= 319) ++frame;
+        if (e.kind == DrawKind::Line && e.x == 60 && e.y == 400 && e.w >= 519) ++frame;
+        if (e.kind == DrawKind::FilledBox && e.x == 200 && (e.y == 420 || e.y == 435)) ++legend;
+        if (e.kind == DrawKind::Icon && e.number == 7) {
+            // Seasons 52 apart from 80: the last finished season on the left.
+            EXPECT_TRUE(e.x + e.w / 2 == 80 || e.x + e.w / 2 == 132) << e.x;
+            ++points;
+        }
+        if (e.kind == DrawKind::Line && e.x == 80 && (e.w == 52 || e.w == 51 || e.w == 53)) ++joins;
+    }
+    EXPECT_EQ(frame, 4);
+    EXPECT_EQ(legend, 2);
+    EXPECT_EQ(points, 4);
+    EXPECT_EQ(joins, 2);
+    EXPECT_FALSE(TextsAt(graph, GetText(1482)).empty());
+    EXPECT_FALSE(TextsAt(graph, GetText(1483)).empty());
+    EXPECT_FALSE(TextsAt(graph, "40000").empty());
+    // Under the second season from the right end, 1998/99: "99" ends at 127 and "98" starts at 131.
+    const std::vector<const DrawTraceEntry*> nineties = TextsAt(graph, "99");
+    EXPECT_TRUE(std::any_of(nineties.begin(), nineties.end(),
+                            [](const DrawTraceEntry* e) { return e->x + e->w == 127 && e->y == 405; }));
+    ExpectText(graph, "98", Edge::Left, 131, 405);
     EXPECT_EQ(MenuOption, 3);
 }
 
