@@ -8,6 +8,7 @@
 
 #include "database/funcs.h"
 #include "database/smalltables.h"
+#include "database/texts.h"
 #include "menus/menucont.h"
 #include "menus/screendata.h"
 #include "menus/screens/clubresults.h"
@@ -307,6 +308,49 @@ TEST_F(CompetitionListTest, CupRunAndLeagueResultsTakeTheirWeekdaysFromTheCalend
     EXPECT_EQ(LeagueResultsState.weekday[0], 127 + 4);
     EXPECT_EQ(LeagueResultsState.day[0], 1);
     EXPECT_EQ(LeagueResultsState.month[0], 3);
+}
+
+TEST_F(CompetitionListTest, AWeekDayShowsFifteenTiesOfACompetitionAndNextPageCyclesThroughTheDaysOthers) {
+    SeasonCalendar.DayNo = 100;
+    for (int16_t c = 0; c < 40; ++c) AddClub(c, {.division = c < 36 ? 0 : 1});
+    std::vector<LaidMatch> m;
+    for (int k = 0; k < 17; ++k) m.push_back({100, 0, 2 * k, 2 * k + 1, 15, 15});
+    m.push_back({100, 5, 36, 37, 15, 15});
+    m.push_back({100, 0, 38, 39, 15, 15});
+    LayFixtures(m);
+    WeekScreenState& s = WeeksFixtures;
+    EnterWeekScreen(s, false);
+    BuildWeekScreen(s, false);
+    // The cup comes first, alone on its page.
+    EXPECT_EQ(s.rowHome[0], 36);
+    EXPECT_EQ(s.rowHome[1], -1);
+    // Division 0's first fifteen in table order, titled with the division.
+    WeekPageStep(s, 1);
+    BuildWeekScreen(s, false);
+    for (int r = 0; r < kWeekRows; ++r) EXPECT_EQ(s.rowHome[size_t(r)], 2 * r) << r;
+    EXPECT_EQ(s.title, TBX_GetDivisionNameTextId(0));
+    WeekPageStep(s, 1);
+    BuildWeekScreen(s, false);
+    EXPECT_EQ(s.rowHome[0], 38);
+    EXPECT_EQ(s.title, TBX_GetDivisionNameTextId(1));
+    // On past the day's last competition the search wraps round to its first.
+    WeekPageStep(s, 1);
+    BuildWeekScreen(s, false);
+    EXPECT_EQ(s.rowHome[0], 36);
+    EXPECT_EQ(s.dayOffset, 0);
+}
+
+TEST_F(CompetitionListTest, TheCupRunNamesBothLegsOfATwoLeggedRound) {
+    ClubOnShow = 4;
+    SeasonCalendar.DayNo = 30;
+    // League Cup round 2: first legs 22, second legs 30.
+    LayFixtures({{10, 22, 4, 9, 1, 0}, {40, 30, 9, 4, 15, 15}});
+    ChooseCupRunCup(1);
+    BuildCupRun();
+    EXPECT_STREQ(GetText(CupRunRows.leg[0]), "Leg 1");
+    EXPECT_STREQ(GetText(CupRunRows.leg[1]), "Leg 2");
+    EXPECT_EQ(CupRunRows.round[0], CupRunRows.round[1]);
+    EXPECT_EQ(CupRunRows.dash[1], -1);
 }
 
 } // namespace

@@ -14,8 +14,10 @@
 #include "menus/screendata.h"
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/cupfixtures.h"
+#include "menus/screens/leaguefixtures.h"
 #include "platform/random.h"
 #include "query/clubhistory.h"
+#include "query/records.h"
 #include "season/calendar.h"
 #include "season/cups.h"
 #include "season/humanclub.h"
@@ -460,6 +462,76 @@ TEST_F(CompetitionScreenTest, TheLeagueHistoryDrawsItsFrameLegendSeasonsAndBothS
                             [](const DrawTraceEntry* e) { return e->x + e->w == 127 && e->y == 405; }));
     ExpectText(graph, "98", Edge::Left, 131, 405);
     EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(CompetitionScreenTest, LeagueResultsScrollOneRowAtATimeAndStopWithTheLastResultInTheLastRow) {
+    MakeWorld();
+    SeasonCalendar.DayNo = 100;
+    const auto& d = world.divisions[0];
+    std::vector<LaidMatch> m;
+    for (int k = 0; k < 18; ++k)
+        m.push_back({93 + k / 3, 0, d[size_t(k % 20)], d[size_t((k + 7) % 20)], 1, 0});
+    LayFixtures(m);
+    const std::string down = "click 45 463\nwait 20\n";
+    ASSERT_TRUE(TurnWith(32, "screen 32\nwait 20\n" + down + down + down + down + "click 590 456\n"));
+    ASSERT_EQ(passes.size(), 5u);
+    const std::array<int16_t, kLeagueListSize>& list = LeagueResultsState.list;
+    auto homeAt = [&](const RecordedPass& p, int row) {
+        for (const DrawTraceEntry& e : p.draws)
+            if (e.kind == DrawKind::Text && e.y == 100 + 20 * row && e.x + e.w == 320) return e.text;
+        return std::string();
+    };
+    // Newest first: the first row is the last day's first result.
+    EXPECT_EQ(homeAt(passes[0], 0), TeamName(int16_t(TBX_GetFixtureHome(list[0]))));
+    EXPECT_EQ(TBX_GetFixtureDayNo(list[0]), 98);
+    EXPECT_EQ(homeAt(passes[1], 0), TeamName(int16_t(TBX_GetFixtureHome(list[1]))));
+    // Three rows down at most: the oldest result in the last row.
+    for (int p = 3; p < 5; ++p) {
+        EXPECT_EQ(homeAt(passes[size_t(p)], 0), TeamName(int16_t(TBX_GetFixtureHome(list[3])))) << p;
+        EXPECT_EQ(homeAt(passes[size_t(p)], 14), TeamName(int16_t(TBX_GetFixtureHome(list[17])))) << p;
+    }
+    EXPECT_EQ(TBX_GetFixtureDayNo(list[17]), 93);
+
+    // In the first week of the season there is nothing to show.
+    SeasonCalendar.DayNo = 3;
+    passes.clear();
+    ASSERT_TRUE(TurnWith(32, "screen 32\nwait 20\nclick 590 456\n"));
+    ASSERT_GE(passes.size(), 1u);
+    EXPECT_FALSE(TextsAt(passes[0], GetText(160)).empty());
+}
+
+TEST_F(CompetitionScreenTest, TheLeagueHistoryShowsTenSeasonsAndARelegatedClubsPlaceRestartsBelow) {
+    MakeWorld();
+    SeasonCalendar.SeasonNumber = 12;
+    ClubOnShow = world.divisions[0][0];
+    ClubRecord* record = TBX_GetClubRecordAt(ClubOnShow);
+    ASSERT_NE(record, nullptr);
+    const int top = TBX_GetDivisionSize(0);
+    // Last season the first of division 1, the season before the last of division 0.
+    for (int i = 0; i < kClubHistoryRows; ++i) {
+        uint8_t* row = record->data() + kClubHistoryOffset + kClubHistoryEntrySize * i;
+        row[kHistoryRank] = uint8_t(i == 0 ? top + 1 : top);
+    }
+    ASSERT_TRUE(TurnWith(63, "screen 63\nwait 20\nclick 585 451\n"));
+    ASSERT_GE(passes.size(), 1u);
+    int yellowPoints = 0;
+    int16_t firstY = 0, secondY = 0;
+    for (const DrawTraceEntry& e : passes[0].draws) {
+        if (e.kind != DrawKind::Icon || e.number != 7 || e.drawColour != 0xFFE0) continue;
+        if (yellowPoints == 0) firstY = e.y;
+        if (yellowPoints == 1) secondY = e.y;
+        ++yellowPoints;
+    }
+    EXPECT_EQ(yellowPoints, 10);
+    // The relegated season's point lies lower, across the line, and reads 1; the one before reads the size.
+    EXPECT_GT(firstY, secondY);
+    auto labelAt = [&](int x, const std::string& text) {
+        return std::any_of(passes[0].draws.begin(), passes[0].draws.end(), [&](const DrawTraceEntry& e) {
+            return e.kind == DrawKind::Text && e.text == text && e.x + e.w / 2 == x && e.drawColour == 0xFFE0;
+        });
+    };
+    EXPECT_TRUE(labelAt(80, "1"));
+    EXPECT_TRUE(labelAt(132, std::to_string(top)));
 }
 
 } // namespace
