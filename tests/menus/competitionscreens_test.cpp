@@ -500,7 +500,8 @@ TEST_F(CompetitionScreenTest, LeagueResultsScrollOneRowAtATimeAndStopWithTheLast
     EXPECT_FALSE(TextsAt(passes[0], GetText(160)).empty());
 }
 
-TEST_F(CompetitionScreenTest, TheLeagueHistoryShowsTenSeasonsAndARelegatedClubsPlaceRestartsBelow) {
+TEST_F(CompetitionScreenTest,
+       TheLeagueHistoryShowsTenSeasonsARelegatedClubsPlaceRestartingBelowAndNoneInTheFirst) {
     MakeWorld();
     SeasonCalendar.SeasonNumber = 12;
     ClubOnShow = world.divisions[0][0];
@@ -532,6 +533,22 @@ TEST_F(CompetitionScreenTest, TheLeagueHistoryShowsTenSeasonsAndARelegatedClubsP
     };
     EXPECT_TRUE(labelAt(80, "1"));
     EXPECT_TRUE(labelAt(132, std::to_string(top)));
+
+    // In the first season: the frame and the legend, and no point.
+    SeasonCalendar.SeasonNumber = 0;
+    passes.clear();
+    ASSERT_TRUE(TurnWith(63, "screen 63\nwait 20\nclick 585 451\n"));
+    ASSERT_GE(passes.size(), 1u);
+    const std::vector<DrawTraceEntry>& first = passes[0].draws;
+    EXPECT_EQ(
+        std::count_if(first.begin(), first.end(),
+                      [](const DrawTraceEntry& e) { return e.kind == DrawKind::Icon && e.number == 7; }),
+        0);
+    EXPECT_EQ(
+        std::count_if(first.begin(), first.end(),
+                      [](const DrawTraceEntry& e) { return e.kind == DrawKind::FilledBox && e.x == 200; }),
+        2);
+    EXPECT_FALSE(TextsAt(passes[0], GetText(1482)).empty());
 }
 
 } // namespace
