@@ -125,6 +125,12 @@ TEST_F(CompetitionScreenTest, ClubFixturesDrawsItsRowsStripAndTabRowAndPagesDown
     EXPECT_TRUE(HasArea(first, 260, 440, 120, 30));
     EXPECT_TRUE(HasArea(first, 380, 440, 120, 30));
     EXPECT_TRUE(DrewIcon(first, kIconArrowTick));
+    // The strip's icon from (24, 430), its top left, under the two arrows' areas.
+    for (const DrawTraceEntry& e : first.draws) {
+        if (e.kind != DrawKind::Icon || e.number != kIconArrowTick) continue;
+        EXPECT_EQ(e.x, 24);
+        EXPECT_EQ(e.y, 430);
+    }
     // Row r: the opponent's name at (6 + 175, 80 + 20 r), a click area, and the weekday at 6 + 6.
     const char* weekdays[] = {"Sat.", "Sun.", "Mon.", "Tue.", "Wed.", "Thur.", "Fri."};
     for (int r = 0; r < kFixtureRows; ++r) {
