@@ -3,11 +3,14 @@
 // microseconds median.
 #include <benchmark/benchmark.h>
 
+#include "formats/gamesets.h"
 #include "headless/matchbuilder.h"
 #include "host/hostcontrol.h"
+#include "menus/gfx_gen.h"
 #include "platform/random.h"
 #include "platform/winlib.h"
 #include "predict/predict.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
@@ -18,6 +21,8 @@ void BM_QuietMatch(benchmark::State& state) {
     if (!windowUp) WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
     windowUp = true;
     ResetDatabaseState();
+    // The match is built with the standard tactics of the data set.
+    const StandardTacticsScope tactics;
     const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
     const int16_t home = world.divisions[0][0];
     const int16_t away = world.divisions[0][1];
@@ -26,5 +31,20 @@ void BM_QuietMatch(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PlayMatch(home, away, 0, 0, 0, 0, 0));
 }
 BENCHMARK(BM_QuietMatch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One standard tactic read from the built game folder's pak sets, as each side of every match is.
+// Target: under 5 microseconds median.
+void BM_StandardTacticRead(benchmark::State& state) {
+    OpenGamePakSets(TB_GAME_DIR);
+    TacticRecord record{};
+    int16_t n = 0;
+    for (auto _ : state) {
+        GetComputerTactics(record, n);
+        benchmark::DoNotOptimize(record);
+        n = static_cast<int16_t>((n + 37) % kStandardTactics);
+    }
+    CloseGamePakSets();
+}
+BENCHMARK(BM_StandardTacticRead)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "headless/frontend.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
+#include "menus/gfx_gen.h"
 #include "platform/debug.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
@@ -22,6 +23,7 @@
 #include "season/calendar.h"
 #include "support/arena.h"
 #include "support/gamefiles.h"
+#include "support/tactics.h"
 #include "support/tempdir.h"
 #include "support/world.h"
 
@@ -42,6 +44,7 @@ struct Game {
             {"TBX\\Loaddata\\player0.Dat", PlayerFileBytes(nation.players)},
             {"TBX\\Loaddata\\team0.Dat", TeamFileBytes(nation.teams)},
             {"menus\\names0.ci", std::vector<uint8_t>(kSurnameTableSize, 'a')},
+            {kTacticsFileName, StandardTacticsFile()},
         };
         install.Write("pakfiles/probe", "");
         std::string error;

@@ -19,52 +19,44 @@
 #include "query/teamsheet.h"
 #include "season/humanclub.h"
 
-namespace {
-
-struct Place {
-    int8_t row;    // across, 0 the left touchline as the side attacks
-    int8_t column; // depth from the own goal
-};
-
-// Until the tactics file exists every style of a formation stands as the formation does. Shirts 2 and 3
-// are the right and the left back, 7 and 11 the left and the right wide man, as the team selection
-// places them in formations 0 to 5.
-constexpr Place kGoalkeeper = {7, 0};
-constexpr std::array<std::array<Place, kTacticEntries - 1>, kFormationCount> kFormationPlaces = {{
-    {{{12, 3}, {2, 3}, {8, 8}, {5, 2}, {9, 2}, {1, 9}, {6, 8}, {5, 14}, {9, 14}, {13, 9}}},   // 4-4-2
-    {{{13, 4}, {1, 4}, {7, 2}, {4, 2}, {10, 2}, {3, 9}, {7, 8}, {5, 14}, {9, 14}, {11, 9}}},  // 5-3-2
-    {{{4, 2}, {7, 2}, {10, 2}, {5, 8}, {9, 8}, {1, 7}, {7, 10}, {5, 14}, {9, 14}, {13, 7}}},  // 3-5-2
-    {{{12, 3}, {2, 3}, {7, 7}, {5, 2}, {9, 2}, {4, 9}, {10, 9}, {2, 13}, {7, 15}, {12, 13}}}, // 4-3-3
-    {{{13, 7}, {1, 7}, {7, 2}, {4, 2}, {10, 2}, {2, 13}, {5, 9}, {9, 9}, {7, 15}, {12, 13}}}, // 3-4-3
-    {{{12, 3}, {2, 3}, {7, 6}, {5, 2}, {9, 2}, {1, 9}, {5, 10}, {9, 10}, {7, 15}, {13, 9}}},  // 4-5-1
-    {{{13, 4}, {1, 4}, {7, 2}, {4, 2}, {10, 2}, {2, 9}, {5, 8}, {9, 8}, {7, 15}, {12, 9}}},   // 5-4-1
-    {{{12, 3}, {2, 3}, {5, 8}, {5, 2}, {9, 2}, {1, 13}, {9, 8}, {5, 15}, {9, 15}, {13, 13}}}, // 4-2-4
-}};
-
-void WriteEntry(uint8_t* entry, Place place) {
-    entry[kTacticColumnBand] = static_cast<uint8_t>(place.column / 3);
-    entry[kTacticRowBand] = static_cast<uint8_t>(place.row / 3);
-    entry[2] = entry[3] = entry[4] = 0;
-    StoreU16(entry + kTacticRow, static_cast<uint16_t>(place.row));
-    StoreU16(entry + kTacticColumn, static_cast<uint16_t>(place.column));
-    StoreU16(entry + kTacticRunRow, static_cast<uint16_t>(place.row));
-    StoreU16(entry + kTacticRunColumn, static_cast<uint16_t>(place.column));
-    StoreU32(entry + kTacticFeed, kTacticNoFeed);
-    entry[kTacticShootOnSight] = 0;
-    entry[kTacticLongBall] = 0;
-    entry[kTacticCross] = 0;
+const char* TacticRecordFault(const TacticRecord& tactic, int* entry) {
+    for (int e = 0; e < kTacticEntries; ++e) {
+        *entry = e;
+        const uint8_t* at = tactic.data() + kTacticEntrySize * static_cast<size_t>(e);
+        const auto word = [at](size_t field) { return static_cast<int16_t>(LoadU16(at + field)); };
+        const auto onGrid = [](int16_t row, int16_t column) {
+            return row >= 0 && row < kTacticGridRows && column >= 0 && column < kTacticGridColumns;
+        };
+        if (!onGrid(word(kTacticRow), word(kTacticColumn))) return "stands off the grid";
+        if (!onGrid(word(kTacticRunRow), word(kTacticRunColumn))) return "runs off the grid";
+        if (at[kTacticColumnBand] > (kTacticGridColumns - 1) / 3 ||
+            (at[kTacticRowBand] & 0x0F) > (kTacticGridRows - 1) / 3)
+            return "has a band off the grid";
+        const uint8_t feed = at[kTacticFeed] & kTacticNoFeed;
+        if (feed != kTacticNoFeed && feed >= kTacticEntries) return "feeds no team-mate";
+        if (at[kTacticShootOnSight] > 1 || at[kTacticLongBall] > 1 || at[kTacticCross] > 1)
+            return "has a habit other than 0 or 1";
+    }
+    return nullptr;
 }
-
-} // namespace
 
 void GetComputerTactics(TacticRecord& destination, int16_t tactic) {
     if (tactic < 0 || tactic >= kStandardTactics)
         FatalError("Invalid formation requested in GetComputerTactics()");
-    const auto& places = kFormationPlaces[static_cast<size_t>(tactic / kTacticStyles)];
-    WriteEntry(destination.data(), kGoalkeeper);
-    for (int k = 1; k < kTacticEntries; ++k)
-        WriteEntry(destination.data() + kTacticEntrySize * static_cast<size_t>(k),
-                   places[static_cast<size_t>(k - 1)]);
+    PakFileEntry* file = PakOpenFile(kTacticsFileName);
+    const uint32_t size = PakFileSize(file);
+    if (size != kTacticsFileSize)
+        FatalError("Error: GetComputerTactics(): '%s' is %u bytes, not %u (%d tactics of %u)\n",
+                   kTacticsFileName, size, kTacticsFileSize, kStandardTactics,
+                   static_cast<unsigned>(kTacticRecordSize));
+    PakReadFile(destination.data(), static_cast<uint32_t>(tactic) * kTacticRecordSize, kTacticRecordSize,
+                file);
+    PakCloseFile(file);
+    // The engines would play a place off the grid at some other place, or not at all.
+    int entry = 0;
+    if (const char* fault = TacticRecordFault(destination, &entry))
+        FatalError("Error: GetComputerTactics(): tactic %d of '%s' is corrupt: shirt %d %s\n", tactic,
+                   kTacticsFileName, entry + 1, fault);
 }
 
 namespace {

@@ -25,8 +25,20 @@ constexpr uint8_t kTacticNoFeed = 31;
 constexpr int kFormationCount = 8;
 constexpr int kTacticStyles = 12;
 
-// Standard tactic n (formation n / 12, style n mod 12) into the record. A number outside 0 .. 95 ends
-// the run with "Invalid formation requested in GetComputerTactics()".
+constexpr int16_t kTacticGridRows = 15;    // across
+constexpr int16_t kTacticGridColumns = 18; // deep
+
+// The standard tactics: 96 records back to back, tactic n at n x 220.
+constexpr const char* kTacticsFileName = "tactics\\tactics.dat";
+constexpr uint32_t kTacticsFileSize = kStandardTactics * kTacticRecordSize;
+
+// What of the record no engine can play (a place or a run off the grid, a band outside it, a feed to no
+// team-mate, a habit other than 0 or 1), with its entry; nullptr when there is nothing.
+const char* TacticRecordFault(const TacticRecord& tactic, int* entry);
+
+// Standard tactic n (formation n / 12, style n mod 12) read from the tactics file into the record. A
+// number outside 0 .. 95 ends the run with "Invalid formation requested in GetComputerTactics()"; a
+// missing file, one of another size or a record that TacticRecordFault refuses ends it naming the file.
 void GetComputerTactics(TacticRecord& destination, int16_t tactic);
 
 // TacticNumber: 0 .. 95 standard (formation x 12 + style), 96 .. 107 custom tactic 1 .. 12. A number

@@ -10,6 +10,7 @@
 #include "database/texts.h"
 #include "headless/frontend.h"
 #include "headless/statehash.h"
+#include "menus/gfx_gen.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/clubsquads.h"
@@ -17,6 +18,7 @@
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
 #include "support/gamefiles.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
@@ -41,6 +43,8 @@ protected:
                               kSurnameSize, "Nation%dName%d", nation, s);
             files.push_back({"menus\\names" + n + ".ci", names});
         }
+        // The days played have matches.
+        files.push_back({kTacticsFileName, StandardTacticsFile()});
         InstallFiles(files);
     }
 

@@ -1,7 +1,7 @@
 # The hashes (64-bit FNV-1a) of every file the data build generates, by its path below the build
 # folder: both nations' player, team and surnames files, every sound, the intro film, the menu
-# graphics, the motion-capture clips and the world tables compiled into the game. They must not
-# move with the compiler, its flags or the sanitizers.
+# graphics, the motion-capture clips, the standard tactics and the world tables compiled into the
+# game. They must not move with the compiler, its flags or the sanitizers.
 # A change that moves one on purpose records the new hash here in the same commit and says why in
 # its message; the failing test prints the row to record.
 set(TB_GENERATED_FILES
@@ -504,4 +504,5 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/west.gfx b6b4aa29b5e4861a"
     "data/generated/hdcommon/menus/names0.ci f6b9261e67384333"
     "data/generated/hdcommon/menus/names1.ci 9f9cc4883776a615"
+    "data/generated/hdcommon/tactics/tactics.dat 74db699519dddff5"
     "src/generated/worldtables.cpp fc6f25835dabfb1c")

@@ -1,6 +1,7 @@
 // The match builder over a small world: line-ups, match skills, takers and tactics as the match day
 // makes them, the record's dump against its golden text, and a built match played.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "season/squadlist.h"
 #include "support/host.h"
 #include "support/matchchecks.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
@@ -29,6 +31,7 @@ class MatchBuilderTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
+        tactics.emplace();
         // Surnames of our own for the players the world draws.
         for (int k = 0; k < kSurnameCount; ++k)
             std::snprintf(SurnameTable.data() + static_cast<size_t>(k) * kSurnameSize, kSurnameSize,
@@ -39,6 +42,7 @@ protected:
     }
     World world;
     int16_t home = 0, away = 0;
+    std::optional<StandardTacticsScope> tactics;
 };
 
 int16_t Stat(int side, int slot, PlayerStat s) {

@@ -18,6 +18,7 @@
 #include "season/leaguetable.h"
 #include "support/database.h"
 #include "support/fatal.h"
+#include "support/tactics.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST(TacticNames, FormationsStylesAndCustomTacticsAreNamedByNumber) {
 }
 
 TEST(TacticNames, StandardTacticsShareOneBufferAndCustomOnesAreReturnedInPlace) {
+    const StandardTacticsScope tactics;
     TacticRecord* first = GetTactic(0);
     const TacticRecord copy = *first;
     TacticRecord* second = GetTactic(95);
@@ -61,6 +63,7 @@ TEST_F(SpineDatabaseTest, ResetCustomTacticsEmptiesEachButKeepsItsOtherBytes) {
     ResetCustomTactics();
     for (const TacticRecord& t : CustomTactics) {
         EXPECT_TRUE(CustomTacticEmpty(t));
+        EXPECT_EQ(LoadU16(t.data() + kTacticRow), 0xFFFFu) << "entry 0's Row -1";
         EXPECT_EQ(t[kTacticRow - 1], 0x5A);
         EXPECT_EQ(t[kTacticRow + 2], 0x5A);
     }

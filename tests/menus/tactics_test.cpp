@@ -1,69 +1,122 @@
-// The standard tactics until the tactics file exists, and the running match's tactics.
+// The standard tactics read from their file, and the running match's tactics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
-#include <set>
-#include <utility>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "database/bitfield.h"
 #include "database/handover.h"
+#include "formats/pakwrite.h"
+#include "host/files.h"
 #include "menus/gfx_gen.h"
 #include "menus/livematch.h"
+#include "platform/memory.h"
+#include "platform/pakfile.h"
 #include "support/fatal.h"
+#include "support/tactics.h"
+#include "support/tempdir.h"
 
 namespace {
 
-int16_t Word(const TacticRecord& t, int entry, size_t field) {
-    return static_cast<int16_t>(LoadU16(t.data() + kTacticEntrySize * static_cast<size_t>(entry) + field));
-}
-
-TEST(StandardTactics, EveryFormationPlacesItsTenOnDistinctCells) {
-    // Defenders, midfielders and forwards by depth band (Column / 3: 0-1, 2-3, 4-5).
-    const std::array<std::array<int, 3>, kFormationCount> lines = {
-        {{4, 4, 2}, {5, 3, 2}, {3, 5, 2}, {4, 3, 3}, {3, 4, 3}, {4, 5, 1}, {5, 4, 1}, {4, 2, 4}}};
-    for (int16_t n = 0; n < kStandardTactics; ++n) {
+TEST(StandardTactics, TacticNIsTheFilesRecordAtNTimes220) {
+    // Each record marked with its number in a byte no engine reads.
+    std::vector<uint8_t> file = StandardTacticsFile();
+    for (size_t n = 0; n < size_t(kStandardTactics); ++n) file[n * kTacticRecordSize + 3] = uint8_t(n);
+    const StandardTacticsScope tactics(file);
+    for (int16_t n : {0, 1, 47, 95}) {
         TacticRecord t{};
         t.fill(0xEE);
         GetComputerTactics(t, n);
-        std::set<std::pair<int, int>> cells;
-        std::array<int, 3> count{};
-        for (int e = 0; e < kTacticEntries; ++e) {
-            const uint8_t* entry = t.data() + kTacticEntrySize * static_cast<size_t>(e);
-            const int row = Word(t, e, kTacticRow);
-            const int column = Word(t, e, kTacticColumn);
-            EXPECT_TRUE(row >= 0 && row <= 14 && column >= 0 && column <= 17) << n << "/" << e;
-            EXPECT_EQ(entry[kTacticColumnBand], column / 3);
-            EXPECT_EQ(entry[kTacticRowBand], row / 3);
-            EXPECT_EQ(Word(t, e, kTacticRunRow), row);
-            EXPECT_EQ(Word(t, e, kTacticRunColumn), column);
-            EXPECT_EQ(LoadU32(entry + kTacticFeed), kTacticNoFeed);
-            EXPECT_EQ(entry[2] | entry[3] | entry[4] | entry[kTacticShootOnSight] | entry[kTacticLongBall] |
-                          entry[kTacticCross],
-                      0);
-            if (e == 0) continue;
-            cells.insert({row, column});
-            ++count[static_cast<size_t>(column / 3 <= 1 ? 0 : (column / 3 <= 3 ? 1 : 2))];
-        }
-        EXPECT_EQ(cells.size(), 10u) << n;
-        EXPECT_EQ(count, lines[static_cast<size_t>(n / kTacticStyles)]) << n;
-        // Row 0 is the left touchline: shirt 7 stands left and 11 right, and with a back four or five
-        // (every formation but 3-5-2, whose shirts 2 to 4 are centre backs) 2 is the right back and
-        // 3 the left.
-        EXPECT_LT(Word(t, 6, kTacticRow), 7) << n;
-        EXPECT_GT(Word(t, 10, kTacticRow), 7) << n;
-        if (n / kTacticStyles == 2) continue;
-        EXPECT_GT(Word(t, 1, kTacticRow), 7) << n;
-        EXPECT_LT(Word(t, 2, kTacticRow), 7) << n;
+        EXPECT_TRUE(std::equal(t.begin(), t.end(), file.begin() + n * static_cast<long>(kTacticRecordSize)))
+            << n;
     }
 }
 
 TEST(StandardTactics, OnlyNinetySixExist) {
+    const StandardTacticsScope tactics;
     TacticRecord t{};
     for (int16_t n : {96, 107, -1})
         EXPECT_FATAL(GetComputerTactics(t, n), "Invalid formation requested in GetComputerTactics\\(\\)");
 }
 
+// A tactics file the game cannot play from ends the run with an error that names it.
+TEST(StandardTactics, AShortLongOrCorruptFileEndsTheRunNamingIt) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> change;
+        int16_t tactic;
+        const char* message;
+    };
+    const auto word = [](size_t at, int value) {
+        return [=](std::vector<uint8_t>& f) { StoreU16(f.data() + at, uint16_t(value)); };
+    };
+    const size_t tactic9 = 9 * kTacticRecordSize;
+    const std::vector<Case> cases = {
+        {"cut short", [](std::vector<uint8_t>& f) { f.resize(kTacticRecordSize * 95); }, 0,
+         "'tactics\\\\tactics.dat' is 20900 bytes, not 21120 \\(96 tactics of 220\\)"},
+        {"too long", [](std::vector<uint8_t>& f) { f.push_back(0); }, 0, "is 21121 bytes, not 21120"},
+        {"a row off the grid", word(tactic9 + kTacticEntrySize * 4 + kTacticRow, 15), 9,
+         "GetComputerTactics\\(\\): tactic 9 of 'tactics\\\\tactics.dat' is corrupt: shirt 5 stands off the "
+         "grid"},
+        {"a column off the grid", word(tactic9 + kTacticEntrySize * 4 + kTacticColumn, 18), 9,
+         "shirt 5 stands off the grid"},
+        {"a run off the grid", word(tactic9 + kTacticEntrySize * 10 + kTacticRunRow, -1), 9,
+         "shirt 11 runs off the grid"},
+        {"a row band off the grid", [&](std::vector<uint8_t>& f) { f[tactic9 + kTacticRowBand] = 0x35; }, 9,
+         "shirt 1 has a band off the grid"},
+        {"a feed to nobody",
+         [&](std::vector<uint8_t>& f) { f[tactic9 + kTacticEntrySize + kTacticFeed] = 12; }, 9,
+         "shirt 2 feeds no team-mate"},
+        {"a habit of 2",
+         [&](std::vector<uint8_t>& f) { f[tactic9 + kTacticEntrySize + kTacticLongBall] = 2; }, 9,
+         "shirt 2 has a habit other than 0 or 1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = StandardTacticsFile();
+        c.change(file);
+        const StandardTacticsScope tactics(file);
+        TacticRecord t{};
+        EXPECT_FATAL(GetComputerTactics(t, c.tactic), c.message) << c.what;
+        // Only the corrupt record is refused.
+        if (c.tactic != 0) {
+            GetComputerTactics(t, 0);
+            EXPECT_EQ(LoadU16(t.data() + kTacticRow), 7u) << c.what;
+        }
+    }
+    // The upper bits of a band and of the feed are the record's own, carried and not read.
+    std::vector<uint8_t> file = StandardTacticsFile();
+    file[tactic9 + kTacticRowBand] |= 0xF0;
+    file[tactic9 + kTacticFeed + 1] = 0xFF;
+    const StandardTacticsScope tactics(file);
+    TacticRecord t{};
+    GetComputerTactics(t, 9);
+    EXPECT_TRUE(std::equal(t.begin(), t.end(), file.begin() + static_cast<long>(tactic9)));
+}
+
+TEST(StandardTactics, WithoutTheFileThePakSystemNamesIt) {
+    std::vector<uint8_t> none;
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WritePakSet(dir / "other", {{"tactics\\other.dat", {1, 2, 3}}}, PAK_STORE_RAW, &error))
+        << error;
+    EXPECT_FATAL(
+        {
+            InitMemory(64);
+            HostSetDrive('T', DRIVE_FIXED, dir.path());
+            PakFileInit();
+            PakAddFile("T:\\other");
+            PakFileAddDone();
+            TacticRecord t{};
+            GetComputerTactics(t, 0);
+        },
+        "file 'TACTICS\\\\TACTICS.DAT' not found");
+}
+
 TEST(MatchTactics, EachSideLoadsItsStandardOrCustomTactic) {
+    const StandardTacticsScope tactics;
     uint8_t* info = ResetEnterGameInfo();
     uint8_t* team1 = GetTeamInfo(info, 1);
     StoreU16(GetTeamInfo(info, 0) + kTeamTactic, 37);

@@ -2,6 +2,7 @@
 // is one pass of the frame loop that adds its goals), the set-up of the periods, the player of the
 // match, the entry and its check of the record.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <array>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "mqtest.h"
 #include "platform/random.h"
 #include "support/host.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
@@ -35,8 +37,10 @@ std::vector<int> g_openingSides;
 
 class DriverTest : public SeasonTest {
 protected:
+    std::optional<StandardTacticsScope> tactics;
     void SetUp() override {
         SeasonTest::SetUp();
+        tactics.emplace();
         const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
         home = world.divisions[0][0];
         away = world.divisions[0][1];

@@ -11,6 +11,7 @@
 #include "mq/sim/skills.h"
 #include "mqtest.h"
 #include "platform/random.h"
+#include "support/tactics.h"
 
 namespace {
 
@@ -78,6 +79,26 @@ TEST_F(SkillsTest, TheFootFactorHalvesOnAFlankTheFigureIsNotAtHomeOn) {
     MatchState.SlotFigure[1][12] = 20;
     EXPECT_EQ(FootFactor(20, 60), 60);
     EXPECT_EQ(FootFactor(kReferee, 60), 60);
+}
+
+// The tactics file's 4-4-2 left back (shirt 3, rows 0-2) and right back (shirt 2, rows 12-14) are at
+// home on their own foot and off it on the other, as the quiet engine has them (tests/predict).
+TEST_F(SkillsTest, TheFilesFullBacksAreAtHomeOnTheirOwnFoot) {
+    const StandardTacticsScope tactics;
+    GetComputerTactics(MatchTactics[0], 0);
+    for (int k = 0; k < kSquadFigures; ++k)
+        MatchState.SlotFigure[0][static_cast<size_t>(k)] = static_cast<int16_t>(k);
+    struct Case {
+        int16_t figure;
+        uint8_t left, right;
+        int16_t factor;
+    };
+    for (const Case& c : {Case{2, 1, 0, 60}, Case{2, 0, 1, 31}, Case{1, 0, 1, 60}, Case{1, 1, 0, 31}}) {
+        MatchPlayer[static_cast<size_t>(c.figure)].Left = c.left;
+        MatchPlayer[static_cast<size_t>(c.figure)].Right = c.right;
+        EXPECT_EQ(FootFactor(c.figure, 60), c.factor)
+            << "shirt " << c.figure + 1 << " " << int{c.left} << int{c.right};
+    }
 }
 
 class VarySkillsTest : public SkillsTest {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "database/bitfield.h"
@@ -19,6 +20,7 @@
 #include "predict/sides.h"
 #include "season/matchsides.h"
 #include "support/daywalker.h"
+#include "support/tactics.h"
 
 // While it lives the quiet match plays the given step in place of its own (by default one in which
 // nothing happens, so that a match ends 0-0 and the loop's rules show on their own).
@@ -53,6 +55,7 @@ class MatchTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
+        tactics.emplace();
         info = ResetEnterGameInfo();
         StoreU16(info + kInfoNumAvailableSubs, 5);
         info[kInfoAwayGoalsRule] = 0;
@@ -141,4 +144,5 @@ protected:
 
     uint8_t* info = nullptr;
     std::array<int16_t, 2> clubs = {0, 1};
+    std::optional<StandardTacticsScope> tactics;
 };

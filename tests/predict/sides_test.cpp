@@ -176,6 +176,49 @@ TEST_F(SidesTest, TheLeftFlankSuitsTheLeftFoot) {
     EXPECT_EQ(PlaysInPosition(1, 3), 1); // two-footed
 }
 
+// The tactics file's places as both engines read them: +5 Row across (0 the left touchline as the side
+// attacks), +7 Column the depth from the own goal, the bands their thirds. The file's 4-4-2 left back
+// (shirt 3) stands at rows 0-2: the quiet engine plays him on its left flank whichever end his side
+// attacks, where his left foot is at home; the 3D match's foot factor (tests/mq) reads the same row.
+TEST_F(SidesTest, TheFilesLeftBackPlaysOnTheLeftAsHisSideAttacks) {
+    static_assert(kTacticColumnBand == 0 && kTacticRowBand == 1 && kTacticRow == 5 && kTacticColumn == 7 &&
+                  kTacticRunRow == 9 && kTacticRunColumn == 11 && kTacticFeed == 13);
+    TacticRecord file{};
+    GetComputerTactics(file, 0);
+    const auto word = [&file](int entry, size_t field) {
+        return static_cast<int16_t>(
+            LoadU16(file.data() + kTacticEntrySize * static_cast<size_t>(entry) + field));
+    };
+    const int16_t leftRow = word(2, kTacticRow), leftColumn = word(2, kTacticColumn);
+    ASSERT_LE(leftRow, 2);
+    ASSERT_GE(word(1, kTacticRow), 12) << "shirt 2, the right back";
+    EXPECT_LE(leftColumn, 5) << "a back stands in the third nearest his own goal";
+    EXPECT_EQ(file[kTacticEntrySize * 2 + kTacticColumnBand], leftColumn / 3);
+    EXPECT_EQ(file[kTacticEntrySize * 2 + kTacticRowBand], leftRow / 3);
+    EXPECT_EQ(word(2, kTacticRunRow), leftRow);
+    EXPECT_EQ(LoadU32(file.data() + kTacticEntrySize * 2 + kTacticFeed), 31u) << "no feed is 31, never 0";
+
+    FillSides();
+    for (int side = 0; side < 2; ++side) {
+        SetStat(side, 2, PlayerStat::Right, 0); // left foot only
+        SetStat(side, 1, PlayerStat::Left, 0);  // right foot only
+    }
+    // Side 1 kicks off towards row 60; side 0 attacks row 0, its tactic turned about.
+    SetUpFacingEnds(0, 1);
+    ASSERT_EQ(AttackDirection(1), 1);
+    ASSERT_EQ(AttackDirection(0), -1);
+    const int x = leftRow * 40 / 14 + 5;
+    EXPECT_EQ(PredictTactics[1][2].Get(PT::X), x) << "attacking row 60 his left is the low side";
+    EXPECT_EQ(PredictTactics[0][2].Get(PT::X), 50 - x) << "attacking row 0 it is the high side";
+    EXPECT_LT(PredictTactics[1][2].Get(PT::Y), 30);
+    EXPECT_GT(PredictTactics[0][2].Get(PT::Y), 30);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(PredictTactics[static_cast<size_t>(side)][2].Get(PT::Flank), 0) << side;
+        EXPECT_EQ(PlaysInPosition(side, 2), 1) << side;
+        EXPECT_EQ(PlaysInPosition(side, 1), 1) << side;
+    }
+}
+
 TEST_F(SidesTest, TheHumanSideTakesItsFlanksFromThePlaces) {
     FillSides();
     CurrentManager = 2;

@@ -3,6 +3,7 @@
 #include "season/matchday.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <algorithm>
 #include <string>
@@ -27,6 +28,7 @@
 #include "support/daywalker.h"
 #include "support/fatal.h"
 #include "support/seasonchecks.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
@@ -86,6 +88,7 @@ class MatchDayTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
+        tactics.emplace();
         g_news.clear();
         SetMessageBoxHook(CollectNews);
     }
@@ -112,6 +115,7 @@ protected:
         return index;
     }
     World world;
+    std::optional<StandardTacticsScope> tactics;
 };
 
 TEST_F(MatchDayTest, ADayWithoutMatchesRunsTheNationalDutyAndIsDone) {

@@ -3,6 +3,7 @@
 #include "season/matchprep.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <cstring>
 #include <span>
@@ -33,6 +34,7 @@
 #include "season/matchsides.h"
 #include "season/nationalsquads.h"
 #include "support/daywalker.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
@@ -57,6 +59,10 @@ int16_t Field16(const uint8_t* at) {
 
 class MatchPrepTest : public SeasonTest {
 protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        tactics.emplace();
+    }
     // Nation 0's top division, club n at rank n + 1; day 40, 19 days after the first league day.
     void MakeWorld(int squadSize = 0, int divisions = 1) {
         world = BuildWorld(
@@ -81,6 +87,7 @@ protected:
     }
     World world;
     int16_t home = -1, away = -1;
+    std::optional<StandardTacticsScope> tactics;
 };
 
 // A league match worked through by hand: ranks 1 and 2 (495, 490), reputations 30 and 20, seven map

@@ -26,8 +26,9 @@ void OpenMatch3D(const Match3DShape& shape) {
         std::snprintf(SurnameTable.data() + static_cast<size_t>(k) * kSurnameSize, kSurnameSize, "Sur%04d",
                       k);
     const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
-    BuildMatch(world.divisions[0][0], world.divisions[0][1], shape.match);
+    // The match's tactics are read from the game folder's sets.
     OpenGamePakSets(TB_GAME_DIR);
+    BuildMatch(world.divisions[0][0], world.divisions[0][1], shape.match);
     SeedGameRandom(shape.seed);
     const int viewSeed = GameRandom();
     SeedViewRandom(static_cast<uint32_t>(viewSeed));

@@ -31,7 +31,8 @@ std::string PakIndexName(const std::string& name) {
 }
 
 bool PakReadInParts(const std::string& indexName) {
-    return EndsWith(indexName, ".WAV") || EndsWith(indexName, ".FIL");
+    // The standard tactics are read one record at a time.
+    return EndsWith(indexName, ".WAV") || EndsWith(indexName, ".FIL") || indexName == "TACTICS\\TACTICS.DAT";
 }
 
 bool WritePakSet(const std::string& base, std::vector<PakSource> files, int store, std::string* error) {
