@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "database/club.h"
 #include "database/funcs.h"
 #include "database/texts.h"
+#include "host/hostcontrol.h"
 #include "menus/menucont.h"
 #include "menus/screendata.h"
 #include "menus/screens/clubfixtures.h"
@@ -51,6 +53,7 @@ protected:
             scriptFailures.push_back(message);
             HostSetPumpHook([] { HostFireTimer(1); });
         });
+        if (onPump) HostSetPumpHook(onPump);
         const size_t failures = scriptFailures.size();
         DoMainMenuTurn();
         return scriptFailures.size() == failures;
@@ -555,6 +558,43 @@ TEST_F(CompetitionScreenTest,
                       [](const DrawTraceEntry& e) { return e.kind == DrawKind::FilledBox && e.x == 200; }),
         2);
     EXPECT_FALSE(TextsAt(passes[0], GetText(1482)).empty());
+}
+
+TEST_F(CompetitionScreenTest, NationOnesListsHaveThreeDomesticCupsAndNoFifthDivision) {
+    std::string fourthCup;
+    for (int8_t nation : {int8_t(0), int8_t(1)}) {
+        SCOPED_TRACE(int(nation));
+        ResetDatabaseState();
+        WorldShape shape;
+        shape.nation = nation;
+        shape.squadSize = 0;
+        shape.statTables = false;
+        world = BuildWorld(shape);
+        SeasonCalendar.PlayedNation = nation;
+        ClubOnShow = world.divisions[0][0];
+        LayFixtures({});
+        // Every text drawn after each screen's first pass, its pop-up list among them (so none of
+        // the screen before).
+        std::set<std::string> seen;
+        size_t firstPass = 0;
+        onPump = [&] {
+            if (passes.size() <= firstPass) return;
+            for (const std::string& t : Texts(TickDraws())) seen.insert(t);
+        };
+        // Each list opened, the pointer moved away to close it, then the tick.
+        passes.clear();
+        EXPECT_TRUE(TurnWith(
+            14, "screen 14\nwait 20\nclick 202 415\nwait 10\nmove 202 250\nwait 10\nclick 585 455\n"));
+        firstPass = passes.size();
+        EXPECT_TRUE(TurnWith(
+            32, "screen 32\nwait 20\nclick 319 415\nwait 10\nmove 319 250\nwait 10\nclick 590 456\n"));
+        onPump = nullptr;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(seen.count(GetText(CupLabels[size_t(k)])), 1u) << k;
+        if (nation == 0) fourthCup = GetText(CupLabels[3]);
+        EXPECT_EQ(seen.count(fourthCup), nation == 0 ? 1u : 0u);
+        EXPECT_EQ(seen.count(GetText(178)), 1u);
+        EXPECT_EQ(seen.count(GetText(179)), nation == 0 ? 1u : 0u);
+    }
 }
 
 } // namespace
