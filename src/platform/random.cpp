@@ -1,5 +1,8 @@
 #include "platform/random.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <vector>
 
 namespace {
@@ -15,6 +18,24 @@ struct Generator {
 Generator g_view{kViewRandomStartSeed};
 std::vector<int> g_script;
 size_t g_scriptAt = 0;
+
+// The generator j steps on from state s is Multiplier[j] x s + Increment[j]: every value of a run comes
+// straight from the state before it, with no chain of steps between.
+struct Jump {
+    std::array<uint32_t, kGameRandomRun + 1> multiplier{};
+    std::array<uint32_t, kGameRandomRun + 1> increment{};
+};
+constexpr Jump kJump = [] {
+    Jump jump;
+    jump.multiplier[0] = 1;
+    jump.increment[0] = 0;
+    for (size_t j = 1; j <= kGameRandomRun; ++j) {
+        jump.multiplier[j] = jump.multiplier[j - 1] * 1103515245u;
+        jump.increment[j] = jump.increment[j - 1] * 1103515245u + 12345u;
+    }
+    return jump;
+}();
+static_assert(kJump.increment[1] == random_detail::Step(0));
 
 } // namespace
 
@@ -47,6 +68,82 @@ void SeedGameRandom(uint32_t seed) {
 
 uint32_t GameRandomState() {
     return random_detail::gameState;
+}
+
+void PeekGameRandom(std::span<int> values) {
+    const size_t count = std::min<size_t>(values.size(), kGameRandomRun);
+    size_t at = 0;
+    if (random_detail::scripted)
+        for (size_t k = g_scriptAt; k < g_script.size() && at < count; ++k)
+            values[at++] = g_script[k] & GAME_RAND_MAX;
+    const uint32_t state = random_detail::gameState;
+    for (size_t j = 1; at < count; ++j)
+        values[at++] = random_detail::Value(kJump.multiplier[j] * state + kJump.increment[j]);
+}
+
+void SkipGameRandom(int draws) {
+    int left = std::clamp(draws, 0, kGameRandomRun);
+    while (left > 0 && random_detail::scripted) {
+        random_detail::NextScripted();
+        --left;
+    }
+    const auto j = static_cast<size_t>(left);
+    random_detail::gameState = kJump.multiplier[j] * random_detail::gameState + kJump.increment[j];
+}
+
+// The daily walks spend most of their time here: where the processor has the wider lanes, they take
+// eight draws at once.
+__attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomStrides(int32_t modulus) {
+    if (modulus <= 0) return 0;
+    int32_t sum = kGameRandomRun;
+    if (random_detail::scripted || modulus > GAME_RAND_MAX) {
+        std::array<int, kGameRandomRun> values{};
+        PeekGameRandom(values);
+        for (int v : values) sum += v % modulus;
+        return sum;
+    }
+    // Independent lanes, so that the compiler can work them side by side, and the remainder by a
+    // multiplication that is exact for every 15-bit draw and stays within 32 bits.
+    const auto m = static_cast<uint32_t>(modulus);
+    const int shift = 15 + std::bit_width(m - 1);
+    const auto magic = static_cast<uint32_t>(((uint64_t{1} << shift) + m - 1) / m);
+    const uint32_t state = random_detail::gameState;
+    uint32_t remainders = 0;
+    for (size_t j = 1; j <= kGameRandomRun; ++j) {
+        const uint32_t v = ((kJump.multiplier[j] * state + kJump.increment[j]) >> 16) & 0x7fff;
+        remainders += v - ((v * magic) >> shift) * m;
+    }
+    return sum + static_cast<int32_t>(remainders);
+}
+
+int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32_t end) {
+    // The first stop beyond where the walk stands.
+    auto next = stops.begin();
+    auto landed = [&](int32_t k) {
+        while (next != stops.end() && *next < k) ++next;
+        return next != stops.end() && *next == k;
+    };
+    int32_t k = GameRandom() % modulus;
+    if (k >= end) return -1;
+    if (landed(k)) return k;
+    std::array<int, kGameRandomRun> draws{};
+    for (;;) {
+        const int32_t reach = k + PeekGameRandomStrides(modulus);
+        if (reach < end && (next == stops.end() || *next > reach)) {
+            SkipGameRandom(kGameRandomRun);
+            k = reach;
+            continue;
+        }
+        PeekGameRandom(draws);
+        for (int used = 1; used <= kGameRandomRun; ++used) {
+            k += draws[static_cast<size_t>(used - 1)] % modulus + 1;
+            if (k >= end || landed(k)) {
+                SkipGameRandom(used);
+                return k >= end ? -1 : k;
+            }
+        }
+        SkipGameRandom(kGameRandomRun);
+    }
 }
 
 void ScriptGameRandom(std::span<const int> values) {

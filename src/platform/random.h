@@ -65,6 +65,20 @@ private:
     uint32_t states_[N + 1]; // after 0 .. N draws
 };
 
+// Long runs of draws, each value straight from the state (no chain of steps): the values of the next draws,
+// left undrawn, and then as many draws made at once as GameRandom would make one by one (scripted values
+// included). Each call serves at most kGameRandomRun.
+constexpr int kGameRandomRun = 64;
+void PeekGameRandom(std::span<int> values);
+void SkipGameRandom(int draws);
+// The sum of draw % modulus + 1 over the next kGameRandomRun draws, left undrawn: how far a walk with
+// random strides would go in one run.
+int32_t PeekGameRandomStrides(int32_t modulus);
+// A walk with random strides over the places 0 .. end - 1: it starts at draw % modulus and moves on by
+// draw % modulus + 1 a step, until it lands on one of the stops (in increasing order) or passes the end.
+// The stop it lands on, or -1; it draws as that walk made step by step would, but takes whole runs of
+// strides that land on no stop at once.
+int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32_t end);
 // Where the game generator stands, so that a check can see that something left it alone.
 uint32_t GameRandomState();
 

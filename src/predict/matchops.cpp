@@ -387,6 +387,9 @@ void Build(int side) {
         r.depths[k] = static_cast<int16_t>(place.Get(PT::Y));
         if (entry >= 1) r.outfield |= 1u << slot;
     }
+    r.inPosition = 0;
+    for (int slot = 0; slot < kSlotsPerSide; ++slot)
+        r.inPosition |= static_cast<uint32_t>(PlaysInPositionByRecords(side, slot)) << slot;
     // Each place gets the first slot that holds it.
     r.lineUp.fill(0xFF);
     for (int slot = count - 1; slot >= 0; --slot) {
@@ -402,6 +405,15 @@ void Build(int side) {
 void KeepRosters(bool keep) {
     roster_detail::kept = keep;
     MarkRostersStale();
+    if (keep) CountCounterLoads();
+}
+
+std::array<int32_t, 2 * kSlotsPerSide> PlayerCounterLoads{};
+
+void CountCounterLoads() {
+    for (size_t side = 0; side < 2; ++side)
+        for (size_t slot = 0; slot < kSlotsPerSide; ++slot)
+            PlayerCounterLoads[side * kSlotsPerSide + slot] = CounterLoad(PredictPlayers[side][slot]);
 }
 
 void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {

@@ -146,7 +146,9 @@ inline int Fresh(int side, int slot, int x) {
 }
 // 1 when his foot suits the flank of his place: a left flank (0, 1) wants both feet or the left, a
 // right flank (3, 4) both or the right.
-inline int PlaysInPosition(int side, int slot) {
+inline int PlaysInPosition(int side, int slot);
+// The same from the records, whatever the rosters hold.
+inline int PlaysInPositionByRecords(int side, int slot) {
     const int entry = SimSkill(side, slot, PP::LineUpSlot);
     if (entry < 0 || entry >= kStarters) return 1;
     const int flank =
@@ -236,7 +238,8 @@ struct SideRoster {
     std::array<uint8_t, kSlotsPerSide> roles{};
     std::array<int16_t, kSlotsPerSide> depths{}; // the entry's Y
     std::array<uint8_t, kStarters> lineUp{};
-    uint32_t outfield = 0; // on the pitch with an entry 1 .. 10
+    uint32_t outfield = 0;   // on the pitch with an entry 1 .. 10
+    uint32_t inPosition = 0; // by slot, every slot: PlaysInPositionByRecords
     bool fresh = false;
 };
 namespace roster_detail {
@@ -257,6 +260,11 @@ inline void MarkRostersStale() {
 }
 // On while a match engine plays and nothing but the engine writes the records.
 void KeepRosters(bool keep);
+// His foot and his place change only where the rosters are marked stale.
+inline int PlaysInPosition(int side, int slot) {
+    if (!roster_detail::kept) return PlaysInPositionByRecords(side, slot);
+    return static_cast<int>((RosterOf(side).inPosition >> (slot & 15)) & 1u);
+}
 // On the pitch with a place in the line-up other than the goalkeeper's.
 inline bool IsOutfieldOnPitch(int side, int slot) {
     return static_cast<unsigned>(slot) < kSlotsPerSide && ((RosterOf(side).outfield >> slot) & 1u) != 0;
@@ -306,20 +314,17 @@ inline int CounterLoadByFields(const PredictPlayer& p) {
            (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5;
 }
 namespace tiredness_detail {
-// The weighted counters lie within 24 bytes from CompletedPasses; the weights by byte from there. The
+// The weighed counters lie within 24 bytes from CompletedPasses; the weights by byte from there. The
 // sum reads 32 bytes of the record.
 constexpr int kFirst = PP::CompletedPasses.bits.byte;
 constexpr int kSpan = 24;
 inline constexpr std::array<int16_t, kSpan> kWeights = [] {
     std::array<int16_t, kSpan> w{};
-    const std::pair<PP::F, int16_t> weights[] = {
-        {PP::ShotsHeld, 40},      {PP::ShotsParried, 40},  {PP::ShotsTipped, 40},     {PP::PoorCrosses, 3},
-        {PP::CompletedPasses, 3}, {PP::PoorPasses, 3},     {PP::UsefulCrosses, 3},    {PP::CrossesHeld, 30},
-        {PP::SafeClearances1, 4}, {PP::TackleAttempts, 5}, {PP::ChallengesAvoided, 5}};
-    for (const auto& [field, weight] : weights) {
-        if (field.bits.byte < kFirst || field.bits.byte >= kFirst + kSpan || field.bits.bytes != 1)
-            throw "out of span";
-        w[static_cast<size_t>(field.bits.byte - kFirst)] = weight;
+    for (int byte = 0; byte < static_cast<int>(kPredictPlayerSize); ++byte) {
+        const int16_t weight = PP::kCounterWeights[static_cast<size_t>(byte)];
+        if (weight == 0) continue;
+        if (byte < kFirst || byte >= kFirst + kSpan) throw "out of span";
+        w[static_cast<size_t>(byte - kFirst)] = weight;
     }
     return w;
 }();
@@ -345,11 +350,14 @@ inline int CounterLoad(const PredictPlayer& p) {
 #endif
 }
 // One player's tiredness from what he has done so far; an injured man loses stamina as he goes on.
-[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p) {
+[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p, int counterLoad) {
     using namespace PP;
-    const int load = CounterLoad(p) + (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
+    const int load = counterLoad + (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
     if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
     p.Set(Tiredness, TirednessOf(load, p.Get(Stamina)));
+}
+[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p) {
+    UpdatePlayerTiredness(p, CounterLoad(p));
 }
 // Every player on the pitch.
 void UpdateTiredness();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "database/bitfield.h"
 #include "database/handover.h"
@@ -183,12 +184,29 @@ constexpr int kCarriedOff = 2;
 constexpr int kSubstituted = 3;
 constexpr int kSentOff = 4;
 
+// What each byte counter weighs in a player's tiredness load, by byte of the record; 0 for every other
+// byte.
+namespace PP {
+inline constexpr std::array<int16_t, kPredictPlayerSize> kCounterWeights = [] {
+    std::array<int16_t, kPredictPlayerSize> w{};
+    const std::pair<F, int16_t> weights[] = {{ShotsHeld, 40},     {ShotsParried, 40},    {ShotsTipped, 40},
+                                             {PoorCrosses, 3},    {CompletedPasses, 3},  {PoorPasses, 3},
+                                             {UsefulCrosses, 3},  {CrossesHeld, 30},     {SafeClearances1, 4},
+                                             {TackleAttempts, 5}, {ChallengesAvoided, 5}};
+    for (const auto& [field, weight] : weights) {
+        if (field.bits.bytes != 1 || field.bits.width != 8) throw "a weighed counter is a byte";
+        w[field.bits.byte] = weight;
+    }
+    return w;
+}();
+} // namespace PP
+
 struct PredictPlayer {
     const char* Name = nullptr; // the surname text; null for an empty slot
     std::array<uint8_t, kPredictPlayerSize> Data{};
 
     [[gnu::always_inline]] int32_t Get(PP::F f) const { return GetRecordField(Data, f); }
-    [[gnu::always_inline]] void Set(PP::F f, int32_t value) { SetRecordField(Data, f, value); }
+    [[gnu::always_inline]] inline void Set(PP::F f, int32_t value);
     [[gnu::always_inline]] void Add(PP::F f, int32_t delta) { Set(f, Get(f) + delta); }
 };
 
@@ -263,6 +281,25 @@ struct PredictSide {
 extern uint8_t PlayersPerSide; // 11 + the bench, at most 16
 extern std::array<std::array<PredictPlayer, kSlotsPerSide>, 2> PredictPlayers;
 extern std::array<PredictSide, 2> PredictSides;
+
+// Per record of PredictPlayers (side x 16 + slot), the weighed sum of its byte counters, which the end of
+// every step asks of every player. Every write through Set keeps it; a record written otherwise (the
+// set-up's) is counted afresh by CountCounterLoads.
+extern std::array<int32_t, 2 * kSlotsPerSide> PlayerCounterLoads;
+void CountCounterLoads();
+[[gnu::always_inline]] inline void PredictPlayer::Set(PP::F f, int32_t value) {
+    // The field is known where Set is called, so for all but the weighed counters this folds away.
+    const int weight = f.bits.bytes == 1 && f.bits.width == 8 ? PP::kCounterWeights[f.bits.byte] : 0;
+    if (weight != 0) {
+        const auto at =
+            (reinterpret_cast<uintptr_t>(this) - reinterpret_cast<uintptr_t>(PredictPlayers.data())) /
+            sizeof(PredictPlayer);
+        // A record outside PredictPlayers (a copy) has no entry.
+        if (at < PlayerCounterLoads.size())
+            PlayerCounterLoads[at] += weight * (static_cast<int32_t>(value & 0xFF) - Data[f.bits.byte]);
+    }
+    SetRecordField(Data, f, value);
+}
 
 inline PredictPlayer& SimPlayer(int side, int slot) {
     return PredictPlayers[static_cast<size_t>(side & 1)][static_cast<size_t>(slot & 15)];

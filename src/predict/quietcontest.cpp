@@ -1,6 +1,7 @@
 #include "predict/quietcontest.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/random.h"
 #include "predict/matchops.h"
@@ -175,9 +176,20 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     int carriesThrough = 0, challengesWon = 0;
     int fouler = -1, victim = -1, foulKind = 0;
     int s = DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)];
-    std::array<bool, kStarters> challenged{};
     const LineOfSide line = PlaceLine(d, n);
     const int players = PlayersPerSide;
+    // The men of the line not yet challenged as bits by slot, and the men of each place: a challenge
+    // takes the place off the line.
+    uint32_t open = 0;
+    std::array<uint32_t, kStarters> slotsOfPlace{};
+    std::array<int8_t, kSlotsPerSide> placeOfSlot{};
+    for (int k = 0; k < line.size; ++k) {
+        const int slot = line.slots[static_cast<size_t>(k)];
+        const int place = line.entries[static_cast<size_t>(k)];
+        open |= 1u << slot;
+        slotsOfPlace[static_cast<size_t>(place)] |= 1u << slot;
+        placeOfSlot[static_cast<size_t>(slot)] = static_cast<int8_t>(place);
+    }
 
     // The men who carried, in slot order: who did is anybody's guess, so they are listed with selects.
     const SideRoster& attackers = RosterOf(a);
@@ -196,29 +208,21 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
         for (int c = 0; c < carries; ++c) {
             if (s >= players) s = 0;
             // The first man of the line not yet challenged, from slot s on and round again.
-            int first = 0;
-            while (first < line.size && line.slots[static_cast<size_t>(first)] < s) ++first;
-            int q = -1, place = -1;
-            for (int k = 0; k < line.size; ++k) {
-                const int at = first + k < line.size ? first + k : first + k - line.size;
-                if (!challenged[static_cast<size_t>(line.entries[static_cast<size_t>(at)])]) {
-                    q = line.slots[static_cast<size_t>(at)];
-                    place = line.entries[static_cast<size_t>(at)];
-                    s = q + 1;
-                    break;
-                }
-            }
-            if (q < 0) {
+            const uint32_t ahead = open & (~0u << s);
+            const uint32_t candidates = ahead != 0 ? ahead : open;
+            if (candidates == 0) {
                 carrier.Add(PP::KeptPossession, 1);
                 carrier.Add(PP::ProgressiveRuns, 1);
                 carrier.Add(PP::WorkDone, 80);
                 ++carriesThrough;
                 continue;
             }
+            const int q = std::countr_zero(candidates);
+            s = q + 1;
+            open &= ~slotsOfPlace[static_cast<size_t>(placeOfSlot[static_cast<size_t>(q)])];
             PredictPlayer& challenger = SimPlayer(d, q);
             const int defenderPace = Fresh(d, q, challenger.Get(PP::Pace));
             const int edge = defenderPace < pace ? pace - defenderPace : 0;
-            challenged[static_cast<size_t>(place)] = true;
             challenger.Add(PP::TackleAttempts, 1);
             challenger.Add(PP::WorkDone, 50);
             int tackle = Misplaced(d, q, challenger.Get(PP::Tackling));
@@ -280,6 +284,8 @@ namespace {
 // The running work of the ball's travel, and when asked each player's tiredness after it: a player's
 // work and tiredness are his own, so one pass does both.
 template <bool kThenTiredness> void RunAndTire(int distance) {
+    // While the rosters are kept every record is written through Set, which keeps the counter loads.
+    const bool loadsKept = roster_detail::kept;
     const int ballY = BallY;
     const int defendingSide = MatchFlag(MF::DefendingSide);
     for (int side = 0; side < 2; ++side) {
@@ -302,7 +308,12 @@ template <bool kThenTiredness> void RunAndTire(int distance) {
                 const int v = defending && behind > d * p.Get(PP::PosY) ? pace / 2 : running;
                 p.Add(PP::WorkDone, distance * v / 50);
             }
-            if constexpr (kThenTiredness) UpdatePlayerTiredness(p);
+            if constexpr (kThenTiredness) {
+                const int counters =
+                    loadsKept ? PlayerCounterLoads[static_cast<size_t>(side * kSlotsPerSide + slot)]
+                              : CounterLoad(p);
+                UpdatePlayerTiredness(p, counters);
+            }
         }
     }
 }

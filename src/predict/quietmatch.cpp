@@ -291,6 +291,7 @@ namespace {
 void PollBetweenPeriods() {
     Poll();
     MarkRostersStale();
+    CountCounterLoads();
 }
 
 void PlayPeriods() {

@@ -1,6 +1,7 @@
 #include "season/weeklywages.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "database/attributes.h"
 #include "database/club.h"
@@ -76,18 +77,22 @@ void DecayTeamSkills() {
 
 int16_t FindOppositeTeamMate(int16_t player) {
     const int32_t club = GetPlayerClub(player);
+    std::vector<int16_t> clubPlayers;
+    for (int32_t p = 0; p < FullPlayerCount; ++p)
+        if (GetPlayerClub(static_cast<int16_t>(p)) == club) clubPlayers.push_back(static_cast<int16_t>(p));
+    return FindOppositeTeamMate(player, clubPlayers);
+}
+
+int16_t FindOppositeTeamMate(int16_t player, std::span<const int16_t> clubPlayers) {
     const int32_t leadership = GetPlayerPersonalityStat(player, kStatLeadership);
     const int32_t target = 200 - GetPlayerPersonalityStat(player, kStatOutlook);
-    for (int32_t i = GameRandom() % 10; i < FullPlayerCount;) {
-        const auto mate = static_cast<int16_t>(i);
-        if (GetPlayerClub(mate) == club && !IsManager(mate) && !GetPlayerTarrowby(mate) &&
+    std::vector<int16_t> matches;
+    for (int16_t mate : clubPlayers)
+        if (!IsManager(mate) && !GetPlayerTarrowby(mate) &&
             GetPlayerPersonalityStat(mate, kStatOutlook) == target &&
             GetPlayerPersonalityStat(mate, kStatLeadership) > leadership)
-            return mate;
-        const int32_t stride = GameRandom() % 10 + 1;
-        i += stride;
-    }
-    return -1;
+            matches.push_back(mate);
+    return static_cast<int16_t>(WalkRandomStrides(matches, 10, FullPlayerCount));
 }
 
 void CheckCompatriots(int16_t player) {

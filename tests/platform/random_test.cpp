@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/random.h"
@@ -88,6 +91,73 @@ TEST(ViewRandom, SameKindApartFromTheGameGenerator) {
     GameRandom();
     EXPECT_EQ(ViewRandom(), next);
     EXPECT_NE(GameRandomState(), game);
+}
+
+// A run peeked, skipped or summed at once is the run of single draws, scripted values first.
+TEST(GameRandom, RunsAtOnceAreTheSingleDraws) {
+    for (uint32_t seed : {1u, 12345u, 0xdeadbeefu}) {
+        for (int modulus : {1, 2, 3, 5, 10, 19, 20, 31, 1000, 32767, 40000}) {
+            for (int scripted : {0, 3}) {
+                SeedGameRandom(seed);
+                const std::array<int, 3> script = {7, 32767, 2};
+                ScriptGameRandom(std::span<const int>(script).first(static_cast<size_t>(scripted)));
+                std::array<int, kGameRandomRun> peeked{};
+                PeekGameRandom(peeked);
+                const int32_t strides = PeekGameRandomStrides(modulus);
+                SkipGameRandom(kGameRandomRun);
+                const uint32_t after = GameRandomState();
+
+                SeedGameRandom(seed);
+                ScriptGameRandom(std::span<const int>(script).first(static_cast<size_t>(scripted)));
+                int32_t want = 0;
+                for (int k = 0; k < kGameRandomRun; ++k) {
+                    const int v = GameRandom();
+                    EXPECT_EQ(peeked[static_cast<size_t>(k)], v) << seed << " draw " << k;
+                    want += v % modulus + 1;
+                }
+                EXPECT_EQ(strides, want) << seed << " modulus " << modulus;
+                EXPECT_EQ(GameRandomState(), after);
+                ScriptGameRandom({});
+            }
+        }
+    }
+    SeedGameRandom(9);
+    SkipGameRandom(5);
+    const uint32_t skipped = GameRandomState();
+    SeedGameRandom(9);
+    for (int k = 0; k < 5; ++k) GameRandom();
+    EXPECT_EQ(GameRandomState(), skipped);
+}
+
+// The walk that takes whole runs lands where the walk of single strides lands, with the same draws:
+// stops at the start, within the first run, far down the table, past its end, or none.
+TEST(GameRandom, TheStrideWalkIsTheWalkOfSingleStrides) {
+    const int32_t end = 3000;
+    const std::vector<std::vector<int16_t>> stopSets = {
+        {},          {0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {40}, {1500}, {2990, 2995, 2999}, {700, 1400, 2100},
+        {3000, 3001}};
+    for (uint32_t seed : {3u, 77u, 0xfeedu}) {
+        for (int32_t modulus : {5, 10}) {
+            for (const auto& stops : stopSets) {
+                SeedGameRandom(seed);
+                const int32_t walked = WalkRandomStrides(stops, modulus, end);
+                const uint32_t after = GameRandomState();
+
+                SeedGameRandom(seed);
+                int32_t want = -1;
+                for (int32_t k = GameRandom() % modulus; k < end;) {
+                    if (std::find(stops.begin(), stops.end(), k) != stops.end()) {
+                        want = k;
+                        break;
+                    }
+                    const int32_t stride = GameRandom() % modulus + 1;
+                    k += stride;
+                }
+                EXPECT_EQ(walked, want) << seed << " modulus " << modulus;
+                EXPECT_EQ(GameRandomState(), after) << seed << " modulus " << modulus;
+            }
+        }
+    }
 }
 
 } // namespace

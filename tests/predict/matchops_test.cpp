@@ -105,6 +105,36 @@ TEST(CounterLoad, IsTheFieldsWeighedOneByOne) {
     EXPECT_EQ(CounterLoad(p), 2 * 40 + 4 + 3 * 5);
 }
 
+// Each write of a weighed counter through Set moves its record's load by the weight times the change of
+// its byte (a wrap included); other fields and records outside PredictPlayers leave the loads alone.
+TEST(CounterLoad, SetKeepsTheLoadOfItsRecord) {
+    PredictPlayers = {};
+    CountCounterLoads();
+    PredictPlayer& p = SimPlayer(1, 3);
+    const size_t at = kSlotsPerSide + 3;
+    p.Add(PP::TackleAttempts, 2);
+    p.Add(PP::ShotsHeld, 1);
+    EXPECT_EQ(PlayerCounterLoads[at], 2 * 5 + 40);
+    p.Set(PP::ShotsHeld, 255);
+    p.Add(PP::ShotsHeld, 1);
+    EXPECT_EQ(p.Get(PP::ShotsHeld), 0);
+    EXPECT_EQ(PlayerCounterLoads[at], 2 * 5) << "the byte wrapped to 0";
+    p.Add(PP::Goals, 3);
+    p.Add(PP::WorkDone, 500);
+    p.Set(PP::PlayerFlags, -1);
+    EXPECT_EQ(PlayerCounterLoads[at], CounterLoad(p));
+    PredictPlayer copy = p;
+    copy.Add(PP::CrossesHeld, 4);
+    EXPECT_EQ(PlayerCounterLoads[at], CounterLoad(p));
+    for (size_t k = 0; k < PlayerCounterLoads.size(); ++k) {
+        if (k != at) {
+            EXPECT_EQ(PlayerCounterLoads[k], 0) << k;
+        }
+    }
+    PredictPlayers = {};
+    CountCounterLoads();
+}
+
 TEST(IntSqrtRounded, TheNearerRoot) {
     struct Case {
         int n, r;
@@ -417,7 +447,7 @@ TEST_F(MatchOpsTest, TakingOffACaptainPassesTheArmband) {
 
 // What a roster holds, as numbers, so that a kept one can be set beside one worked out from the records.
 std::vector<int> RosterFigures(const SideRoster& r) {
-    std::vector<int> v = {r.count, r.placed, static_cast<int>(r.outfield)};
+    std::vector<int> v = {r.count, r.placed, static_cast<int>(r.outfield), static_cast<int>(r.inPosition)};
     for (int k = 0; k < r.count; ++k) v.push_back(r.slots[static_cast<size_t>(k)]);
     for (int k = 0; k < r.placed; ++k) {
         const auto at = static_cast<size_t>(k);

@@ -206,4 +206,32 @@ TEST_F(WholeMatchTest, ASideOfSevenFinishesAShootOut) {
     EXPECT_GT(shootOuts, 0);
 }
 
+// The counter loads the step's end reads are those of the records after every step of whole matches,
+// injuries, cards, substitutions and extra time among them.
+int g_loadsOutOfStep = 0;
+int g_stepsChecked = 0;
+void CheckedStep() {
+    SimStep();
+    ++g_stepsChecked;
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < kSlotsPerSide; ++slot)
+            if (PlayerCounterLoads[static_cast<size_t>(side * kSlotsPerSide + slot)] !=
+                CounterLoad(SimPlayer(side, slot)))
+                ++g_loadsOutOfStep;
+}
+
+TEST_F(WholeMatchTest, TheCounterLoadsFollowEveryStep) {
+    g_loadsOutOfStep = 0;
+    g_stepsChecked = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        Restart();
+        FillSides();
+        SeedGameRandom(static_cast<uint32_t>(seed));
+        const StepScope step(CheckedStep);
+        Play(static_cast<int16_t>(CupCode(0, 0, 2)), 1, 1);
+        ASSERT_EQ(g_loadsOutOfStep, 0) << "seed " << seed;
+    }
+    EXPECT_GE(g_stepsChecked, 40 * 90) << "a step at least each minute";
+}
+
 } // namespace

@@ -472,7 +472,10 @@ TEST_F(MatchPrepTest, EachLaunchSeedsTheViewsGeneratorAfresh) {
         uint32_t game;
         std::vector<int> view;
     };
+    // The players' reactions to their selection stay with them: each run starts from the same squads.
+    const auto players = PlayerRecords;
     const auto play = [&](int drawnBefore) {
+        PlayerRecords = players;
         SeedGameRandom(5);
         SeedViewRandom(kViewRandomStartSeed);
         for (int i = 0; i < drawnBefore; ++i) ViewRandom();
