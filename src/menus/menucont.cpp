@@ -14,7 +14,13 @@
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "menus/screendata.h"
+#include "menus/screens/c_mn8.h"
+#include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/improvement.h"
+#include "menus/screens/m_mn7.h"
+#include "menus/screens/playerdata.h"
+#include "menus/screens/playerhistory.h"
 #include "menus/screens/screens.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
@@ -580,6 +586,11 @@ void DoMainMenuTurn() {
     }
 }
 
+void ForgetScreenHistory() {
+    g_historyCount = 0;
+    g_returning = false;
+}
+
 void DoSubMenu(const MenuItem* set) {
     RunSet(set, MenuOption);
 }
@@ -670,6 +681,12 @@ const MenuItem StandInScreen[] = {
 const MenuItem* ScreenSet(int16_t option) {
     if (const MenuItem* set = CompetitionScreenSet(option)) return set;
     switch (option) {
+        case 4: return PlayerDataScreen;
+        case 7: return SquadScreen;
+        case 22: return CompareScreen;
+        case 30: return SquadStatsScreen;
+        case 40: return ImprovementScreen;
+        case 73: return PlayerHistoryScreen;
         case 1: return NationChoiceScreen;
         case 3: return OfficeScreen;
         case 5: return SelectTeamScreen;

@@ -33,6 +33,8 @@ int16_t UninitMenuEngine();
 void DoMainMenu();
 // One turn of the dispatcher: the screen or action of MenuOption. An invalid one ends the run.
 void DoMainMenuTurn();
+// The screens shown so far forgotten, as at the start of the front end (the tests' clean start).
+void ForgetScreenHistory();
 // Runs a set from inside an action, leaving MenuOption alone.
 void DoSubMenu(const MenuItem* set);
 // Chooses the next screen after a day and after some screens.

@@ -1,5 +1,6 @@
-# One golden frame: the game run on the script must end with code 0 and show the shot's recorded hash.
-# -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPT=<script> -DSHOT=<name> -DHASH= -DWORK=<folder>
+# Golden frames: the game run on the script must end with code 0 and show each shot's recorded hash.
+# -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPT=<script> -DSHOT=<name>[;<name>...] -DHASH=<hash>[;...]
+# -DWORK=<folder>; several shots are checked from one run, in their order.
 # [-DBEFORE=<script>]: run first in the same folder (a script that saves what SCRIPT loads).
 # [-DSEASON=<season tool>]: run first as "season --nation 0 --seed 1 --days 200 --save 9" on the same
 # game folder (a game the program then continues).
@@ -46,10 +47,17 @@ if(SEASON)
     endif()
 endif()
 tb_run_script(${SCRIPT} _out)
-if(NOT _out MATCHES "shot ${SHOT} ([0-9a-f]+)")
-    message(FATAL_ERROR "no shot ${SHOT} in:\n${_out}")
+set(_failed "")
+foreach(_shot _hash IN ZIP_LISTS SHOT HASH)
+    if(NOT _out MATCHES "shot ${_shot} ([0-9a-f]+)")
+        message(FATAL_ERROR "no shot ${_shot} in:\n${_out}")
+    endif()
+    if(NOT CMAKE_MATCH_1 STREQUAL _hash)
+        string(APPEND _failed "${_shot}: frame hash ${CMAKE_MATCH_1}, recorded ${_hash} (see ${WORK}/${_shot}.tga)\n")
+    else()
+        message(STATUS "${_shot}: ${_hash}")
+    endif()
+endforeach()
+if(_failed)
+    message(FATAL_ERROR "${_failed}")
 endif()
-if(NOT CMAKE_MATCH_1 STREQUAL HASH)
-    message(FATAL_ERROR "${SHOT}: frame hash ${CMAKE_MATCH_1}, recorded ${HASH} (see ${WORK}/${SHOT}.tga)")
-endif()
-message(STATUS "${SHOT}: ${HASH}")

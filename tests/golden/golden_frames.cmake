@@ -25,4 +25,9 @@ set(TB_GOLDEN_FRAMES
     "competitions cup-screen 2d85207d63bce28f"
     "competitions champ-group bae14684618f79de"
     "competitions champ-knockout 415767eb29287dad"
-    "competitions club-results 2a6c2e630463e94a")
+    "competitions club-results 2a6c2e630463e94a"
+    "squad squad 8d7fce1e2b3a4a85"
+    "squad player-data df535e2e87b96d21"
+    "squad player-history 6b608d4647d73c67"
+    "squad squad-stats 286709819dfe0eef"
+    "squad compare 8cd12762c8989a1b")

@@ -77,6 +77,7 @@ protected:
     void SetUp() override {
         MenuEngineTest::SetUp();
         ResetDatabaseState();
+        ForgetScreenHistory();
         CurrentManager = 1;
         BidReturnPending = 0;
         ContractTermsMode = 0;
@@ -154,6 +155,7 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
     EXPECT_TRUE(TurnWith(75, ""));
     EXPECT_EQ(MenuOption, 3);
     // After Player Data the bid screen comes back while it waits for it.
+    PlayerOnShow = AddFullPlayer({.club = 252});
     BidReturnPending = 1;
     EXPECT_TRUE(TurnWith(4, Exit(4)));
     EXPECT_EQ(MenuOption, 10);
@@ -179,13 +181,13 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
-    // From the Squad the bar's Global Menus open Past Transfers; its exit returns to the Squad,
-    // whose exit has nowhere else to go.
-    EXPECT_TRUE(TurnWith(7, "screen 7\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
+    // From a stand-in (18) the bar's Global Menus open Past Transfers, a stand-in too; its exit
+    // returns to 18, whose exit has nowhere else to go.
+    EXPECT_TRUE(TurnWith(18, "screen 18\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
     EXPECT_EQ(MenuOption, 50);
     EXPECT_TRUE(TurnWith(50, Exit(50)));
-    EXPECT_EQ(MenuOption, 7);
-    EXPECT_TRUE(TurnWith(7, Exit(7)));
+    EXPECT_EQ(MenuOption, 18);
+    EXPECT_TRUE(TurnWith(18, Exit(18)));
     EXPECT_EQ(MenuOption, kTitleScreen);
 }
 
@@ -282,8 +284,8 @@ TEST_F(FrontEndTest, TeamTrainingNeedsTheClauseAndPlayersBackFromHoliday) {
         SeasonCalendar.DayNo = c.day;
         // Club Menus from x 132; Team Training is its fourth row. A refusal leaves the screen on,
         // and its exit then goes back to the title.
-        const std::string bar = "screen 7\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
-        EXPECT_TRUE(TurnWith(7, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
+        const std::string bar = "screen 18\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
+        EXPECT_TRUE(TurnWith(18, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
         if (c.message) {
             EXPECT_TRUE(Drew(c.message));
         }

@@ -346,9 +346,9 @@ void LeagueTablePageUp() {
 
 const MenuItem CompetitionTabRow[] = {
     {kItemButton, 140, 440, 120, 30, kTextFixtures, MenuClickHandler(OpensPopUp)},
-    {kItemPopUp, 0, 0, 0, 0, FixturesPopUpList, nullptr},
+    {kItemPopUp, 0, 0, 0, 0, FixturesListEntries, nullptr},
     {kItemButton, 260, 440, 120, 30, kTextResults, MenuClickHandler(OpensPopUp)},
-    {kItemPopUp, 0, 0, 0, 0, ResultsPopUpList, nullptr},
+    {kItemPopUp, 0, 0, 0, 0, ResultsListEntries, nullptr},
     {kItemButton, 380, 440, 120, 30, kTextLeagueTables, MenuClickHandler(ToLeagueTables)},
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };

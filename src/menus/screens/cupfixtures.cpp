@@ -6,7 +6,6 @@
 #include "menus/menucont.h"
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/competitions.h"
-#include "menus/screens/playerhistory.h"
 #include "query/dates.h"
 #include "query/nation.h"
 #include "query/records.h"

@@ -1,0 +1,115 @@
+// The Player History screen's rows, its clubs and scrolling, and the competitions tab row's fixtures and
+// results lists.
+#include "menus/screens/playerhistory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/career.h"
+#include "database/funcs.h"
+#include "database/texts.h"
+#include "menus/menucont.h"
+#include "menus/screendata.h"
+#include "support/database.h"
+#include "support/menus.h"
+
+namespace {
+
+TEST(CompetitionLists, EachEntryOpensItsScreen) {
+    const struct {
+        const PullDownEntry* list;
+        int row;
+        const char* label;
+        int16_t option;
+    } cases[] = {
+        {FixturesListEntries, 0, "Cup Fixtures", 25}, {FixturesListEntries, 1, "League Fixtures", 13},
+        {FixturesListEntries, 2, "Club Fixtures", 8}, {ResultsListEntries, 0, "Cup Run", 14},
+        {ResultsListEntries, 1, "Cup Results", 25},   {ResultsListEntries, 2, "League Results", 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const PullDownEntry& e = c.list[c.row];
+        EXPECT_STREQ(GetText(int16_t(e.text.value)), c.label);
+        MenuOption = 3;
+        PullDownCall call{kPopUpTitle, int16_t(c.row), 0, &e};
+        EXPECT_EQ(e.handler(&call), kPullLeave);
+        EXPECT_EQ(MenuOption, c.option);
+    }
+    EXPECT_EQ(FixturesListEntries[3].kind, kPullEnd);
+    EXPECT_EQ(ResultsListEntries[3].kind, kPullEnd);
+    MenuOption = kTitleScreen;
+}
+
+class PlayerHistoryTest : public MenuEngineTest {
+protected:
+    void SetUp() override {
+        MenuEngineTest::SetUp();
+        ResetDatabaseState();
+        AddClub(3, {});
+        player = AddFullPlayer({.club = 3});
+    }
+    void TearDown() override {
+        ResetDatabaseState();
+        MenuEngineTest::TearDown();
+    }
+    // The player's entry n: club, season, appearances, goals, loan.
+    void Season(size_t n, uint32_t club, uint32_t season, uint32_t apps, uint32_t goals, bool loan) {
+        const uint32_t word = club | season << 8 | apps << 16 | goals << 24 | (loan ? 1u << 31 : 0u);
+        CareerHistoryEntry& e = CareerHistory[n];
+        e[0] = uint8_t(player & 0xFF);
+        e[1] = uint8_t(uint16_t(player) >> 8);
+        for (int b = 0; b < 4; ++b) e[size_t(2 + b)] = uint8_t(word >> (8 * b));
+        CareerHistoryChanged();
+    }
+    void Show(const std::string& clicks) {
+        PlayerOnShow = player;
+        MenuOption = 73;
+        ScriptRun run("screen 73\nwait 30\n" + clicks + "click 590 456\n");
+        DoMainMenuTurn();
+    }
+    int16_t player = -1;
+};
+
+TEST_F(PlayerHistoryTest, RowsShowTheSeasonsClubsAndLoansAndAClubWithoutARecordHasNoName) {
+    Season(0, 3, 2, 30, 5, false);
+    Season(1, 250, 3, 10, 1, true); // no club record: no name, and no end of the game
+    Season(2, 252, 4, 1, 0, false);
+    Show("");
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(HistoryCount, 3);
+    ASSERT_FALSE(passes.empty());
+    const std::vector<std::string> texts = Texts(passes[0].draws);
+    auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(has("2000"));
+    EXPECT_TRUE(has("2001"));
+    EXPECT_TRUE(has("-"));
+    EXPECT_TRUE(has("(On Loan)"));
+    EXPECT_TRUE(has(TBX_GetTeamName(TBX_GetClubTeamNumber(3))));
+    EXPECT_EQ(HistoryClubTextId(250), -1);
+    EXPECT_EQ(HistoryClubTextId(251), -1);
+    EXPECT_EQ(HistoryClubTextId(253), -1);
+    EXPECT_EQ(HistoryClubTextId(3), TBX_GetTeamTextId(TBX_GetClubTeamNumber(3)));
+}
+
+TEST_F(PlayerHistoryTest, MoreThanFourteenSeasonsScrollAndFewerDoNot) {
+    for (size_t n = 0; n < 16; ++n) Season(n, 3, uint32_t(n), 1, 0, false);
+    Show("click 55 462\nwait 10\nclick 55 462\nwait 10\nclick 55 462\nwait 10\n");
+    EXPECT_EQ(HistoryScroll, 2); // count - 14
+    passes.clear();
+    ResetDatabaseState();
+    AddClub(3, {});
+    player = AddFullPlayer({.club = 3});
+    for (size_t n = 0; n < 5; ++n) Season(n, 3, uint32_t(n), 1, 0, false);
+    Show("click 55 462\nwait 10\n");
+    EXPECT_EQ(HistoryScroll, 0);
+}
+
+TEST_F(PlayerHistoryTest, APlayerWithoutHistoryShowsAnEmptyList) {
+    Show("");
+    EXPECT_EQ(HistoryCount, 0);
+    const std::vector<std::string> texts = Texts(passes[0].draws);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Player History"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "(On Loan)"), texts.end());
+}
+
+} // namespace
