@@ -219,6 +219,7 @@ int16_t DoDayScreen() {
     ScoreFlashCount = 0;
     TBX_FindHumanFixtureToday();
     MatchesPlayedToday = -1;
+    TickerMatchCount = 0;
     bool previewDrawn = false;
     int16_t fixture = 0;
     do {

@@ -1,0 +1,759 @@
+// The spine's screens as a player meets them, on a new game made from the build's own data set: what
+// each screen draws for a given state (its draw trace) and where its controls lead.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/bitfield.h"
+#include "database/club.h"
+#include "database/funcs.h"
+#include "database/player.h"
+#include "database/texts.h"
+#include "headless/environment.h"
+#include "headless/frontend.h"
+#include "host/hostcontrol.h"
+#include "menus/exmenu.h"
+#include "menus/gfx_gen.h"
+#include "menus/machine.h"
+#include "menus/menucont.h"
+#include "menus/screens/screens.h"
+#include "platform/gfx.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/poll.h"
+#include "platform/timerint.h"
+#include "predict/predict.h"
+#include "query/humanbusiness.h"
+#include "query/jobs.h"
+#include "query/matchchoices.h"
+#include "query/records.h"
+#include "query/seasonentry.h"
+#include "query/teamsheet.h"
+#include "season/calendar.h"
+#include "season/clubnumbers.h"
+#include "season/cups.h"
+#include "season/fixtures.h"
+#include "season/humanclub.h"
+#include "season/leaguetable.h"
+#include "support/database.h"
+#include "support/fatal.h"
+#include "support/fixturetable.h"
+#include "support/host.h"
+#include "support/menus.h"
+#include "support/tempdir.h"
+
+namespace {
+
+using Draws = std::vector<DrawTraceEntry>;
+
+constexpr int kGracePumps = 5000;
+std::vector<DrawTraceEntry>* g_draws = nullptr;
+std::vector<DrawTraceEntry>* g_pass = nullptr;
+std::vector<std::vector<DrawTraceEntry>>* g_passes = nullptr;
+
+// The draws of one text, in order.
+std::vector<DrawTraceEntry> TextDraws(const Draws& draws, const std::string& text) {
+    std::vector<DrawTraceEntry> found;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.text == text) found.push_back(e);
+    return found;
+}
+bool Drew(const Draws& draws, const std::string& text) {
+    return !TextDraws(draws, text).empty();
+}
+// The lowest club of the played nation in the division, as the Office and Select Team list it first.
+int16_t FirstClubOf(int16_t division) {
+    for (int16_t club = 0; club < 250; ++club)
+        if (TBX_GetClubNation(club) == SeasonCalendar.PlayedNation && FindClubDivision(club) == division)
+            return club;
+    return -1;
+}
+
+// The league clubs of the division, in number order.
+std::vector<int16_t> ClubsOf(int16_t division) {
+    std::vector<int16_t> clubs;
+    for (int16_t c : LeagueClubs())
+        if (FindClubDivision(c) == division) clubs.push_back(c);
+    return clubs;
+}
+
+std::string TeamName(int16_t club) {
+    return GetText(TBX_GetTeamTextId(TBX_GetClubTeamNumber(club)));
+}
+
+// The headless game folder with the menu display up and a new game of the nation at its first day.
+class ScreenTest : public ::testing::TestWithParam<int> {
+public:
+    void SetUp() override {
+        // The game folder's files through links, so that what a test saves stays in its own folder.
+        for (const char* entry : {"pakfiles", "disc", "floppy", "TB07.INI"})
+            std::filesystem::create_symlink(std::filesystem::path(TB_GAME_DIR) / entry, game / entry);
+        ResetHostState();
+        HeadlessStartUp(game.path());
+        ResetDatabaseState();
+        InitMouseDriver();
+        GfxInit();
+        TickCount = 0;
+        InitTimerInterrupt();
+        InitPoll();
+        InitKeyboardInterrupt();
+        HostSetPumpHook([] { HostFireTimer(1); });
+        ResetBusyPointer();
+        InitMenuEngine();
+        g_draws = &draws;
+        g_pass = &pass;
+        g_passes = &passes;
+        SetDrawTraceHook([](const DrawTraceEntry& e) {
+            g_draws->push_back(e);
+            g_pass->push_back(e);
+        });
+        SetMenuPassHook([](const MenuPassReport&) {
+            g_passes->push_back(*g_pass);
+            g_pass->clear();
+        });
+        HeadlessNewGame(int8_t(GetParam()), 29);
+        club = FirstClubOf(0);
+        ASSERT_GE(club, 0);
+    }
+    void TearDown() override {
+        SetMenuPassHook(nullptr);
+        SetDrawTraceHook(nullptr);
+        g_draws = g_pass = nullptr;
+        g_passes = nullptr;
+        UninitMenuEngine();
+        ResetBusyPointer();
+        ClearKeyboardInterrupt();
+        UninitPoll();
+        ClearTimerInterrupt();
+        GfxUninit();
+        UninitMouseDriver();
+        ResetDatabaseState();
+        HeadlessShutDown();
+        ResetHostState();
+    }
+
+    // One turn of the dispatcher on that screen under the script; the draws are its own. A script that
+    // runs out before the screen is left fails the test and leaves the screen.
+    void Run(int16_t option, const std::string& script) {
+        MenuOption = option;
+        RunScript(script, [] { DoMainMenuTurn(); });
+    }
+    void RunScript(const std::string& script, const std::function<void()>& body) {
+        draws.clear();
+        pass.clear();
+        passes.clear();
+        ScriptRun run(script);
+        HostSetScriptFailureHandler([this](int, const std::string& message) {
+            failures.push_back(message);
+            // The screen is asked to leave; one that waits on regardless ends the test.
+            HostSetPumpHook([message, pumps = 0]() mutable {
+                HostFireTimer(1);
+                SetMenuLoopResult(kMenuLeave);
+                if (++pumps < kGracePumps) return;
+                std::fprintf(stderr, "the screen waits on after its script: %s\n", message.c_str());
+                std::_Exit(3);
+            });
+        });
+        body();
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        EXPECT_TRUE(HostScriptDone()) << "the screen was left at script line " << HostScriptLine();
+        failures.clear();
+    }
+
+    // The new game's Contract Terms (mode 0) accepted for the club and the name screen left at once, as
+    // a player takes them.
+    void TakeClub() {
+        ContractTermsMode = 0;
+        SelectingManager = 1;
+        ClubOnShow = club;
+        Run(6, "wait 20\nmove 110 420\nwait 10\nclick 110 420\n");
+        ASSERT_EQ(MenuOption, 23);
+        Run(23, "wait 20\nmove 590 456\nwait 10\nclick 590 456\n");
+        ASSERT_EQ(MenuOption, 3);
+    }
+
+    TempDir game;
+    Draws draws, pass;
+    std::vector<Draws> passes; // the drawing passes of the last run
+    std::vector<std::string> failures;
+    int16_t club = -1;
+};
+
+// What does not hang on the played nation runs on a game of the first.
+class FirstNationScreenTest : public ScreenTest {};
+
+// ---- Contract Terms and the manager's name ----
+
+TEST_P(FirstNationScreenTest, ContractTermsOpensOnYesForEveryClauseWhateverTheClubHad) {
+    for (auto set : {TBX_SetClubContractClause, TBX_SetClubTrainingClause, TBX_SetClubHiringClause,
+                     TBX_SetClubStadiumClause, TBX_SetClubTarrowbyClause})
+        set(club, 0);
+    ContractTermsMode = 3;
+    ClubOnShow = club;
+    // "No" on the second row, then Reject (nothing in a pre-season contract), then Accept.
+    Run(6, "wait 20\nmove 525 195\nwait 10\nclick 525 195\nwait 20\nmove 550 420\nwait 10\nclick 550 "
+           "420\nwait 20\nmove 110 420\nwait 10\nclick 110 420\n");
+    const std::vector<DrawTraceEntry> yes = TextDraws(draws, "Yes"), no = TextDraws(draws, "No");
+    ASSERT_GE(yes.size(), 8u);
+    ASSERT_GE(no.size(), 8u);
+    // The first pass: every answer on "Yes" in colour 1.
+    for (size_t row = 0; row < 4; ++row) {
+        EXPECT_EQ(yes[row].textColour, 1) << row;
+        EXPECT_EQ(no[row].textColour, 0) << row;
+    }
+    EXPECT_EQ(TBX_GetClubTrainingClause(club), 0);
+    EXPECT_EQ(TBX_GetClubHiringClause(club), 0);
+    EXPECT_EQ(TBX_GetClubContractClause(club), 1);
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(ContractTermsMode, 0);
+    EXPECT_TRUE(Drew(draws, TeamName(club)));
+}
+
+TEST_P(FirstNationScreenTest, TheChoosingManagerTakesTheClubWithHisReputationRaisedAndHisOwnShirtCleared) {
+    const struct {
+        int16_t selecting;
+        int32_t reputation, clubRep;
+        int32_t after;
+    } cases[] = {{1, 50, 60, 45}, {1, 5, 10, 12}, {1, 62, 60, 62}, {2, 30, 56, 42}, {4, 20, 20, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selecting * 1000 + c.reputation);
+        const int16_t own = int16_t(c.selecting - 1);
+        for (int16_t m = 1; m <= 4; ++m) TBX_ReleaseHumanClubs(m);
+        SetPlayerRep(own, c.reputation);
+        SetClubRep(club, c.clubRep);
+        for (int16_t p = 0; p < 4; ++p) TBX_SetPlayerShirt(p, 12);
+        ContractTermsMode = 0;
+        SelectingManager = c.selecting;
+        CurrentManager = 1;
+        ClubOnShow = club;
+        Run(6, "wait 20\nmove 110 420\nwait 10\nclick 110 420\n");
+        EXPECT_EQ(MenuOption, 23);
+        EXPECT_EQ(TBX_FindHumanClub(c.selecting), club);
+        EXPECT_EQ(GetPlayerReputation(own), c.after);
+        // His own player leaves the team sheet; manager 1's stays when another manager chose.
+        EXPECT_EQ(TBX_GetPlayerShirt(own), 0);
+        if (own != 0) {
+            EXPECT_EQ(TBX_GetPlayerShirt(0), 12);
+        }
+        EXPECT_EQ(SelectingManager, c.selecting == 4 ? 1 : c.selecting + 1);
+        EXPECT_EQ(TBX_GetClubContractClause(club), 1);
+    }
+}
+
+TEST_P(FirstNationScreenTest, TheNewGamesTacticIsTheClubsFormationInItsManagersStyle) {
+    for (TacticRecord& t : CustomTactics) t.fill(0x11);
+    TakeClub();
+    const int16_t formation = TBX_GetFormation(club);
+    const int16_t style = TBX_GetManagerStyle(TBX_FindClubManager(club));
+    ASSERT_TRUE(formation >= 0 && formation < kFormationCount && style >= 0 && style < kTacticStyles);
+    EXPECT_EQ(HumanTacticNumber, formation * kTacticStyles + style);
+    EXPECT_LT(HumanTacticNumber, kFirstCustomTactic);
+    for (const TacticRecord& t : CustomTactics) EXPECT_TRUE(CustomTacticEmpty(t));
+}
+
+TEST_P(FirstNationScreenTest, RejectingTheNewGamesClubGoesBackToSelectTeamWithTheClubFree) {
+    TakeClub();
+    ContractTermsMode = 0;
+    SelectingManager = 1;
+    ClubOnShow = club;
+    Run(6, "wait 20\nmove 550 420\nwait 10\nclick 550 420\n");
+    EXPECT_EQ(MenuOption, 5);
+    EXPECT_EQ(TBX_FindHumanClub(1), -1);
+}
+
+TEST_P(FirstNationScreenTest, TheDefaultNameLeavesTheWordAloneAndATypedOneKeepsNoTrailingSpaces) {
+    TakeClub();
+    EXPECT_STREQ(TBX_GetPlayerName(0), "Tarrowby");
+    EXPECT_TRUE(Drew(draws, "Input Manager Name"));
+    EXPECT_TRUE(Drew(draws, TeamName(club)));
+    // Eight backspaces take the default word away; the name is padded to its length and trimmed.
+    std::string script = "wait 20\nmove 320 150\nwait 10\nclick 320 150\nwait 5\n";
+    for (int i = 0; i < 8; ++i) script += "key 14\nwait 2\n";
+    script += "type \"Smith\"\nwait 2\nkey 28\nwait 10\nmove 590 456\nwait 10\nclick 590 456\n";
+    Run(23, script);
+    EXPECT_STREQ(SurnameTable.data(), "Smith");
+    EXPECT_EQ(MenuOption, 3);
+}
+
+// ---- The Manager's Office ----
+
+int ListRows(const Draws& shown) {
+    int rows = 0;
+    for (const DrawTraceEntry& e : shown) rows += e.kind == DrawKind::ShadedBox && e.x == 28 && e.w == 350;
+    return rows;
+}
+
+TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {
+    TakeClub();
+    // Squad leaves the Office.
+    Run(3, "wait 20\nmove 200 455\nwait 10\nclick 200 455\n");
+    EXPECT_EQ(MenuOption, 7);
+    ASSERT_EQ(passes.size(), 1u);
+    const Draws& shown = passes[0];
+    for (const char* text : {"Manager's Office", "Tarrowby", "1st", "Premier", "Squad", "Done"})
+        EXPECT_TRUE(Drew(shown, text)) << text;
+    EXPECT_TRUE(Drew(shown, DateLine1));
+    EXPECT_TRUE(Drew(shown, DateLine2));
+    // The club's name in the title and in the list, where it is picked out in colour 1.
+    const std::vector<DrawTraceEntry> name = TextDraws(shown, TeamName(club));
+    ASSERT_EQ(name.size(), 2u);
+    EXPECT_EQ(name[0].font, 2);
+    EXPECT_EQ(name[1].textColour, 1);
+    EXPECT_EQ(ListRows(shown), TBX_GetDivisionSize(0) / 2);
+}
+
+TEST_P(ScreenTest, TheOfficesListHasARowForEachTwoClubsOfTheDivision) {
+    const int16_t divisions = GetParam() == 1 ? 4 : 5;
+    for (int16_t d = 0; d < divisions; ++d) {
+        SCOPED_TRACE(d);
+        const int16_t first = FirstClubOf(d);
+        ASSERT_GE(first, 0);
+        TBX_ReleaseHumanClubs(1);
+        TBX_SetClubControl(first, 1);
+        ClubOnShow = -1;
+        Run(3, "wait 20\nmove 200 455\nwait 10\nclick 200 455\n");
+        ASSERT_EQ(passes.size(), 1u);
+        const int16_t size = TBX_GetDivisionSize(d);
+        EXPECT_TRUE(size == 20 || size == 22 || size == 24 || size == 10 || size == 12) << size;
+        EXPECT_EQ(ListRows(passes[0]), size / 2);
+        EXPECT_TRUE(Drew(passes[0], GetText(int16_t(175 + d))));
+        EXPECT_EQ(ClubOnShow, first);
+        // Every club of the division on one row or the other.
+        for (int16_t c : ClubsOf(d)) EXPECT_TRUE(Drew(passes[0], TeamName(c))) << c;
+    }
+}
+
+std::string Click(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    return "wait 20\nmove " + at + "\nwait 10\nclick " + at + "\n";
+}
+const std::string kOpenDone = Click(548, 455);
+const std::string kSquad = Click(200, 455);
+// The Done list's entries, top to bottom.
+constexpr int kDoneEntryX = 500;
+constexpr std::array<int, 3> kDoneEntryY = {425, 445, 465};
+
+TEST_P(FirstNationScreenTest, TheDoneListOffersTheDaysOrTheGameAndItsEntriesLeadThere) {
+    TakeClub();
+    const int16_t firstDay = SeasonCalendar.DayNo;
+    const int16_t opponent = ClubsOf(0)[1];
+    const struct {
+        const char* name;
+        int16_t day;
+        bool playsToday;
+        int entry; // 0 .. 2
+        const char *first, *second;
+        int16_t option, mode; // after; mode -1 unchanged
+    } cases[] = {
+        {"an ordinary day, a day", firstDay, false, 0, "Do a Day", "Do A Week/Match Day", 62, 0},
+        {"an ordinary day, a week", firstDay, false, 1, "Do a Day", "Do A Week/Match Day", 62, 1},
+        {"an ordinary day, the game it lacks", firstDay, false, 2, "Do a Day", "Do A Week/Match Day", 7, -1},
+        {"the season's last day, a day", 364, false, 0, "Do a day-New season", "New Season", 62, 0},
+        {"the season's last day, the new season", 364, false, 1, "Do a day-New season", "New Season", 62, 1},
+        {"a match day, a day refused", firstDay, true, 0, "Do a Day", "Do A Week/Match Day", 7, -1},
+        {"a match day, a week refused", firstDay, true, 1, "Do a Day", "Do A Week/Match Day", 7, -1},
+        {"a match day, the game", firstDay, true, 2, "Do a Day", "Do A Week/Match Day", 62, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeasonCalendar.DayNo = c.day;
+        LayFixtures({{c.playsToday ? c.day : int32_t(c.day + 3), kCompLeague, club, opponent, 15, 15}});
+        DayAdvanceMode = -1;
+        std::string script = kOpenDone + Click(kDoneEntryX, kDoneEntryY[size_t(c.entry)]);
+        if (c.option == 7) script += kSquad;
+        Run(3, script);
+        EXPECT_EQ(MenuOption, c.option);
+        EXPECT_EQ(DayAdvanceMode, c.mode);
+        const std::array<std::string, 3> labels = {c.first, c.second, "Go To Game"};
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const std::vector<DrawTraceEntry> label = TextDraws(draws, labels[i]);
+            ASSERT_FALSE(label.empty()) << labels[i];
+            const bool enabled = (i == 2) == c.playsToday;
+            EXPECT_EQ(label[0].textColour == 9, !enabled) << labels[i];
+        }
+    }
+}
+
+TEST_P(ScreenTest, TheDivisionListOffersTheConferenceOnlyInTheFirstNationAndShowsTheDivisionsFirstClub) {
+    TakeClub();
+    // Open the list and close it with a click beside it, to see where its entries stand.
+    Run(3, Click(84, 455) + Click(630, 200) + kSquad);
+    EXPECT_EQ(Drew(draws, "Football Conference"), GetParam() != 1);
+    const std::vector<DrawTraceEntry> entry = TextDraws(draws, "Div. 1");
+    ASSERT_FALSE(entry.empty());
+    EXPECT_TRUE(Drew(draws, "Div. 3"));
+    const int16_t second = FirstClubOf(1);
+    EXPECT_FALSE(Drew(passes[0], TeamName(second)));
+    Run(3, Click(84, 455) + Click(entry[0].x + 10, entry[0].y + 8) + kSquad);
+    ASSERT_GE(passes.size(), 2u);
+    const std::vector<DrawTraceEntry> title = TextDraws(passes.back(), TeamName(second));
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(title[0].font, 2);
+    EXPECT_TRUE(Drew(passes.back(), "Div.1"));
+    EXPECT_EQ(ClubOnShow, second);
+}
+
+// ---- Classified Results ----
+
+constexpr int32_t kToday = 100;
+
+// A cup and a round of the played nation played over two legs, and one played once.
+bool FindRound(bool twoLegs, int* cup, int* round) {
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 8; ++r)
+            if ((CupRule(c, r)[kRulePenalties] == kTwoLegs) == twoLegs && RuleMatchDay(CupRule(c, r)) != 0) {
+                *cup = c;
+                *round = r;
+                return true;
+            }
+    return false;
+}
+
+// The Classified Results of day kToday: the fixtures laid (those marked decided on penalties), the
+// script's clicks, then the exit.
+void ShowResults(ScreenTest* t, const std::vector<LaidMatch>& matches, const std::vector<int>& shootOuts,
+                 const std::string& clicks) {
+    LayFixtures(matches);
+    for (int i : shootOuts) Write(FixtureTable[size_t(i)], FixtureBits::Penalties, 1);
+    SeasonCalendar.DayNo = int16_t(kToday);
+    ResultsLeftToOffice = 0;
+    MenuOption = 62;
+    t->RunScript("wait 20\n" + clicks + "wait 20\nmove 590 456\nwait 10\nclick 590 456\n",
+                 [] { DoSubMenu(ClassifiedResultsScreen); });
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(ResultsLeftToOffice, 1);
+}
+
+// A text drawn in the row boxes' column of home penalty marks (left edge), or of away ones (right edge).
+constexpr int kHomeMarkLeft = 32 + 162;
+constexpr int kAwayMarkRight = 32 + 218;
+
+TEST_P(FirstNationScreenTest, ADayOfFriendliesOpensOnTheirPageAndPagesWithoutResultsCannotBeChosen) {
+    const std::vector<int16_t> top = ClubsOf(0);
+    ClubOnShow = top[0];
+    ShowResults(this,
+                {{kToday - 10, kCompLeague, top[4], top[5], 1, 0},
+                 {kToday, kCompFriendly, top[0], top[1], 2, 1},
+                 {kToday, kCompFriendly, top[2], top[3], 0, 0}},
+                {}, "move 545 90\nwait 10\nclick 545 90\nwait 20\n");
+    ASSERT_EQ(passes.size(), 1u) << "the click on an empty page draws nothing afresh";
+    const Draws& shown = passes[0];
+    for (const DrawTraceEntry& e : TextDraws(shown, GetText(1560))) EXPECT_EQ(e.textColour, 1);
+    const std::string premier = GetText(TBX_GetDivisionNameTextId(0));
+    ASSERT_FALSE(TextDraws(shown, premier).empty());
+    for (const DrawTraceEntry& e : TextDraws(shown, premier)) EXPECT_EQ(e.textColour, 9);
+    EXPECT_TRUE(Drew(shown, TeamName(top[3])));
+    EXPECT_FALSE(Drew(shown, TeamName(top[4])));
+    EXPECT_FALSE(Drew(shown, GetText(1561)));
+}
+
+TEST_P(FirstNationScreenTest, APageOfSeventeenScrollsByOneRowToItsLastResult) {
+    const std::vector<int16_t> top = ClubsOf(0);
+    std::vector<int16_t> others;
+    for (int16_t c : LeagueClubs())
+        if (FindClubDivision(c) != 0) others.push_back(c);
+    ASSERT_GE(others.size(), 17u);
+    std::vector<LaidMatch> matches;
+    for (size_t i = 0; i < 17; ++i)
+        matches.push_back({kToday, kCompLeague, top[i % top.size()], others[i], 1, 1});
+    ClubOnShow = top[0];
+    // Down, down again (already at the last row: nothing), then up.
+    ShowResults(this, matches, {},
+                "move 45 463\nwait 10\nclick 45 463\nwait 20\nmove 45 463\nwait 10\nclick 45 463\nwait "
+                "20\nmove 45 443\nwait 10\nclick 45 443\nwait 20\n");
+    ASSERT_EQ(passes.size(), 3u);
+    const std::string first = TeamName(others[0]), last = TeamName(others[16]);
+    EXPECT_TRUE(Drew(passes[0], first));
+    EXPECT_FALSE(Drew(passes[0], last));
+    EXPECT_FALSE(Drew(passes[1], first));
+    EXPECT_TRUE(Drew(passes[1], last));
+    EXPECT_TRUE(Drew(passes[2], first));
+    for (const Draws& shown : passes) {
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const DrawTraceEntry& e) {
+            return e.kind == DrawKind::Icon && e.number == 1210;
+        }));
+    }
+}
+
+TEST_P(ScreenTest, AShootOutsWinnerIsTheSideThatPlaysOnInTheSameCup) {
+    int cup = 0, round = 0;
+    ASSERT_TRUE(FindRound(false, &cup, &round));
+    const std::vector<int16_t> top = ClubsOf(0);
+    const int16_t a = top[0], b = top[1], c = top[2], d = top[3];
+    const int32_t tie = CupCode(cup, 0, round), next = CupCode(cup, 0, (round + 1) % 8);
+    const int32_t otherCup = CupCode((cup + 1) % 7, 0, 0);
+    enum Mark { kNone, kHome, kAway };
+    const struct {
+        const char* name;
+        std::vector<LaidMatch> later;
+        Mark mark;
+    } cases[] = {
+        {"away side drawn next", {{kToday + 7, next, c, b, 15, 15}}, kAway},
+        {"home side drawn next", {{kToday + 7, next, a, c, 15, 15}}, kHome},
+        {"a league match and another cup first",
+         {{kToday + 3, kCompLeague, a, d, 15, 15},
+          {kToday + 4, otherCup, a, c, 15, 15},
+          {kToday + 7, next, d, b, 15, 15}},
+         kAway},
+        {"neither plays on in the cup", {{kToday + 3, kCompLeague, b, a, 15, 15}}, kNone},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<LaidMatch> matches = {{kToday, tie, a, b, 1, 1}};
+        matches.insert(matches.end(), k.later.begin(), k.later.end());
+        ClubOnShow = a;
+        ShowResults(this, matches, {0}, "");
+        ASSERT_EQ(passes.size(), 1u);
+        bool home = false, away = false;
+        for (const DrawTraceEntry& e : TextDraws(passes[0], "*")) {
+            home = home || e.x == kHomeMarkLeft;
+            away = away || e.x + e.w == kAwayMarkRight;
+        }
+        EXPECT_EQ(home, k.mark == kHome);
+        EXPECT_EQ(away, k.mark == kAway);
+        EXPECT_EQ(Drew(passes[0], GetText(1561)), k.mark != kNone);
+    }
+}
+
+TEST_P(ScreenTest, ASecondLegShowsTheAggregateInWiderBoxes) {
+    int twoCup = 0, twoRound = 0, oneCup = 0, oneRound = 0;
+    ASSERT_TRUE(FindRound(true, &twoCup, &twoRound));
+    ASSERT_TRUE(FindRound(false, &oneCup, &oneRound));
+    const std::vector<int16_t> top = ClubsOf(0);
+    const int16_t a = top[0], b = top[1];
+    const struct {
+        const char* name;
+        std::vector<LaidMatch> matches;
+        bool aggregate;
+    } cases[] = {
+        {"second leg",
+         {{kToday - 7, CupCode(twoCup, 0, twoRound), b, a, 3, 1},
+          {kToday, CupCode(twoCup, 1, twoRound), a, b, 1, 0}},
+         true},
+        {"single leg",
+         {{kToday - 7, kCompLeague, b, a, 3, 1}, {kToday, CupCode(oneCup, 0, oneRound), a, b, 1, 0}},
+         false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ClubOnShow = a;
+        ShowResults(this, k.matches, {}, "");
+        ASSERT_EQ(passes.size(), 1u);
+        std::vector<std::string> aggregate;
+        for (const DrawTraceEntry& e : passes[0])
+            if (e.kind == DrawKind::Text && e.textColour == 7 && !e.text.empty()) aggregate.push_back(e.text);
+        const std::vector<std::string> want = {"2", "-", "3"};
+        EXPECT_EQ(aggregate, k.aggregate ? want : std::vector<std::string>{});
+        int boxes = 0;
+        for (const DrawTraceEntry& e : passes[0])
+            if (e.kind == DrawKind::ShadedBox && e.x == 24 && e.h == 20) {
+                ++boxes;
+                EXPECT_EQ(e.w, k.aggregate ? 430 : 400);
+            }
+        EXPECT_EQ(boxes, 1);
+    }
+}
+
+TEST_P(ScreenTest, InternationalsAreNamedByNationAndTheTabsFollowThePlayedNation) {
+    ClubOnShow = club;
+    ShowResults(this, {{kToday, kCompSpecial, 3, 5, 2, 0}}, {}, "");
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_TRUE(Drew(passes[0], GetText(304 + 3)));
+    EXPECT_TRUE(Drew(passes[0], GetText(304 + 5)));
+    for (const DrawTraceEntry& e : TextDraws(passes[0], GetText(1559))) EXPECT_EQ(e.textColour, 1);
+    int tabs = 0;
+    for (const DrawTraceEntry& e : passes[0]) tabs += e.kind == DrawKind::Button && e.x == 465 && e.w == 160;
+    EXPECT_EQ(tabs, GetParam() == 1 ? 12 : 14);
+    EXPECT_EQ(Drew(passes[0], GetText(CupNameTextId(3))), GetParam() != 1);
+    EXPECT_EQ(Drew(passes[0], GetText(TBX_GetDivisionNameTextId(4))), GetParam() != 1);
+}
+
+TEST_P(FirstNationScreenTest, AFullDayOfFriendliesListsSixteenRowsAndScrolls) {
+    const std::vector<int16_t> clubs = LeagueClubs();
+    std::vector<LaidMatch> matches;
+    for (size_t i = 0; i < 130; ++i)
+        matches.push_back(
+            {kToday, kCompFriendly, clubs[i % clubs.size()], clubs[(i + 1) % clubs.size()], 0, 0});
+    ClubOnShow = club;
+    ShowResults(this, matches, {}, "move 45 463\nwait 10\nclick 45 463\nwait 20\n");
+    ASSERT_EQ(passes.size(), 2u);
+    for (const Draws& shown : passes) {
+        int rows = 0;
+        for (const DrawTraceEntry& e : shown)
+            rows += e.kind == DrawKind::Text && e.text == "-" && e.textColour == 0;
+        EXPECT_EQ(rows, 16);
+    }
+}
+
+// ---- The day screen and the day advance ----
+
+bool DrewPart(const Draws& draws, const std::string& part) {
+    return std::any_of(draws.begin(), draws.end(), [&](const DrawTraceEntry& e) {
+        return e.kind == DrawKind::Text && e.text.find(part) != std::string::npos;
+    });
+}
+
+TEST_P(FirstNationScreenTest, ADayWithoutMatchesGoesStraightToTheBusyPanelWithTheDaysCountsCleared) {
+    const std::vector<int16_t> top = ClubsOf(0);
+    TBX_SetClubControl(club, 1);
+    CurrentManager = 1;
+    const struct {
+        int16_t mode;
+        bool busy, preview;
+    } cases[] = {{0, true, false}, {1, true, false}, {2, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        LayFixtures({{kToday + 3, kCompLeague, club, top[1], 15, 15}});
+        SeasonCalendar.DayNo = int16_t(kToday);
+        DayAdvanceMode = c.mode;
+        TickerMatchCount = 9;
+        ScoreFlashCount = 4;
+        draws.clear();
+        EXPECT_EQ(DoDayScreen(), kMenuLeave);
+        EXPECT_EQ(MatchesPlayedToday, 0);
+        EXPECT_EQ(TickerMatchCount, 0);
+        EXPECT_EQ(ScoreFlashCount, 0);
+        EXPECT_FALSE(Drew(draws, GetText(1558)));
+        EXPECT_EQ(DrewPart(draws, "Managers busy"), c.busy);
+        EXPECT_EQ(Drew(draws, GetText(887)), c.preview);
+    }
+}
+
+TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturdayOrUntilTheManagerIsWanted) {
+    TakeClub();
+    ASSERT_EQ(SeasonCalendar.Weekday, kSaturday);
+    const int16_t start = SeasonCalendar.DayNo;
+    // No matches: no Classified Results to leave on the way.
+    LayFixtures({});
+    DayAdvanceMode = 1;
+    draws.clear();
+    DoDayAdvance();
+    // It stops on the Saturday, or on the first day that wants the manager elsewhere (an offer).
+    const int played = SeasonCalendar.DayNo - start;
+    EXPECT_GE(played, 1);
+    EXPECT_LE(played, 7);
+    EXPECT_TRUE(played == 7 ? SeasonCalendar.Weekday == kSaturday && MenuOption == 3 : MenuOption != 3)
+        << played << " days, MenuOption " << MenuOption;
+    // A busy panel for each day.
+    EXPECT_EQ(std::count_if(
+                  draws.begin(), draws.end(),
+                  [](const DrawTraceEntry& e) { return e.text.find("Managers busy") != std::string::npos; }),
+              played);
+    // "Do a Day" plays one.
+    MenuOption = 3;
+    DayAdvanceMode = 0;
+    DoDayAdvance();
+    EXPECT_EQ(SeasonCalendar.DayNo, start + played + 1);
+}
+
+// ---- The saved-game slots ----
+
+std::string DirectoryBytes(const std::vector<std::pair<std::string, std::string>>& used) {
+    std::string bytes(kSaveDirectorySize, '\0');
+    for (size_t s = 0; s < used.size(); ++s) {
+        char* e = bytes.data() + (s + 1) * kSlotEntrySize;
+        std::snprintf(e, kSlotNameSize, "%s", used[s].first.c_str());
+        e[kSlotNameSize] = used[s].first.empty() ? 0 : 1;
+        std::snprintf(e + kSlotNameSize + 4, kSlotDescriptionSize, "%s", used[s].second.c_str());
+    }
+    return bytes;
+}
+
+TEST_P(FirstNationScreenTest, TheLoadSlotsAreBlankWithoutADirectoryAndSayOnceWhenItIsShort) {
+    const struct {
+        const char* name;
+        int size; // -1 no file
+        bool message;
+    } cases[] = {{"no directory", -1, false}, {"a short one", 100, true}, {"an empty one", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(game / "SaveData");
+        if (c.size >= 0)
+            game.Write("SaveData/index.dat", DirectoryBytes({{"Kept", "x"}}).substr(0, size_t(c.size)));
+        // The box's click when it shows, then an empty slot (drawn afresh), then Back Menu.
+        Run(65, std::string(c.message ? "wait 20\nmove 320 240\nwait 10\nclick 320 240\n" : "") +
+                    "wait 20\nmove 320 95\nwait 10\nclick 320 95\nwait 20\nmove 590 460\nwait 10\nclick 590 "
+                    "460\n");
+        EXPECT_EQ(MenuOption, kTitleScreen);
+        ASSERT_EQ(passes.size(), 2u);
+        EXPECT_EQ(Drew(passes[0], GetText(1634)), c.message);
+        EXPECT_FALSE(Drew(passes[1], GetText(1634)));
+        EXPECT_EQ(TextDraws(passes[1], GetText(1631)).size(), size_t(kSaveSlots));
+        EXPECT_TRUE(Drew(passes[1], GetText(863)));
+    }
+}
+
+TEST_P(FirstNationScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHeld) {
+    TakeClub();
+    game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}, {"", ""}}));
+    std::filesystem::create_directories(game / "SaveData/save1");
+    std::filesystem::create_directories(game / "SaveData/save2");
+    SeasonCalendar.SeasonNumber = 1;
+    const struct {
+        const char* name;
+        int slot;
+        const char* keys;
+        bool saved;
+        const char* line1;
+    } cases[] = {
+        {"a save into an empty slot", 0, "type \"Two\"\nwait 2\nkey 28\nwait 30\n", true, nullptr},
+        {"a failed save over a game", 1,
+         "type \"New\"\nwait 2\nkey 28\nwait 100\nmove 320 240\nwait 10\nclick 320 240\nwait 20\nmove 590 "
+         "460\nwait 10\nclick 590 460\n",
+         false, "Old"},
+        {"a failed save into an empty slot", 2,
+         "type \"New\"\nwait 2\nkey 28\nwait 100\nmove 320 240\nwait 10\nclick 320 240\nwait 20\nmove 590 "
+         "460\nwait 10\nclick 590 460\n",
+         false, "Blank Slot"},
+        {"Escape", 3, "key 1\nwait 20\nmove 590 460\nwait 10\nclick 590 460\n", false, "Blank Slot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string row = std::to_string(95 + 36 * c.slot);
+        Run(66, "wait 20\nmove 320 " + row + "\nwait 10\nclick 320 " + row + "\nwait 20\n" + c.keys);
+        EXPECT_EQ(MenuOption, 3);
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+        const SaveDirectoryEntry& e = SaveDirectory[size_t(c.slot)];
+        EXPECT_EQ(e.used, c.saved || c.slot == 1 ? 1u : 0u);
+        if (c.saved) {
+            EXPECT_EQ(std::string(e.name.data()).substr(0, 3), "Two");
+            EXPECT_EQ(std::string(e.description.data()).rfind("Season : 1999/2000 Date : ", 0), 0u)
+                << e.description.data();
+            EXPECT_TRUE(game.Exists("SaveData/save0"));
+            continue;
+        }
+        EXPECT_EQ(Drew(draws, GetText(1632)), c.slot != 3);
+        ASSERT_FALSE(passes.empty());
+        EXPECT_TRUE(Drew(passes.back(), c.line1));
+        if (c.slot == 1) {
+            EXPECT_STREQ(e.name.data(), "Old");
+            EXPECT_STREQ(e.description.data(), "Old game");
+        }
+        EXPECT_FALSE(game.Exists("SaveData/save3"));
+    }
+}
+
+// ---- Tactic numbers ----
+
+TEST(TacticNumbers, ANumberOutsideTheTablesEndsTheRunWhicheverCallTakesIt) {
+    for (int16_t n : {int16_t(-1), int16_t(108), int16_t(-32768)}) {
+        SCOPED_TRACE(n);
+        const std::string number = std::to_string(n);
+        EXPECT_FATAL(FormationName(n), "FormationName\\(\\): invalid tactic " + number);
+        EXPECT_FATAL(TacticName(n), "TacticName\\(\\): invalid tactic " + number);
+        EXPECT_FATAL(GetTactic(n), "GetTactic\\(\\): invalid tactic " + number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, ScreenTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Nation0, FirstNationScreenTest, ::testing::Values(0));
+
+} // namespace
