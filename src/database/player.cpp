@@ -517,28 +517,52 @@ int32_t GetPlayerLoanClub(int16_t player) {
 int16_t NextPlayerOfClub(int32_t club, int32_t from) {
     if (from < 0) from = 0;
     const int32_t fullEnd = std::min<int32_t>(FullPlayerCount, kMaxFullPlayers);
-    // 1 or 0, so that four of them combine without a branch between them.
-    const auto holds = [club](int32_t p) -> int {
-        return static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(p)], kClub.bits)) == club ? 1 : 0;
-    };
-    int32_t full = from;
-    // Four records a step with one branch: most players belong to other clubs.
-    for (; full + 4 <= fullEnd; full += 4) {
-        if ((holds(full) | holds(full + 1) | holds(full + 2) | holds(full + 3)) == 0) continue;
-        for (int32_t p = full;; ++p)
-            if (holds(p)) return static_cast<int16_t>(p);
+    // The club is a whole byte of the record, so the walk compares bytes; a club beyond a byte's
+    // range holds no full player.
+    static_assert(kClub.bits.bit == 0 && kClub.bits.width == 8);
+    constexpr size_t kClubByte = kClub.bits.byte;
+    if (club >= 0 && club <= 255) {
+        const auto wanted = static_cast<uint8_t>(club);
+        const auto holds = [wanted](int32_t p) -> int {
+            return PlayerRecords[static_cast<size_t>(p)][kClubByte] == wanted ? 1 : 0;
+        };
+        int32_t full = from;
+        // Eight records a step with one branch: most players belong to other clubs.
+        for (; full + 8 <= fullEnd; full += 8) {
+            if ((holds(full) | holds(full + 1) | holds(full + 2) | holds(full + 3) | holds(full + 4) |
+                 holds(full + 5) | holds(full + 6) | holds(full + 7)) == 0)
+                continue;
+            for (int32_t p = full;; ++p)
+                if (holds(p)) return static_cast<int16_t>(p);
+        }
+        for (; full < fullEnd; ++full)
+            if (holds(full)) return static_cast<int16_t>(full);
     }
-    for (; full < fullEnd; ++full)
-        if (holds(full)) return static_cast<int16_t>(full);
     // The bounds of the extra records are tested once, not for every player.
     const int32_t extraEnd =
         std::min({static_cast<int32_t>(PlayerTotal), FullPlayerCount + kMaxExtraPlayers, kMaxPlayers});
     int32_t p = std::max(from, fullEnd);
     if (p >= FullPlayerCount) {
-        for (; p < extraEnd; ++p) {
-            const auto slot = static_cast<size_t>(p - FullPlayerCount);
-            if (static_cast<int32_t>(Read(ExtraPlayerRecords[slot], kClub.extraBits)) == club)
-                return static_cast<int16_t>(p);
+        static_assert(kClub.extraBits.bit == 0 && kClub.extraBits.width == 8);
+        constexpr size_t kExtraClubByte = kClub.extraBits.byte;
+        if (club >= 0 && club <= 255) {
+            const auto wanted = static_cast<uint8_t>(club);
+            const auto holds = [wanted](int32_t q) -> int {
+                return ExtraPlayerRecords[static_cast<size_t>(q - FullPlayerCount)][kExtraClubByte] == wanted
+                           ? 1
+                           : 0;
+            };
+            for (; p + 8 <= extraEnd; p += 8) {
+                if ((holds(p) | holds(p + 1) | holds(p + 2) | holds(p + 3) | holds(p + 4) | holds(p + 5) |
+                     holds(p + 6) | holds(p + 7)) == 0)
+                    continue;
+                for (;; ++p)
+                    if (holds(p)) return static_cast<int16_t>(p);
+            }
+            for (; p < extraEnd; ++p)
+                if (holds(p)) return static_cast<int16_t>(p);
+        } else {
+            p = std::max(p, extraEnd);
         }
     }
     if (p < PlayerTotal) DataError(kBeyondGet, kClub.name, p);

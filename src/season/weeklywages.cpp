@@ -88,9 +88,10 @@ int16_t FindOppositeTeamMate(int16_t player, std::span<const int16_t> clubPlayer
     const int32_t target = 200 - GetPlayerPersonalityStat(player, kStatOutlook);
     std::vector<int16_t> matches;
     for (int16_t mate : clubPlayers)
-        if (!IsManager(mate) && !GetPlayerTarrowby(mate) &&
-            GetPlayerPersonalityStat(mate, kStatOutlook) == target &&
-            GetPlayerPersonalityStat(mate, kStatLeadership) > leadership)
+        // The outlook first: it rules out nearly every team-mate.
+        if (GetPlayerPersonalityStat(mate, kStatOutlook) == target &&
+            GetPlayerPersonalityStat(mate, kStatLeadership) > leadership && !IsManager(mate) &&
+            !GetPlayerTarrowby(mate))
             matches.push_back(mate);
     return static_cast<int16_t>(WalkRandomStrides(matches, 10, FullPlayerCount));
 }
