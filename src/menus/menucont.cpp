@@ -16,6 +16,7 @@
 #include "menus/screendata.h"
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/compare.h"
+#include "menus/screens/competitions.h"
 #include "menus/screens/improvement.h"
 #include "menus/screens/m_mn7.h"
 #include "menus/screens/playerdata.h"
@@ -679,6 +680,7 @@ const MenuItem StandInScreen[] = {
 };
 
 const MenuItem* ScreenSet(int16_t option) {
+    if (const MenuItem* set = CompetitionScreenSet(option)) return set;
     switch (option) {
         case 4: return PlayerDataScreen;
         case 7: return SquadScreen;

@@ -17,6 +17,7 @@
 #include "database/texts.h"
 #include "host/files.h"
 #include "menus/screendata.h"
+#include "menus/screens/competitions.h"
 #include "menus/screens/screens.h"
 #include "menus/training.h"
 #include "query/humanbusiness.h"
@@ -230,22 +231,22 @@ TEST_F(DiscGameTest, TheDiscGameOpensOnTheOfficeOfItsClubAndManager) {
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
-    // From a stand-in (18) the bar's Global Menus open the League Table; its exit returns to 18,
-    // whose exit has nowhere else to go.
-    EXPECT_TRUE(TurnWith(18, "screen 18\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 130\n"));
-    EXPECT_EQ(MenuOption, 9);
-    EXPECT_TRUE(TurnWith(9, Exit(9)));
+    // From a stand-in (18) the bar's Global Menus open Past Transfers, a stand-in too; its exit
+    // returns to 18, whose exit has nowhere else to go.
+    EXPECT_TRUE(TurnWith(18, "screen 18\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
+    EXPECT_EQ(MenuOption, 50);
+    EXPECT_TRUE(TurnWith(50, Exit(50)));
     EXPECT_EQ(MenuOption, 18);
     EXPECT_TRUE(TurnWith(18, Exit(18)));
     EXPECT_EQ(MenuOption, kTitleScreen);
 }
 
 TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheStandardOne) {
-    EXPECT_TRUE(TurnWith(8, Exit(8)));
+    EXPECT_TRUE(TurnWith(50, Exit(50)));
     EXPECT_FALSE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "");
     GiveManagerAClub();
-    EXPECT_TRUE(TurnWith(9, Exit(9)));
+    EXPECT_TRUE(TurnWith(51, Exit(51)));
     EXPECT_TRUE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "Saturday 11");
     EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));

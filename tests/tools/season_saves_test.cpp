@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "support/gamerun.h"
 #include "support/tempdir.h"
@@ -88,6 +91,40 @@ TEST_F(SeasonSavesTest, PlayingOnFromALoadFollowsItsSeed) {
     EXPECT_EQ(Closing(straight).substr(0, Closing(straight).find(": state")),
               Closing(first).substr(0, Closing(first).find(": state")));
     EXPECT_EQ(LoadedHash(Season("--load 6 --seed 1 --days 0"), "6"), ClosingHash(first));
+}
+
+// A slot of the program's ten is entered in SaveData/index.dat beside the slots already there, so that
+// Continue Game lists the game; slots past the ten are saved but not entered; a directory that cannot
+// be read is left as it was and nothing is saved.
+TEST_F(SeasonSavesTest, AProgramSlotIsEnteredInTheDirectory) {
+    const fs::path index = game / "SaveData/index.dat";
+    auto entry = [&](int slot) {
+        std::ifstream in(index, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string e = bytes.substr(size_t(slot) * 154, 154);
+        return std::make_pair(e.substr(0, e.find('\0')), e.substr(54, e.find('\0', 54) - 54));
+    };
+    ASSERT_EQ(Season("--nation 0 --seed 1 --days 3 --save 2").exitCode, 0);
+    GameRun nine = Season("--nation 1 --seed 5 --days 10 --save 9");
+    ASSERT_EQ(nine.exitCode, 0) << nine.output;
+    EXPECT_EQ(fs::file_size(index), 1540u);
+    EXPECT_EQ(entry(2).first, "season --seed 1 --days 3");
+    EXPECT_EQ(entry(9).first, "season --seed 5 --days 10");
+    // The date of the closing line; a game without a human manager names none.
+    const std::string closing = Closing(nine);
+    EXPECT_EQ(entry(9).second,
+              "Season : 1998/1999 Date : " + closing.substr(0, closing.find(',')) + " Manager : ");
+
+    ASSERT_EQ(Season("--nation 0 --seed 1 --days 1 --save 10").exitCode, 0);
+    EXPECT_TRUE(fs::exists(game / "SaveData/save10"));
+    EXPECT_EQ(fs::file_size(index), 1540u);
+
+    fs::resize_file(index, 100);
+    GameRun refused = Season("--nation 0 --seed 1 --days 1 --save 4");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("index.dat cannot be read"), std::string::npos) << refused.output;
+    EXPECT_EQ(fs::file_size(index), 100u);
+    EXPECT_FALSE(fs::exists(game / "SaveData/save4"));
 }
 
 TEST_F(SeasonSavesTest, BadSaveArgumentsGiveTheUsage) {

@@ -14,6 +14,8 @@
 #include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
+#include "host/files.h"
+#include "menus/screens/screens.h"
 #include "platform/random.h"
 #include "report.h"
 #include "season/calendar.h"
@@ -38,7 +40,8 @@ constexpr const char kUsage[] =
     "               saved game does not hold. Slot 100 is the data disc's saved game. It first\n"
     "               prints \"Loaded slot <n>: state hash <16 hex digits>\": the game as it was\n"
     "               saved, hashed before the squad business that every load runs.\n"
-    "  --save SLOT  saves the game to the slot after the last day (slot 100 is never written).\n"
+    "  --save SLOT  saves the game to the slot after the last day (slot 100 is never written); a\n"
+    "               slot 0 to 9 is entered in SaveData/index.dat too, so that Continue Game lists it.\n"
     "  --transfers  prints before the tables a line per transfer of the run, in the order of the\n"
     "               transfer log: \"Transfer: <day> <month> <year>: <surname> <seller> -> <buyer>\n"
     "               <fee>\" (\"reserves\", \"no club\" or \"overseas\" for a player without a club, the\n"
@@ -180,6 +183,34 @@ std::string SaveFailureText() {
     std::exit(1);
 }
 
+// Slots 0 .. 9 are the program's own: their game is entered in the directory too, so that Continue
+// lists it. A directory that cannot be read is left as it is rather than rewritten without the other
+// slots' entries.
+void SaveAndEnter(const Arguments& a) {
+    const auto slot = static_cast<int16_t>(a.save);
+    const bool listed = slot < kSaveSlots;
+    if (listed && LoadSaveDirectory() < 0) {
+        std::fprintf(stderr, "season: SaveData/index.dat cannot be read; slot %d is not saved\n", a.save);
+        HeadlessShutDown();
+        std::exit(1);
+    }
+    HostMakeDirectory("SaveData");
+    const int16_t saved = SaveGame(slot);
+    if (saved != kFileOk) FileFailed("saving", a.save, SaveFailureText(), saved);
+    if (!listed) return;
+    SaveDirectoryEntry& entry = SaveDirectory[static_cast<size_t>(slot)];
+    entry.name.fill('\0');
+    std::snprintf(entry.name.data(), entry.name.size(), "season --seed %lld --days %ld", a.seed, a.days);
+    entry.used = 1;
+    DescribeSavedGame(&entry);
+    if (WriteSaveDirectory() < 0) {
+        std::fprintf(stderr, "season: slot %d is saved but SaveData/index.dat could not be written\n",
+                     a.save);
+        HeadlessShutDown();
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -208,10 +239,7 @@ int main(int argc, char** argv) {
         if (SeasonCalendar.SeasonNumber != season)
             for (const std::string& line : SeasonEndLines()) std::printf("%s\n", line.c_str());
     }
-    if (a.save >= 0) {
-        const int16_t saved = SaveGame(static_cast<int16_t>(a.save));
-        if (saved != kFileOk) FileFailed("saving", a.save, SaveFailureText(), saved);
-    }
+    if (a.save >= 0) SaveAndEnter(a);
 
     if (a.transfers)
         for (const std::string& line : TransferLines()) std::printf("%s\n", line.c_str());

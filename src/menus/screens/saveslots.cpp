@@ -122,6 +122,16 @@ int16_t WriteSaveDirectory() {
     return 0;
 }
 
+void DescribeSavedGame(SaveDirectoryEntry* entry) {
+    const int16_t season = TBX_GetSeasonNumber();
+    // A game without a human manager (the season tool's) names none.
+    const int16_t club = TBX_FindHumanClub(1);
+    const char* manager = club >= 0 ? TBX_GetPlayerName(TBX_FindClubManager(club)) : "";
+    std::snprintf(entry->description.data(), entry->description.size(), "%s : %d/%d %s : %s %s : %s",
+                  GetText(554), season + 1998, season + 1999, GetText(593), TBX_GetDateText(), GetText(30),
+                  manager);
+}
+
 namespace {
 
 struct SlotLines {
@@ -184,10 +194,7 @@ int16_t NameTyped(int16_t result) {
     SaveDirectoryEntry& e = SaveDirectory[size_t(SaveSlot)];
     const SaveDirectoryEntry before = e;
     std::snprintf(e.name.data(), e.name.size(), "%s", g_editName.data());
-    const int16_t season = TBX_GetSeasonNumber();
-    std::snprintf(e.description.data(), e.description.size(), "%s : %d/%d %s : %s %s : %s", GetText(554),
-                  season + 1998, season + 1999, GetText(593), TBX_GetDateText(), GetText(30),
-                  TBX_GetPlayerName(TBX_FindClubManager(TBX_FindHumanClub(1))));
+    DescribeSavedGame(&e);
     SetBusyPointer(1);
     HostMakeDirectory("SaveData");
     e.used = 1;

@@ -90,6 +90,8 @@ extern int16_t SaveSlot;
 int16_t LoadSaveDirectory();
 // 0 written; -1 open, -2 .. -4 a name, flag or description, -5 the close or the rename failed.
 int16_t WriteSaveDirectory();
+// The entry's description of the game in play: "Season : 1998/1999 Date : <date> Manager : <name>".
+void DescribeSavedGame(SaveDirectoryEntry* entry);
 // The directory from a file's bytes, as LoadSaveDirectory reads it (its codes -1 .. -3 for a short
 // file); the fuzz target and the tests read through it.
 int16_t ParseSaveDirectory(const uint8_t* bytes, size_t size);
