@@ -1,6 +1,6 @@
 #include "database/attributes.h"
 
-#include <cmath>
+#include <array>
 
 #include "database/dataerror.h"
 #include "database/player.h"
@@ -23,12 +23,18 @@ constexpr int16_t kSortPoint = 728;
 constexpr std::array<int, 8> kAbilityColumn{0, 1, 2, 3, 4, 5, 7, 6};
 constexpr std::array<int, 7> kPhysicalColumn{0, 1, 3, 2, 4, 5, 6};
 
-int32_t SquareRoot(int32_t value) {
-    auto root = static_cast<int32_t>(std::sqrt(static_cast<double>(value)));
-    while (root * root > value) --root;
-    while ((root + 1) * (root + 1) <= value) ++root;
-    return root;
-}
+// The integer square roots of every value a curve can take (its low 16 bits, when not negative): the
+// stats read the curves millions of times a season.
+constexpr std::array<uint8_t, 32768> kCurveRoots = [] {
+    std::array<uint8_t, 32768> roots{};
+    int32_t root = 0;
+    for (int32_t value = 0; value < 32768; ++value) {
+        while ((root + 1) * (root + 1) <= value) ++root;
+        roots[static_cast<size_t>(value)] = static_cast<uint8_t>(root);
+    }
+    return roots;
+}();
+static_assert(kCurveRoots[0] == 0 && kCurveRoots[3] == 1 && kCurveRoots[4] == 2 && kCurveRoots[32767] == 181);
 
 const std::array<int16_t, 3>& AgeCurveRow(int32_t row) {
     if (row < 0 || row >= kAgeCurveRows) DataError("Accessing age curve row: '%d'", row);
@@ -38,7 +44,7 @@ const std::array<int16_t, 3>& AgeCurveRow(int32_t row) {
 // The curve's square root of t taken as a 16-bit number: its low 16 bits decide, so a large t wraps.
 int16_t CurveValue(int64_t t) {
     auto low = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(t) & 0xFFFF));
-    return low < 0 ? int16_t{0} : static_cast<int16_t>(SquareRoot(low));
+    return low < 0 ? int16_t{0} : static_cast<int16_t>(kCurveRoots[static_cast<size_t>(low)]);
 }
 
 int32_t ProfileRow(int32_t row, const char* table) {

@@ -91,29 +91,79 @@ void SkipGameRandom(int draws) {
     random_detail::gameState = kJump.multiplier[j] * random_detail::gameState + kJump.increment[j];
 }
 
+namespace {
+
+// The remainder of a 15-bit draw by a multiplication that is exact for every draw and stays within 32
+// bits.
+struct Remainder {
+    uint32_t m;
+    int shift;
+    uint32_t magic;
+    explicit Remainder(int32_t modulus)
+        : m(static_cast<uint32_t>(modulus)), shift(15 + std::bit_width(m - 1)),
+          magic(static_cast<uint32_t>(((uint64_t{1} << shift) + m - 1) / m)) {}
+    uint32_t Of(uint32_t v) const { return v - ((v * magic) >> shift) * m; }
+};
+
+uint32_t DrawAhead(uint32_t state, size_t j) {
+    return ((kJump.multiplier[j] * state + kJump.increment[j]) >> 16) & 0x7fff;
+}
+
+// The generator's own draws (no script) by a modulus of at most GAME_RAND_MAX.
+bool LanesServe(int32_t modulus) {
+    return !random_detail::scripted && modulus > 0 && modulus <= GAME_RAND_MAX;
+}
+
+} // namespace
+
 // The daily walks spend most of their time here: where the processor has the wider lanes, they take
-// eight draws at once.
+// eight draws at once (independent lanes, so that the compiler can work them side by side).
 __attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomStrides(int32_t modulus) {
     if (modulus <= 0) return 0;
     int32_t sum = kGameRandomRun;
-    if (random_detail::scripted || modulus > GAME_RAND_MAX) {
+    if (!LanesServe(modulus)) {
         std::array<int, kGameRandomRun> values{};
         PeekGameRandom(values);
         for (int v : values) sum += v % modulus;
         return sum;
     }
-    // Independent lanes, so that the compiler can work them side by side, and the remainder by a
-    // multiplication that is exact for every 15-bit draw and stays within 32 bits.
-    const auto m = static_cast<uint32_t>(modulus);
-    const int shift = 15 + std::bit_width(m - 1);
-    const auto magic = static_cast<uint32_t>(((uint64_t{1} << shift) + m - 1) / m);
+    const Remainder remainder(modulus);
     const uint32_t state = random_detail::gameState;
     uint32_t remainders = 0;
-    for (size_t j = 1; j <= kGameRandomRun; ++j) {
-        const uint32_t v = ((kJump.multiplier[j] * state + kJump.increment[j]) >> 16) & 0x7fff;
-        remainders += v - ((v * magic) >> shift) * m;
-    }
+    for (size_t j = 1; j <= kGameRandomRun; ++j) remainders += remainder.Of(DrawAhead(state, j));
     return sum + static_cast<int32_t>(remainders);
+}
+
+__attribute__((target_clones("avx2", "default"))) void PeekGameRandomRemainders(std::span<int> values,
+                                                                                 int32_t modulus) {
+    const size_t count = std::min<size_t>(values.size(), kGameRandomRun);
+    if (!LanesServe(modulus)) {
+        PeekGameRandom(values.first(count));
+        for (size_t k = 0; k < count; ++k) values[k] = modulus > 0 ? values[k] % modulus : 0;
+        return;
+    }
+    const Remainder remainder(modulus);
+    const uint32_t state = random_detail::gameState;
+    for (size_t k = 0; k < count; ++k) values[k] = static_cast<int>(remainder.Of(DrawAhead(state, k + 1)));
+}
+
+__attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomHits(int draws, int32_t modulus,
+                                                                             int32_t hit) {
+    const auto count = static_cast<size_t>(std::clamp(draws, 0, kGameRandomRun));
+    if (modulus <= 0) return 0;
+    if (!LanesServe(modulus)) {
+        std::array<int, kGameRandomRun> values{};
+        PeekGameRandom(std::span(values).first(count));
+        int32_t hits = 0;
+        for (size_t k = 0; k < count; ++k) hits += values[k] % modulus == hit ? 1 : 0;
+        return hits;
+    }
+    const Remainder remainder(modulus);
+    const uint32_t state = random_detail::gameState;
+    const auto wanted = static_cast<uint32_t>(hit);
+    uint32_t hits = 0;
+    for (size_t j = 1; j <= count; ++j) hits += remainder.Of(DrawAhead(state, j)) == wanted ? 1u : 0u;
+    return static_cast<int32_t>(hits);
 }
 
 int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32_t end) {
@@ -126,7 +176,7 @@ int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32
     int32_t k = GameRandom() % modulus;
     if (k >= end) return -1;
     if (landed(k)) return k;
-    std::array<int, kGameRandomRun> draws{};
+    std::array<int, kGameRandomRun> strides{};
     for (;;) {
         const int32_t reach = k + PeekGameRandomStrides(modulus);
         if (reach < end && (next == stops.end() || *next > reach)) {
@@ -134,9 +184,9 @@ int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32
             k = reach;
             continue;
         }
-        PeekGameRandom(draws);
+        PeekGameRandomRemainders(strides, modulus);
         for (int used = 1; used <= kGameRandomRun; ++used) {
-            k += draws[static_cast<size_t>(used - 1)] % modulus + 1;
+            k += strides[static_cast<size_t>(used - 1)] + 1;
             if (k >= end || landed(k)) {
                 SkipGameRandom(used);
                 return k >= end ? -1 : k;

@@ -74,6 +74,10 @@ void SkipGameRandom(int draws);
 // The sum of draw % modulus + 1 over the next kGameRandomRun draws, left undrawn: how far a walk with
 // random strides would go in one run.
 int32_t PeekGameRandomStrides(int32_t modulus);
+// The remainders by modulus of the next draws (at most kGameRandomRun), left undrawn.
+void PeekGameRandomRemainders(std::span<int> values, int32_t modulus);
+// How many of the next draws (at most kGameRandomRun) leave the remainder hit by modulus, left undrawn.
+int32_t PeekGameRandomHits(int draws, int32_t modulus, int32_t hit);
 // A walk with random strides over the places 0 .. end - 1: it starts at draw % modulus and moves on by
 // draw % modulus + 1 a step, until it lands on one of the stops (in increasing order) or passes the end.
 // The stop it lands on, or -1; it draws as that walk made step by step would, but takes whole runs of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "database/attributes.h"
@@ -56,19 +57,41 @@ void Post(int16_t kind, int16_t mode, int16_t club) {
     PostNews(ComposeNews(kind), mode, club, -1);
 }
 
-// The club of every full player and each club's players in number order, as the relationship pass
-// starts: the pass moves nobody, and its walks would otherwise test a third of the table for every
-// player they start from.
-std::array<uint8_t, kMaxFullPlayers> g_clubOf{};
-std::array<std::vector<int16_t>, 256> g_roster;
+// Each club's players in number order, as the relationship pass starts: the pass moves nobody, and its walks would otherwise test a third of the table for every
+// player they start from. Nor does it change a personality, so the Outlook of every player of the played
+// nation's clubs (the only team-mates its walks look at) is read once; -1 where the record's profile row
+// cannot be read, so that the stat is read where it was and fails as it did.
+using Rosters = std::array<std::vector<int16_t>, 256>;
+using Outlooks = std::array<int16_t, kMaxFullPlayers>;
+Rosters g_roster;
+Outlooks g_outlookOf{};
+std::vector<int16_t> g_sameOutlook;
 
-void BuildRosters() {
-    for (auto& roster : g_roster) roster.clear();
+void ScanRosters(Rosters& rosters, Outlooks& outlooks) {
+    for (auto& roster : rosters) roster.clear();
     for (int32_t p = 0; p < FullPlayerCount; ++p) {
-        const auto club = static_cast<uint8_t>(GetPlayerClub(static_cast<int16_t>(p)));
-        g_clubOf[static_cast<size_t>(p)] = club;
-        g_roster[club].push_back(static_cast<int16_t>(p));
+        const auto player = static_cast<int16_t>(p);
+        const auto club = static_cast<uint8_t>(GetPlayerClub(player));
+        rosters[club].push_back(player);
+        const int32_t row = GetPlayerPersonalityStats(player);
+        const bool read = club < kClubNumbers && GetClubNation(club) == SeasonCalendar.PlayedNation &&
+                          p < PlayerTotal && row >= 0 && row < kProfileRows;
+        outlooks[static_cast<size_t>(p)] =
+            read ? GetPlayerPersonalityStat(player, kStatOutlook) : static_cast<int16_t>(-1);
     }
+}
+
+int32_t OutlookOf(int16_t player) {
+    const int16_t outlook = g_outlookOf[static_cast<size_t>(player)];
+    return outlook >= 0 ? outlook : GetPlayerPersonalityStat(player, kStatOutlook);
+}
+
+// The club's players of an Outlook, in number order: a walk's matches are among them.
+std::span<const int16_t> TeamMatesOfOutlook(int32_t club, int32_t outlook) {
+    g_sameOutlook.clear();
+    for (int16_t mate : g_roster[static_cast<size_t>(club)])
+        if (OutlookOf(mate) == outlook) g_sameOutlook.push_back(mate);
+    return g_sameOutlook;
 }
 
 // A team-mate of the same outlook in better spirits, found by a walk with random strides from the first
@@ -77,9 +100,8 @@ int16_t FindLikeMindedTeamMate(int16_t player, int32_t club) {
     const int32_t outlook = GetPlayerPersonalityStat(player, kStatOutlook);
     const int32_t morale = GetPlayerMorale(player);
     std::vector<int16_t> matches;
-    for (int16_t mate : g_roster[static_cast<size_t>(club)])
-        if (GetPlayerPersonalityStat(mate, kStatOutlook) == outlook && GetPlayerMorale(mate) > morale)
-            matches.push_back(mate);
+    for (int16_t mate : TeamMatesOfOutlook(club, outlook))
+        if (GetPlayerMorale(mate) > morale) matches.push_back(mate);
     return static_cast<int16_t>(WalkRandomStrides(matches, 5, FullPlayerCount));
 }
 
@@ -131,7 +153,9 @@ void RelationshipEvents(int16_t player) {
         NationalityGroup(GetClubNation(club)) != NationalityGroup(GetPlayerNationality(player)))
         CheckCompatriots(player);
 
-    const int16_t mate = FindOppositeTeamMate(player, g_roster[static_cast<size_t>(clubNumber)]);
+    // Only team-mates of the opposite Outlook can be his match.
+    const int32_t opposite = 200 - GetPlayerPersonalityStat(player, kStatOutlook);
+    const int16_t mate = FindOppositeTeamMate(player, TeamMatesOfOutlook(clubNumber, opposite));
     const bool grumble = GameRandom() % 20 == 1;
     if (grumble && mate != -1 && control != 0) {
         const int16_t kind = IsManagerOrPlayingManager(mate) ? kNewsUneasyWithManagement
@@ -170,9 +194,18 @@ void RelationshipEvents(int16_t player) {
 } // namespace
 
 void PlayerRelationshipEvents() {
-    BuildRosters();
+    ScanRosters(g_roster, g_outlookOf);
     for (int32_t p = 0; p < FullPlayerCount; ++p)
         if (IsTodaysPlayer(p)) RelationshipEvents(static_cast<int16_t>(p));
+}
+
+bool RelationshipRostersInStep() {
+    static Rosters rosters;
+    static Outlooks outlooks;
+    ScanRosters(rosters, outlooks);
+    const auto players = static_cast<size_t>(FullPlayerCount);
+    return rosters == g_roster &&
+           std::equal(outlooks.begin(), outlooks.begin() + players, g_outlookOf.begin());
 }
 
 void AmbitionEvents() {

@@ -10,6 +10,9 @@ void ComputerClubsDaily();
 // On his weekday each player of a played-nation club may clash with a team-mate of the opposite outlook
 // or take heart from a like-minded one; managers and playing managers return to content.
 void PlayerRelationshipEvents();
+// For tests: whether the rosters and Outlooks the last relationship pass read at its start still agree
+// with the records (the pass moves nobody and changes no personality).
+bool RelationshipRostersInStep();
 // From three weeks into the league season: players pick up their club's standing and an ambitious
 // player at a club below his ability grows frustrated.
 void AmbitionEvents();

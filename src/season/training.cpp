@@ -49,18 +49,10 @@ int16_t PositionCoach(int32_t position) {
 // The trials of a kind of work that succeed, each with chance one in `odds`.
 int32_t CountSuccesses(int32_t trials, int32_t odds) {
     if (odds <= 0) return 0;
-    // The remainder by a multiplication: exact for every draw, as draws stay below 2^15.
-    const auto divisor = static_cast<uint64_t>(odds);
-    const uint64_t magic = ((uint64_t{1} << 32) + divisor - 1) / divisor;
-    std::array<int, kGameRandomRun> draws{};
     int32_t n = 0;
     for (int32_t left = trials; left > 0; left -= kGameRandomRun) {
         const int run = std::min<int32_t>(left, kGameRandomRun);
-        PeekGameRandom(std::span(draws).first(static_cast<size_t>(run)));
-        for (int k = 0; k < run; ++k) {
-            const auto v = static_cast<uint64_t>(draws[static_cast<size_t>(k)]);
-            n += v - ((v * magic) >> 32) * divisor == 1 ? 1 : 0;
-        }
+        n += PeekGameRandomHits(run, odds, 1);
         SkipGameRandom(run);
     }
     return n;

@@ -56,6 +56,24 @@ TEST_F(AttributeTest, CurveAndDeclineValues) {
     }
 }
 
+// Every value a curve can take, wrapped ones included, against the square root worked out directly.
+TEST_F(AttributeTest, CurveValuesAreTheFloorOfTheSquareRoot) {
+    auto expected = [](int64_t t) {
+        const auto low = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(t) & 0xFFFF));
+        int root = 0;
+        while ((root + 1) * (root + 1) <= low) ++root;
+        return low < 0 ? int16_t{0} : static_cast<int16_t>(root);
+    };
+    for (int offset = -32767; offset <= 32767; ++offset) {
+        SetCurve(7, 0, offset);
+        ASSERT_EQ(GetAgeCurveValue(7, 0), expected(-offset)) << offset;
+    }
+    SetCurve(7, 10, 0);
+    for (int x = 0; x <= 32767; ++x) {
+        ASSERT_EQ(GetAgeCurveValue(7, static_cast<int16_t>(x)), expected(int64_t{4} * x)) << x;
+    }
+}
+
 TEST_F(AttributeTest, CurveRowOutsideTheTableIsADataError) {
     EXPECT_DATA_ERROR(GetAgeCurveValue(250, 1), "Accessing age curve row: '250'");
     EXPECT_DATA_ERROR(GetAgeDeclineValue(-1, 1), "Accessing age curve row: '-1'");

@@ -93,7 +93,7 @@ TEST(ViewRandom, SameKindApartFromTheGameGenerator) {
     EXPECT_NE(GameRandomState(), game);
 }
 
-// A run peeked, skipped or summed at once is the run of single draws, scripted values first.
+// A run peeked, skipped, summed or counted at once is the run of single draws, scripted values first.
 TEST(GameRandom, RunsAtOnceAreTheSingleDraws) {
     for (uint32_t seed : {1u, 12345u, 0xdeadbeefu}) {
         for (int modulus : {1, 2, 3, 5, 10, 19, 20, 31, 1000, 32767, 40000}) {
@@ -104,18 +104,29 @@ TEST(GameRandom, RunsAtOnceAreTheSingleDraws) {
                 std::array<int, kGameRandomRun> peeked{};
                 PeekGameRandom(peeked);
                 const int32_t strides = PeekGameRandomStrides(modulus);
+                std::array<int, kGameRandomRun> remainders{};
+                PeekGameRandomRemainders(remainders, modulus);
+                const int32_t ones = PeekGameRandomHits(kGameRandomRun, modulus, 1);
+                const int32_t zeroesOfFirst9 = PeekGameRandomHits(9, modulus, 0);
                 SkipGameRandom(kGameRandomRun);
                 const uint32_t after = GameRandomState();
 
                 SeedGameRandom(seed);
                 ScriptGameRandom(std::span<const int>(script).first(static_cast<size_t>(scripted)));
                 int32_t want = 0;
+                int32_t wantOnes = 0;
+                int32_t wantZeroes = 0;
                 for (int k = 0; k < kGameRandomRun; ++k) {
                     const int v = GameRandom();
                     EXPECT_EQ(peeked[static_cast<size_t>(k)], v) << seed << " draw " << k;
+                    EXPECT_EQ(remainders[static_cast<size_t>(k)], v % modulus) << seed << " draw " << k;
                     want += v % modulus + 1;
+                    wantOnes += v % modulus == 1 ? 1 : 0;
+                    wantZeroes += k < 9 && v % modulus == 0 ? 1 : 0;
                 }
                 EXPECT_EQ(strides, want) << seed << " modulus " << modulus;
+                EXPECT_EQ(ones, wantOnes) << seed << " modulus " << modulus;
+                EXPECT_EQ(zeroesOfFirst9, wantZeroes) << seed << " modulus " << modulus;
                 EXPECT_EQ(GameRandomState(), after);
                 ScriptGameRandom({});
             }

@@ -14,11 +14,15 @@
 #include "season/humanclub.h"
 #include "season/injuries.h"
 #include "season/leaguetable.h"
+#include "season/matchday.h"
 #include "season/textmess.h"
 #include "season/transfermarket.h"
 #include "support/database.h"
 #include "support/daywalker.h"
 #include "support/messageboxes.h"
+#include "support/seasonchecks.h"
+#include "support/tactics.h"
+#include "support/world.h"
 
 namespace {
 
@@ -216,6 +220,32 @@ TEST_F(ClubDailyTest, AHumanManagersClubIsALeagueClubOfThePlayedNation) {
     EXPECT_EQ(FindHumanClub(2), -1) << "outside the divisions";
     EXPECT_EQ(FindHumanClub(3), -1) << "abroad";
     EXPECT_EQ(FindHumanClub(4), -1) << "no club";
+}
+
+// The rosters and Outlooks the relationship pass reads once at its start stay those of the records to its
+// end, day after day of a real game with its matches, transfers and new players.
+class ClubDailyWorldTest : public SeasonTest {};
+
+TEST_F(ClubDailyWorldTest, TheRelationshipPassKeepsItsRostersInStep) {
+    const StandardTacticsScope tactics;
+    const World world = BuildWorld({.nation = 0, .squadSize = 16});
+    DayWalker walker;
+    walker.AddSeasonStart(LayOutFirstSeason);
+    walker.AddBeforeDay([](DayWalker&) {
+        FindHumanFixtureToday();
+        int16_t fixture = 0;
+        while (PlayMatchDay(&fixture) != 0) {
+        }
+        PlayerRelationshipEvents();
+    });
+    int checked = 0;
+    walker.AddBeforeDay([&checked](DayWalker& w) {
+        if (!RelationshipRostersInStep()) w.Fail("the relationship pass's rosters left the records");
+        ++checked;
+    });
+    walker.WalkDays(60);
+    EXPECT_FALSE(walker.Failed());
+    EXPECT_EQ(checked, 60);
 }
 
 } // namespace
