@@ -5,6 +5,10 @@
 #include <bit>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 struct Generator {
@@ -105,20 +109,96 @@ struct Remainder {
     uint32_t Of(uint32_t v) const { return v - ((v * magic) >> shift) * m; }
 };
 
-uint32_t DrawAhead(uint32_t state, size_t j) {
-    return ((kJump.multiplier[j] * state + kJump.increment[j]) >> 16) & 0x7fff;
+uint32_t StateAhead(uint32_t state, size_t j) {
+    return kJump.multiplier[j] * state + kJump.increment[j];
 }
+
+uint32_t DrawAhead(uint32_t state, size_t j) {
+    return (StateAhead(state, j) >> 16) & 0x7fff;
+}
+
+// Up to this modulus (from 2) a run's remainders and their sum fit 16 bits, and so does the multiplier.
+constexpr uint32_t kNarrowModulus = 1024;
+static_assert(kGameRandomRun * (kNarrowModulus - 1) < 65536);
 
 // The generator's own draws (no script) by a modulus of at most GAME_RAND_MAX.
 bool LanesServe(int32_t modulus) {
     return !random_detail::scripted && modulus > 0 && modulus <= GAME_RAND_MAX;
 }
 
+// The daily walks and the training spend most of their time in these: where the processor has the wider
+// lanes, they take eight or sixteen draws at once (independent lanes of a whole run, so that the compiler
+// can work them side by side). Each sees the kGameRandomRun draws after the state given.
+#define TB_LANES __attribute__((target_clones("avx512f", "avx2", "default")))
+
+#if defined(__x86_64__)
+// Draws and remainders by a modulus of 2 .. kNarrowModulus fit 16 bits, and so does a run's sum: sixteen to
+// a register, the remainder by the high half of the product (the same multiplier and shift).
+// The high halves of the states of eight draws from draw `at` on.
+__attribute__((target("avx2"))) inline __m256i HighHalvesAhead(__m256i from, size_t at) {
+    const __m256i mul = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.multiplier[at]));
+    const __m256i inc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.increment[at]));
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mul, from), inc), 16);
+}
+
+__attribute__((target("avx2"))) uint32_t SumOfNarrowRemainders(uint32_t state, Remainder remainder) {
+    const __m256i from = _mm256_set1_epi32(static_cast<int>(state));
+    const __m256i low15 = _mm256_set1_epi16(0x7fff);
+    const __m256i magic = _mm256_set1_epi16(static_cast<short>(remainder.magic));
+    const __m256i m = _mm256_set1_epi16(static_cast<short>(remainder.m));
+    const __m128i shift = _mm_cvtsi32_si128(remainder.shift - 16);
+    __m256i sum = _mm256_setzero_si256();
+    for (size_t j = 1; j <= kGameRandomRun; j += 16) {
+        // The lanes come out of order, which a sum does not mind.
+        const __m256i v = _mm256_and_si256(
+            _mm256_packus_epi32(HighHalvesAhead(from, j), HighHalvesAhead(from, j + 8)), low15);
+        const __m256i q = _mm256_srl_epi16(_mm256_mulhi_epu16(v, magic), shift);
+        sum = _mm256_add_epi16(sum, _mm256_sub_epi16(v, _mm256_mullo_epi16(q, m)));
+    }
+    alignas(32) std::array<uint16_t, 16> lanes{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes.data()), sum);
+    uint32_t total = 0;
+    for (uint16_t lane : lanes) total += lane;
+    return total;
+}
+const bool g_narrowLanes = __builtin_cpu_supports("avx2");
+#else
+uint32_t SumOfNarrowRemainders(uint32_t, Remainder) {
+    return 0;
+}
+const bool g_narrowLanes = false;
+#endif
+
+TB_LANES uint32_t SumOfWideRemainders(uint32_t state, Remainder remainder) {
+    uint32_t sum = 0;
+    for (size_t j = 1; j <= kGameRandomRun; ++j) sum += remainder.Of(DrawAhead(state, j));
+    return sum;
+}
+
+uint32_t SumOfRemainders(uint32_t state, Remainder remainder) {
+    if (g_narrowLanes && remainder.m >= 2 && remainder.m <= kNarrowModulus)
+        return SumOfNarrowRemainders(state, remainder);
+    return SumOfWideRemainders(state, remainder);
+}
+
+TB_LANES void RemaindersAhead(uint32_t state, Remainder remainder, std::array<int, kGameRandomRun>& values) {
+    for (size_t k = 0; k < kGameRandomRun; ++k)
+        values[k] = static_cast<int>(remainder.Of(DrawAhead(state, k + 1)));
+}
+
+// Of the first `count` draws.
+TB_LANES uint32_t HitsAhead(uint32_t state, Remainder remainder, uint32_t count, uint32_t hit) {
+    uint32_t hits = 0;
+    for (size_t j = 1; j <= kGameRandomRun; ++j)
+        hits += (j <= count && remainder.Of(DrawAhead(state, j)) == hit) ? 1u : 0u;
+    return hits;
+}
+
+#undef TB_LANES
+
 } // namespace
 
-// The daily walks spend most of their time here: where the processor has the wider lanes, they take
-// eight draws at once (independent lanes, so that the compiler can work them side by side).
-__attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomStrides(int32_t modulus) {
+int32_t PeekGameRandomStrides(int32_t modulus) {
     if (modulus <= 0) return 0;
     int32_t sum = kGameRandomRun;
     if (!LanesServe(modulus)) {
@@ -127,28 +207,22 @@ __attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomStrides(
         for (int v : values) sum += v % modulus;
         return sum;
     }
-    const Remainder remainder(modulus);
-    const uint32_t state = random_detail::gameState;
-    uint32_t remainders = 0;
-    for (size_t j = 1; j <= kGameRandomRun; ++j) remainders += remainder.Of(DrawAhead(state, j));
-    return sum + static_cast<int32_t>(remainders);
+    return sum + static_cast<int32_t>(SumOfRemainders(random_detail::gameState, Remainder(modulus)));
 }
 
-__attribute__((target_clones("avx2", "default"))) void PeekGameRandomRemainders(std::span<int> values,
-                                                                                 int32_t modulus) {
+void PeekGameRandomRemainders(std::span<int> values, int32_t modulus) {
     const size_t count = std::min<size_t>(values.size(), kGameRandomRun);
     if (!LanesServe(modulus)) {
         PeekGameRandom(values.first(count));
         for (size_t k = 0; k < count; ++k) values[k] = modulus > 0 ? values[k] % modulus : 0;
         return;
     }
-    const Remainder remainder(modulus);
-    const uint32_t state = random_detail::gameState;
-    for (size_t k = 0; k < count; ++k) values[k] = static_cast<int>(remainder.Of(DrawAhead(state, k + 1)));
+    std::array<int, kGameRandomRun> all{};
+    RemaindersAhead(random_detail::gameState, Remainder(modulus), all);
+    std::copy_n(all.begin(), count, values.begin());
 }
 
-__attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomHits(int draws, int32_t modulus,
-                                                                             int32_t hit) {
+int32_t PeekGameRandomHits(int draws, int32_t modulus, int32_t hit) {
     const auto count = static_cast<size_t>(std::clamp(draws, 0, kGameRandomRun));
     if (modulus <= 0) return 0;
     if (!LanesServe(modulus)) {
@@ -158,12 +232,9 @@ __attribute__((target_clones("avx2", "default"))) int32_t PeekGameRandomHits(int
         for (size_t k = 0; k < count; ++k) hits += values[k] % modulus == hit ? 1 : 0;
         return hits;
     }
-    const Remainder remainder(modulus);
-    const uint32_t state = random_detail::gameState;
-    const auto wanted = static_cast<uint32_t>(hit);
-    uint32_t hits = 0;
-    for (size_t j = 1; j <= count; ++j) hits += remainder.Of(DrawAhead(state, j)) == wanted ? 1u : 0u;
-    return static_cast<int32_t>(hits);
+    if (hit < 0 || hit >= modulus) return 0;
+    return static_cast<int32_t>(HitsAhead(random_detail::gameState, Remainder(modulus),
+                                          static_cast<uint32_t>(count), static_cast<uint32_t>(hit)));
 }
 
 int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32_t end) {
@@ -176,15 +247,27 @@ int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32
     int32_t k = GameRandom() % modulus;
     if (k >= end) return -1;
     if (landed(k)) return k;
+    // Worked out once for the whole walk; a script in the way takes the slow peeks until it runs out.
+    const Remainder remainder(std::clamp(modulus, 1, GAME_RAND_MAX));
     std::array<int, kGameRandomRun> strides{};
     for (;;) {
-        const int32_t reach = k + PeekGameRandomStrides(modulus);
+        const bool lanes = LanesServe(modulus);
+        const uint32_t state = random_detail::gameState;
+        const int32_t reach =
+            k + (lanes ? kGameRandomRun + static_cast<int32_t>(SumOfRemainders(state, remainder))
+                       : PeekGameRandomStrides(modulus));
         if (reach < end && (next == stops.end() || *next > reach)) {
-            SkipGameRandom(kGameRandomRun);
+            if (lanes)
+                random_detail::gameState = StateAhead(state, kGameRandomRun);
+            else
+                SkipGameRandom(kGameRandomRun);
             k = reach;
             continue;
         }
-        PeekGameRandomRemainders(strides, modulus);
+        if (lanes)
+            RemaindersAhead(state, remainder, strides);
+        else
+            PeekGameRandomRemainders(strides, modulus);
         for (int used = 1; used <= kGameRandomRun; ++used) {
             k += strides[static_cast<size_t>(used - 1)] + 1;
             if (k >= end || landed(k)) {

@@ -57,10 +57,11 @@ void Post(int16_t kind, int16_t mode, int16_t club) {
     PostNews(ComposeNews(kind), mode, club, -1);
 }
 
-// Each club's players in number order, as the relationship pass starts: the pass moves nobody, and its walks would otherwise test a third of the table for every
-// player they start from. Nor does it change a personality, so the Outlook of every player of the played
-// nation's clubs (the only team-mates its walks look at) is read once; -1 where the record's profile row
-// cannot be read, so that the stat is read where it was and fails as it did.
+// Each club's players in number order, as the relationship pass starts: the pass moves nobody, and its walks
+// would otherwise test a third of the table for every player they start from. Nor does it change a
+// personality, so the Outlook of every player of the played nation's clubs (the only team-mates its walks
+// look at) is read once; -1 where the record's profile row cannot be read, so that the stat is read where it
+// was and fails as it did.
 using Rosters = std::array<std::vector<int16_t>, 256>;
 using Outlooks = std::array<int16_t, kMaxFullPlayers>;
 Rosters g_roster;

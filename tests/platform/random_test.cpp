@@ -96,7 +96,7 @@ TEST(ViewRandom, SameKindApartFromTheGameGenerator) {
 // A run peeked, skipped, summed or counted at once is the run of single draws, scripted values first.
 TEST(GameRandom, RunsAtOnceAreTheSingleDraws) {
     for (uint32_t seed : {1u, 12345u, 0xdeadbeefu}) {
-        for (int modulus : {1, 2, 3, 5, 10, 19, 20, 31, 1000, 32767, 40000}) {
+        for (int modulus : {1, 2, 3, 5, 10, 19, 20, 31, 1000, 1024, 1025, 32767, 40000}) {
             for (int scripted : {0, 3}) {
                 SeedGameRandom(seed);
                 const std::array<int, 3> script = {7, 32767, 2};
