@@ -7,6 +7,10 @@
 #include <string>
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 #include "host/hostcontrol.h"
 #include "host/internal.h"
 #include "host/keymap.h"
@@ -26,6 +30,7 @@ struct MessageState {
     bool closeRequested = false;
     bool scriptPosted = false;                      // the last script step posted input
     std::chrono::steady_clock::time_point pumpedAt; // the last look at the system's events
+    uint64_t clockReadAt = 0;                       // the cycle counter at the last look at the clock
     std::function<void()> pumpHook;
     std::function<int(const char*, const char*, UINT)> boxHandler;
     bool boxTextOnStdout = false;
@@ -455,8 +460,20 @@ namespace {
 // The game's busy loops look for messages thousands of times a tick, and asking the system for its
 // events costs far more than the look: they are asked for once a millisecond at most. A test drives
 // the timer by hand and sees every event at once.
+// The system's events are pumped at most once a millisecond, by the clock. The long daily passes poll a
+// million times a season, and the processor's cycle counter costs a fraction of the clock: within this
+// many cycles of the last look at the clock (at most a tenth of a millisecond on any processor of 1 GHz
+// or more) the clock is not read again, so a pump comes at most that tenth later than it would, with the
+// messages in the same order. A counter that goes back (another core's) only brings the next look sooner.
+constexpr uint64_t kClockCycles = 100'000;
+
 bool SystemEventsDue() {
     if (HostTimerIsManual()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+    const uint64_t cycles = __rdtsc();
+    if (cycles - g_msg.clockReadAt < kClockCycles) return false;
+    g_msg.clockReadAt = cycles;
+#endif
     const auto now = std::chrono::steady_clock::now();
     if (now - g_msg.pumpedAt < std::chrono::milliseconds(1)) return false;
     g_msg.pumpedAt = now;

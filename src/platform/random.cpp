@@ -155,11 +155,12 @@ __attribute__((target("avx2"))) uint32_t SumOfNarrowRemainders(uint32_t state, R
         const __m256i q = _mm256_srl_epi16(_mm256_mulhi_epu16(v, magic), shift);
         sum = _mm256_add_epi16(sum, _mm256_sub_epi16(v, _mm256_mullo_epi16(q, m)));
     }
-    alignas(32) std::array<uint16_t, 16> lanes{};
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes.data()), sum);
-    uint32_t total = 0;
-    for (uint16_t lane : lanes) total += lane;
-    return total;
+    // Pairs of lanes (each below 2^15) into eight sums, then those eight into one.
+    const __m256i pairs = _mm256_madd_epi16(sum, _mm256_set1_epi16(1));
+    __m128i total = _mm_add_epi32(_mm256_castsi256_si128(pairs), _mm256_extracti128_si256(pairs, 1));
+    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
+    total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0xB1));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(total));
 }
 const bool g_narrowLanes = __builtin_cpu_supports("avx2");
 #else
@@ -268,12 +269,16 @@ int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32
             RemaindersAhead(state, remainder, strides);
         else
             PeekGameRandomRemainders(strides, modulus);
+        // Step by step, but only the end or the next stop makes a step look closer.
+        int32_t near = next == stops.end() ? end : std::min<int32_t>(end, *next);
         for (int used = 1; used <= kGameRandomRun; ++used) {
             k += strides[static_cast<size_t>(used - 1)] + 1;
+            if (k < near) continue;
             if (k >= end || landed(k)) {
                 SkipGameRandom(used);
                 return k >= end ? -1 : k;
             }
+            near = next == stops.end() ? end : std::min<int32_t>(end, *next);
         }
         SkipGameRandom(kGameRandomRun);
     }
