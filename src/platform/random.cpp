@@ -134,41 +134,83 @@ bool LanesServe(int32_t modulus) {
 #if defined(__x86_64__)
 // Draws and remainders by a modulus of 2 .. kNarrowModulus fit 16 bits, and so does a run's sum: sixteen to
 // a register, the remainder by the high half of the product (the same multiplier and shift).
-// The high halves of the states of eight draws from draw `at` on.
-__attribute__((target("avx2"))) inline __m256i HighHalvesAhead(__m256i from, size_t at) {
-    const __m256i mul = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.multiplier[at]));
-    const __m256i inc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.increment[at]));
-    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mul, from), inc), 16);
+struct NarrowLanes {
+    __m256i multiplier[4][2];
+    __m256i increment[4][2];
+    __m256i low15, magic, m, ones;
+    __m128i shift;
+};
+
+__attribute__((target("avx2"))) NarrowLanes MakeNarrowLanes(Remainder remainder) {
+    NarrowLanes lanes{};
+    for (size_t b = 0; b < 4; ++b)
+        for (size_t h = 0; h < 2; ++h) {
+            const size_t at = 1 + 16 * b + 8 * h;
+            lanes.multiplier[b][h] =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.multiplier[at]));
+            lanes.increment[b][h] =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.increment[at]));
+        }
+    lanes.low15 = _mm256_set1_epi16(0x7fff);
+    lanes.magic = _mm256_set1_epi16(static_cast<short>(remainder.magic));
+    lanes.m = _mm256_set1_epi16(static_cast<short>(remainder.m));
+    lanes.ones = _mm256_set1_epi16(1);
+    lanes.shift = _mm_cvtsi32_si128(remainder.shift - 16);
+    return lanes;
 }
 
-__attribute__((target("avx2"))) uint32_t SumOfNarrowRemainders(uint32_t state, Remainder remainder) {
+// The sum of a run's remainders from the state.
+__attribute__((target("avx2"))) inline int32_t NarrowRunSum(const NarrowLanes& lanes, uint32_t state) {
     const __m256i from = _mm256_set1_epi32(static_cast<int>(state));
-    const __m256i low15 = _mm256_set1_epi16(0x7fff);
-    const __m256i magic = _mm256_set1_epi16(static_cast<short>(remainder.magic));
-    const __m256i m = _mm256_set1_epi16(static_cast<short>(remainder.m));
-    const __m128i shift = _mm_cvtsi32_si128(remainder.shift - 16);
     __m256i sum = _mm256_setzero_si256();
-    for (size_t j = 1; j <= kGameRandomRun; j += 16) {
+    for (size_t b = 0; b < 4; ++b) {
+        const __m256i first = _mm256_srli_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(lanes.multiplier[b][0], from), lanes.increment[b][0]), 16);
+        const __m256i second = _mm256_srli_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(lanes.multiplier[b][1], from), lanes.increment[b][1]), 16);
         // The lanes come out of order, which a sum does not mind.
-        const __m256i v = _mm256_and_si256(
-            _mm256_packus_epi32(HighHalvesAhead(from, j), HighHalvesAhead(from, j + 8)), low15);
-        const __m256i q = _mm256_srl_epi16(_mm256_mulhi_epu16(v, magic), shift);
-        sum = _mm256_add_epi16(sum, _mm256_sub_epi16(v, _mm256_mullo_epi16(q, m)));
+        const __m256i v = _mm256_and_si256(_mm256_packus_epi32(first, second), lanes.low15);
+        const __m256i q = _mm256_srl_epi16(_mm256_mulhi_epu16(v, lanes.magic), lanes.shift);
+        sum = _mm256_add_epi16(sum, _mm256_sub_epi16(v, _mm256_mullo_epi16(q, lanes.m)));
     }
     // Pairs of lanes (each below 2^15) into eight sums, then those eight into one.
-    const __m256i pairs = _mm256_madd_epi16(sum, _mm256_set1_epi16(1));
+    const __m256i pairs = _mm256_madd_epi16(sum, lanes.ones);
     __m128i total = _mm_add_epi32(_mm256_castsi256_si128(pairs), _mm256_extracti128_si256(pairs, 1));
     total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
     total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0xB1));
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(total));
+    return _mm_cvtsi128_si32(total);
+}
+
+__attribute__((target("avx2"))) uint32_t SumOfNarrowRemainders(uint32_t state, Remainder remainder) {
+    return static_cast<uint32_t>(NarrowRunSum(MakeNarrowLanes(remainder), state));
+}
+
+// A walk's runs taken at once while the place a run reaches stays below `near`: the new place, the state
+// moved on past the runs, and where the next run reaches.
+__attribute__((target("avx2"))) int32_t SkipNarrowRuns(uint32_t& state, int32_t k, int32_t near,
+                                                       Remainder remainder, int32_t& reach) {
+    const NarrowLanes lanes = MakeNarrowLanes(remainder);
+    for (;;) {
+        reach = k + kGameRandomRun + NarrowRunSum(lanes, state);
+        if (reach >= near) return k;
+        k = reach;
+        state = StateAhead(state, kGameRandomRun);
+    }
 }
 const bool g_narrowLanes = __builtin_cpu_supports("avx2");
 #else
 uint32_t SumOfNarrowRemainders(uint32_t, Remainder) {
     return 0;
 }
+int32_t SkipNarrowRuns(uint32_t&, int32_t k, int32_t, Remainder, int32_t&) {
+    return k;
+}
 const bool g_narrowLanes = false;
 #endif
+
+bool NarrowServes(Remainder remainder) {
+    return g_narrowLanes && remainder.m >= 2 && remainder.m <= kNarrowModulus;
+}
 
 TB_LANES uint32_t SumOfWideRemainders(uint32_t state, Remainder remainder) {
     uint32_t sum = 0;
@@ -177,8 +219,7 @@ TB_LANES uint32_t SumOfWideRemainders(uint32_t state, Remainder remainder) {
 }
 
 uint32_t SumOfRemainders(uint32_t state, Remainder remainder) {
-    if (g_narrowLanes && remainder.m >= 2 && remainder.m <= kNarrowModulus)
-        return SumOfNarrowRemainders(state, remainder);
+    if (NarrowServes(remainder)) return SumOfNarrowRemainders(state, remainder);
     return SumOfWideRemainders(state, remainder);
 }
 
@@ -245,40 +286,47 @@ int32_t WalkRandomStrides(std::span<const int16_t> stops, int32_t modulus, int32
         while (next != stops.end() && *next < k) ++next;
         return next != stops.end() && *next == k;
     };
+    // The nearer of the end and the next stop: a step short of it lands on nothing.
+    auto nearest = [&] { return next == stops.end() ? end : std::min<int32_t>(end, *next); };
     int32_t k = GameRandom() % modulus;
     if (k >= end) return -1;
     if (landed(k)) return k;
     // Worked out once for the whole walk; a script in the way takes the slow peeks until it runs out.
     const Remainder remainder(std::clamp(modulus, 1, GAME_RAND_MAX));
+    const bool narrow = NarrowServes(remainder);
     std::array<int, kGameRandomRun> strides{};
     for (;;) {
         const bool lanes = LanesServe(modulus);
-        const uint32_t state = random_detail::gameState;
-        const int32_t reach =
-            k + (lanes ? kGameRandomRun + static_cast<int32_t>(SumOfRemainders(state, remainder))
-                       : PeekGameRandomStrides(modulus));
-        if (reach < end && (next == stops.end() || *next > reach)) {
-            if (lanes)
-                random_detail::gameState = StateAhead(state, kGameRandomRun);
-            else
+        const int32_t near = nearest();
+        int32_t reach = 0;
+        if (lanes && narrow) {
+            // Every run short of the end and the next stop at once.
+            k = SkipNarrowRuns(random_detail::gameState, k, near, remainder, reach);
+        } else {
+            reach = k + (lanes ? kGameRandomRun + static_cast<int32_t>(
+                                                      SumOfRemainders(random_detail::gameState, remainder))
+                               : PeekGameRandomStrides(modulus));
+            if (reach < near) {
                 SkipGameRandom(kGameRandomRun);
-            k = reach;
-            continue;
+                k = reach;
+                continue;
+            }
         }
+        // The run that reaches the end or the next stop, step by step; only a step that reaches the
+        // nearer of them needs a closer look.
         if (lanes)
-            RemaindersAhead(state, remainder, strides);
+            RemaindersAhead(random_detail::gameState, remainder, strides);
         else
             PeekGameRandomRemainders(strides, modulus);
-        // Step by step, but only the end or the next stop makes a step look closer.
-        int32_t near = next == stops.end() ? end : std::min<int32_t>(end, *next);
+        int32_t closer = near;
         for (int used = 1; used <= kGameRandomRun; ++used) {
             k += strides[static_cast<size_t>(used - 1)] + 1;
-            if (k < near) continue;
+            if (k < closer) continue;
             if (k >= end || landed(k)) {
                 SkipGameRandom(used);
                 return k >= end ? -1 : k;
             }
-            near = next == stops.end() ? end : std::min<int32_t>(end, *next);
+            closer = nearest();
         }
         SkipGameRandom(kGameRandomRun);
     }
