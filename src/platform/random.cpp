@@ -197,7 +197,11 @@ __attribute__((target("avx2"))) int32_t SkipNarrowRuns(uint32_t& state, int32_t 
         state = StateAhead(state, kGameRandomRun);
     }
 }
-const bool g_narrowLanes = __builtin_cpu_supports("avx2");
+// Set while globals are made, so the processor is looked at first.
+const bool g_narrowLanes = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 #else
 uint32_t SumOfNarrowRemainders(uint32_t, Remainder) {
     return 0;
