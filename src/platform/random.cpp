@@ -134,23 +134,15 @@ bool LanesServe(int32_t modulus) {
 #if defined(__x86_64__)
 // Draws and remainders by a modulus of 2 .. kNarrowModulus fit 16 bits, and so does a run's sum: sixteen to
 // a register, the remainder by the high half of the product (the same multiplier and shift).
+// The remainder's constants, spread over the lanes once a walk; the steps' multipliers and increments are
+// read from the jump table as the instructions go.
 struct NarrowLanes {
-    __m256i multiplier[4][2];
-    __m256i increment[4][2];
     __m256i low15, magic, m, ones;
     __m128i shift;
 };
 
 __attribute__((target("avx2"))) NarrowLanes MakeNarrowLanes(Remainder remainder) {
     NarrowLanes lanes{};
-    for (size_t b = 0; b < 4; ++b)
-        for (size_t h = 0; h < 2; ++h) {
-            const size_t at = 1 + 16 * b + 8 * h;
-            lanes.multiplier[b][h] =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.multiplier[at]));
-            lanes.increment[b][h] =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.increment[at]));
-        }
     lanes.low15 = _mm256_set1_epi16(0x7fff);
     lanes.magic = _mm256_set1_epi16(static_cast<short>(remainder.magic));
     lanes.m = _mm256_set1_epi16(static_cast<short>(remainder.m));
@@ -159,15 +151,20 @@ __attribute__((target("avx2"))) NarrowLanes MakeNarrowLanes(Remainder remainder)
     return lanes;
 }
 
+// The high halves of the states of eight draws from draw `at` on.
+__attribute__((target("avx2"))) inline __m256i HighHalvesAhead(__m256i from, size_t at) {
+    const __m256i mul = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.multiplier[at]));
+    const __m256i inc = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&kJump.increment[at]));
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mul, from), inc), 16);
+}
+
 // The sum of a run's remainders from the state.
 __attribute__((target("avx2"))) inline int32_t NarrowRunSum(const NarrowLanes& lanes, uint32_t state) {
     const __m256i from = _mm256_set1_epi32(static_cast<int>(state));
     __m256i sum = _mm256_setzero_si256();
     for (size_t b = 0; b < 4; ++b) {
-        const __m256i first = _mm256_srli_epi32(
-            _mm256_add_epi32(_mm256_mullo_epi32(lanes.multiplier[b][0], from), lanes.increment[b][0]), 16);
-        const __m256i second = _mm256_srli_epi32(
-            _mm256_add_epi32(_mm256_mullo_epi32(lanes.multiplier[b][1], from), lanes.increment[b][1]), 16);
+        const __m256i first = HighHalvesAhead(from, 1 + 16 * b);
+        const __m256i second = HighHalvesAhead(from, 9 + 16 * b);
         // The lanes come out of order, which a sum does not mind.
         const __m256i v = _mm256_and_si256(_mm256_packus_epi32(first, second), lanes.low15);
         const __m256i q = _mm256_srl_epi16(_mm256_mulhi_epu16(v, lanes.magic), lanes.shift);
