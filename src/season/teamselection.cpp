@@ -464,11 +464,16 @@ void CompleteClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t c
 }
 
 int16_t AllShirtsAssigned(int16_t club, int16_t n) {
-    for (int32_t shirt = 1; shirt <= n; ++shirt) {
-        bool held = false;
-        for (int16_t p : SquadList)
-            if (p >= 0 && GetPlayerClub(p) == club && GetPlayerShirt(p) == shirt) held = true;
-        if (!held) return -1;
+    if (n < 1) return 0;
+    // One pass over the list marks the shirts held; a shirt beyond it is never held.
+    if (n > kSquadListSize) return -1;
+    std::array<bool, kSquadListSize + 1> held{};
+    for (int16_t p : SquadList) {
+        if (p < 0 || GetPlayerClub(p) != club) continue;
+        const int32_t shirt = GetPlayerShirt(p);
+        if (shirt >= 1 && shirt <= n) held[static_cast<size_t>(shirt)] = true;
     }
+    for (int32_t shirt = 1; shirt <= n; ++shirt)
+        if (!held[static_cast<size_t>(shirt)]) return -1;
     return 0;
 }

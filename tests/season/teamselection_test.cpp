@@ -581,6 +581,22 @@ TEST_F(SquadSelectionTest, AWholeTeamAndItsSubstitutes) {
     }
 }
 
+TEST_F(SquadSelectionTest, AllShirtsAssignedOnlyByTheClubsPlayers) {
+    SelectClubTeam(kClub, 3, kSelectForSquad, 0);
+    for (int16_t n : {-1, 0, 1, 14}) EXPECT_EQ(AllShirtsAssigned(kClub, n), 0) << n;
+    for (int16_t n : {15, 32, 33, 100}) EXPECT_EQ(AllShirtsAssigned(kClub, n), -1) << n;
+    EXPECT_EQ(AllShirtsAssigned(kClub + 1, 1), -1) << "another club's list";
+    // Shirt 15 on a player of another club in the list is none of the club's.
+    const int16_t stranger = AddPlayer({6, 3, 40}, kClub + 1);
+    SetPlayerShirt(stranger, 15);
+    auto at = std::find(SquadList.begin(), SquadList.end(), int16_t{-1});
+    ASSERT_NE(at, SquadList.end());
+    *at = stranger;
+    EXPECT_EQ(AllShirtsAssigned(kClub, 15), -1);
+    SetPlayerClub(stranger, kClub);
+    EXPECT_EQ(AllShirtsAssigned(kClub, 15), 0);
+}
+
 TEST_F(SquadSelectionTest, TheCaptainComesFromTheEleven) {
     for (int16_t p : squad_) SetPlayerExp(p, 1);
     SetPlayerExp(squad_[18], 63); // he sits on the bench
