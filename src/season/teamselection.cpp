@@ -1,5 +1,7 @@
 #include "season/teamselection.h"
 
+#include <bit>
+
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/dataerror.h"
@@ -235,8 +237,10 @@ int32_t SkillScore(Candidate& c, int16_t position) {
     const auto bit = static_cast<uint16_t>(1u << place);
     if ((c.scoredPositions & bit) != 0) return c.scores[place];
     const auto unread = static_cast<uint16_t>(ColumnsOfPosition()[place] & ~c.readColumns);
-    for (size_t k = 0; k < kScoreStats.size(); ++k)
-        if ((unread >> k & 1u) != 0) c.stats[k] = GetPlayerStat(c.player, kScoreStats[k]);
+    for (unsigned m = unread; m != 0; m &= m - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(m));
+        c.stats[k] = GetPlayerStat(c.player, kScoreStats[k]);
+    }
     c.readColumns |= unread;
     int32_t s = SelectionSkillSum(c.stats, position);
     s = s / 70 * (c.morale + 10);
@@ -323,7 +327,12 @@ SelectionStats ReadSelectionStats(int16_t player) {
 int32_t SelectionSkillSum(const SelectionStats& stats, int16_t position) {
     const auto& weights = SelectionWeights[static_cast<size_t>(position)];
     int32_t s = 20 * stats[kSelectionColumns];
-    for (size_t k = 0; k < weights.size(); ++k) s += weights[k] * stats[k];
+    // Only the columns the position weighs add to the sum.
+    for (unsigned m = ColumnsOfPosition()[static_cast<size_t>(position)] & ~(1u << kStaminaColumn); m != 0;
+         m &= m - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(m));
+        s += weights[k] * stats[k];
+    }
     return s;
 }
 
