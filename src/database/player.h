@@ -154,3 +154,9 @@ int32_t GetPlayerLoanClub(int16_t player);
 // players that reads only their club fields. A player beyond the records ends the run as
 // GetPlayerClub does.
 int16_t NextPlayerOfClub(int32_t club, int32_t from);
+// The walk reads a copy of every player's club that SetPlayerClub keeps in step. Whatever writes
+// player records whole (a load, a clearing, a copy put back) calls this after; a change of
+// FullPlayerCount or PlayerTotal is noticed by the walk itself.
+void RebuildPlayerClubShadow();
+// Whether the copy the next walk reads matches the records (for the tests that keep it honest).
+bool PlayerClubShadowInStep();
