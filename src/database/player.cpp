@@ -262,8 +262,10 @@ bool HasPermRecord(int player) {
     Write(PlayerPermRecords[player], f.bits, static_cast<uint32_t>(value));
 }
 
-// Ends the run for a negative player or one beyond the total; true for a full player.
-bool CheckPlayer(int16_t player, const char* negativeMessage, const char* name) {
+// Ends the run for a negative player or one beyond the total; true for a full player. Inlined, as
+// the field helpers are: the getters that use it are called millions of times a season.
+[[gnu::always_inline]] inline bool CheckPlayer(int16_t player, const char* negativeMessage,
+                                               const char* name) {
     if (player < 0) DataError(negativeMessage, player);
     if (IsFullPlayer(player)) return true;
     if (ExtraSlot(player) < 0) DataError(kBeyondGet, name, player);
@@ -272,7 +274,8 @@ bool CheckPlayer(int16_t player, const char* negativeMessage, const char* name) 
 
 // Ends the run for a negative player (with the setter's message and the value) or one beyond the
 // total; the player's ExtraPlayerRecord slot, or -1 for a full player.
-int SetterSlot(int16_t player, int32_t value, const char* negativeMessage, const char* name) {
+[[gnu::always_inline]] inline int SetterSlot(int16_t player, int32_t value, const char* negativeMessage,
+                                             const char* name) {
     if (player < 0) DataError(negativeMessage, value, player);
     if (IsFullPlayer(player)) return -1;
     int slot = ExtraSlot(player);
@@ -484,13 +487,14 @@ void SetPlayerPosition(int16_t player, int32_t value) {
 
 int32_t GetPlayerPositionOrManager(int16_t player) {
     if (player < 0) DataError(kPosition.getMessage, player);
-    if (GetPlayerManager(player)) return 13;
-    return GetPlayerPosition(player);
+    if (GetField(player, kManager)) return 13;
+    return GetPerm(player, kPosition);
 }
 
 int32_t IsPlayerUnderSusp(int16_t player) {
     if (!CheckPlayer(player, "Trying to find if neg player is under susp : '%d'", "Susp")) return 0;
-    return GetPlayerBanwait(player) ? 0 : GetPlayerSusp(player);
+    const PlayerRecord& record = PlayerRecords[static_cast<size_t>(player)];
+    return Read(record, kBanwait.bits) ? 0 : static_cast<int32_t>(Read(record, kSusp.bits));
 }
 
 void ChangePlayerMorale(int16_t player, int32_t percentage) {

@@ -35,19 +35,21 @@ struct FormTally {
     int32_t lost = 0;
 };
 
-// The club's played competitive matches before today, no more than window - 1 days back.
+// The club's played competitive matches before today, no more than window - 1 days back. Every
+// club's review reads the whole table, so the records are read in place: the index is always a
+// fixture, and the club is tested first as the rarest condition (the tests only read).
 FormTally TallyForm(int16_t club, int32_t window) {
     FormTally t;
     const int32_t today = SeasonCalendar.DayNo;
-    for (int16_t i = 0; i < kFixtureCount; ++i) {
-        const int32_t day = GetFixtureDayNo(i);
-        if (day >= today || !IsCompetitiveCode(GetFixtureComp(i))) continue;
-        if (window != kWholeTable && today - day >= window) continue;
-        const int32_t home = GetFixtureHome(i);
-        const int32_t away = GetFixtureAway(i);
+    for (const FixtureRecord& f : FixtureTable) {
+        const auto home = static_cast<int32_t>(Read(f, FixtureBits::Home));
+        const auto away = static_cast<int32_t>(Read(f, FixtureBits::Away));
         if (home != club && away != club) continue;
-        const int32_t homeGoals = GetFixtureHomeGoals(i);
-        const int32_t awayGoals = GetFixtureAwayGoals(i);
+        const auto day = static_cast<int32_t>(Read(f, FixtureBits::DayNo));
+        if (day >= today || !IsCompetitiveCode(static_cast<int32_t>(Read(f, FixtureBits::Comp)))) continue;
+        if (window != kWholeTable && today - day >= window) continue;
+        const auto homeGoals = static_cast<int32_t>(Read(f, FixtureBits::HomeGoals));
+        const auto awayGoals = static_cast<int32_t>(Read(f, FixtureBits::AwayGoals));
         // A match that was never played has no result to count.
         if (homeGoals == kUnplayedGoals && awayGoals == kUnplayedGoals) continue;
         const int32_t own = home == club ? homeGoals : awayGoals;
