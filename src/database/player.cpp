@@ -497,6 +497,16 @@ int32_t IsPlayerUnderSusp(int16_t player) {
     return Read(record, kBanwait.bits) ? 0 : static_cast<int32_t>(Read(record, kSusp.bits));
 }
 
+PlayerSquadFields GetPlayerSquadFields(int16_t player) {
+    PlayerSquadFields f{GetPlayerPositionOrManager(player), 0};
+    f.position = GetField(player, kTarrowby) ? GetPerm(player, kPosition) : f.role;
+    if (f.position == 13) return f;
+    f.injured = GetField(player, kInFlag) != 0;
+    f.suspension = IsPlayerUnderSusp(player);
+    if (player < FullPlayerCount) f.wage = GetField(player, kWage);
+    return f;
+}
+
 void ChangePlayerMorale(int16_t player, int32_t percentage) {
     if (player < 0) DataError("Trying to change negative player morale: '%d,%d'", percentage, player);
     if (!CheckPlayer(player, "", "Morale")) return;

@@ -147,6 +147,17 @@ int32_t GetPlayerTactic(int16_t player);
 int32_t GetPlayerPositionOrManager(int16_t player);
 // Matches the player must sit out now.
 int32_t IsPlayerUnderSusp(int16_t player);
+// What a squad list asks of a player, read in one call with the getters' own checks, in this order:
+// the position-or-manager, the Tarrowby flag, the Position when the flag is set; and, unless that
+// position is the manager's (13), the injury flag, the suspension and, for a full player, the wage.
+struct PlayerSquadFields {
+    int32_t role;     // GetPlayerPositionOrManager
+    int32_t position; // GetPlayerPosition with the Tarrowby flag, else the role
+    bool injured = false;
+    int32_t suspension = 0; // IsPlayerUnderSusp
+    int32_t wage = 0;       // a full player's GetPlayerWage; 0 for an extra player
+};
+PlayerSquadFields GetPlayerSquadFields(int16_t player);
 void ChangePlayerMorale(int16_t player, int32_t percentage);
 // The club that owns a player on loan.
 int32_t GetPlayerLoanClub(int16_t player);

@@ -49,13 +49,11 @@ struct SquadPlace {
 };
 
 SquadPlace PlaceInSquad(int16_t player) {
-    const int32_t role = GetPlayerPositionOrManager(player);
-    const int32_t position = GetPlayerTarrowby(player) ? GetPlayerPosition(player) : role;
-    if (position == kManagerPosition) return {false, position, false};
-    const bool unavailable = role == kManagerPosition || GetPlayerInFlag(player) ||
-                             IsPlayerUnderSusp(player) > 0 ||
-                             (player < FullPlayerCount && GetPlayerWage(player) == 0);
-    return {true, position, unavailable};
+    const PlayerSquadFields f = GetPlayerSquadFields(player);
+    if (f.position == kManagerPosition) return {false, f.position, false};
+    const bool unavailable = f.role == kManagerPosition || f.injured || f.suspension > 0 ||
+                             (player < FullPlayerCount && f.wage == 0);
+    return {true, f.position, unavailable};
 }
 
 // Calls visit(player) for each player the club holds and each player it has lent out, in

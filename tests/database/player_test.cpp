@@ -272,6 +272,39 @@ TEST_F(PlayerRecordTest, TheClubWalkFollowsEveryWriterOfTheClubs) {
     EXPECT_TRUE(WalkClub(7).empty());
 }
 
+// The squad fields read in one call are the getters' answers, for each kind of player a squad holds.
+TEST_F(PlayerRecordTest, TheSquadFieldsAreTheGettersAnswers) {
+    const int16_t plain = AddFullPlayer({.position = 7});
+    const int16_t manager = AddFullPlayer({.position = 13});
+    const int16_t playingManager = AddFullPlayer({.position = 4});
+    SetPlayerManager(playingManager, 1);
+    SetPlayerTarrowby(playingManager, 1);
+    const int16_t injured = AddFullPlayer({.position = 0});
+    SetPlayerInjFlag(injured, 1);
+    const int16_t banned = AddFullPlayer();
+    SetPlayerSuspension(banned, 3);
+    const int16_t waiting = AddFullPlayer();
+    SetPlayerSuspension(waiting, 2);
+    SetPlayerBanwait(waiting, 1);
+    const int16_t reserve = AddFullPlayer({.wage = 0});
+    const int16_t extra = AddExtraPlayer({.position = 9});
+    for (int16_t p : {plain, manager, playingManager, injured, banned, waiting, reserve, extra}) {
+        SCOPED_TRACE(p);
+        const PlayerSquadFields f = GetPlayerSquadFields(p);
+        EXPECT_EQ(f.role, GetPlayerPositionOrManager(p));
+        EXPECT_EQ(f.position, GetPlayerTarrowby(p) ? GetPlayerPosition(p) : GetPlayerPositionOrManager(p));
+        if (f.position == 13) continue;
+        EXPECT_EQ(f.injured, GetPlayerInFlag(p) != 0);
+        EXPECT_EQ(f.suspension, IsPlayerUnderSusp(p));
+        EXPECT_EQ(f.wage, p < FullPlayerCount ? GetPlayerWage(p) : 0);
+    }
+    EXPECT_EQ(GetPlayerSquadFields(manager).position, 13);
+    EXPECT_EQ(GetPlayerSquadFields(playingManager).position, 4);
+    EXPECT_EQ(GetPlayerSquadFields(banned).suspension, 3);
+    EXPECT_EQ(GetPlayerSquadFields(waiting).suspension, 0);
+    EXPECT_DATA_ERROR(GetPlayerSquadFields(-1), Format("Trying to get Position of neg player : '%d'", -1, 0));
+}
+
 TEST_F(PlayerRecordTest, NextPlayerOfClubBeyondTheRecordsEndsTheRun) {
     AddFullPlayer({.club = 1});
     PlayerTotal = static_cast<uint16_t>(FullPlayerCount + kMaxExtraPlayers + 1);
