@@ -498,6 +498,21 @@ int32_t IsPlayerUnderSusp(int16_t player) {
 }
 
 PlayerSquadFields GetPlayerSquadFields(int16_t player) {
+    // Nearly every player asked about is a full player with both records: one test covers every
+    // check the getters would make, and the fields are read straight from the records. The rest
+    // take the getters' own path, with their errors.
+    if (player >= 0 && IsFullPlayer(player) && HasPermRecord(player)) {
+        const PlayerRecord& record = PlayerRecords[static_cast<size_t>(player)];
+        const auto position =
+            static_cast<int32_t>(Read(PlayerPermRecords[static_cast<size_t>(player)], kPosition.bits));
+        PlayerSquadFields f{Read(record, kManager.bits) ? 13 : position, 0};
+        f.position = Read(record, kTarrowby.bits) ? position : f.role;
+        if (f.position == 13) return f;
+        f.injured = Read(record, kInFlag.bits) != 0;
+        f.suspension = Read(record, kBanwait.bits) ? 0 : static_cast<int32_t>(Read(record, kSusp.bits));
+        f.wage = static_cast<int32_t>(Read(record, kWage.bits));
+        return f;
+    }
     PlayerSquadFields f{GetPlayerPositionOrManager(player), 0};
     f.position = GetField(player, kTarrowby) ? GetPerm(player, kPosition) : f.role;
     if (f.position == 13) return f;
