@@ -135,31 +135,6 @@ int16_t CountAvailablePlayers(int16_t club) {
     return AvailableOf(members, unavailable);
 }
 
-void CountAvailablePlayersOfAllClubs(std::array<int16_t, kClubNumbers>& counts) {
-    std::array<int32_t, kClubNumbers> members{};
-    std::array<int32_t, kClubNumbers> unavailable{};
-    const auto add = [&](int32_t club, bool out) {
-        if (club < 0 || club >= kClubNumbers) return;
-        ++members[static_cast<size_t>(club)];
-        if (out) ++unavailable[static_cast<size_t>(club)];
-    };
-    for (int32_t p = 0; p < PlayerTotal; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        const int32_t club = GetPlayerClub(player);
-        const bool onLoan = GetPlayerOnLoan(player);
-        // A player without a club is in no squad; one on loan is also in the squad of the club that lent him.
-        if ((club < 0 || club >= kClubNumbers) && !onLoan) continue;
-        const SquadPlace place = PlaceInSquad(player);
-        if (!place.listed) continue;
-        add(club, place.unavailable);
-        if (onLoan) {
-            const int32_t lender = GetPlayerLoanClub(player);
-            if (lender != club) add(lender, place.unavailable);
-        }
-    }
-    for (size_t c = 0; c < counts.size(); ++c) counts[c] = AvailableOf(members[c], unavailable[c]);
-}
-
 int16_t getsquadsize(int16_t club) {
     if (club < 0 || club >= kClubNumbers) DataError("Invalid team access in getsquadsize '%d'", club);
     return ClubAvailablePlayers[static_cast<size_t>(club)];
