@@ -36,18 +36,6 @@ struct FormTally {
     int32_t lost = 0;
 };
 
-// A fixture the form counts: competitive, before today, no more than window - 1 days back, and
-// played. Every club's review reads the whole table, so the records are read in place (the index is
-// always a fixture).
-bool CountsForForm(const FixtureRecord& f, int32_t today, int32_t window) {
-    const auto day = static_cast<int32_t>(Read(f, FixtureBits::DayNo));
-    if (day >= today || !IsCompetitiveCode(static_cast<int32_t>(Read(f, FixtureBits::Comp)))) return false;
-    if (window != kWholeTable && today - day >= window) return false;
-    // A match that was never played has no result to count.
-    return Read(f, FixtureBits::HomeGoals) != kUnplayedGoals ||
-           Read(f, FixtureBits::AwayGoals) != kUnplayedGoals;
-}
-
 void AddResult(FormTally& t, int32_t own, int32_t other) {
     t.goalsFor += own;
     t.goalsAgainst += other;
@@ -59,21 +47,36 @@ void AddResult(FormTally& t, int32_t own, int32_t other) {
         ++t.lost;
 }
 
-// The club's counted matches; the club is tested first as the rarest condition.
+// Calls count(record) for each fixture the form counts: competitive and played, before today and no
+// more than window - 1 days back. The table is day-sorted: the window's days lie together, ending
+// before today. The records are read in place, as the index is always a fixture.
+template <typename Count> void ForEachFormFixture(int32_t window, Count count) {
+    const int32_t today = SeasonCalendar.DayNo;
+    const int32_t first = window == kWholeTable ? 0 : FirstFixtureFrom(today - window + 1);
+    for (int32_t i = first; i < kFixtureCount; ++i) {
+        const FixtureRecord& f = FixtureTable[static_cast<size_t>(i)];
+        if (static_cast<int32_t>(Read(f, FixtureBits::DayNo)) >= today) break;
+        if (!IsCompetitiveCode(static_cast<int32_t>(Read(f, FixtureBits::Comp)))) continue;
+        // A match that was never played has no result to count.
+        if (Read(f, FixtureBits::HomeGoals) == kUnplayedGoals &&
+            Read(f, FixtureBits::AwayGoals) == kUnplayedGoals)
+            continue;
+        count(f);
+    }
+}
+
 FormTally TallyForm(int16_t club, int32_t window) {
     FormTally t;
-    const int32_t today = SeasonCalendar.DayNo;
-    for (const FixtureRecord& f : FixtureTable) {
+    ForEachFormFixture(window, [&](const FixtureRecord& f) {
         const auto home = static_cast<int32_t>(Read(f, FixtureBits::Home));
         const auto away = static_cast<int32_t>(Read(f, FixtureBits::Away));
-        if ((home != club && away != club) || !CountsForForm(f, today, window)) continue;
         const auto homeGoals = static_cast<int32_t>(Read(f, FixtureBits::HomeGoals));
         const auto awayGoals = static_cast<int32_t>(Read(f, FixtureBits::AwayGoals));
         if (home == club)
             AddResult(t, homeGoals, awayGoals);
-        else
+        else if (away == club)
             AddResult(t, awayGoals, homeGoals);
-    }
+    });
     return t;
 }
 
@@ -224,9 +227,7 @@ int16_t GetClubFormRating(int16_t club) {
 
 void GetEveryClubFormRating(std::array<int16_t, 256>& ratings) {
     std::array<FormTally, 256> tallies{};
-    const int32_t today = SeasonCalendar.DayNo;
-    for (const FixtureRecord& f : FixtureTable) {
-        if (!CountsForForm(f, today, kFormWindow)) continue;
+    ForEachFormFixture(kFormWindow, [&](const FixtureRecord& f) {
         const auto home = Read(f, FixtureBits::Home);
         const auto away = Read(f, FixtureBits::Away);
         const auto homeGoals = static_cast<int32_t>(Read(f, FixtureBits::HomeGoals));
@@ -234,7 +235,7 @@ void GetEveryClubFormRating(std::array<int16_t, 256>& ratings) {
         AddResult(tallies[home], homeGoals, awayGoals);
         // A club drawn against itself has the match once, as its home side.
         if (away != home) AddResult(tallies[away], awayGoals, homeGoals);
-    }
+    });
     for (size_t c = 0; c < ratings.size(); ++c) ratings[c] = RatingOf(tallies[c]);
 }
 
