@@ -30,6 +30,7 @@ void BM_DailyHealthNation0(benchmark::State& state) {
         // Every day starts from the same list, so that the days measured are alike.
         state.PauseTiming();
         PlayerRecords = players;
+        RebuildPlayerClubShadow();
         InjuryRecords = injuries;
         state.ResumeTiming();
         DailyFatigueAndIllness();

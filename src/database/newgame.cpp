@@ -397,6 +397,7 @@ void ClearGameDatabase() {
     PlayerPermRecords = {};
     FullPlayerCount = 0;
     PlayerTotal = 0;
+    RebuildPlayerClubShadow();
 
     ClubMap.fill(-1);
     ClubRecords = {};

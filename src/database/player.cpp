@@ -1,6 +1,7 @@
 #include "database/player.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "database/club.h"
 #include "database/dataerror.h"
@@ -261,8 +262,10 @@ bool HasPermRecord(int player) {
     Write(PlayerPermRecords[player], f.bits, static_cast<uint32_t>(value));
 }
 
-// Ends the run for a negative player or one beyond the total; true for a full player.
-bool CheckPlayer(int16_t player, const char* negativeMessage, const char* name) {
+// Ends the run for a negative player or one beyond the total; true for a full player. Inlined, as
+// the field helpers are: the getters that use it are called millions of times a season.
+[[gnu::always_inline]] inline bool CheckPlayer(int16_t player, const char* negativeMessage,
+                                               const char* name) {
     if (player < 0) DataError(negativeMessage, player);
     if (IsFullPlayer(player)) return true;
     if (ExtraSlot(player) < 0) DataError(kBeyondGet, name, player);
@@ -271,7 +274,8 @@ bool CheckPlayer(int16_t player, const char* negativeMessage, const char* name) 
 
 // Ends the run for a negative player (with the setter's message and the value) or one beyond the
 // total; the player's ExtraPlayerRecord slot, or -1 for a full player.
-int SetterSlot(int16_t player, int32_t value, const char* negativeMessage, const char* name) {
+[[gnu::always_inline]] inline int SetterSlot(int16_t player, int32_t value, const char* negativeMessage,
+                                             const char* name) {
     if (player < 0) DataError(negativeMessage, value, player);
     if (IsFullPlayer(player)) return -1;
     int slot = ExtraSlot(player);
@@ -313,7 +317,6 @@ PLAYER_FIELD(GetPlayerExperience, SetPlayerExp, kExperience)
 PLAYER_FIELD(GetPlayerMorale, SetPlayerMorale, kMorale)
 PLAYER_FIELD(GetPlayerLoanList, SetPlayerLoanList, kLoanList)
 PLAYER_FIELD(GetPlayerSusp, SetPlayerSuspension, kSusp)
-PLAYER_FIELD(GetPlayerClub, SetPlayerClub, kClub)
 PLAYER_FIELD(GetPlayerReputation, SetPlayerRep, kReputation)
 PLAYER_FIELD(GetPlayerRecuringInjury, SetPlayerRecuringInjury, kRecuringInjury)
 PLAYER_FIELD(GetPlayerCaretaker, SetPlayerCaretaker, kCaretaker)
@@ -484,13 +487,39 @@ void SetPlayerPosition(int16_t player, int32_t value) {
 
 int32_t GetPlayerPositionOrManager(int16_t player) {
     if (player < 0) DataError(kPosition.getMessage, player);
-    if (GetPlayerManager(player)) return 13;
-    return GetPlayerPosition(player);
+    if (GetField(player, kManager)) return 13;
+    return GetPerm(player, kPosition);
 }
 
 int32_t IsPlayerUnderSusp(int16_t player) {
     if (!CheckPlayer(player, "Trying to find if neg player is under susp : '%d'", "Susp")) return 0;
-    return GetPlayerBanwait(player) ? 0 : GetPlayerSusp(player);
+    const PlayerRecord& record = PlayerRecords[static_cast<size_t>(player)];
+    return Read(record, kBanwait.bits) ? 0 : static_cast<int32_t>(Read(record, kSusp.bits));
+}
+
+PlayerSquadFields GetPlayerSquadFields(int16_t player) {
+    // Nearly every player asked about is a full player with both records: one test covers every
+    // check the getters would make, and the fields are read straight from the records. The rest
+    // take the getters' own path, with their errors.
+    if (player >= 0 && IsFullPlayer(player) && HasPermRecord(player)) {
+        const PlayerRecord& record = PlayerRecords[static_cast<size_t>(player)];
+        const auto position =
+            static_cast<int32_t>(Read(PlayerPermRecords[static_cast<size_t>(player)], kPosition.bits));
+        PlayerSquadFields f{Read(record, kManager.bits) ? 13 : position, 0};
+        f.position = Read(record, kTarrowby.bits) ? position : f.role;
+        if (f.position == 13) return f;
+        f.injured = Read(record, kInFlag.bits) != 0;
+        f.suspension = Read(record, kBanwait.bits) ? 0 : static_cast<int32_t>(Read(record, kSusp.bits));
+        f.wage = static_cast<int32_t>(Read(record, kWage.bits));
+        return f;
+    }
+    PlayerSquadFields f{GetPlayerPositionOrManager(player), 0};
+    f.position = GetField(player, kTarrowby) ? GetPerm(player, kPosition) : f.role;
+    if (f.position == 13) return f;
+    f.injured = GetField(player, kInFlag) != 0;
+    f.suspension = IsPlayerUnderSusp(player);
+    if (player < FullPlayerCount) f.wage = GetField(player, kWage);
+    return f;
 }
 
 void ChangePlayerMorale(int16_t player, int32_t percentage) {
@@ -514,56 +543,104 @@ int32_t GetPlayerLoanClub(int16_t player) {
     DataError("Player has loan flag set but no loan club: '%d'", player);
 }
 
+namespace {
+
+// Every player's club byte side by side, by player number: the walk over one club's players reads
+// 10,000 bytes in place of 10,000 records. SetPlayerClub keeps it in step; the writers that replace
+// records whole (a load, the clearing before a new game) call RebuildPlayerClubShadow; and a change
+// of the player counts, which moves the line between full and extra records, rebuilds it before the
+// next walk.
+struct PlayerClubShadow {
+    std::array<uint8_t, kMaxPlayers> club{};
+    uint16_t fullCount = 0; // the counts it was built for
+    uint16_t total = 0;
+    bool built = false;
+};
+PlayerClubShadow g_clubShadow;
+
+// The players the walk looks at: the full records below fullEnd, the extra ones from the
+// full-player count to extraEnd.
+int32_t FullWalkEnd() {
+    return std::min<int32_t>(FullPlayerCount, kMaxFullPlayers);
+}
+int32_t ExtraWalkEnd() {
+    return std::min({static_cast<int32_t>(PlayerTotal), FullPlayerCount + kMaxExtraPlayers, kMaxPlayers});
+}
+
+static_assert(kClub.bits.bit == 0 && kClub.bits.width == 8);
+static_assert(kClub.extraBits.bit == 0 && kClub.extraBits.width == 8);
+constexpr size_t kClubByte = kClub.bits.byte;
+constexpr size_t kExtraClubByte = kClub.extraBits.byte;
+
+void EnsureClubShadow() {
+    if (g_clubShadow.built && g_clubShadow.fullCount == FullPlayerCount && g_clubShadow.total == PlayerTotal)
+        return;
+    RebuildPlayerClubShadow();
+}
+
+// The first player in [from, end) whose shadow byte is the club, or end.
+int32_t FindInShadow(uint8_t club, int32_t from, int32_t end) {
+    if (from >= end) return std::max(from, end);
+    const uint8_t* base = g_clubShadow.club.data();
+    const void* hit = std::memchr(base + from, club, static_cast<size_t>(end - from));
+    return hit ? static_cast<int32_t>(static_cast<const uint8_t*>(hit) - base) : end;
+}
+
+} // namespace
+
+int32_t GetPlayerClub(int16_t player) {
+    return GetField(player, kClub);
+}
+
+void SetPlayerClub(int16_t player, int32_t value) {
+    SetField(player, value, kClub);
+    // Read back: the field as stored, whether full or extra record (a negative player stores nothing).
+    if (player >= 0 && player < kMaxPlayers)
+        g_clubShadow.club[static_cast<size_t>(player)] = static_cast<uint8_t>(GetField(player, kClub));
+}
+
+void RebuildPlayerClubShadow() {
+    g_clubShadow.club.fill(0);
+    const int32_t fullEnd = FullWalkEnd();
+    for (int32_t p = 0; p < fullEnd; ++p)
+        g_clubShadow.club[static_cast<size_t>(p)] = PlayerRecords[static_cast<size_t>(p)][kClubByte];
+    for (int32_t p = FullPlayerCount; p < ExtraWalkEnd(); ++p)
+        g_clubShadow.club[static_cast<size_t>(p)] =
+            ExtraPlayerRecords[static_cast<size_t>(p - FullPlayerCount)][kExtraClubByte];
+    g_clubShadow.fullCount = FullPlayerCount;
+    g_clubShadow.total = PlayerTotal;
+    g_clubShadow.built = true;
+}
+
+bool PlayerClubShadowInStep() {
+    EnsureClubShadow();
+    const int32_t fullEnd = FullWalkEnd();
+    for (int32_t p = 0; p < fullEnd; ++p)
+        if (g_clubShadow.club[static_cast<size_t>(p)] != PlayerRecords[static_cast<size_t>(p)][kClubByte])
+            return false;
+    for (int32_t p = FullPlayerCount; p < ExtraWalkEnd(); ++p)
+        if (g_clubShadow.club[static_cast<size_t>(p)] !=
+            ExtraPlayerRecords[static_cast<size_t>(p - FullPlayerCount)][kExtraClubByte])
+            return false;
+    return true;
+}
+
 int16_t NextPlayerOfClub(int32_t club, int32_t from) {
     if (from < 0) from = 0;
-    const int32_t fullEnd = std::min<int32_t>(FullPlayerCount, kMaxFullPlayers);
-    // The club is a whole byte of the record, so the walk compares bytes; a club beyond a byte's
-    // range holds no full player.
-    static_assert(kClub.bits.bit == 0 && kClub.bits.width == 8);
-    constexpr size_t kClubByte = kClub.bits.byte;
-    if (club >= 0 && club <= 255) {
-        const auto wanted = static_cast<uint8_t>(club);
-        const auto holds = [wanted](int32_t p) -> int {
-            return PlayerRecords[static_cast<size_t>(p)][kClubByte] == wanted ? 1 : 0;
-        };
-        int32_t full = from;
-        // Eight records a step with one branch: most players belong to other clubs.
-        for (; full + 8 <= fullEnd; full += 8) {
-            if ((holds(full) | holds(full + 1) | holds(full + 2) | holds(full + 3) | holds(full + 4) |
-                 holds(full + 5) | holds(full + 6) | holds(full + 7)) == 0)
-                continue;
-            for (int32_t p = full;; ++p)
-                if (holds(p)) return static_cast<int16_t>(p);
-        }
-        for (; full < fullEnd; ++full)
-            if (holds(full)) return static_cast<int16_t>(full);
+    EnsureClubShadow();
+    const int32_t fullEnd = FullWalkEnd();
+    const int32_t extraEnd = ExtraWalkEnd();
+    // A club beyond a byte's range holds no player.
+    const bool byteClub = club >= 0 && club <= 255;
+    const auto wanted = static_cast<uint8_t>(club);
+    if (byteClub) {
+        const int32_t full = FindInShadow(wanted, from, fullEnd);
+        if (full < fullEnd) return static_cast<int16_t>(full);
     }
-    // The bounds of the extra records are tested once, not for every player.
-    const int32_t extraEnd =
-        std::min({static_cast<int32_t>(PlayerTotal), FullPlayerCount + kMaxExtraPlayers, kMaxPlayers});
     int32_t p = std::max(from, fullEnd);
     if (p >= FullPlayerCount) {
-        static_assert(kClub.extraBits.bit == 0 && kClub.extraBits.width == 8);
-        constexpr size_t kExtraClubByte = kClub.extraBits.byte;
-        if (club >= 0 && club <= 255) {
-            const auto wanted = static_cast<uint8_t>(club);
-            const auto holds = [wanted](int32_t q) -> int {
-                return ExtraPlayerRecords[static_cast<size_t>(q - FullPlayerCount)][kExtraClubByte] == wanted
-                           ? 1
-                           : 0;
-            };
-            for (; p + 8 <= extraEnd; p += 8) {
-                if ((holds(p) | holds(p + 1) | holds(p + 2) | holds(p + 3) | holds(p + 4) | holds(p + 5) |
-                     holds(p + 6) | holds(p + 7)) == 0)
-                    continue;
-                for (;; ++p)
-                    if (holds(p)) return static_cast<int16_t>(p);
-            }
-            for (; p < extraEnd; ++p)
-                if (holds(p)) return static_cast<int16_t>(p);
-        } else {
-            p = std::max(p, extraEnd);
-        }
+        p = byteClub ? FindInShadow(wanted, p, extraEnd) : std::max(p, extraEnd);
+        if (p < extraEnd) return static_cast<int16_t>(p);
     }
     if (p < PlayerTotal) DataError(kBeyondGet, kClub.name, p);
     return -1;

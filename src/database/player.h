@@ -147,6 +147,17 @@ int32_t GetPlayerTactic(int16_t player);
 int32_t GetPlayerPositionOrManager(int16_t player);
 // Matches the player must sit out now.
 int32_t IsPlayerUnderSusp(int16_t player);
+// What a squad list asks of a player, read in one call with the getters' own checks, in this order:
+// the position-or-manager, the Tarrowby flag, the Position when the flag is set; and, unless that
+// position is the manager's (13), the injury flag, the suspension and, for a full player, the wage.
+struct PlayerSquadFields {
+    int32_t role;     // GetPlayerPositionOrManager
+    int32_t position; // GetPlayerPosition with the Tarrowby flag, else the role
+    bool injured = false;
+    int32_t suspension = 0; // IsPlayerUnderSusp
+    int32_t wage = 0;       // a full player's GetPlayerWage; 0 for an extra player
+};
+PlayerSquadFields GetPlayerSquadFields(int16_t player);
 void ChangePlayerMorale(int16_t player, int32_t percentage);
 // The club that owns a player on loan.
 int32_t GetPlayerLoanClub(int16_t player);
@@ -154,3 +165,9 @@ int32_t GetPlayerLoanClub(int16_t player);
 // players that reads only their club fields. A player beyond the records ends the run as
 // GetPlayerClub does.
 int16_t NextPlayerOfClub(int32_t club, int32_t from);
+// The walk reads a copy of every player's club that SetPlayerClub keeps in step. Whatever writes
+// player records whole (a load, a clearing, a copy put back) calls this after; a change of
+// FullPlayerCount or PlayerTotal is noticed by the walk itself.
+void RebuildPlayerClubShadow();
+// Whether the copy the next walk reads matches the records (for the tests that keep it honest).
+bool PlayerClubShadowInStep();

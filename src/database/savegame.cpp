@@ -472,6 +472,8 @@ void CommitBlocks(SaveBlockList list, const StagedBlocks& staged) {
         ByteReader r(staged.Block(i));
         list[i].read(r);
     }
+    // The blocks may have replaced player records whole.
+    RebuildPlayerClubShadow();
 }
 
 // ---------------------------------------------------------------------------------------------------

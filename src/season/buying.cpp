@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "database/attributes.h"
 #include "database/club.h"
@@ -83,15 +82,18 @@ int16_t AgedRating(int16_t player) {
     return static_cast<int16_t>(rating);
 }
 
-// The available players of every club, counted once in a search when first needed.
+// The available players of a club, counted once in a search when first needed (a search moves
+// nobody). Only the few clubs of the candidates that come that far are counted.
 struct SquadCounts {
-    std::optional<std::array<int16_t, kClubNumbers>> counts;
+    std::array<int16_t, kClubNumbers> counts{};
+    std::array<bool, kClubNumbers> counted{};
     int16_t Of(int32_t club) {
-        if (!counts) {
-            counts.emplace();
-            CountAvailablePlayersOfAllClubs(*counts);
+        const auto c = static_cast<size_t>(club);
+        if (!counted[c]) {
+            counts[c] = CountAvailablePlayers(static_cast<int16_t>(club));
+            counted[c] = true;
         }
-        return (*counts)[static_cast<size_t>(club)];
+        return counts[c];
     }
 };
 

@@ -21,6 +21,7 @@ int16_t ClubStrengthCount = 0;
 namespace {
 
 constexpr int32_t kWholeTable = -1;
+constexpr int32_t kFormWindow = 31;
 constexpr int16_t kNewsBadAtmosphere = 119;
 constexpr int16_t kNewsBadBoyListed = 145;
 constexpr int32_t kOutlookMirror = 200;
@@ -35,45 +36,61 @@ struct FormTally {
     int32_t lost = 0;
 };
 
-// The club's played competitive matches before today, no more than window - 1 days back.
+void AddResult(FormTally& t, int32_t own, int32_t other) {
+    t.goalsFor += own;
+    t.goalsAgainst += other;
+    if (own > other)
+        ++t.won;
+    else if (own == other)
+        ++t.drawn;
+    else
+        ++t.lost;
+}
+
+// Calls count(record) for each fixture the form counts: competitive and played, before today and no
+// more than window - 1 days back. The table is day-sorted: the window's days lie together, ending
+// before today. The records are read in place, as the index is always a fixture.
+template <typename Count> void ForEachFormFixture(int32_t window, Count count) {
+    const int32_t today = SeasonCalendar.DayNo;
+    const int32_t first = window == kWholeTable ? 0 : FirstFixtureFrom(today - window + 1);
+    for (int32_t i = first; i < kFixtureCount; ++i) {
+        const FixtureRecord& f = FixtureTable[static_cast<size_t>(i)];
+        if (static_cast<int32_t>(Read(f, FixtureBits::DayNo)) >= today) break;
+        if (!IsCompetitiveCode(static_cast<int32_t>(Read(f, FixtureBits::Comp)))) continue;
+        // A match that was never played has no result to count.
+        if (Read(f, FixtureBits::HomeGoals) == kUnplayedGoals &&
+            Read(f, FixtureBits::AwayGoals) == kUnplayedGoals)
+            continue;
+        count(f);
+    }
+}
+
 FormTally TallyForm(int16_t club, int32_t window) {
     FormTally t;
-    const int32_t today = SeasonCalendar.DayNo;
-    // The table is day-sorted: the window's days lie together, ending before today.
-    const int32_t first = window == kWholeTable ? 0 : FirstFixtureFrom(today - window + 1);
-    for (auto i = static_cast<int16_t>(first); i < kFixtureCount; ++i) {
-        const int32_t day = GetFixtureDayNo(i);
-        if (day >= today) break;
-        if (!IsCompetitiveCode(GetFixtureComp(i))) continue;
-        const int32_t home = GetFixtureHome(i);
-        const int32_t away = GetFixtureAway(i);
-        if (home != club && away != club) continue;
-        const int32_t homeGoals = GetFixtureHomeGoals(i);
-        const int32_t awayGoals = GetFixtureAwayGoals(i);
-        // A match that was never played has no result to count.
-        if (homeGoals == kUnplayedGoals && awayGoals == kUnplayedGoals) continue;
-        const int32_t own = home == club ? homeGoals : awayGoals;
-        const int32_t other = home == club ? awayGoals : homeGoals;
-        t.goalsFor += own;
-        t.goalsAgainst += other;
-        if (own > other)
-            ++t.won;
-        else if (own == other)
-            ++t.drawn;
-        else
-            ++t.lost;
-    }
+    ForEachFormFixture(window, [&](const FixtureRecord& f) {
+        const auto home = static_cast<int32_t>(Read(f, FixtureBits::Home));
+        const auto away = static_cast<int32_t>(Read(f, FixtureBits::Away));
+        const auto homeGoals = static_cast<int32_t>(Read(f, FixtureBits::HomeGoals));
+        const auto awayGoals = static_cast<int32_t>(Read(f, FixtureBits::AwayGoals));
+        if (home == club)
+            AddResult(t, homeGoals, awayGoals);
+        else if (away == club)
+            AddResult(t, awayGoals, homeGoals);
+    });
     return t;
 }
 
-int16_t FormRating(int16_t club, int32_t window) {
-    const FormTally t = TallyForm(club, window);
+int16_t RatingOf(const FormTally& t) {
     const int32_t n = t.won + t.drawn + t.lost;
     const int32_t g =
         t.goalsFor + t.goalsAgainst == 0 ? 0 : 2 * ((100 / n) * (t.goalsFor - t.goalsAgainst) / n);
     const int32_t w = n == 0 ? 0 : (t.won - t.lost) * 120 / n;
     const int32_t r = std::min(g + 200 + w, 400);
     return static_cast<int16_t>(std::max(r * 60 / 400, 0));
+}
+
+int16_t FormRating(int16_t club, int32_t window) {
+    return RatingOf(TallyForm(club, window));
 }
 
 int32_t Outlook(int16_t player) {
@@ -205,7 +222,21 @@ int16_t BoardLetterKind(int16_t form, int32_t band) {
 } // namespace
 
 int16_t GetClubFormRating(int16_t club) {
-    return FormRating(club, 31);
+    return FormRating(club, kFormWindow);
+}
+
+void GetEveryClubFormRating(std::array<int16_t, 256>& ratings) {
+    std::array<FormTally, 256> tallies{};
+    ForEachFormFixture(kFormWindow, [&](const FixtureRecord& f) {
+        const auto home = Read(f, FixtureBits::Home);
+        const auto away = Read(f, FixtureBits::Away);
+        const auto homeGoals = static_cast<int32_t>(Read(f, FixtureBits::HomeGoals));
+        const auto awayGoals = static_cast<int32_t>(Read(f, FixtureBits::AwayGoals));
+        AddResult(tallies[home], homeGoals, awayGoals);
+        // A club drawn against itself has the match once, as its home side.
+        if (away != home) AddResult(tallies[away], awayGoals, homeGoals);
+    });
+    for (size_t c = 0; c < ratings.size(); ++c) ratings[c] = RatingOf(tallies[c]);
 }
 
 int16_t GetClubRecentFormRating(int16_t club) {

@@ -24,6 +24,9 @@ constexpr std::array<int32_t, 5> FinanceRatingDivisor = {300000, 100000, 30000, 
 int16_t GetClubFormRating(int16_t club);
 int16_t GetClubRecentFormRating(int16_t club);
 int16_t GetClubSeasonFormRating(int16_t club);
+// GetClubFormRating of every club number a fixture can hold, from one reading of the table: for a
+// pass over many clubs in which no fixture changes.
+void GetEveryClubFormRating(std::array<int16_t, 256>& ratings);
 // 0 .. 24, about 12 where the strength table expects the club; 12 while the table is empty.
 int16_t GetClubLeaguePosRating(int16_t club);
 // 0 .. 16: the balance against the division's yardstick; 0 in debt or outside divisions 0 .. 4.

@@ -1,6 +1,7 @@
 #include "season/managers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "database/attributes.h"
 #include "database/club.h"
@@ -155,10 +156,13 @@ void LookForManager(int16_t club, int16_t manager) {
 }
 
 // An ambitious manager of a computer club doing better than its strength but out of form may go.
-bool ManagerResigns(int16_t club, int16_t manager) {
+// The review's form ratings of every club, read once for the pass (no review changes a fixture).
+using FormRatings = std::array<int16_t, 256>;
+
+bool ManagerResigns(int16_t club, int16_t manager, const FormRatings& forms) {
     const int32_t pct = Percent(GetPlayerReputation(manager));
     if (pct <= GetClubRep(club) || pct <= 10 || GetClubControl(club) != 0) return false;
-    const int16_t form = GetClubFormRating(club);
+    const int16_t form = forms[static_cast<size_t>(club)];
     const int16_t place = GetClubLeaguePosRating(club);
     if (place < 15 || form >= 45) return false;
     // A low-spirited manager at a big club could make the range empty: then he goes.
@@ -170,10 +174,11 @@ bool ManagerResigns(int16_t club, int16_t manager) {
     return true;
 }
 
-void ReviewManager(int16_t club, int16_t manager) {
+void ReviewManager(int16_t club, int16_t manager, const FormRatings& forms) {
     const bool playing = GetPlayerTarrowby(manager) != 0;
     const bool computerRecord = manager > kNoClubManager && !playing;
-    const int32_t score = GetClubLeaguePosRating(club) + GetClubFormRating(club) + GetClubFinanceRating(club);
+    const int32_t score =
+        GetClubLeaguePosRating(club) + forms[static_cast<size_t>(club)] + GetClubFinanceRating(club);
     if (score > 70) {
         if (computerRecord) SetPlayerApps(manager, 2 * (63 - GetPlayerReputation(manager)));
         return;
@@ -198,14 +203,14 @@ void ReviewManager(int16_t club, int16_t manager) {
     if (!playing) SetPlayerApps(manager, 1);
 }
 
-void VisitClub(int16_t club) {
+void VisitClub(int16_t club, const FormRatings& forms) {
     const int16_t manager = FindClubManager(club);
     SquadManager = manager;
     if (manager == kNoClubManager || GetPlayerCaretaker(manager)) {
         LookForManager(club, manager);
         return;
     }
-    if (ManagerResigns(club, manager)) return;
+    if (ManagerResigns(club, manager, forms)) return;
 
     // The weeks to the next review; a human manager's come from the day of the month.
     int32_t weeks = manager < kHumanManagerRecords ? SeasonCalendar.DayOfMonth % 7 : GetPlayerApps(manager);
@@ -214,7 +219,7 @@ void VisitClub(int16_t club) {
         if (!GetPlayerTarrowby(manager)) SetPlayerApps(manager, weeks);
         return;
     }
-    ReviewManager(club, manager);
+    ReviewManager(club, manager, forms);
 }
 
 JobApplicationEntry* CurrentApplication() {
@@ -243,8 +248,14 @@ void ManagerLeavesClub(int16_t manager, int16_t club) {
 
 void ReviewClubManagers() {
     SackedManager = 0;
-    for (int16_t club = 0; club < kClubNumbers; ++club)
-        if (club % kDaysPerWeek == SeasonCalendar.Weekday && IsLeagueClub(club)) VisitClub(club);
+    FormRatings forms{};
+    bool formsRead = false;
+    for (int16_t club = 0; club < kClubNumbers; ++club) {
+        if (club % kDaysPerWeek != SeasonCalendar.Weekday || !IsLeagueClub(club)) continue;
+        if (!formsRead) GetEveryClubFormRating(forms);
+        formsRead = true;
+        VisitClub(club, forms);
+    }
 }
 
 int16_t FindNewManager(int16_t club) {

@@ -49,13 +49,11 @@ struct SquadPlace {
 };
 
 SquadPlace PlaceInSquad(int16_t player) {
-    const int32_t role = GetPlayerPositionOrManager(player);
-    const int32_t position = GetPlayerTarrowby(player) ? GetPlayerPosition(player) : role;
-    if (position == kManagerPosition) return {false, position, false};
-    const bool unavailable = role == kManagerPosition || GetPlayerInFlag(player) ||
-                             IsPlayerUnderSusp(player) > 0 ||
-                             (player < FullPlayerCount && GetPlayerWage(player) == 0);
-    return {true, position, unavailable};
+    const PlayerSquadFields f = GetPlayerSquadFields(player);
+    if (f.position == kManagerPosition) return {false, f.position, false};
+    const bool unavailable = f.role == kManagerPosition || f.injured || f.suspension > 0 ||
+                             (player < FullPlayerCount && f.wage == 0);
+    return {true, f.position, unavailable};
 }
 
 // Calls visit(player) for each player the club holds and each player it has lent out, in
@@ -135,31 +133,6 @@ int16_t CountAvailablePlayers(int16_t club) {
         if (place.unavailable) ++unavailable;
     });
     return AvailableOf(members, unavailable);
-}
-
-void CountAvailablePlayersOfAllClubs(std::array<int16_t, kClubNumbers>& counts) {
-    std::array<int32_t, kClubNumbers> members{};
-    std::array<int32_t, kClubNumbers> unavailable{};
-    const auto add = [&](int32_t club, bool out) {
-        if (club < 0 || club >= kClubNumbers) return;
-        ++members[static_cast<size_t>(club)];
-        if (out) ++unavailable[static_cast<size_t>(club)];
-    };
-    for (int32_t p = 0; p < PlayerTotal; ++p) {
-        const auto player = static_cast<int16_t>(p);
-        const int32_t club = GetPlayerClub(player);
-        const bool onLoan = GetPlayerOnLoan(player);
-        // A player without a club is in no squad; one on loan is also in the squad of the club that lent him.
-        if ((club < 0 || club >= kClubNumbers) && !onLoan) continue;
-        const SquadPlace place = PlaceInSquad(player);
-        if (!place.listed) continue;
-        add(club, place.unavailable);
-        if (onLoan) {
-            const int32_t lender = GetPlayerLoanClub(player);
-            if (lender != club) add(lender, place.unavailable);
-        }
-    }
-    for (size_t c = 0; c < counts.size(); ++c) counts[c] = AvailableOf(members[c], unavailable[c]);
 }
 
 int16_t getsquadsize(int16_t club) {

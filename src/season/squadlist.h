@@ -31,10 +31,8 @@ void BuildSquadList(int16_t club);
 bool IsSquadMember(int16_t player);
 // The club's available players as last counted; a club outside 0 .. 249 ends the run.
 int16_t getsquadsize(int16_t club);
-// The club's available players as BuildSquadList would count them now, the SquadList left as it is;
-// and the same for every club at once.
+// The club's available players as BuildSquadList would count them now, the SquadList left as it is.
 int16_t CountAvailablePlayers(int16_t club);
-void CountAvailablePlayersOfAllClubs(std::array<int16_t, kClubNumbers>& counts);
 // The club's first manager (player 4 aside), else its first playing manager, else kNoClubManager.
 int16_t FindClubManager(int16_t club);
 // FindClubManager of every club at once.

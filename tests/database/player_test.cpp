@@ -203,8 +203,7 @@ TEST_F(PlayerRecordTest, LoanClubIsTheFirstLoanOfThePlayer) {
     EXPECT_EQ(GetPlayerLoanClub(p), 9);
 }
 
-// The walk steps over full players four at a time: club 7's players sit at every place of a step,
-// in the part left over at the end of the full players and among the extra players.
+// Club 7's players sit among the first full players, at the end of them and among the extra players.
 TEST_F(PlayerRecordTest, NextPlayerOfClubWalksFullThenExtraPlayers) {
     const int16_t fullClubs[] = {7, 8, 8, 8, 8, 7, 8, 8, 8, 8, 7, 8, 8, 8, 8, 7, 8, 7, 7, 8, 7};
     const int16_t extraClubs[] = {8, 7, 8, 7};
@@ -227,6 +226,83 @@ TEST_F(PlayerRecordTest, NextPlayerOfClubWalksFullThenExtraPlayers) {
     EXPECT_EQ(NextPlayerOfClub(7, 25), -1);
     EXPECT_EQ(NextPlayerOfClub(9, 0), -1);
     EXPECT_EQ(NextPlayerOfClub(-1, 0), -1);
+}
+
+std::vector<int16_t> WalkClub(int32_t club) {
+    std::vector<int16_t> walked;
+    for (int16_t p = NextPlayerOfClub(club, 0); p >= 0; p = NextPlayerOfClub(club, p + 1))
+        walked.push_back(p);
+    return walked;
+}
+
+// Every writer of a club field, and what the walk then reads: the setter keeps the copy of the clubs
+// in step, a raw write of the records needs the rebuild, and a change of the player counts (which
+// moves players between the full and extra records) is seen by the walk itself.
+TEST_F(PlayerRecordTest, TheClubWalkFollowsEveryWriterOfTheClubs) {
+    const int16_t a = AddFullPlayer({.club = 7});
+    const int16_t b = AddFullPlayer({.club = 8});
+    const int16_t c = AddFullPlayer({.club = 8});
+    const int16_t e = AddExtraPlayer({.club = 8});
+    EXPECT_TRUE(PlayerClubShadowInStep());
+    EXPECT_EQ(WalkClub(7), (std::vector<int16_t>{a}));
+
+    SetPlayerClub(c, 7);
+    SetPlayerClub(e, 7);
+    EXPECT_EQ(WalkClub(7), (std::vector<int16_t>{a, c, e}));
+    EXPECT_EQ(WalkClub(8), (std::vector<int16_t>{b}));
+    SetPlayerClub(b, 300); // stored as 255
+    EXPECT_EQ(WalkClub(255), (std::vector<int16_t>{b}));
+    SetPlayerClub(-1, 8); // ignored
+    EXPECT_TRUE(WalkClub(8).empty());
+    EXPECT_TRUE(PlayerClubShadowInStep());
+
+    PlayerRecords[static_cast<size_t>(a)][30] = 9;
+    ExtraPlayerRecords[0][2] = 9;
+    EXPECT_FALSE(PlayerClubShadowInStep());
+    RebuildPlayerClubShadow();
+    EXPECT_TRUE(PlayerClubShadowInStep());
+    EXPECT_EQ(WalkClub(9), (std::vector<int16_t>{a, e}));
+
+    // Player c becomes the first extra player: his club is now the extra record's.
+    FullPlayerCount = c;
+    ExtraPlayerRecords[0][2] = 11;
+    ExtraPlayerRecords[1][2] = 11;
+    EXPECT_EQ(WalkClub(11), (std::vector<int16_t>{c, e}));
+    EXPECT_TRUE(PlayerClubShadowInStep());
+    EXPECT_TRUE(WalkClub(7).empty());
+}
+
+// The squad fields read in one call are the getters' answers, for each kind of player a squad holds.
+TEST_F(PlayerRecordTest, TheSquadFieldsAreTheGettersAnswers) {
+    const int16_t plain = AddFullPlayer({.position = 7});
+    const int16_t manager = AddFullPlayer({.position = 13});
+    const int16_t playingManager = AddFullPlayer({.position = 4});
+    SetPlayerManager(playingManager, 1);
+    SetPlayerTarrowby(playingManager, 1);
+    const int16_t injured = AddFullPlayer({.position = 0});
+    SetPlayerInjFlag(injured, 1);
+    const int16_t banned = AddFullPlayer();
+    SetPlayerSuspension(banned, 3);
+    const int16_t waiting = AddFullPlayer();
+    SetPlayerSuspension(waiting, 2);
+    SetPlayerBanwait(waiting, 1);
+    const int16_t reserve = AddFullPlayer({.wage = 0});
+    const int16_t extra = AddExtraPlayer({.position = 9});
+    for (int16_t p : {plain, manager, playingManager, injured, banned, waiting, reserve, extra}) {
+        SCOPED_TRACE(p);
+        const PlayerSquadFields f = GetPlayerSquadFields(p);
+        EXPECT_EQ(f.role, GetPlayerPositionOrManager(p));
+        EXPECT_EQ(f.position, GetPlayerTarrowby(p) ? GetPlayerPosition(p) : GetPlayerPositionOrManager(p));
+        if (f.position == 13) continue;
+        EXPECT_EQ(f.injured, GetPlayerInFlag(p) != 0);
+        EXPECT_EQ(f.suspension, IsPlayerUnderSusp(p));
+        EXPECT_EQ(f.wage, p < FullPlayerCount ? GetPlayerWage(p) : 0);
+    }
+    EXPECT_EQ(GetPlayerSquadFields(manager).position, 13);
+    EXPECT_EQ(GetPlayerSquadFields(playingManager).position, 4);
+    EXPECT_EQ(GetPlayerSquadFields(banned).suspension, 3);
+    EXPECT_EQ(GetPlayerSquadFields(waiting).suspension, 0);
+    EXPECT_DATA_ERROR(GetPlayerSquadFields(-1), Format("Trying to get Position of neg player : '%d'", -1, 0));
 }
 
 TEST_F(PlayerRecordTest, NextPlayerOfClubBeyondTheRecordsEndsTheRun) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,11 @@ TEST_F(ClubFormTest, FormRatesTheResultsOfTheWindow) {
          15},
         // A rout rates 0, not below.
         {"a rout", {{today - 3, kCompLeague, 0, 1, 0, 14}}, 0, 0, 0},
+        {"a club drawn against itself has the match once",
+         {{today - 3, kCompLeague, 0, 0, 2, 0}},
+         60,
+         60,
+         60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +98,12 @@ TEST_F(ClubFormTest, FormRatesTheResultsOfTheWindow) {
         EXPECT_EQ(GetClubFormRating(0), c.form);
         EXPECT_EQ(GetClubRecentFormRating(0), c.recent);
         EXPECT_EQ(GetClubSeasonFormRating(0), c.season);
+        // The one reading for every club gives each club's own.
+        std::array<int16_t, 256> every{};
+        GetEveryClubFormRating(every);
+        for (int16_t club = 0; club < 4; ++club)
+            EXPECT_EQ(every[static_cast<size_t>(club)], GetClubFormRating(club));
+        EXPECT_EQ(every[255], 30);
     }
 }
 
