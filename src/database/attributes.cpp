@@ -65,37 +65,143 @@ void CheckStatPlayer(int16_t player, int16_t k, const char* negative, const char
     if (player >= PlayerTotal) DataError(missing, player, k);
 }
 
-int16_t AbilityStat(int16_t player, int16_t k, int16_t x, const char* negative, const char* missing) {
-    CheckStatPlayer(player, k, negative, missing);
-    if (k < 0 || k > 7) DataError("Accessing as ability: '%d'", k);
+// The record fields the stats are computed from, as their getters give them.
+struct PlayerStatFields {
+    int32_t abilityCurve;
+    int32_t abilityStats;
+    int32_t physicalStats;
+    int32_t personalityStats;
+    int32_t position;
+    int32_t initial;
+    int32_t surname;
+    int32_t age;
+};
+
+// The stats are read millions of times a season, nearly always of a full player: for one
+// (HasFullRecords) each kind reads just its own fields straight from the records, in place of a
+// getter per field that checks the player again.
+int32_t FullBits(int16_t player, Field<kPlayerRecordSize> f) {
+    return static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(player)], f));
+}
+int32_t PermBits(int16_t player, Field<kPlayerPermRecordSize> f) {
+    return static_cast<int32_t>(Read(PlayerPermRecords[static_cast<size_t>(player)], f));
+}
+PlayerStatFields FullAbilityFields(int16_t player) {
+    PlayerStatFields f{};
+    f.abilityCurve = FullBits(player, kFullAbilityCurve);
+    f.position = PermBits(player, kPermPosition);
+    f.abilityStats = FullBits(player, kFullAbilityHigh) * 8 + PermBits(player, kPermAbilityLow);
+    return f;
+}
+PlayerStatFields FullPhysicalFields(int16_t player) {
+    PlayerStatFields f{};
+    f.initial = FullBits(player, kFullInitial);
+    f.surname = PermBits(player, kPermSurname);
+    f.personalityStats = PermBits(player, kPermPersonalityStats);
+    f.position = PermBits(player, kPermPosition);
+    f.physicalStats = FullBits(player, kFullPhysicalStats);
+    f.age = FullBits(player, kFullAge);
+    f.abilityCurve = FullBits(player, kFullAbilityCurve);
+    return f;
+}
+
+// The stats from their fields, the player and the stat number checked. Only a profile or curve row
+// outside its table can still end the run, in this order.
+int16_t AbilityFromFields(int16_t k, int16_t x, const PlayerStatFields& f) {
     int column = kAbilityColumn[static_cast<size_t>(k)];
-    int16_t curve = StatCurveEntry(GetPlayerAbilityCurve(player), column, GetPlayerPosition(player));
-    int32_t row = ProfileRow(GetPlayerAbilityStats(player), "ability");
+    int16_t curve = StatCurveEntry(f.abilityCurve, column, f.position);
+    int32_t row = ProfileRow(f.abilityStats, "ability");
     int32_t stat = AbilityProfileTable[static_cast<size_t>(row)][static_cast<size_t>(column)] +
                    GetAgeCurveValue(curve, x);
     return static_cast<int16_t>(stat > 100 ? 100 : stat);
 }
 
-int16_t PhysicalStat(int16_t player, int16_t k, int16_t age, bool ownAge, const char* missing) {
-    // The curve row comes first, so a negative player ends with the initial's message.
-    int32_t sum = GetPlayerInitial(player) + GetPlayerSurname(player) + GetPlayerPersonalityStats(player);
-    int32_t curveRow = sum & 0xF9;
-    if (player >= PlayerTotal) DataError(missing, player, k);
-    if (k < 8 || k > 14) DataError("Accessing as physical: '%d'", k);
-    int position = GetPlayerPosition(player);
-    int16_t curve = StatCurveEntry(curveRow, kPhysicalColumn[static_cast<size_t>(k - 8)], position);
-    int32_t row = ProfileRow(GetPlayerPhysicalStats(player), "physical");
+int16_t PhysicalFromFields(int16_t k, int16_t age, const PlayerStatFields& f) {
+    int32_t curveRow = (f.initial + f.surname + f.personalityStats) & 0xF9;
+    int16_t curve = StatCurveEntry(curveRow, kPhysicalColumn[static_cast<size_t>(k - 8)], f.position);
+    int32_t row = ProfileRow(f.physicalStats, "physical");
     int32_t base = PhysicalProfileTable[static_cast<size_t>(row)][static_cast<size_t>(k - 8)];
-    int32_t d = GetAgeDeclineValue(curve, ownAge ? static_cast<int16_t>(GetPlayerAge(player)) : age);
+    int32_t d = GetAgeDeclineValue(curve, age);
     int32_t stat;
-    if (k == kStatResilience || (k == kStatAgility && position == 0)) {
+    if (k == kStatResilience || (k == kStatAgility && f.position == 0)) {
         stat = base - d / 4;
     } else if (k == kStatStamina) {
-        stat = base - ((250 - GetPlayerAbilityCurve(player)) * 2 * d) / 250;
+        stat = base - ((250 - f.abilityCurve) * 2 * d) / 250;
     } else {
         stat = base - d;
     }
     return static_cast<int16_t>(stat < 0 ? 0 : stat);
+}
+
+int16_t PersonalityFromFields(int16_t k, const PlayerStatFields& f) {
+    int32_t row = ProfileRow(f.personalityStats, "personality");
+    return PersonalityProfileTable[static_cast<size_t>(row)][static_cast<size_t>(k - 15)];
+}
+
+bool IsAbility(int16_t k) {
+    return k >= 0 && k <= 7;
+}
+bool IsPhysical(int16_t k) {
+    return k >= 8 && k <= 14;
+}
+bool IsPersonality(int16_t k) {
+    return k >= 15 && k <= 21;
+}
+
+// The plain paths: every field through its getter, with the getters' checks and errors. The public
+// stats take them for any player ReadFullPlayerStatFields does not serve, and for a bad stat number.
+int16_t AbilityStat(int16_t player, int16_t k, int16_t x, const char* negative, const char* missing) {
+    CheckStatPlayer(player, k, negative, missing);
+    if (!IsAbility(k)) DataError("Accessing as ability: '%d'", k);
+    PlayerStatFields f{};
+    f.abilityCurve = GetPlayerAbilityCurve(player);
+    f.position = GetPlayerPosition(player);
+    f.abilityStats = GetPlayerAbilityStats(player);
+    return AbilityFromFields(k, x, f);
+}
+
+int16_t AbilityStatX(int16_t player) {
+    if (player >= 0 && player < PlayerTotal)
+        return static_cast<int16_t>((GetPlayerTraining(player) / 2 + GetPlayerCareerApps(player)) / 2);
+    return 0;
+}
+
+int16_t PhysicalStat(int16_t player, int16_t k, int16_t age, bool ownAge, const char* missing) {
+    // The curve row comes first, so a negative player ends with the initial's message.
+    PlayerStatFields f{};
+    f.initial = GetPlayerInitial(player);
+    f.surname = GetPlayerSurname(player);
+    f.personalityStats = GetPlayerPersonalityStats(player);
+    if (player >= PlayerTotal) DataError(missing, player, k);
+    if (!IsPhysical(k)) DataError("Accessing as physical: '%d'", k);
+    f.position = GetPlayerPosition(player);
+    f.physicalStats = GetPlayerPhysicalStats(player);
+    f.age = GetPlayerAge(player);
+    f.abilityCurve = GetPlayerAbilityCurve(player);
+    return PhysicalFromFields(k, ownAge ? static_cast<int16_t>(f.age) : age, f);
+}
+
+int16_t PersonalityStat(int16_t player, int16_t k) {
+    CheckStatPlayer(player, k, "Trying to get Personality stat of negative player : '%d,%d'",
+                    "Trying to get Personality stat of non existent player : '%d,%d'");
+    if (!IsPersonality(k)) DataError("Accessing as personality: '%d'", k);
+    PlayerStatFields f{};
+    f.personalityStats = GetPlayerPersonalityStats(player);
+    return PersonalityFromFields(k, f);
+}
+
+constexpr const char kAbilityNegative[] = "Trying to get Ability stat of negative player : '%d,%d'";
+constexpr const char kAbilityMissing[] = "Trying to get Ability stat of non existent player : '%d,%d'";
+constexpr const char kAbilityPotentialNegative[] =
+    "Trying to get Ability potential stat of negative player : '%d,%d'";
+constexpr const char kAbilityPotentialMissing[] =
+    "Trying to get Ability potential stat of non existent player : '%d,%d'";
+constexpr const char kPhysicalMissing[] = "Trying to get Physical stat of non existent player : '%d,%d'";
+constexpr const char kPhysicalPotentialMissing[] =
+    "Trying to get Physical potential stat of non existent player : '%d,%d'";
+
+int16_t PotentialX(int16_t age) {
+    return static_cast<int16_t>(age * 208 / 2);
 }
 
 int32_t Draw(int32_t n) {
@@ -174,41 +280,52 @@ int16_t GetAgeDeclineValue(int16_t row, int16_t age) {
     return CurveValue(int64_t{age} * 52 * curve[kAgeCurveRate] / 3 - curve[kAgeCurveOffset]);
 }
 
+// Each stat of a full player is computed from fields read in place (FullAbilityFields and the
+// rest) exactly as the plain path computes it from the getters; tests/database/attributes_test.cpp
+// holds the two in agreement.
 int16_t GetPlayerAbilityStat(int16_t player, int16_t k) {
-    int16_t x = 0;
-    if (player >= 0 && player < PlayerTotal)
-        x = static_cast<int16_t>((GetPlayerTraining(player) / 2 + GetPlayerCareerApps(player)) / 2);
-    return AbilityStat(player, k, x, "Trying to get Ability stat of negative player : '%d,%d'",
-                       "Trying to get Ability stat of non existent player : '%d,%d'");
+    if (IsAbility(k) && HasFullRecords(player)) {
+        int32_t training = FullBits(player, kFullTraining);
+        int32_t apps = FullBits(player, kFullCareerApps);
+        return AbilityFromFields(k, static_cast<int16_t>((training / 2 + apps) / 2),
+                                 FullAbilityFields(player));
+    }
+    return AbilityStat(player, k, AbilityStatX(player), kAbilityNegative, kAbilityMissing);
 }
 
 int16_t GetPlayerAbilityStat2(int16_t player, int16_t k, int16_t apps, int16_t training) {
     auto x = static_cast<int16_t>((training / 2 + apps) / 2);
-    return AbilityStat(player, k, x, "Trying to get Ability stat of negative player : '%d,%d'",
-                       "Trying to get Ability stat of non existent player : '%d,%d'");
+    if (IsAbility(k) && HasFullRecords(player)) return AbilityFromFields(k, x, FullAbilityFields(player));
+    return AbilityStat(player, k, x, kAbilityNegative, kAbilityMissing);
 }
 
 int16_t GetPlayerAbilityPotential(int16_t player, int16_t k, int16_t age) {
-    auto x = static_cast<int16_t>(age * 208 / 2);
-    return AbilityStat(player, k, x, "Trying to get Ability potential stat of negative player : '%d,%d'",
-                       "Trying to get Ability potential stat of non existent player : '%d,%d'");
+    if (IsAbility(k) && HasFullRecords(player))
+        return AbilityFromFields(k, PotentialX(age), FullAbilityFields(player));
+    return AbilityStat(player, k, PotentialX(age), kAbilityPotentialNegative, kAbilityPotentialMissing);
 }
 
 int16_t GetPlayerPhysicalStat(int16_t player, int16_t k) {
-    return PhysicalStat(player, k, 0, true, "Trying to get Physical stat of non existent player : '%d,%d'");
+    if (IsPhysical(k) && HasFullRecords(player)) {
+        PlayerStatFields f = FullPhysicalFields(player);
+        return PhysicalFromFields(k, static_cast<int16_t>(f.age), f);
+    }
+    return PhysicalStat(player, k, 0, true, kPhysicalMissing);
 }
 
 int16_t GetPlayerPhysicalPotential(int16_t player, int16_t k, int16_t age) {
-    return PhysicalStat(player, k, age, false,
-                        "Trying to get Physical potential stat of non existent player : '%d,%d'");
+    if (IsPhysical(k) && HasFullRecords(player))
+        return PhysicalFromFields(k, age, FullPhysicalFields(player));
+    return PhysicalStat(player, k, age, false, kPhysicalPotentialMissing);
 }
 
 int16_t GetPlayerPersonalityStat(int16_t player, int16_t k) {
-    CheckStatPlayer(player, k, "Trying to get Personality stat of negative player : '%d,%d'",
-                    "Trying to get Personality stat of non existent player : '%d,%d'");
-    if (k < 15 || k > 21) DataError("Accessing as personality: '%d'", k);
-    int32_t row = ProfileRow(GetPlayerPersonalityStats(player), "personality");
-    return PersonalityProfileTable[static_cast<size_t>(row)][static_cast<size_t>(k - 15)];
+    if (IsPersonality(k) && HasFullRecords(player)) {
+        PlayerStatFields f{};
+        f.personalityStats = PermBits(player, kPermPersonalityStats);
+        return PersonalityFromFields(k, f);
+    }
+    return PersonalityStat(player, k);
 }
 
 int16_t GetPlayerStat(int16_t player, int16_t k) {
@@ -221,6 +338,19 @@ int16_t GetPlayerStatPotential(int16_t player, int16_t k, int16_t age) {
     if (k < kStatPace) return GetPlayerAbilityPotential(player, k, age);
     if (k < kStatAggression) return GetPlayerPhysicalPotential(player, k, age);
     return GetPlayerPersonalityStat(player, k);
+}
+
+int16_t GetPlayerStatPlain(int16_t player, int16_t k) {
+    if (k < kStatPace) return AbilityStat(player, k, AbilityStatX(player), kAbilityNegative, kAbilityMissing);
+    if (k < kStatAggression) return PhysicalStat(player, k, 0, true, kPhysicalMissing);
+    return PersonalityStat(player, k);
+}
+
+int16_t GetPlayerStatPotentialPlain(int16_t player, int16_t k, int16_t age) {
+    if (k < kStatPace)
+        return AbilityStat(player, k, PotentialX(age), kAbilityPotentialNegative, kAbilityPotentialMissing);
+    if (k < kStatAggression) return PhysicalStat(player, k, age, false, kPhysicalPotentialMissing);
+    return PersonalityStat(player, k);
 }
 
 int16_t ChoosePlayerAbilityStats(int16_t player) {

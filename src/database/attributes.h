@@ -66,6 +66,11 @@ int16_t GetPlayerPersonalityStat(int16_t player, int16_t k);
 int16_t GetPlayerStat(int16_t player, int16_t k);
 int16_t GetPlayerStatPotential(int16_t player, int16_t k, int16_t age);
 
+// The same through every field's getter: what the fast reads of a full player must agree with (for
+// the tests).
+int16_t GetPlayerStatPlain(int16_t player, int16_t k);
+int16_t GetPlayerStatPotentialPlain(int16_t player, int16_t k, int16_t age);
+
 // An AbilityStats row for a new player, among the hundred best suited to his position.
 int16_t ChoosePlayerAbilityStats(int16_t player);
 

@@ -82,19 +82,19 @@ struct PermField {
 constexpr PlayerField kSaleStatus{"Sale Status", {4, 0, 1}, Rule::Flag, 0, 1,
     "Trying to get sale status of neg player : '%d'", "Trying to give negative player Sale status: '%d,%d'",
     "Trying excessive Sale Status with player: '%d,%d'"};
-constexpr PlayerField kPhysicalStats{"PhysicalStats", {10, 0, 8}, Rule::Clamp, 0, 249,
+constexpr PlayerField kPhysicalStats{"PhysicalStats", kFullPhysicalStats, Rule::Clamp, 0, 249,
     "Trying to get PhysicalStats of neg player : '%d'", "Trying to give negative player physical stats: '%d,%d'",
     nullptr, Extra::Stored, 0, {3, 0, 8, 1}};
-constexpr PlayerField kAbilityCurve{"Ability Curve", {10, 13, 8}, Rule::Clamp, 0, 249,
+constexpr PlayerField kAbilityCurve{"Ability Curve", kFullAbilityCurve, Rule::Clamp, 0, 249,
     "Trying to get Ability Curve of neg player : '%d'", "Trying to give negative player ability curve: '%d,%d'",
     nullptr, Extra::Stored, 0, {5, 0, 8, 1}};
 constexpr PlayerField kCareerGoals{"career goals", {10, 21, 10}, Rule::Clamp, 0, 1023,
     "Trying to get career goals of neg player : '%d'", "Trying to give negative player career goals: '%d,%d'"};
-constexpr PlayerField kCareerApps{"career apps", {14, 6, 11}, Rule::Clamp, 0, 2047,
+constexpr PlayerField kCareerApps{"career apps", kFullCareerApps, Rule::Clamp, 0, 2047,
     "Trying to get career apps of neg player : '%d'", "Trying to give negative player career apps: '%d,%d'"};
 constexpr PlayerField kDispoints{"Dispoints", {14, 17, 5}, Rule::Clamp, 0, 31,
     "Trying to get Dispoints of neg player : '%d'", "Trying to give negative player disp: '%d,%d'"};
-constexpr PlayerField kInitial{"Initial", {14, 22, 5}, Rule::ZeroOutside, 0, 26,
+constexpr PlayerField kInitial{"Initial", kFullInitial, Rule::ZeroOutside, 0, 26,
     "Trying to get Initial of neg player : '%d'", "Trying to give negative player an initial at club: '%d,%d'",
     nullptr, Extra::Stored, 0, {0, 0, 5, 2}};
 constexpr PlayerField kBRClause{"BRClause", {14, 27, 1}, Rule::Flag, 0, 1,
@@ -149,7 +149,7 @@ constexpr PlayerField kRecuringInjury{"recuring injury", {30, 14, 1}, Rule::Flag
     "Trying to get recuring injury of neg player : '%d'", "Trying to set recuring injury to player: '%d,%d'"};
 constexpr PlayerField kCaretaker{"caretaker", {30, 15, 1}, Rule::Flag, 0, 1,
     "Trying to get caretaker of neg player : '%d'", "Trying to set negative player to caretaker at club: '%d,%d'"};
-constexpr PlayerField kTraining{"Training", {30, 16, 12}, Rule::Clamp, 0, 4095,
+constexpr PlayerField kTraining{"Training", kFullTraining, Rule::Clamp, 0, 4095,
     "Trying to get Training of neg player : '%d'", "Trying to give negative player training: '%d,%d'"};
 constexpr PlayerField kOnLoan{"OnLoan", {30, 28, 1}, Rule::Flag, 0, 1,
     "Trying to get OnLoan of neg player : '%d'", "Trying to give negative player loan: '%d,%d'",
@@ -166,7 +166,7 @@ constexpr PermField kSurname{"Surname", kPermSurname, Rule::LowBits, 0, 0,
     "Trying to get Surname of neg player : '%d'"};
 constexpr PermField kSide{"Side", {0, 14, 2}, Rule::ZeroOutside, 0, 3,
     "Trying to get Side of neg player : '%d'", "Trying to give negative player side: '%d,%d'"};
-constexpr PermField kPosition{"Position", {0, 19, 4}, Rule::ZeroOutside, 0, 13,
+constexpr PermField kPosition{"Position", kPermPosition, Rule::ZeroOutside, 0, 13,
     "Trying to get Position of neg player : '%d'", "Trying to give negative player an position at club: '%d,%d'"};
 constexpr PermField kBidCount{"bid count", {0, 23, 9}, Rule::LowBits, 0, 0,
     "Trying to get negative player bidcount : '%d'", "Trying to give negative player a bid count at club: '%d,%d'"};
@@ -179,10 +179,10 @@ constexpr PermField kTactic{"tactic", kPermTactic, Rule::LowBits, 0, 0, "Trying 
 
 // Fields with rules of their own.
 constexpr FullBits kFileId{8, 0, 16, 2};
-constexpr FullBits kAbilityHigh{10, 8, 5};
-constexpr PermBits kAbilityLow{0, 16, 3};
+constexpr FullBits kAbilityHigh = kFullAbilityHigh;
+constexpr PermBits kAbilityLow = kPermAbilityLow;
 constexpr ExtraBits kExtraAbilityStats{4, 0, 8, 1};
-constexpr FullBits kAge{14, 0, 6};
+constexpr FullBits kAge = kFullAge;
 constexpr ExtraBits kExtraAgeCode{0, 10, 6, 2};
 constexpr FullBits kPerf{18, 0, 6};
 constexpr FullBits kTxList{18, 6, 1};

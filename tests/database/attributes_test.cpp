@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "database/player.h"
 #include "platform/poll.h"
@@ -460,6 +461,32 @@ TEST_F(BuilderTest, ChosenAbilityRowsAreAmongTheBestForThePosition) {
             const auto& index = PositionProfileIndex[position];
             auto at = std::find(index.begin(), index.end(), row) - index.begin();
             EXPECT_GE(at, 150) << position;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A full player's stats are read from his fields in place; they agree with the getters' path for every
+// position (a manager's 13 and the raw 14 and 15 too), age and stat, and so does an extra player's.
+TEST_F(StatTest, FastStatsAgreeWithThePlainPath) {
+    std::vector<int16_t> players;
+    for (int position = 0; position < 16; ++position) {
+        for (int age : {0, 16, 40, 63}) {
+            int16_t p = MakePlayer(5, age);
+            Write(PlayerPermRecords[p], kPermPosition, static_cast<uint32_t>(position));
+            SetPlayerAbilityCurve(p, 7 * position);
+            players.push_back(p);
+        }
+    }
+    players.push_back(AddExtraPlayer());
+    ASSERT_GE(players.back(), FullPlayerCount);
+    for (int16_t p : players) {
+        for (int16_t k = 0; k < kStatCount; ++k) {
+            EXPECT_EQ(GetPlayerStat(p, k), GetPlayerStatPlain(p, k)) << p << " " << k;
+            EXPECT_EQ(GetPlayerStatPotential(p, k, 3), GetPlayerStatPotentialPlain(p, k, 3)) << p << " " << k;
         }
     }
 }
