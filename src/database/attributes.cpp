@@ -340,6 +340,57 @@ int16_t GetPlayerStatPotential(int16_t player, int16_t k, int16_t age) {
     return GetPlayerPersonalityStat(player, k);
 }
 
+PlayerStatSheet::PlayerStatSheet(int16_t player) : player_(player), full_(HasFullRecords(player)) {
+    if (!full_) return;
+    const PlayerStatFields f = FullPhysicalFields(player);
+    const int32_t training = FullBits(player, kFullTraining);
+    const int32_t apps = FullBits(player, kFullCareerApps);
+    abilityX_ = static_cast<int16_t>((training / 2 + apps) / 2);
+    age_ = static_cast<int16_t>(f.age);
+    abilityCurve_ = static_cast<int16_t>(f.abilityCurve);
+    abilityStats_ =
+        static_cast<int16_t>(FullBits(player, kFullAbilityHigh) * 8 + PermBits(player, kPermAbilityLow));
+    physicalStats_ = static_cast<int16_t>(f.physicalStats);
+    personalityStats_ = static_cast<int16_t>(f.personalityStats);
+    position_ = static_cast<int16_t>(f.position);
+    physicalCurveRow_ = static_cast<int16_t>(f.initial + f.surname);
+}
+
+namespace {
+
+// The fields a sheet keeps, as the computations take them (the physical curve row's sum whole).
+PlayerStatFields SheetFields(int16_t abilityCurve, int16_t abilityStats, int16_t physicalStats,
+                             int16_t personalityStats, int16_t position, int16_t curveSum) {
+    PlayerStatFields f{};
+    f.abilityCurve = abilityCurve;
+    f.abilityStats = abilityStats;
+    f.physicalStats = physicalStats;
+    f.personalityStats = personalityStats;
+    f.position = position;
+    f.initial = curveSum;
+    return f;
+}
+
+} // namespace
+
+int16_t PlayerStatSheet::Stat(int16_t k) const {
+    if (!full_ || k < 0 || k >= kStatCount) return GetPlayerStat(player_, k);
+    const PlayerStatFields f = SheetFields(abilityCurve_, abilityStats_, physicalStats_, personalityStats_,
+                                           position_, physicalCurveRow_);
+    if (k < kStatPace) return AbilityFromFields(k, abilityX_, f);
+    if (k < kStatAggression) return PhysicalFromFields(k, age_, f);
+    return PersonalityFromFields(k, f);
+}
+
+int16_t PlayerStatSheet::Potential(int16_t k, int16_t age) const {
+    if (!full_ || k < 0 || k >= kStatCount) return GetPlayerStatPotential(player_, k, age);
+    const PlayerStatFields f = SheetFields(abilityCurve_, abilityStats_, physicalStats_, personalityStats_,
+                                           position_, physicalCurveRow_);
+    if (k < kStatPace) return AbilityFromFields(k, PotentialX(age), f);
+    if (k < kStatAggression) return PhysicalFromFields(k, age, f);
+    return PersonalityFromFields(k, f);
+}
+
 int16_t GetPlayerStatPlain(int16_t player, int16_t k) {
     if (k < kStatPace) return AbilityStat(player, k, AbilityStatX(player), kAbilityNegative, kAbilityMissing);
     if (k < kStatAggression) return PhysicalStat(player, k, 0, true, kPhysicalMissing);

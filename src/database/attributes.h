@@ -66,6 +66,29 @@ int16_t GetPlayerPersonalityStat(int16_t player, int16_t k);
 int16_t GetPlayerStat(int16_t player, int16_t k);
 int16_t GetPlayerStatPotential(int16_t player, int16_t k, int16_t age);
 
+// Many stats of one player: the record fields are read once, then each stat is computed from them as
+// its own getter computes it. A player the in-place reads do not serve (HasFullRecords false) and a
+// bad stat number take the getters, stat by stat, so every error comes where it came before. The
+// sheet holds the fields as they were when it was made: make it again after a write to the player.
+class PlayerStatSheet {
+public:
+    explicit PlayerStatSheet(int16_t player);
+    int16_t Stat(int16_t k) const;                   // GetPlayerStat
+    int16_t Potential(int16_t k, int16_t age) const; // GetPlayerStatPotential
+
+private:
+    int16_t player_;
+    bool full_;
+    int16_t abilityX_ = 0; // the development point of GetPlayerAbilityStat
+    int16_t age_ = 0;
+    int16_t abilityCurve_ = 0;
+    int16_t abilityStats_ = 0;
+    int16_t physicalStats_ = 0;
+    int16_t personalityStats_ = 0;
+    int16_t position_ = 0;
+    int16_t physicalCurveRow_ = 0;
+};
+
 // The same through every field's getter: what the fast reads of a full player must agree with (for
 // the tests).
 int16_t GetPlayerStatPlain(int16_t player, int16_t k);

@@ -71,9 +71,6 @@ bool IsNational(int16_t code) {
     return code == kCompSpecial;
 }
 
-int Pers(int16_t player, int16_t k) {
-    return GetPlayerPersonalityStat(player, k);
-}
 int Phys(int16_t player, int16_t k) {
     return GetPlayerPhysicalStat(player, k);
 }
@@ -277,6 +274,8 @@ void FillMatchPlayer(int16_t player, int16_t side, int16_t slot, int16_t code, i
         SetPlayerInfoStat(info, s, static_cast<int16_t>(value));
     };
 
+    // Every stat of the player from one reading of his fields.
+    const PlayerStatSheet sheet(player);
     const int fatigue = GetPlayerFatigue(player);
     const int unfitness = 60 - GetPlayerFitness(player);
     const int tired = fatigue * fatigue / 10;
@@ -288,47 +287,46 @@ void FillMatchPlayer(int16_t player, int16_t side, int16_t slot, int16_t code, i
 
     int crowd = 0, nerves = 0, diet = 0;
     if (!national) {
-        if (side == 1 && neutral == 0)
-            crowd = 2 * ((HomeCrowdShare * (200 - Pers(player, kStatSpirit))) / 900);
-        nerves = CompetitionCrowdFactor[static_cast<size_t>(code)] - Pers(player, kStatLeadership) / 2 -
-                 Pers(player, kStatAggression) / 2 - GetPlayerExperience(player) - GetPlayerCaps(player) -
+        if (side == 1 && neutral == 0) crowd = 2 * ((HomeCrowdShare * (200 - sheet.Stat(kStatSpirit))) / 900);
+        nerves = CompetitionCrowdFactor[static_cast<size_t>(code)] - sheet.Stat(kStatLeadership) / 2 -
+                 sheet.Stat(kStatAggression) / 2 - GetPlayerExperience(player) - GetPlayerCaps(player) -
                  lowMorale;
         nerves = std::max(nerves, 0) * 4;
         if (GetClubPsycho(club) != 0) {
             const int calm = GameRandom() % 200;
-            if (calm < Pers(player, kStatOutlook)) nerves = 0;
+            if (calm < sheet.Stat(kStatOutlook)) nerves = 0;
         }
         diet = 5 * GetClubDietition(club);
     }
 
-    int aggression = Pers(player, kStatAggression) * 100 / 200;
+    int aggression = sheet.Stat(kStatAggression) * 100 / 200;
     if (!national && neutral == 0)
         aggression = std::min(aggression + DerbyBonus(club, opponent, code), kMostAggression);
-    int spirit = Pers(player, kStatSpirit) * 100 / 200;
-    int intelligence = Pers(player, kStatIntelligence) * 100 / 200;
+    int spirit = sheet.Stat(kStatSpirit) * 100 / 200;
+    int intelligence = sheet.Stat(kStatIntelligence) * 100 / 200;
 
     const int d = tired + unfit + 100;
-    int pace = Phys(player, kStatPace) * 100 / d;
-    int agility = Phys(player, kStatAgility) * 100 / d;
-    int power = Phys(player, kStatPower) * 90 / d;
-    int resilience = Phys(player, kStatResilience) * 100 / d;
+    int pace = sheet.Stat(kStatPace) * 100 / d;
+    int agility = sheet.Stat(kStatAgility) * 100 / d;
+    int power = sheet.Stat(kStatPower) * 90 / d;
+    int resilience = sheet.Stat(kStatResilience) * 100 / d;
     if (player >= 0 && player < kSpecialRecords) resilience /= 2;
-    const int vision = Phys(player, kStatVision) * 100 / d;
-    int stamina = Phys(player, kStatStamina) * 100 / (d - diet);
+    const int vision = sheet.Stat(kStatVision) * 100 / d;
+    int stamina = sheet.Stat(kStatStamina) * 100 / (d - diet);
 
     const int e = lowMorale + 100 + crowd;
     const auto technical = [form, level](int value) { return value * form / (level * 100); };
-    int keeping = technical(Abil(player, kStatKeeping) * 100 / e);
-    int heading = technical(Abil(player, kStatHeading) * 100 / e);
-    int tackling = technical(Abil(player, kStatTackling) * 100 / e);
-    int passing = technical(Abil(player, kStatPassing) * 100 / e);
-    int shooting = technical(Abil(player, kStatShooting) * 90 / e);
-    int dribble = technical(Abil(player, kStatDribble) * 100 / e);
-    int deadball = technical(Abil(player, kStatDeadball) * 100 / e);
+    int keeping = technical(sheet.Stat(kStatKeeping) * 100 / e);
+    int heading = technical(sheet.Stat(kStatHeading) * 100 / e);
+    int tackling = technical(sheet.Stat(kStatTackling) * 100 / e);
+    int passing = technical(sheet.Stat(kStatPassing) * 100 / e);
+    int shooting = technical(sheet.Stat(kStatShooting) * 90 / e);
+    int dribble = technical(sheet.Stat(kStatDribble) * 100 / e);
+    int deadball = technical(sheet.Stat(kStatDeadball) * 100 / e);
 
-    const int composure = Phys(player, kStatComposure) * 100 / (crowd + 100) - nerves;
+    const int composure = sheet.Stat(kStatComposure) * 100 / (crowd + 100) - nerves;
     intelligence -= nerves;
-    int control = Abil(player, kStatControl) * 100 / (nerves + 100 + crowd);
+    int control = sheet.Stat(kStatControl) * 100 / (nerves + 100 + crowd);
 
     set(PlayerStat::Position, GetPlayerPosition(player));
     // A nation's players wear the shirts of their places, not their clubs'.
@@ -348,12 +346,12 @@ void FillMatchPlayer(int16_t player, int16_t side, int16_t slot, int16_t code, i
         set(s, std::clamp(value, kLowestSkill, kHighestSkill));
     };
     skill(PlayerStat::Aggression, aggression);
-    skill(PlayerStat::Greed, Pers(player, kStatGreed) * 100 / 200);
+    skill(PlayerStat::Greed, sheet.Stat(kStatGreed) * 100 / 200);
     skill(PlayerStat::Spirit, spirit);
-    skill(PlayerStat::Loyalty, Pers(player, kStatLoyalty) * 100 / 200);
+    skill(PlayerStat::Loyalty, sheet.Stat(kStatLoyalty) * 100 / 200);
     skill(PlayerStat::Intelligence, intelligence);
-    skill(PlayerStat::Leadership, Pers(player, kStatLeadership) * 100 / 200);
-    skill(PlayerStat::Outlook, Pers(player, kStatOutlook) * 100 / 200);
+    skill(PlayerStat::Leadership, sheet.Stat(kStatLeadership) * 100 / 200);
+    skill(PlayerStat::Outlook, sheet.Stat(kStatOutlook) * 100 / 200);
     skill(PlayerStat::Pace, pace);
     skill(PlayerStat::Agility, agility);
     skill(PlayerStat::Power, power);

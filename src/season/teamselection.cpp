@@ -237,9 +237,12 @@ int32_t SkillScore(Candidate& c, int16_t position) {
     const auto bit = static_cast<uint16_t>(1u << place);
     if ((c.scoredPositions & bit) != 0) return c.scores[place];
     const auto unread = static_cast<uint16_t>(ColumnsOfPosition()[place] & ~c.readColumns);
-    for (unsigned m = unread; m != 0; m &= m - 1) {
-        const auto k = static_cast<size_t>(std::countr_zero(m));
-        c.stats[k] = GetPlayerStat(c.player, kScoreStats[k]);
+    if (unread != 0) {
+        const PlayerStatSheet sheet(c.player);
+        for (unsigned m = unread; m != 0; m &= m - 1) {
+            const auto k = static_cast<size_t>(std::countr_zero(m));
+            c.stats[k] = sheet.Stat(kScoreStats[k]);
+        }
     }
     c.readColumns |= unread;
     int32_t s = SelectionSkillSum(c.stats, position);
@@ -320,7 +323,8 @@ const std::array<FormationPlace, kOutfieldSlots>& ManagerFormationSlots(const ch
 
 SelectionStats ReadSelectionStats(int16_t player) {
     SelectionStats stats{};
-    for (size_t k = 0; k < kScoreStats.size(); ++k) stats[k] = GetPlayerStat(player, kScoreStats[k]);
+    const PlayerStatSheet sheet(player);
+    for (size_t k = 0; k < kScoreStats.size(); ++k) stats[k] = sheet.Stat(kScoreStats[k]);
     return stats;
 }
 

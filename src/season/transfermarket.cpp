@@ -73,10 +73,11 @@ int32_t Rate(int16_t player, int16_t position, bool potential) {
         const int32_t ahead = GetPlayerPersonalityStat(SquadManager, kStatIntelligence) / 16;
         age = static_cast<int16_t>(GetPlayerAge(player) + ahead);
     }
+    const PlayerStatSheet sheet(player);
     const auto stat = [&](int16_t k) {
         // The Intelligence the player has now, whatever he may become.
-        if (!potential || k == kStatIntelligence) return GetPlayerStat(player, k);
-        return GetPlayerStatPotential(player, k, age);
+        if (!potential || k == kStatIntelligence) return sheet.Stat(k);
+        return sheet.Potential(k, age);
     };
     const bool outfielderInGoal = position == 0 && GetPlayerPosition(player) != 0;
     const auto& weights = SelectionWeights[static_cast<size_t>(position)];

@@ -45,13 +45,14 @@ Worth BaseWorth(int16_t player) {
     if (IsClubNumber(w.club)) w.division = GetClubDivision(static_cast<int16_t>(w.club));
 
     const auto& weights = SelectionWeights[static_cast<size_t>(p)];
+    const PlayerStatSheet sheet(player);
     double s = 0.0;
     for (size_t k = 0; k < kWorthColumns; ++k) {
         if (weights[k] == 0) continue;
-        const double stat = GetPlayerStat(player, SelectionColumnStats[k]);
+        const double stat = sheet.Stat(SelectionColumnStats[k]);
         s += weights[k] * stat * stat;
     }
-    const double stamina = GetPlayerPhysicalStat(player, kStatStamina);
+    const double stamina = sheet.Stat(kStatStamina);
     s += 20 * stamina * stamina;
 
     const double a = s * 0.005;

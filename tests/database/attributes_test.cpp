@@ -484,11 +484,29 @@ TEST_F(StatTest, FastStatsAgreeWithThePlainPath) {
     players.push_back(AddExtraPlayer());
     ASSERT_GE(players.back(), FullPlayerCount);
     for (int16_t p : players) {
+        const PlayerStatSheet sheet(p);
         for (int16_t k = 0; k < kStatCount; ++k) {
             EXPECT_EQ(GetPlayerStat(p, k), GetPlayerStatPlain(p, k)) << p << " " << k;
+            EXPECT_EQ(sheet.Stat(k), GetPlayerStatPlain(p, k)) << p << " " << k;
             EXPECT_EQ(GetPlayerStatPotential(p, k, 3), GetPlayerStatPotentialPlain(p, k, 3)) << p << " " << k;
+            EXPECT_EQ(sheet.Potential(k, 3), GetPlayerStatPotentialPlain(p, k, 3)) << p << " " << k;
         }
     }
+}
+
+// A sheet of a bad player or asked a bad stat ends the run as the getters do, when the stat is asked.
+TEST_F(StatTest, SheetErrorsAreTheGettersErrors) {
+    const PlayerStatSheet sheet(MakePlayer(5));
+    EXPECT_DATA_ERROR(sheet.Stat(22), "Accessing as personality: '22'");
+    EXPECT_DATA_ERROR(sheet.Stat(-1), "Accessing as ability: '-1'");
+    const PlayerStatSheet negative(-1);
+    EXPECT_DATA_ERROR(negative.Stat(0),
+                      Message("Trying to get Ability stat of negative player : '%d,%d'", -1, 0));
+    EXPECT_DATA_ERROR(negative.Stat(8), "Trying to get Initial of neg player : '-1'");
+    const PlayerStatSheet beyond(PlayerTotal);
+    EXPECT_DATA_ERROR(
+        beyond.Potential(2, 4),
+        Message("Trying to get Ability potential stat of non existent player : '%d,%d'", PlayerTotal, 2));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The stats of a full player are computed from his fields read in place; through real days of a real
-// game every stat and potential of every player agrees with the plain path through the getters.
+// The stats of a full player are computed from his fields read in place, one by one or a sheet at a
+// time; through real days of a real game every stat and potential of every player agrees with the
+// plain path through the getters.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,14 +21,19 @@ class PlayerStatsTest : public GeneratedGameTest {};
 std::string FirstDisagreement() {
     for (int32_t p = 0; p < PlayerTotal; ++p) {
         const auto player = static_cast<int16_t>(p);
+        const PlayerStatSheet sheet(player);
         for (int16_t k = 0; k < kStatCount; ++k) {
+            if (sheet.Stat(k) != GetPlayerStatPlain(player, k))
+                return "sheet of player " + std::to_string(p) + " stat " + std::to_string(k);
             const int16_t fast = GetPlayerStat(player, k);
             const int16_t plain = GetPlayerStatPlain(player, k);
             if (fast != plain)
                 return "player " + std::to_string(p) + " stat " + std::to_string(k) + ": " +
                        std::to_string(fast) + " against " + std::to_string(plain);
             for (int16_t age : {0, 4, 19}) {
-                if (GetPlayerStatPotential(player, k, age) != GetPlayerStatPotentialPlain(player, k, age))
+                const int16_t plainPotential = GetPlayerStatPotentialPlain(player, k, age);
+                if (GetPlayerStatPotential(player, k, age) != plainPotential ||
+                    sheet.Potential(k, age) != plainPotential)
                     return "player " + std::to_string(p) + " potential " + std::to_string(k) + " at " +
                            std::to_string(age);
             }
