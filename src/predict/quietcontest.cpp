@@ -352,7 +352,7 @@ constexpr int kMaxLaneDistance = 352;
 static_assert(PP::WorkDone.bits.width == 16 && PP::Tiredness.bits.width == 16 &&
               PP::Stamina.bits.width == 8 && PP::Stamina.bits.bytes == 1);
 
-template <bool kThenTiredness> void RunAndTireByLanes(int distance) {
+template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) {
     // Records written by hand are looked at afresh.
     if (!roster_detail::kept) CopyPlayerLanes();
     const int ballY = BallY;
@@ -366,19 +366,21 @@ template <bool kThenTiredness> void RunAndTireByLanes(int distance) {
         const __m128i keeper = _mm_set1_epi32(SimSide(side).Get(PS::Keeper));
         const bool defending = side == defendingSide;
         const int d = AttackDirection(side);
-        const __m128i behind = _mm_set1_epi32(d * (ballY - 5 * d));
+        // Nobody of the side attacking is behind the ball.
+        const __m128i behind = _mm_set1_epi32(defending ? d * (ballY - 5 * d) : INT32_MIN);
         // How far up the pitch each man stands, seen from his own goal.
         alignas(16) std::array<int32_t, kSlotsPerSide> up{};
-        if (defending && distance != 0)
+        if (kRuns && defending)
             for (size_t slot = 0; slot < kSlotsPerSide; ++slot) up[slot] = d * team[slot].Get(PP::PosY);
+                // Straight through, so that the four groups' divisions overlap.
+#pragma GCC unroll 4
         for (int q = 0; q < kSlotsPerSide / 4; ++q) {
             const uint32_t bits = (roster.onPitch >> (4 * q)) & 0xFu;
-            if (bits == 0) continue;
             const auto at = static_cast<size_t>(side * kSlotsPerSide + 4 * q);
             const __m128i onPitch =
                 _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(static_cast<int>(bits)), laneBits), laneBits);
             __m128i work = LoadLanes(PP::kLaneWorkDone, at);
-            if (distance != 0) {
+            if constexpr (kRuns) {
                 const __m128i slots = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_setr_epi32(0, 1, 2, 3));
                 const __m128i runs = _mm_andnot_si128(_mm_cmpeq_epi32(slots, keeper), onPitch);
                 const __m128i pace = LoadLanes(PP::kLanePace, at);
@@ -391,12 +393,9 @@ template <bool kThenTiredness> void RunAndTireByLanes(int distance) {
                 slack = _mm_srai_epi32(_mm_andnot_si128(_mm_srai_epi32(slack, 31), slack), 1);
                 running = _mm_sub_epi32(
                     running, DivideLanes(_mm_mul_ps(Real(running), Real(slack)), _mm_set1_ps(100.0f)));
-                __m128i v = running;
-                if (defending) {
-                    const __m128i back = _mm_cmpgt_epi32(
-                        behind, _mm_load_si128(reinterpret_cast<const __m128i*>(up.data() + 4 * q)));
-                    v = SelectLanes(back, _mm_srli_epi32(pace, 1), running);
-                }
+                const __m128i back = _mm_cmpgt_epi32(
+                    behind, _mm_load_si128(reinterpret_cast<const __m128i*>(up.data() + 4 * q)));
+                const __m128i v = SelectLanes(back, _mm_srli_epi32(pace, 1), running);
                 const __m128i added = DivideLanes(_mm_mul_ps(Real(v), travelled), _mm_set1_ps(50.0f));
                 work = SelectLanes(runs, Low16(_mm_add_epi32(work, added)), work);
                 StoreLanes(PP::kLaneWorkDone, at, work);
@@ -430,7 +429,7 @@ template <bool kThenTiredness> void RunAndTireByLanes(int distance) {
             const auto slot = static_cast<size_t>(roster.slots[static_cast<size_t>(k)]);
             const size_t at = static_cast<size_t>(side * kSlotsPerSide) + slot;
             uint8_t* data = team[slot].Data.data();
-            if (distance != 0) StoreLane16(data, PP::WorkDone, PlayerLanes.field[PP::kLaneWorkDone][at]);
+            if (kRuns) StoreLane16(data, PP::WorkDone, PlayerLanes.field[PP::kLaneWorkDone][at]);
             if constexpr (kThenTiredness) {
                 data[PP::Stamina.bits.byte] = static_cast<uint8_t>(PlayerLanes.field[PP::kLaneStamina][at]);
                 StoreLane16(data, PP::Tiredness, PlayerLanes.field[PP::kLaneTiredness][at]);
@@ -443,7 +442,10 @@ template <bool kThenTiredness> void RunAndTireByLanes(int distance) {
 template <bool kThenTiredness> void RunAndTire(int distance) {
 #if defined(__SSE2__)
     if (distance >= -kMaxLaneDistance && distance <= kMaxLaneDistance) {
-        RunAndTireByLanes<kThenTiredness>(distance);
+        if (distance != 0)
+            RunAndTireByLanes<kThenTiredness, true>(distance);
+        else
+            RunAndTireByLanes<kThenTiredness, false>(distance);
         return;
     }
 #endif
