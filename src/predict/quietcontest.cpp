@@ -372,9 +372,9 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
         alignas(16) std::array<int32_t, kSlotsPerSide> up{};
         if (kRuns && defending)
             for (size_t slot = 0; slot < kSlotsPerSide; ++slot) up[slot] = d * team[slot].Get(PP::PosY);
-                // Straight through, so that the four groups' divisions overlap.
-#pragma GCC unroll 4
-        for (int q = 0; q < kSlotsPerSide / 4; ++q) {
+        // One group of four slots; the first three straight through, so that their divisions overlap,
+        // and the bench's last four only where one of them has come on.
+        const auto group = [&](int q) __attribute__((always_inline)) {
             const uint32_t bits = (roster.onPitch >> (4 * q)) & 0xFu;
             const auto at = static_cast<size_t>(side * kSlotsPerSide + 4 * q);
             const __m128i onPitch =
@@ -423,7 +423,11 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
                 StoreLanes(PP::kLaneTiredness, at,
                            SelectLanes(onPitch, tiredness, LoadLanes(PP::kLaneTiredness, at)));
             }
-        }
+        };
+        group(0);
+        group(1);
+        group(2);
+        if ((roster.onPitch >> 12) != 0) group(3);
         // Back to the records of the men on the pitch, whose lanes are the records' own.
         for (int k = 0; k < roster.count; ++k) {
             const auto slot = static_cast<size_t>(roster.slots[static_cast<size_t>(k)]);
