@@ -345,12 +345,29 @@ constexpr int kMaxLaneDistance = 352;
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
 
-// A whole 16-bit field of the record, as SetRecordField stores it.
-[[gnu::always_inline]] inline void StoreLane16(uint8_t* data, PP::F f, int32_t value) {
-    StoreWord(data + f.bits.byte, 2, static_cast<uint32_t>(value));
-}
+// Whole fields of one or two bytes, as SetRecordField stores them.
 static_assert(PP::WorkDone.bits.width == 16 && PP::Tiredness.bits.width == 16 &&
               PP::Stamina.bits.width == 8 && PP::Stamina.bits.bytes == 1);
+
+// The field of the four records from the slot on whose bits are set, from the low 16 bits of the lanes.
+template <int kLane>
+[[gnu::always_inline]] inline void WriteBackLane(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
+                                                 uint32_t bits, PP::F f, __m128i v) {
+    if ((bits & (1u << kLane)) == 0) return;
+    const auto value = static_cast<uint32_t>(_mm_extract_epi16(v, 2 * kLane));
+    uint8_t* data = team[static_cast<size_t>(first + kLane)].Data.data() + f.bits.byte;
+    if (f.bits.bytes == 1)
+        *data = static_cast<uint8_t>(value);
+    else
+        StoreWord(data, 2, value);
+}
+[[gnu::always_inline]] inline void WriteBack(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
+                                             uint32_t bits, PP::F f, __m128i v) {
+    WriteBackLane<0>(team, first, bits, f, v);
+    WriteBackLane<1>(team, first, bits, f, v);
+    WriteBackLane<2>(team, first, bits, f, v);
+    WriteBackLane<3>(team, first, bits, f, v);
+}
 
 template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) {
     // Records written by hand are looked at afresh.
@@ -419,26 +436,21 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
                 // Capped before it is truncated: the cap is a whole number.
                 const __m128i tiredness = Low16(_mm_cvttps_epi32(
                     _mm_min_ps(_mm_div_ps(load, divisor), _mm_set1_ps(static_cast<float>(kMaxTiredness)))));
-                StoreLanes(PP::kLaneStamina, at, SelectLanes(onPitch, newStamina, stamina));
-                StoreLanes(PP::kLaneTiredness, at,
-                           SelectLanes(onPitch, tiredness, LoadLanes(PP::kLaneTiredness, at)));
+                stamina = SelectLanes(onPitch, newStamina, stamina);
+                StoreLanes(PP::kLaneStamina, at, stamina);
+                const __m128i tired = SelectLanes(onPitch, tiredness, LoadLanes(PP::kLaneTiredness, at));
+                StoreLanes(PP::kLaneTiredness, at, tired);
+                WriteBack(team, 4 * q, bits, PP::Tiredness, tired);
+                // Only the injured lose stamina.
+                if (_mm_movemask_epi8(_mm_and_si128(tires, onPitch)) != 0)
+                    WriteBack(team, 4 * q, bits, PP::Stamina, stamina);
             }
+            if constexpr (kRuns) WriteBack(team, 4 * q, bits, PP::WorkDone, work);
         };
         group(0);
         group(1);
         group(2);
         if ((roster.onPitch >> 12) != 0) group(3);
-        // Back to the records of the men on the pitch, whose lanes are the records' own.
-        for (int k = 0; k < roster.count; ++k) {
-            const auto slot = static_cast<size_t>(roster.slots[static_cast<size_t>(k)]);
-            const size_t at = static_cast<size_t>(side * kSlotsPerSide) + slot;
-            uint8_t* data = team[slot].Data.data();
-            if (kRuns) StoreLane16(data, PP::WorkDone, PlayerLanes.field[PP::kLaneWorkDone][at]);
-            if constexpr (kThenTiredness) {
-                data[PP::Stamina.bits.byte] = static_cast<uint8_t>(PlayerLanes.field[PP::kLaneStamina][at]);
-                StoreLane16(data, PP::Tiredness, PlayerLanes.field[PP::kLaneTiredness][at]);
-            }
-        }
     }
 }
 #endif
