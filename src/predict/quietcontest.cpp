@@ -349,24 +349,36 @@ constexpr int kMaxLaneDistance = 352;
 static_assert(PP::WorkDone.bits.width == 16 && PP::Tiredness.bits.width == 16 &&
               PP::Stamina.bits.width == 8 && PP::Stamina.bits.bytes == 1);
 
-// The field of the four records from the slot on whose bits are set, from the low 16 bits of the lanes.
-template <int kLane>
-[[gnu::always_inline]] inline void WriteBackLane(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
-                                                 uint32_t bits, PP::F f, __m128i v) {
-    if ((bits & (1u << kLane)) == 0) return;
+// A field of one or two bytes of the record from the low 16 bits of a lane.
+template <int kLane> [[gnu::always_inline]] inline void StoreFromLane(uint8_t* data, PP::F f, __m128i v) {
     const auto value = static_cast<uint32_t>(_mm_extract_epi16(v, 2 * kLane));
-    uint8_t* data = team[static_cast<size_t>(first + kLane)].Data.data() + f.bits.byte;
     if (f.bits.bytes == 1)
-        *data = static_cast<uint8_t>(value);
+        data[f.bits.byte] = static_cast<uint8_t>(value);
     else
-        StoreWord(data, 2, value);
+        StoreWord(data + f.bits.byte, 2, value);
 }
+// Back to the records of the four slots from the first whose bits are set: the work when the ball
+// travelled, the tiredness when asked, and the stamina where an injured man lost some.
+template <bool kThenTiredness, bool kRuns, int kLane>
+[[gnu::always_inline]] inline void WriteBackLane(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
+                                                 uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
+                                                 bool staminaLost) {
+    if ((bits & (1u << kLane)) == 0) return;
+    uint8_t* data = team[static_cast<size_t>(first + kLane)].Data.data();
+    if constexpr (kRuns) StoreFromLane<kLane>(data, PP::WorkDone, work);
+    if constexpr (kThenTiredness) {
+        StoreFromLane<kLane>(data, PP::Tiredness, tired);
+        if (staminaLost) StoreFromLane<kLane>(data, PP::Stamina, stamina);
+    }
+}
+template <bool kThenTiredness, bool kRuns>
 [[gnu::always_inline]] inline void WriteBack(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
-                                             uint32_t bits, PP::F f, __m128i v) {
-    WriteBackLane<0>(team, first, bits, f, v);
-    WriteBackLane<1>(team, first, bits, f, v);
-    WriteBackLane<2>(team, first, bits, f, v);
-    WriteBackLane<3>(team, first, bits, f, v);
+                                             uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
+                                             bool staminaLost) {
+    WriteBackLane<kThenTiredness, kRuns, 0>(team, first, bits, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 1>(team, first, bits, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 2>(team, first, bits, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 3>(team, first, bits, work, tired, stamina, staminaLost);
 }
 
 template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) {
@@ -397,6 +409,9 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
             const __m128i onPitch =
                 _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(static_cast<int>(bits)), laneBits), laneBits);
             __m128i work = LoadLanes(PP::kLaneWorkDone, at);
+            __m128i tired = zero;
+            __m128i stamina = zero;
+            bool staminaLost = false;
             if constexpr (kRuns) {
                 const __m128i slots = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_setr_epi32(0, 1, 2, 3));
                 const __m128i runs = _mm_andnot_si128(_mm_cmpeq_epi32(slots, keeper), onPitch);
@@ -426,7 +441,7 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
                     _mm_add_ps(_mm_mul_ps(_mm_add_ps(Real(injury), _mm_set1_ps(1.0f)), Real(work)),
                                _mm_mul_ps(Real(LoadLanes(PP::kLaneInjuryPoints, at)), _mm_set1_ps(2.0f))));
                 // An injured man loses stamina as he goes on.
-                __m128i stamina = LoadLanes(PP::kLaneStamina, at);
+                stamina = LoadLanes(PP::kLaneStamina, at);
                 const __m128i four = _mm_set1_epi32(4);
                 const __m128i tires =
                     _mm_and_si128(_mm_cmpgt_epi32(injury, zero), _mm_cmpgt_epi32(stamina, four));
@@ -438,14 +453,12 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
                     _mm_min_ps(_mm_div_ps(load, divisor), _mm_set1_ps(static_cast<float>(kMaxTiredness)))));
                 stamina = SelectLanes(onPitch, newStamina, stamina);
                 StoreLanes(PP::kLaneStamina, at, stamina);
-                const __m128i tired = SelectLanes(onPitch, tiredness, LoadLanes(PP::kLaneTiredness, at));
+                tired = SelectLanes(onPitch, tiredness, LoadLanes(PP::kLaneTiredness, at));
                 StoreLanes(PP::kLaneTiredness, at, tired);
-                WriteBack(team, 4 * q, bits, PP::Tiredness, tired);
                 // Only the injured lose stamina.
-                if (_mm_movemask_epi8(_mm_and_si128(tires, onPitch)) != 0)
-                    WriteBack(team, 4 * q, bits, PP::Stamina, stamina);
+                staminaLost = _mm_movemask_epi8(_mm_and_si128(tires, onPitch)) != 0;
             }
-            if constexpr (kRuns) WriteBack(team, 4 * q, bits, PP::WorkDone, work);
+            WriteBack<kThenTiredness, kRuns>(team, 4 * q, bits, work, tired, stamina, staminaLost);
         };
         group(0);
         group(1);
