@@ -420,11 +420,12 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
                 __m128i running = _mm_sub_epi32(
                     pace, DivideLanes(_mm_mul_ps(Real(LoadLanes(PP::kLaneTiredness, at)), realPace),
                                       _mm_add_ps(realPace, _mm_set1_ps(100.0f))));
-                // Half of what urgency lacks of 50, none above.
+                // Half of what urgency lacks of 50, none above: mostly none, and then nothing to divide.
                 __m128i slack = _mm_sub_epi32(_mm_set1_epi32(50), LoadLanes(PP::kLaneUrgency, at));
                 slack = _mm_srai_epi32(_mm_andnot_si128(_mm_srai_epi32(slack, 31), slack), 1);
-                running = _mm_sub_epi32(
-                    running, DivideLanes(_mm_mul_ps(Real(running), Real(slack)), _mm_set1_ps(100.0f)));
+                if (_mm_movemask_epi8(_mm_cmpgt_epi32(slack, zero)) != 0)
+                    running = _mm_sub_epi32(
+                        running, DivideLanes(_mm_mul_ps(Real(running), Real(slack)), _mm_set1_ps(100.0f)));
                 const __m128i back = _mm_cmpgt_epi32(
                     behind, _mm_load_si128(reinterpret_cast<const __m128i*>(up.data() + 4 * q)));
                 const __m128i v = SelectLanes(back, _mm_srli_epi32(pace, 1), running);
