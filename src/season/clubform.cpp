@@ -39,10 +39,12 @@ struct FormTally {
 FormTally TallyForm(int16_t club, int32_t window) {
     FormTally t;
     const int32_t today = SeasonCalendar.DayNo;
-    for (int16_t i = 0; i < kFixtureCount; ++i) {
+    // The table is day-sorted: the window's days lie together, ending before today.
+    const int32_t first = window == kWholeTable ? 0 : FirstFixtureFrom(today - window + 1);
+    for (auto i = static_cast<int16_t>(first); i < kFixtureCount; ++i) {
         const int32_t day = GetFixtureDayNo(i);
-        if (day >= today || !IsCompetitiveCode(GetFixtureComp(i))) continue;
-        if (window != kWholeTable && today - day >= window) continue;
+        if (day >= today) break;
+        if (!IsCompetitiveCode(GetFixtureComp(i))) continue;
         const int32_t home = GetFixtureHome(i);
         const int32_t away = GetFixtureAway(i);
         if (home != club && away != club) continue;

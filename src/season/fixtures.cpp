@@ -165,6 +165,19 @@ int32_t FindCompetitiveFixtureOnDay(int32_t club, int32_t day) {
     return FindOnDay(club, day, IsCompetitiveCode);
 }
 
+int32_t FirstFixtureFrom(int32_t day) {
+    int32_t lo = 0;
+    int32_t hi = kFixtureCount;
+    while (lo < hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (DayOf(mid) < day)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 void DumpFixtures() {
     for (const FixtureRecord& f : FixtureTable) {
         auto field = [&f](FixtureBits::F bits) { return static_cast<int>(Read(f, bits)); };

@@ -90,6 +90,9 @@ int32_t FindFixture(int32_t home, int32_t away, int32_t comp);
 int32_t FindFriendlyOnDay(int32_t club, int32_t day);
 // The same for the competitive codes.
 int32_t FindCompetitiveFixtureOnDay(int32_t club, int32_t day);
+// The first record whose day is day or later (kFixtureCount when none is): the table is day-sorted,
+// so a search by day may start there instead of at record 0.
+int32_t FirstFixtureFrom(int32_t day);
 // One line per record on standard output.
 void DumpFixtures();
 // Empties the table and every club's league standing (not its place) and average attendance.

@@ -304,8 +304,9 @@ void FindHumanFixtureToday() {
 int16_t PlayMatchDay(int16_t* fixture) {
     int16_t result = 0;
     bool chained = false; // a first match that decided nothing was just played
-    for (int16_t i = 0; i < kFixtureCount; ++i) {
-        // The table is sorted by day, empty records last: nothing of today follows a later day.
+    // The table is sorted by day, empty records last: nothing of today comes before the day's first
+    // record or follows a later day.
+    for (auto i = static_cast<int16_t>(FirstFixtureFrom(SeasonCalendar.DayNo)); i < kFixtureCount; ++i) {
         if (!chained && GetFixtureDayNo(i) > SeasonCalendar.DayNo) break;
         if (!IsUnplayedToday(i)) {
             if (chained) return result;

@@ -158,10 +158,12 @@ void BankGate(int16_t club, int64_t gross) {
 // League fixtures of the club at home before today.
 int32_t HomeLeagueMatchesBefore(int16_t club) {
     int32_t n = 0;
-    for (int16_t i = 0; i < kFixtureCount; ++i) {
-        const int32_t day = GetFixtureDayNo(i);
+    for (const FixtureRecord& f : FixtureTable) {
+        const auto day = static_cast<int32_t>(Read(f, FixtureBits::DayNo));
         if (day >= SeasonCalendar.DayNo) break; // the table is sorted by day, empty records last
-        if (GetFixtureComp(i) == kCompLeague && GetFixtureHome(i) == club) ++n;
+        if (static_cast<int32_t>(Read(f, FixtureBits::Comp)) == kCompLeague &&
+            static_cast<int32_t>(Read(f, FixtureBits::Home)) == club)
+            ++n;
     }
     return n;
 }
@@ -181,8 +183,12 @@ void PrepareSide(int16_t club, int16_t opponent, int16_t side, int16_t neutral, 
     BuildMatchSide(club, opponent, side, neutral, substitutes, static_cast<int16_t>(code));
 }
 
+// The text cut to the field and ended there; the bytes after its end stay as they were.
 void CopyText(uint8_t* field, size_t size, const char* text) {
-    std::snprintf(reinterpret_cast<char*>(field), size, "%s", text != nullptr ? text : "");
+    if (size == 0) return;
+    const size_t n = text != nullptr ? strnlen(text, size - 1) : 0;
+    if (n > 0) std::memcpy(field, text, n);
+    field[n] = 0;
 }
 
 } // namespace

@@ -139,14 +139,33 @@ int VisionDeadball(int16_t p) {
     return Phys(p, kStatVision) + Abil(p, kStatDeadball);
 }
 
+// The automatic pick of a measure, found once for the side: the free kick and the corner share one.
+class AutomaticTaker {
+public:
+    AutomaticTaker(int16_t club, int (*measure)(int16_t)) : club_(club), measure_(measure) {}
+    int16_t Pick() {
+        if (!found_) {
+            pick_ = BestOutfielder(club_, measure_);
+            found_ = true;
+        }
+        return pick_;
+    }
+
+private:
+    int16_t club_;
+    int (*measure_)(int16_t);
+    bool found_ = false;
+    int16_t pick_ = -1;
+};
+
 // A human manager's taker stands while he wears a shirt 2 .. 11 of the side; otherwise the automatic
 // pick takes his place and becomes the choice.
-int HumanOrAutomaticTaker(int16_t club, bool human, size_t choice, int (*measure)(int16_t)) {
+int HumanOrAutomaticTaker(int16_t club, bool human, size_t choice, AutomaticTaker& automatic) {
     if (human) {
         const int shirt = ShirtInSide(SetPieceChoice[choice], club);
         if (shirt >= 2 && shirt <= kFirstTeam) return shirt;
     }
-    const int16_t pick = BestOutfielder(club, measure);
+    const int16_t pick = automatic.Pick();
     if (human) SetPieceChoice[choice] = pick;
     return pick >= 0 ? GetPlayerShirt(pick) : 0;
 }
@@ -202,9 +221,11 @@ void SetClubTakers(int16_t club, uint8_t* team) {
         captain = leader >= 0 ? GetPlayerShirt(leader) : 1;
     }
     Put16(team + kTeamCaptain, captain);
-    Put16(team + kTeamPenaltyTaker, HumanOrAutomaticTaker(club, human, kChosenPenalty, ComposureDeadball));
-    Put16(team + kTeamFreeKickTaker, HumanOrAutomaticTaker(club, human, kChosenFreeKick, PassingDeadball));
-    Put16(team + kTeamCornerTaker, HumanOrAutomaticTaker(club, human, kChosenCorner, PassingDeadball));
+    AutomaticTaker composure(club, ComposureDeadball);
+    AutomaticTaker passing(club, PassingDeadball);
+    Put16(team + kTeamPenaltyTaker, HumanOrAutomaticTaker(club, human, kChosenPenalty, composure));
+    Put16(team + kTeamFreeKickTaker, HumanOrAutomaticTaker(club, human, kChosenFreeKick, passing));
+    Put16(team + kTeamCornerTaker, HumanOrAutomaticTaker(club, human, kChosenCorner, passing));
     team[kTeamHumanManaged] = static_cast<uint8_t>(GetClubControl(club));
 }
 
@@ -228,17 +249,20 @@ void BuildMatchSide(int16_t club, int16_t opponent, int16_t side, int16_t neutra
     SquadManager = national ? kNoClubManager : FindClubManager(club);
     FillMatchPlayer(SquadManager, side, kLineUpManagerSlot, code, neutral, club, opponent);
     const int slots = std::min(kFirstTeam + std::max<int>(substitutes, 0), kScaleSlots);
-    for (int slot = 0; slot < slots; ++slot) {
-        int16_t player = -1;
-        if (national) {
-            player = NationalTeam[static_cast<size_t>(club)][static_cast<size_t>(slot)];
-        } else {
-            for (int16_t p : SquadList)
-                if (p >= 0 && GetPlayerShirt(p) == slot + 1 && GetPlayerClub(p) == club) {
-                    player = p;
-                    break;
-                }
+    // Per slot, the first squad player of the club in list order who wears its shirt (filling the side
+    // gives no shirts, so one pass finds them all).
+    std::array<int16_t, kScaleSlots> wearer;
+    wearer.fill(-1);
+    if (!national)
+        for (int16_t p : SquadList) {
+            if (p < 0) continue;
+            const int shirt = GetPlayerShirt(p);
+            if (shirt < 1 || shirt > slots || wearer[static_cast<size_t>(shirt - 1)] >= 0) continue;
+            if (GetPlayerClub(p) == club) wearer[static_cast<size_t>(shirt - 1)] = p;
         }
+    for (int slot = 0; slot < slots; ++slot) {
+        const int16_t player = national ? NationalTeam[static_cast<size_t>(club)][static_cast<size_t>(slot)]
+                                        : wearer[static_cast<size_t>(slot)];
         if (player >= 0)
             FillMatchPlayer(player, side, static_cast<int16_t>(slot), code, neutral, club, opponent);
     }

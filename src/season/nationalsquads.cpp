@@ -215,6 +215,7 @@ int16_t SelectNationalTeam(int16_t nation) {
     const NationalShape shape = NationalFormation[n];
     const auto formation = static_cast<size_t>(shape.formation);
     const auto variant = static_cast<size_t>(shape.variant);
+    SelectionScope scope(kNationalSide, kCompSpecial);
     team[0] = PickPlayerForSlot(0, 3, kNationalSide, 0, nation, 0, kCompSpecial);
     for (size_t i = 0; i < kOutfieldSlots; ++i) {
         const auto k = static_cast<size_t>(FormationPickOrder[formation][i]);

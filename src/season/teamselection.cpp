@@ -1,5 +1,7 @@
 #include "season/teamselection.h"
 
+#include <bit>
+
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/dataerror.h"
@@ -148,9 +150,30 @@ struct Candidate {
     int16_t morale = 0;
     int16_t fitness = 0;
     int16_t fatigue = 0;
-    bool haveStats = false;
+    // The stats are read column by column as the positions scored need them: a column a position
+    // weighs 0 adds nothing to its score, so an unread one (0) leaves the score as a full reading would.
+    uint16_t readColumns = 0;
     SelectionStats stats{};
+    uint16_t scoredPositions = 0;
+    std::array<int32_t, kPlacePositions> scores{};
 };
+
+constexpr size_t kStaminaColumn = kSelectionColumns;
+constexpr uint16_t kAllColumns = (1u << (kSelectionColumns + 1)) - 1;
+
+// Per place position, the columns its skill score reads: those it weighs, and Stamina.
+const std::array<uint16_t, kPlacePositions>& ColumnsOfPosition() {
+    static const std::array<uint16_t, kPlacePositions> columns = [] {
+        std::array<uint16_t, kPlacePositions> c{};
+        for (size_t position = 0; position < c.size(); ++position) {
+            c[position] = uint16_t{1} << kStaminaColumn;
+            for (size_t k = 0; k < kSelectionColumns; ++k)
+                if (SelectionWeights[position][k] != 0) c[position] |= static_cast<uint16_t>(1u << k);
+        }
+        return c;
+    }();
+    return columns;
+}
 
 // A reserve not taken on, a suspended player, one on international duty, one of another club, one
 // cup-tied elsewhere, an injured one.
@@ -177,8 +200,7 @@ void ReadCandidate(Candidate& c, int16_t player, int16_t club, int cup) {
     c.fatigue = static_cast<int16_t>(GetPlayerFatigue(player));
 }
 
-// While a club's team is picked nothing changes what the picker reads of a squad player but the
-// shirts that the selection gives, so each entry is read once.
+// The entries of the SelectionScope in force.
 struct SelectionCache {
     bool active = false;
     int16_t club = -1;
@@ -187,23 +209,14 @@ struct SelectionCache {
 };
 SelectionCache g_cache;
 
-class CachedSelection {
-public:
-    CachedSelection(int16_t club, int16_t code) {
-        g_cache.active = true;
-        g_cache.club = club;
-        g_cache.cup = CupOfCode(code);
-        for (Candidate& c : g_cache.entries) c.player = -1;
-    }
-    ~CachedSelection() { g_cache.active = false; }
-    CachedSelection(const CachedSelection&) = delete;
-    CachedSelection& operator=(const CachedSelection&) = delete;
-};
-
 Candidate& CandidateOf(size_t entry, int16_t player, int16_t club, int cup) {
     static Candidate uncached;
     if (!g_cache.active || g_cache.club != club || g_cache.cup != cup) {
+        // A pick on its own reads every stat at once: the plain reading that a selection's column by
+        // column one must agree with.
         ReadCandidate(uncached, player, club, cup);
+        uncached.stats = ReadSelectionStats(player);
+        uncached.readColumns = kAllColumns;
         return uncached;
     }
     Candidate& c = g_cache.entries[entry];
@@ -220,10 +233,15 @@ void GiveShirt(int16_t player, int32_t shirt) {
 }
 
 int32_t SkillScore(Candidate& c, int16_t position) {
-    if (!c.haveStats) {
-        c.stats = ReadSelectionStats(c.player);
-        c.haveStats = true;
+    const auto place = static_cast<size_t>(position);
+    const auto bit = static_cast<uint16_t>(1u << place);
+    if ((c.scoredPositions & bit) != 0) return c.scores[place];
+    const auto unread = static_cast<uint16_t>(ColumnsOfPosition()[place] & ~c.readColumns);
+    for (unsigned m = unread; m != 0; m &= m - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(m));
+        c.stats[k] = GetPlayerStat(c.player, kScoreStats[k]);
     }
+    c.readColumns |= unread;
     int32_t s = SelectionSkillSum(c.stats, position);
     s = s / 70 * (c.morale + 10);
     s = s / 70 * (c.fitness + 10);
@@ -231,6 +249,8 @@ int32_t SkillScore(Candidate& c, int16_t position) {
     if (c.position >= kPlacePositions ||
         PositionGroup[static_cast<size_t>(c.position)] != PositionGroup[static_cast<size_t>(position)])
         s = s / 100 * 80;
+    c.scores[place] = s;
+    c.scoredPositions |= bit;
     return s;
 }
 
@@ -282,6 +302,17 @@ void FinishSelection(int16_t club, int16_t mode, int16_t competition) {
 
 } // namespace
 
+SelectionScope::SelectionScope(int16_t club, int16_t code) {
+    g_cache.active = true;
+    g_cache.club = club;
+    g_cache.cup = CupOfCode(code);
+    for (Candidate& c : g_cache.entries) c.player = -1;
+}
+
+SelectionScope::~SelectionScope() {
+    g_cache.active = false;
+}
+
 const std::array<FormationPlace, kOutfieldSlots>& ManagerFormationSlots(const char* routine) {
     const Formation f = ManagerFormation(routine);
     return FormationSlots[f.formation][f.variant];
@@ -296,7 +327,12 @@ SelectionStats ReadSelectionStats(int16_t player) {
 int32_t SelectionSkillSum(const SelectionStats& stats, int16_t position) {
     const auto& weights = SelectionWeights[static_cast<size_t>(position)];
     int32_t s = 20 * stats[kSelectionColumns];
-    for (size_t k = 0; k < weights.size(); ++k) s += weights[k] * stats[k];
+    // Only the columns the position weighs add to the sum.
+    for (unsigned m = ColumnsOfPosition()[static_cast<size_t>(position)] & ~(1u << kStaminaColumn); m != 0;
+         m &= m - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(m));
+        s += weights[k] * stats[k];
+    }
     return s;
 }
 
@@ -376,7 +412,7 @@ void PickClubCaptain() {
 void SelectClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t competition) {
     CheckClub("SelectClubTeam", club);
     const Formation f = ManagerFormation("SelectClubTeam");
-    CachedSelection cache(club, competition);
+    SelectionScope scope(club, competition);
     for (int16_t p : SquadList)
         if (p >= 0 && GetPlayerClub(p) == club) GiveShirt(p, 0);
     ClearClubReserveShirts(club);
@@ -407,7 +443,7 @@ void SelectClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t com
 void CompleteClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t competition) {
     CheckClub("CompleteClubTeam", club);
     const Formation f = ManagerFormation("CompleteClubTeam");
-    CachedSelection cache(club, competition);
+    SelectionScope scope(club, competition);
     const auto nation = static_cast<int16_t>(GetClubNation(club));
     const int32_t lastShirt = 11 + SubstituteCount(substitutes);
     for (int32_t shirt = 1; shirt <= lastShirt; ++shirt) {
@@ -437,11 +473,16 @@ void CompleteClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t c
 }
 
 int16_t AllShirtsAssigned(int16_t club, int16_t n) {
-    for (int32_t shirt = 1; shirt <= n; ++shirt) {
-        bool held = false;
-        for (int16_t p : SquadList)
-            if (p >= 0 && GetPlayerClub(p) == club && GetPlayerShirt(p) == shirt) held = true;
-        if (!held) return -1;
+    if (n < 1) return 0;
+    // One pass over the list marks the shirts held; a shirt beyond it is never held.
+    if (n > kSquadListSize) return -1;
+    std::array<bool, kSquadListSize + 1> held{};
+    for (int16_t p : SquadList) {
+        if (p < 0 || GetPlayerClub(p) != club) continue;
+        const int32_t shirt = GetPlayerShirt(p);
+        if (shirt >= 1 && shirt <= n) held[static_cast<size_t>(shirt)] = true;
     }
+    for (int32_t shirt = 1; shirt <= n; ++shirt)
+        if (!held[static_cast<size_t>(shirt)]) return -1;
     return 0;
 }

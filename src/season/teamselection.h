@@ -63,6 +63,17 @@ void CompleteClubTeam(int16_t club, int16_t substitutes, int16_t mode, int16_t c
 // The captain among the SquadList's full players with a shirt: the first best in experience and
 // leadership.
 void PickClubCaptain();
+// While one team is picked (for the club, or kNationalSide, and the competition), what the picker reads
+// of each SquadList player is read once and his score for each place position kept: nothing a
+// selection does changes them but the shirts it gives, which the club selection keeps in step.
+// Outside a scope each pick reads afresh.
+class SelectionScope {
+public:
+    SelectionScope(int16_t club, int16_t code);
+    ~SelectionScope();
+    SelectionScope(const SelectionScope&) = delete;
+    SelectionScope& operator=(const SelectionScope&) = delete;
+};
 // The best SquadList player for the place, else a reserve for a club; -1 when there is none.
 int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t substitute, int16_t nation,
                           int16_t friendly, int16_t code);

@@ -126,6 +126,18 @@ TEST_F(FixtureTableTest, FixturesOfOneDayKeepTheirOrder) {
     EXPECT_EQ(GetFixtureDayNo(4), 511);
 }
 
+TEST_F(FixtureTableTest, TheFirstFixtureFromADay) {
+    for (int32_t day : {0, 7, 510}) EXPECT_EQ(FirstFixtureFrom(day), 0) << "empty table, day " << day;
+    for (int32_t day : {3, 5, 5, 5, 9}) InsertFixture(day, 0, day, 40 + day, 0);
+    struct Case {
+        int32_t day, first;
+    };
+    // Days 3, 5, 5, 5, 9, then the empty records.
+    for (Case c :
+         {Case{0, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 4}, {9, 4}, {10, 5}, {400, 5}, {511, 5}, {512, 3400}})
+        EXPECT_EQ(FirstFixtureFrom(c.day), c.first) << c.day;
+}
+
 TEST_F(FixtureTableTest, ACompetitiveFixtureDisplacesOnlyTheHomeClubsFriendlies) {
     InsertFixture(8, kCompFriendly, 1, 9, 0); // the home club's
     InsertFixture(8, kCompFriendly, 7, 1, 0); // the home club away

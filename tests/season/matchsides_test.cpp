@@ -360,6 +360,30 @@ TEST_F(MatchSideBuildTest, TheLineUpComesFromTheShirts) {
     EXPECT_EQ(TeamField(0, kTeamSetPieces1), GetClubSetPieces3(kClub));
 }
 
+// The first of the club's players in the list who wears a shirt plays in it; one of another club
+// listed before him does not.
+TEST_F(MatchSideBuildTest, EachSlotGoesToTheFirstOfTheClubInItsShirt) {
+    const int16_t stranger = AddFullPlayer({.club = kOpponent, .position = 5, .shirt = 5});
+    const int16_t second = AddFullPlayer({.club = kClub, .position = 5, .shirt = 3});
+    const int16_t last = AddFullPlayer({.club = kClub, .position = 5, .shirt = 5});
+    BuildSquadList(kClub);
+    auto at = std::find(SquadList.begin(), SquadList.end(), int16_t{-1});
+    ASSERT_NE(at, SquadList.end());
+    // The stranger takes the club's shirt 5's place in the list, which moves after him.
+    *std::find(SquadList.begin(), SquadList.end(), last) = stranger;
+    *at = last;
+    auto listed = [](int16_t p) {
+        return std::find(SquadList.begin(), SquadList.end(), p) - SquadList.begin();
+    };
+    ASSERT_LT(listed(stranger), listed(last));
+    ASSERT_LT(listed(team[2]), listed(second));
+    BuildMatchSide(kClub, kOpponent, 0, 0, 3, kCompLeague);
+    EXPECT_EQ(MatchLineUp[0][2], team[2]);
+    EXPECT_EQ(MatchLineUp[0][4], last);
+    EXPECT_EQ(MatchLineUp[0][13], team[13]);
+    EXPECT_EQ(MatchLineUp[0][14], -1);
+}
+
 // A human manager's captain and takers stand while they wear a first-team shirt of the side; a taker
 // outside shirts 2 .. 11 gives way to the automatic pick, which becomes the choice.
 TEST_F(MatchSideBuildTest, TheHumanManagersChoicesStandInTheFirstTeam) {

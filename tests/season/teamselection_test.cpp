@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -231,6 +232,80 @@ TEST_F(SelectionTest, NationalSides) {
         CaptureOutput([] { EXPECT_EQ(PickPlayerForSlot(6, 3, kNationalSide, 0, 4, 0, 0), -1); });
     DebugLevel = 0;
     EXPECT_EQ(out, "International selection error in nation'4'\n");
+}
+
+// A selection reads each player once and keeps his score per place; picks made one by one outside it
+// read everything afresh. Over a world of players who differ in every stat, each formation and variant
+// and every way of naming substitutes, both give the same shirts, and so does a nation's selection.
+class SelectionScopeTest : public SeasonTest {};
+
+TEST_F(SelectionScopeTest, ASelectionPicksAsFreshPicksDo) {
+    ResetDatabaseState();
+    const World world = BuildWorld({.nation = 0, .divisions = 1, .squadSize = 24, .seed = 7});
+    const std::vector<int16_t>& clubs = world.divisions[0];
+    ASSERT_GE(clubs.size(), 6u);
+    int compared = 0;
+    for (size_t k = 0; k < 6; ++k) {
+        const int16_t club = clubs[k];
+        SquadManager = world.managers[static_cast<size_t>(club)];
+        for (int32_t formation = 0; formation < kFormations; ++formation) {
+            const auto variant = static_cast<int32_t>((k + 2 * static_cast<size_t>(formation)) % 10);
+            Write(PlayerPermRecords[static_cast<size_t>(SquadManager)], kPermTactic,
+                  static_cast<uint32_t>(formation));
+            PersonalityProfileTable[static_cast<size_t>(GetPlayerPersonalityStats(SquadManager))][6] =
+                static_cast<uint8_t>(20 * variant + 7);
+            const auto substitutes = static_cast<int16_t>(formation % 2 == 0 ? 5 : 3);
+            BuildSquadList(club);
+            SelectClubTeam(club, substitutes, kSelectForSquad, 0);
+            std::map<int32_t, int16_t> selected;
+            for (int16_t p : SquadList)
+                if (p >= 0 && GetPlayerShirt(p) != 0) selected[GetPlayerShirt(p)] = p;
+
+            for (int16_t p : SquadList)
+                if (p >= 0) SetPlayerShirt(p, 0);
+            std::map<int32_t, int16_t> fresh;
+            auto give = [&](int32_t shirt, int16_t position, int16_t side, int16_t substitute) {
+                const int16_t p = PickPlayerForSlot(position, side, club, substitute, 0, 0, 0);
+                if (p < 0) return;
+                SetPlayerShirt(p, shirt);
+                fresh[shirt] = p;
+            };
+            give(1, 0, 3, 0);
+            for (int8_t slot : FormationPickOrder[static_cast<size_t>(formation)]) {
+                const FormationPlace place =
+                    FormationSlots[static_cast<size_t>(formation)][static_cast<size_t>(variant)]
+                                  [static_cast<size_t>(slot)];
+                give(slot + 2, place.position, place.side, 0);
+            }
+            for (int16_t s = 0; s < substitutes; ++s)
+                give(12 + s, SubstitutePositions[static_cast<size_t>(s)], 3, 1);
+            EXPECT_EQ(selected, fresh) << "club " << club << " formation " << formation;
+            EXPECT_EQ(selected.size(), 11u + static_cast<size_t>(substitutes));
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 36);
+
+    // A nation's sixteen from the first clubs' squads, picked in one scope and one by one.
+    SquadList.fill(-1);
+    for (size_t i = 0; i < SquadList.size(); ++i)
+        SquadList[i] = static_cast<int16_t>(world.firstSquadPlayer + i);
+    auto pickNation = [](bool scoped) {
+        NationalTeam[2].fill(-1);
+        std::vector<int16_t> team;
+        std::optional<SelectionScope> scope;
+        if (scoped) scope.emplace(kNationalSide, kCompSpecial);
+        for (int16_t position : {0, 1, 1, 2, 2, 5, 6, 6, 8, 11, 12, 4, 5, 11, 8, 0}) {
+            const int16_t p =
+                PickPlayerForSlot(position, 3, kNationalSide, team.size() >= 11 ? 1 : 0, 2, 0, kCompSpecial);
+            NationalTeam[2][team.size()] = p;
+            team.push_back(p);
+        }
+        return team;
+    };
+    const std::vector<int16_t> scoped = pickNation(true);
+    EXPECT_EQ(scoped, pickNation(false));
+    EXPECT_EQ(std::set<int16_t>(scoped.begin(), scoped.end()).size(), 16u);
 }
 
 TEST_F(SelectionTest, ThePlacesOfTheFormationFillInItsOrder) {
@@ -504,6 +579,22 @@ TEST_F(SquadSelectionTest, AWholeTeamAndItsSubstitutes) {
         EXPECT_EQ(AllShirtsAssigned(kClub, static_cast<int16_t>(11 + named)), 0);
         EXPECT_EQ(AllShirtsAssigned(kClub, static_cast<int16_t>(12 + named)), -1);
     }
+}
+
+TEST_F(SquadSelectionTest, AllShirtsAssignedOnlyByTheClubsPlayers) {
+    SelectClubTeam(kClub, 3, kSelectForSquad, 0);
+    for (int16_t n : {-1, 0, 1, 14}) EXPECT_EQ(AllShirtsAssigned(kClub, n), 0) << n;
+    for (int16_t n : {15, 32, 33, 100}) EXPECT_EQ(AllShirtsAssigned(kClub, n), -1) << n;
+    EXPECT_EQ(AllShirtsAssigned(kClub + 1, 1), -1) << "another club's list";
+    // Shirt 15 on a player of another club in the list is none of the club's.
+    const int16_t stranger = AddPlayer({6, 3, 40}, kClub + 1);
+    SetPlayerShirt(stranger, 15);
+    auto at = std::find(SquadList.begin(), SquadList.end(), int16_t{-1});
+    ASSERT_NE(at, SquadList.end());
+    *at = stranger;
+    EXPECT_EQ(AllShirtsAssigned(kClub, 15), -1);
+    SetPlayerClub(stranger, kClub);
+    EXPECT_EQ(AllShirtsAssigned(kClub, 15), 0);
 }
 
 TEST_F(SquadSelectionTest, TheCaptainComesFromTheEleven) {
