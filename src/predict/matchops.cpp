@@ -373,9 +373,11 @@ void Build(int side) {
     r.count = 0;
     r.placed = 0;
     r.outfield = 0;
+    r.onPitch = 0;
     for (int slot = 0; slot < count; ++slot) {
         const PredictPlayer& p = players[static_cast<size_t>(slot)];
         if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
+        r.onPitch |= 1u << slot;
         r.slots[static_cast<size_t>(r.count++)] = static_cast<int8_t>(slot);
         const int entry = p.Get(PP::LineUpSlot);
         if (entry < 0 || entry >= kStarters) continue;
@@ -405,7 +407,7 @@ void Build(int side) {
 void KeepRosters(bool keep) {
     roster_detail::kept = keep;
     MarkRostersStale();
-    if (keep) CountCounterLoads();
+    if (keep) CopyPlayerLanes();
 }
 
 std::array<int32_t, 2 * kSlotsPerSide> PlayerCounterLoads{};
@@ -414,6 +416,22 @@ void CountCounterLoads() {
     for (size_t side = 0; side < 2; ++side)
         for (size_t slot = 0; slot < kSlotsPerSide; ++slot)
             PlayerCounterLoads[side * kSlotsPerSide + slot] = CounterLoad(PredictPlayers[side][slot]);
+}
+
+PlayerLaneCopies PlayerLanes{};
+
+namespace {
+template <size_t... K> void CopyLanesOf(const PredictPlayer& p, size_t at, std::index_sequence<K...>) {
+    ((PlayerLanes.field[K][at] = p.Get(PP::kLaneFields[K])), ...);
+}
+} // namespace
+
+void CopyPlayerLanes() {
+    CountCounterLoads();
+    for (size_t side = 0; side < 2; ++side)
+        for (size_t slot = 0; slot < kSlotsPerSide; ++slot)
+            CopyLanesOf(PredictPlayers[side][slot], side * kSlotsPerSide + slot,
+                        std::make_index_sequence<PP::kLaneFields.size()>{});
 }
 
 void FillLineUp(int side, std::array<uint8_t, kStarters>& lineUp) {

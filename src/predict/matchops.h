@@ -238,6 +238,7 @@ struct SideRoster {
     std::array<uint8_t, kSlotsPerSide> roles{};
     std::array<int16_t, kSlotsPerSide> depths{}; // the entry's Y
     std::array<uint8_t, kStarters> lineUp{};
+    uint32_t onPitch = 0;    // slots as bits
     uint32_t outfield = 0;   // on the pitch with an entry 1 .. 10
     uint32_t inPosition = 0; // by slot, every slot: PlaysInPositionByRecords
     bool fresh = false;

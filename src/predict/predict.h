@@ -287,18 +287,76 @@ extern std::array<PredictSide, 2> PredictSides;
 // set-up's) is counted afresh by CountCounterLoads.
 extern std::array<int32_t, 2 * kSlotsPerSide> PlayerCounterLoads;
 void CountCounterLoads();
+
+// Per record of PredictPlayers, in the same order, the fields the step's end reads of every player, as
+// their reads give them, side by side so that it can work on several players at once. Every write
+// through Set keeps them; a record written otherwise is copied afresh by CopyPlayerLanes.
+namespace PP {
+inline constexpr std::array<F, 7> kLaneFields = {Pace,     Urgency,      Tiredness,  Stamina,
+                                                 WorkDone, InjuryPoints, InjuryState};
+enum LaneField : size_t {
+    kLanePace,
+    kLaneUrgency,
+    kLaneTiredness,
+    kLaneStamina,
+    kLaneWorkDone,
+    kLaneInjuryPoints,
+    kLaneInjuryState,
+};
+// By byte of the record, the lanes whose fields hold bits of it, padded for a word at the end.
+inline constexpr std::array<uint8_t, kPredictPlayerSize + 3> kLanesOfByte = [] {
+    std::array<uint8_t, kPredictPlayerSize + 3> lanes{};
+    for (size_t k = 0; k < kLaneFields.size(); ++k) {
+        const BitField f = kLaneFields[k].bits;
+        for (int bit = f.bit; bit < f.bit + f.width; ++bit)
+            lanes[static_cast<size_t>(f.byte + bit / 8)] |= static_cast<uint8_t>(1u << k);
+    }
+    return lanes;
+}();
+// The lanes a write of the field can change, as bits. Looked up by the field's bytes alone, so that it
+// folds away where the field is known.
+[[gnu::always_inline]] constexpr uint32_t LanesOf(BitField f) {
+    const size_t first = f.byte + f.bit / 8u;
+    const size_t last = f.byte + (f.bit + f.width - 1u) / 8u;
+    uint32_t lanes = kLanesOfByte[first];
+    if (last > first) lanes |= kLanesOfByte[first + 1];
+    if (last > first + 1) lanes |= kLanesOfByte[first + 2];
+    if (last > first + 2) lanes |= kLanesOfByte[first + 3];
+    return lanes;
+}
+} // namespace PP
+struct alignas(16) PlayerLaneCopies {
+    std::array<std::array<int32_t, 2 * kSlotsPerSide>, PP::kLaneFields.size()> field;
+};
+extern PlayerLaneCopies PlayerLanes;
+// Both: the counter loads and the lanes of every record.
+void CopyPlayerLanes();
+
+namespace predict_detail {
+template <size_t... K>
+[[gnu::always_inline]] inline void CopyLanes(const PredictPlayer& p, uint32_t lanes, size_t at,
+                                             std::index_sequence<K...>) {
+    ((((lanes >> K) & 1u) != 0 ? (void)(PlayerLanes.field[K][at] = p.Get(PP::kLaneFields[K])) : (void)0),
+     ...);
+}
+} // namespace predict_detail
+
 [[gnu::always_inline]] inline void PredictPlayer::Set(PP::F f, int32_t value) {
-    // The field is known where Set is called, so for all but the weighed counters this folds away.
+    // The field is known where Set is called, so for all but the weighed counters and the fields with
+    // lanes this folds away.
     const int weight = f.bits.bytes == 1 && f.bits.width == 8 ? PP::kCounterWeights[f.bits.byte] : 0;
-    if (weight != 0) {
-        const auto at =
-            (reinterpret_cast<uintptr_t>(this) - reinterpret_cast<uintptr_t>(PredictPlayers.data())) /
-            sizeof(PredictPlayer);
+    const uint32_t lanes = PP::LanesOf(f.bits);
+    size_t at = PlayerCounterLoads.size();
+    if (weight != 0 || lanes != 0) {
+        at = (reinterpret_cast<uintptr_t>(this) - reinterpret_cast<uintptr_t>(PredictPlayers.data())) /
+             sizeof(PredictPlayer);
         // A record outside PredictPlayers (a copy) has no entry.
-        if (at < PlayerCounterLoads.size())
+        if (weight != 0 && at < PlayerCounterLoads.size())
             PlayerCounterLoads[at] += weight * (static_cast<int32_t>(value & 0xFF) - Data[f.bits.byte]);
     }
     SetRecordField(Data, f, value);
+    if (lanes != 0 && at < PlayerCounterLoads.size())
+        predict_detail::CopyLanes(*this, lanes, at, std::make_index_sequence<PP::kLaneFields.size()>{});
 }
 
 inline PredictPlayer& SimPlayer(int side, int slot) {

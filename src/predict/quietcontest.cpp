@@ -281,9 +281,9 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
 
 namespace {
 
-// The running work of the ball's travel, and when asked each player's tiredness after it: a player's
-// work and tiredness are his own, so one pass does both.
-template <bool kThenTiredness> void RunAndTire(int distance) {
+// The running work of the ball's travel, and when asked each player's tiredness after it, record by
+// record: a player's work and tiredness are his own, so one pass does both.
+template <bool kThenTiredness> void RunAndTireByRecords(int distance) {
     // While the rosters are kept every record is written through Set, which keeps the counter loads.
     const bool loadsKept = roster_detail::kept;
     const int ballY = BallY;
@@ -318,6 +318,170 @@ template <bool kThenTiredness> void RunAndTire(int distance) {
     }
 }
 
+#if defined(__SSE2__)
+// The same four players at a time, from the lanes. Every value met is a whole number below 2^23, where
+// the float product is exact and the float quotient, rounded once, stays on the side of every whole
+// number that the true quotient is on: truncated, it is the division's. The work of a step is a pace
+// of at most 23,792 times the distance; past kMaxLaneDistance the records are walked instead.
+constexpr int kMaxLaneDistance = 352;
+
+[[gnu::always_inline]] inline __m128i LoadLanes(size_t field, size_t at) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(PlayerLanes.field[field].data() + at));
+}
+[[gnu::always_inline]] inline void StoreLanes(size_t field, size_t at, __m128i v) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(PlayerLanes.field[field].data() + at), v);
+}
+[[gnu::always_inline]] inline __m128 Real(__m128i v) {
+    return _mm_cvtepi32_ps(v);
+}
+[[gnu::always_inline]] inline __m128i DivideLanes(__m128 n, __m128 d) {
+    return _mm_cvttps_epi32(_mm_div_ps(n, d));
+}
+// As a 16-bit field reads back what was stored in it.
+[[gnu::always_inline]] inline __m128i Low16(__m128i v) {
+    return _mm_srai_epi32(_mm_slli_epi32(v, 16), 16);
+}
+[[gnu::always_inline]] inline __m128i SelectLanes(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+// Whole fields of one or two bytes, as SetRecordField stores them.
+static_assert(PP::WorkDone.bits.width == 16 && PP::Tiredness.bits.width == 16 &&
+              PP::Stamina.bits.width == 8 && PP::Stamina.bits.bytes == 1);
+
+// A field of one or two bytes of the record from the low 16 bits of a lane.
+template <int kLane> [[gnu::always_inline]] inline void StoreFromLane(uint8_t* data, PP::F f, __m128i v) {
+    const auto value = static_cast<uint32_t>(_mm_extract_epi16(v, 2 * kLane));
+    if (f.bits.bytes == 1)
+        data[f.bits.byte] = static_cast<uint8_t>(value);
+    else
+        StoreWord(data + f.bits.byte, 2, value);
+}
+// Back to the records of the four slots from the first whose bits are set: the work when the ball
+// travelled, the tiredness when asked, and the stamina where an injured man lost some.
+template <bool kThenTiredness, bool kRuns, int kLane>
+[[gnu::always_inline]] inline void WriteBackLane(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
+                                                 uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
+                                                 bool staminaLost) {
+    if ((bits & (1u << kLane)) == 0) return;
+    uint8_t* data = team[static_cast<size_t>(first + kLane)].Data.data();
+    if constexpr (kRuns) StoreFromLane<kLane>(data, PP::WorkDone, work);
+    if constexpr (kThenTiredness) {
+        StoreFromLane<kLane>(data, PP::Tiredness, tired);
+        if (staminaLost) StoreFromLane<kLane>(data, PP::Stamina, stamina);
+    }
+}
+template <bool kThenTiredness, bool kRuns>
+[[gnu::always_inline]] inline void WriteBack(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
+                                             uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
+                                             bool staminaLost) {
+    WriteBackLane<kThenTiredness, kRuns, 0>(team, first, bits, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 1>(team, first, bits, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 2>(team, first, bits, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 3>(team, first, bits, work, tired, stamina, staminaLost);
+}
+
+template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) {
+    // Records written by hand are looked at afresh.
+    if (!roster_detail::kept) CopyPlayerLanes();
+    const int ballY = BallY;
+    const int defendingSide = MatchFlag(MF::DefendingSide);
+    const __m128i laneBits = _mm_setr_epi32(1, 2, 4, 8);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 travelled = _mm_set1_ps(static_cast<float>(distance));
+    for (int side = 0; side < 2; ++side) {
+        const SideRoster& roster = RosterOf(side);
+        auto& team = PredictPlayers[static_cast<size_t>(side)];
+        const __m128i keeper = _mm_set1_epi32(SimSide(side).Get(PS::Keeper));
+        const bool defending = side == defendingSide;
+        const int d = AttackDirection(side);
+        // Nobody of the side attacking is behind the ball.
+        const __m128i behind = _mm_set1_epi32(defending ? d * (ballY - 5 * d) : INT32_MIN);
+        // How far up the pitch each man stands, seen from his own goal.
+        alignas(16) std::array<int32_t, kSlotsPerSide> up{};
+        if (kRuns && defending)
+            for (size_t slot = 0; slot < kSlotsPerSide; ++slot) up[slot] = d * team[slot].Get(PP::PosY);
+        // One group of four slots; the first three straight through, so that their divisions overlap,
+        // and the bench's last four only where one of them has come on.
+        const auto group = [&](int q) __attribute__((always_inline)) {
+            const uint32_t bits = (roster.onPitch >> (4 * q)) & 0xFu;
+            const auto at = static_cast<size_t>(side * kSlotsPerSide + 4 * q);
+            const __m128i onPitch =
+                _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(static_cast<int>(bits)), laneBits), laneBits);
+            __m128i work = LoadLanes(PP::kLaneWorkDone, at);
+            __m128i tired = zero;
+            __m128i stamina = zero;
+            bool staminaLost = false;
+            if constexpr (kRuns) {
+                const __m128i slots = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_setr_epi32(0, 1, 2, 3));
+                const __m128i runs = _mm_andnot_si128(_mm_cmpeq_epi32(slots, keeper), onPitch);
+                const __m128i pace = LoadLanes(PP::kLanePace, at);
+                const __m128 realPace = Real(pace);
+                __m128i running = _mm_sub_epi32(
+                    pace, DivideLanes(_mm_mul_ps(Real(LoadLanes(PP::kLaneTiredness, at)), realPace),
+                                      _mm_add_ps(realPace, _mm_set1_ps(100.0f))));
+                // Half of what urgency lacks of 50, none above: mostly none, and then nothing to divide.
+                __m128i slack = _mm_sub_epi32(_mm_set1_epi32(50), LoadLanes(PP::kLaneUrgency, at));
+                slack = _mm_srai_epi32(_mm_andnot_si128(_mm_srai_epi32(slack, 31), slack), 1);
+                if (_mm_movemask_epi8(_mm_cmpgt_epi32(slack, zero)) != 0)
+                    running = _mm_sub_epi32(
+                        running, DivideLanes(_mm_mul_ps(Real(running), Real(slack)), _mm_set1_ps(100.0f)));
+                const __m128i back = _mm_cmpgt_epi32(
+                    behind, _mm_load_si128(reinterpret_cast<const __m128i*>(up.data() + 4 * q)));
+                const __m128i v = SelectLanes(back, _mm_srli_epi32(pace, 1), running);
+                const __m128i added = DivideLanes(_mm_mul_ps(Real(v), travelled), _mm_set1_ps(50.0f));
+                work = SelectLanes(runs, Low16(_mm_add_epi32(work, added)), work);
+                StoreLanes(PP::kLaneWorkDone, at, work);
+            }
+            if constexpr (kThenTiredness) {
+                const __m128i injury = LoadLanes(PP::kLaneInjuryState, at);
+                const __m128i counters =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(PlayerCounterLoads.data() + at));
+                const __m128 load = _mm_add_ps(
+                    Real(counters),
+                    _mm_add_ps(_mm_mul_ps(_mm_add_ps(Real(injury), _mm_set1_ps(1.0f)), Real(work)),
+                               _mm_mul_ps(Real(LoadLanes(PP::kLaneInjuryPoints, at)), _mm_set1_ps(2.0f))));
+                // An injured man loses stamina as he goes on.
+                stamina = LoadLanes(PP::kLaneStamina, at);
+                const __m128i four = _mm_set1_epi32(4);
+                const __m128i tires =
+                    _mm_and_si128(_mm_cmpgt_epi32(injury, zero), _mm_cmpgt_epi32(stamina, four));
+                const __m128i newStamina = _mm_sub_epi32(stamina, _mm_and_si128(tires, four));
+                const __m128 divisor =
+                    _mm_add_ps(_mm_mul_ps(Real(newStamina), _mm_set1_ps(2.0f)), _mm_set1_ps(1.0f));
+                // Capped before it is truncated: the cap is a whole number.
+                const __m128i tiredness = Low16(_mm_cvttps_epi32(
+                    _mm_min_ps(_mm_div_ps(load, divisor), _mm_set1_ps(static_cast<float>(kMaxTiredness)))));
+                stamina = SelectLanes(onPitch, newStamina, stamina);
+                StoreLanes(PP::kLaneStamina, at, stamina);
+                tired = SelectLanes(onPitch, tiredness, LoadLanes(PP::kLaneTiredness, at));
+                StoreLanes(PP::kLaneTiredness, at, tired);
+                // Only the injured lose stamina.
+                staminaLost = _mm_movemask_epi8(_mm_and_si128(tires, onPitch)) != 0;
+            }
+            WriteBack<kThenTiredness, kRuns>(team, 4 * q, bits, work, tired, stamina, staminaLost);
+        };
+        group(0);
+        group(1);
+        group(2);
+        if ((roster.onPitch >> 12) != 0) group(3);
+    }
+}
+#endif
+
+template <bool kThenTiredness> void RunAndTire(int distance) {
+#if defined(__SSE2__)
+    if (distance >= -kMaxLaneDistance && distance <= kMaxLaneDistance) {
+        if (distance != 0)
+            RunAndTireByLanes<kThenTiredness, true>(distance);
+        else
+            RunAndTireByLanes<kThenTiredness, false>(distance);
+        return;
+    }
+#endif
+    RunAndTireByRecords<kThenTiredness>(distance);
+}
+
 } // namespace
 
 void AddRunningWork(int distance) {
@@ -327,4 +491,8 @@ void AddRunningWork(int distance) {
 
 void AddRunningWorkThenTiredness(int distance) {
     RunAndTire<true>(distance);
+}
+
+void AddRunningWorkThenTirednessByRecords(int distance) {
+    RunAndTireByRecords<true>(distance);
 }

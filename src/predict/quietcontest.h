@@ -35,3 +35,5 @@ int QuietDefencePhase(int side, int line, ContestRecord& record);
 void AddRunningWork(int distance);
 // AddRunningWork, then UpdateTiredness.
 void AddRunningWorkThenTiredness(int distance);
+// The same walking the records one by one, as the quicker way must give it.
+void AddRunningWorkThenTirednessByRecords(int distance);

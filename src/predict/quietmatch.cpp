@@ -291,7 +291,7 @@ namespace {
 void PollBetweenPeriods() {
     Poll();
     MarkRostersStale();
-    CountCounterLoads();
+    CopyPlayerLanes();
 }
 
 void PlayPeriods() {

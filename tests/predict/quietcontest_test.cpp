@@ -174,4 +174,62 @@ TEST_F(ContestTest, RunningWorkThenTirednessIsTheTwoInTurn) {
     EXPECT_NE(SimPlayer(1, 6).Get(PP::Tiredness), 0) << "the fixture tires somebody";
 }
 
+// Four players at a time from the lanes give what the records walked one by one give, at the edges of
+// every field: tiredness and work wrapping their 16 bits, negative loads, stamina at 0 and 255, the
+// injured, men off the pitch, either side defending, and a distance past the lanes' reach.
+TEST_F(ContestTest, TheLanesGiveWhatTheRecordsGive) {
+    SeedGameRandom(21);
+    const auto draw = [](int low, int high) {
+        return low + static_cast<int>(GameRandom() % static_cast<uint32_t>(high - low + 1));
+    };
+    const int edges16[] = {-32768, -32767, -1, 0, 1, 59, 60, 61, 32766, 32767};
+    const auto field16 = [&](int low, int high) {
+        return draw(0, 3) == 0 ? edges16[static_cast<size_t>(draw(0, 9))] : draw(low, high);
+    };
+    const PP::F weighed[] = {PP::ShotsHeld,      PP::CompletedPasses, PP::CrossesHeld,
+                             PP::TackleAttempts, PP::SafeClearances1, PP::PoorPasses};
+    const int distances[] = {0, 1, 7, 30, 60, 352, 353, 1000};
+    int differences = 0;
+    for (int round = 0; round < 3000; ++round) {
+        for (int side = 0; side < 2; ++side) {
+            SimSide(side).Set(PS::Keeper, draw(-1, 15));
+            for (int slot = 0; slot < kSlotsPerSide; ++slot) {
+                PredictPlayer& p = SimPlayer(side, slot);
+                p.Set(PP::Status, draw(0, 3) == 0 ? kSentOff : kOnPitch);
+                p.Set(PP::Pace, draw(0, 255));
+                p.Set(PP::Urgency, draw(0, 3) == 0 ? draw(40, 60) : draw(0, 255));
+                p.Set(PP::Tiredness, field16(-5, 70));
+                p.Set(PP::Stamina, draw(0, 3) == 0 ? draw(0, 6) : draw(0, 255));
+                p.Set(PP::WorkDone, field16(-100, 32767));
+                p.Set(PP::InjuryPoints, field16(-50, 500));
+                p.Set(PP::InjuryState, draw(0, 3));
+                p.Set(PP::PosY, draw(-10, 70));
+                for (const PP::F f : weighed) p.Set(f, draw(0, 255));
+            }
+        }
+        SetMatchFlag(MF::DefendingSide, draw(0, 1));
+        SetMatchFlag(MF::StartingSide, draw(0, 1));
+        BallY = static_cast<int16_t>(draw(0, 60));
+        const int distance = distances[static_cast<size_t>(draw(0, 7))];
+        const auto start = PredictPlayers;
+        AddRunningWorkThenTiredness(distance);
+        const auto byLanes = PredictPlayers;
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < kSlotsPerSide; ++slot)
+                for (size_t k = 0; k < PP::kLaneFields.size(); ++k)
+                    differences += PlayerLanes.field[k][static_cast<size_t>(side * kSlotsPerSide + slot)] !=
+                                   SimPlayer(side, slot).Get(PP::kLaneFields[k]);
+        PredictPlayers = start;
+        AddRunningWorkThenTirednessByRecords(distance);
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < kSlotsPerSide; ++slot) {
+                const bool same = SimPlayer(side, slot).Data == byLanes[side][slot].Data;
+                differences += same ? 0 : 1;
+                EXPECT_TRUE(same) << "round " << round << " distance " << distance << " " << side << "/"
+                                  << slot;
+            }
+        ASSERT_EQ(differences, 0) << "round " << round;
+    }
+}
+
 } // namespace

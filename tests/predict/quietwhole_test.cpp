@@ -206,21 +206,26 @@ TEST_F(WholeMatchTest, ASideOfSevenFinishesAShootOut) {
     EXPECT_GT(shootOuts, 0);
 }
 
-// The counter loads the step's end reads are those of the records after every step of whole matches,
-// injuries, cards, substitutions and extra time among them.
+// The counter loads and the lanes the step's end reads are those of the records after every step of
+// whole matches, injuries, cards, substitutions and extra time among them.
 int g_loadsOutOfStep = 0;
 int g_stepsChecked = 0;
 void CheckedStep() {
+    // As the engine plays its own steps: the rosters, loads and lanes kept, not looked at afresh.
+    roster_detail::kept = true;
     SimStep();
     ++g_stepsChecked;
     for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < kSlotsPerSide; ++slot)
-            if (PlayerCounterLoads[static_cast<size_t>(side * kSlotsPerSide + slot)] !=
-                CounterLoad(SimPlayer(side, slot)))
-                ++g_loadsOutOfStep;
+        for (int slot = 0; slot < kSlotsPerSide; ++slot) {
+            const auto at = static_cast<size_t>(side * kSlotsPerSide + slot);
+            if (PlayerCounterLoads[at] != CounterLoad(SimPlayer(side, slot))) ++g_loadsOutOfStep;
+            for (size_t k = 0; k < PP::kLaneFields.size(); ++k)
+                if (PlayerLanes.field[k][at] != SimPlayer(side, slot).Get(PP::kLaneFields[k]))
+                    ++g_loadsOutOfStep;
+        }
 }
 
-TEST_F(WholeMatchTest, TheCounterLoadsFollowEveryStep) {
+TEST_F(WholeMatchTest, TheCounterLoadsAndLanesFollowEveryStep) {
     g_loadsOutOfStep = 0;
     g_stepsChecked = 0;
     for (int seed = 1; seed <= 40; ++seed) {
