@@ -111,16 +111,16 @@ constexpr PlayerField kTxReq{"txreq", {18, 7, 1}, Rule::Flag, 0, 1,
     "Trying excessive txreq with player: '%d,%d'"};
 constexpr PlayerField kGoals{"goals", {18, 8, 7}, Rule::Clamp, 0, 127,
     "Trying to get goals of neg player : '%d'", "Trying to give negative player goals: '%d,%d'"};
-constexpr PlayerField kTarrowby{"Tarrowby", {18, 15, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kTarrowby{"Tarrowby", kFullTarrowby, Rule::Flag, 0, 1,
     "Trying to get tarrowby of neg player : '%d'", "Trying to set negative player to Tarrowby at club: '%d,%d'"};
 constexpr PlayerField kApps{"apps", {18, 16, 7}, Rule::Clamp, 0, 127,
     "Trying to get apps of neg player : '%d'", "Trying to give negative player apps: '%d,%d'"};
-constexpr PlayerField kManager{"Manager", {18, 23, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kManager{"Manager", kFullManager, Rule::Flag, 0, 1,
     "Trying to get Manager of neg player : '%d'", "Trying to set negative player to Manager at club: '%d,%d'"};
 constexpr PlayerField kContract{"Contract", {18, 24, 6}, Rule::Clamp, 0, 60,
     "Trying to get Contract of neg player : '%d'", "Trying to give negative player contract: '%d,%d'",
     nullptr, Extra::Fixed, 24};
-constexpr PlayerField kFatigue{"Fatigue", {22, 0, 6}, Rule::Clamp, 0, 60,
+constexpr PlayerField kFatigue{"Fatigue", kFullFatigue, Rule::Clamp, 0, 60,
     "Trying to get Fatigue of neg player : '%d'", "Trying to give negative player fatigue: '%d,%d'"};
 constexpr PlayerField kFitness{"Fitness", {22, 6, 6}, Rule::Clamp, 0, 60,
     "Trying to get Fitness of neg player : '%d'", "Trying to give negative player fitness: '%d,%d'",
@@ -129,7 +129,7 @@ constexpr PlayerField kCaps{"Caps", {22, 12, 7}, Rule::Clamp, 0, 127,
     "Trying to get Caps of neg player : '%d'", "Trying to give negative player caps: '%d,%d'"};
 constexpr PlayerField kIntGoals{"int goals", {22, 19, 7}, Rule::Clamp, 0, 127,
     "Trying to get int goals of neg player : '%d'"};
-constexpr PlayerField kWage{"Wage", {26, 0, 11}, Rule::Clamp, 0, 2000,
+constexpr PlayerField kWage{"Wage", kFullWage, Rule::Clamp, 0, 2000,
     "Trying to get Wage of neg player : '%d'", "Trying to give negative player wage: '%d,%d'"};
 constexpr PlayerField kExperience{"Experience", {26, 16, 6}, Rule::Clamp, 0, 63,
     "Trying to get Experience of neg player : '%d'", "Trying to give negative player exp: '%d,%d'"};
@@ -141,7 +141,7 @@ constexpr PlayerField kLoanList{"loan list", {26, 28, 1}, Rule::Flag, 0, 1,
     "Trying excessive loanlist with player: '%d,%d'"};
 constexpr PlayerField kSusp{"Susp", {26, 29, 3}, Rule::Clamp, 0, 7,
     "Trying to get Susp of neg player : '%d'", "Trying to give negative player suspension: '%d,%d'"};
-constexpr PlayerField kClub{"Club", {30, 0, 8}, Rule::Clamp, 0, 255,
+constexpr PlayerField kClub{"Club", kFullClub, Rule::Clamp, 0, 255,
     "Trying to get Club of neg player : '%d'", nullptr, nullptr, Extra::Stored, 0, {2, 0, 8, 1}};
 constexpr PlayerField kReputation{"Reputation", {30, 8, 6}, Rule::Clamp, 0, 63,
     "Trying to get Reputation of neg player : '%d'", "Trying to give negative player rep: '%d,%d'"};
@@ -158,7 +158,7 @@ constexpr PlayerField kBanwait{"banwait", {30, 29, 1}, Rule::Clamp, 0, 1,
     "Trying to get banwait of neg player : '%d'", "Trying to give negative player banwait: '%d,%d'"};
 constexpr PlayerField kCaptain{"captain", {30, 30, 1}, Rule::Flag, 0, 1,
     "Trying to get captain of neg player : '%d'", "Trying to make negative player a captain club: '%d,%d'"};
-constexpr PlayerField kInFlag{"InFlag", {30, 31, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kInFlag{"InFlag", kFullInFlag, Rule::Flag, 0, 1,
     "Trying to get InFlag of neg player : '%d'", "Trying to give negative player injury: '%d,%d'",
     "Trying excessive injflag with player: '%d,%d'"};
 

@@ -39,20 +39,28 @@ constexpr Field<kPlayerPermRecordSize> kPermHairColour{6, 3, 3, 2};
 constexpr Field<kPlayerPermRecordSize> kPermHairStyle{6, 6, 3, 2};
 constexpr Field<kPlayerPermRecordSize> kPermTactic{6, 9, 3, 2};
 
-// The fields the derived stats read straight from a full player's records (see HasFullRecords).
+// The fields the hottest readers (the derived stats, the daily passes over every player) read straight
+// from a full player's records (see HasFullRecords).
 constexpr Field<kPlayerRecordSize> kFullPhysicalStats{10, 0, 8};
 constexpr Field<kPlayerRecordSize> kFullAbilityHigh{10, 8, 5}; // AbilityStats / 8
 constexpr Field<kPlayerRecordSize> kFullAbilityCurve{10, 13, 8};
 constexpr Field<kPlayerRecordSize> kFullAge{14, 0, 6};
 constexpr Field<kPlayerRecordSize> kFullCareerApps{14, 6, 11};
 constexpr Field<kPlayerRecordSize> kFullInitial{14, 22, 5};
+constexpr Field<kPlayerRecordSize> kFullTarrowby{18, 15, 1};
+constexpr Field<kPlayerRecordSize> kFullManager{18, 23, 1};
+constexpr Field<kPlayerRecordSize> kFullFatigue{22, 0, 6};
+constexpr Field<kPlayerRecordSize> kFullWage{26, 0, 11};
+constexpr Field<kPlayerRecordSize> kFullClub{30, 0, 8};
 constexpr Field<kPlayerRecordSize> kFullTraining{30, 16, 12};
+constexpr Field<kPlayerRecordSize> kFullInFlag{30, 31, 1};
 constexpr Field<kPlayerPermRecordSize> kPermAbilityLow{0, 16, 3}; // AbilityStats % 8
 constexpr Field<kPlayerPermRecordSize> kPermPosition{0, 19, 4};
 
 // Whether a player has a full and a permanent record: for him every getter reads its field as it
-// stands, with no check left to fail, so the hottest readers (the derived stats) may read the
-// fields above in place of the getters. Any other player takes the getters, with their errors.
+// stands, with no check left to fail, so the hottest readers may read the
+// fields above in place of the getters (a reader may not write them so: the setters keep copies).
+// Any other player takes the getters, with their errors.
 inline bool HasFullRecords(int16_t player) {
     return player >= 0 && player < FullPlayerCount && player < kMaxFullPlayers && player < PlayerTotal;
 }

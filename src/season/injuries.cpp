@@ -77,6 +77,15 @@ void MaybeMakeInjuryRecur(int16_t player, int16_t time) {
 // A player who could fall ill or catch an illness today: at a club, paid, neither a manager nor already
 // off.
 bool CanFallIll(int16_t player) {
+    // Asked of every player every day: a full player's fields are read in place (the same answers).
+    if (HasFullRecords(player)) {
+        const PlayerRecord& record = PlayerRecords[static_cast<size_t>(player)];
+        const bool manager =
+            Read(record, kFullManager) != 0 ||
+            Read(PlayerPermRecords[static_cast<size_t>(player)], kPermPosition) == kManagerPosition;
+        return Read(record, kFullClub) < kNoClubCodes && !manager && Read(record, kFullWage) != 0 &&
+               Read(record, kFullInFlag) == 0;
+    }
     return ClubOf(player) < kNoClubCodes && GetPlayerPositionOrManager(player) != kManagerPosition &&
            GetPlayerWage(player) != 0 && GetPlayerInFlag(player) == 0;
 }
@@ -175,7 +184,11 @@ void DailyFatigueAndIllness() {
     for (int32_t p = 0; p < FullPlayerCount; ++p) {
         const auto player = static_cast<int16_t>(p);
         const int32_t recovery = GameRandom() % 6;
-        SetPlayerFatigue(player, GetPlayerFatigue(player) - recovery);
+        const int32_t fatigue =
+            HasFullRecords(player)
+                ? static_cast<int32_t>(Read(PlayerRecords[static_cast<size_t>(player)], kFullFatigue))
+                : GetPlayerFatigue(player);
+        SetPlayerFatigue(player, fatigue - recovery);
         Poll();
         if (!CanFallIll(player)) continue;
         const int16_t club = ClubOf(player);

@@ -159,12 +159,20 @@ void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers) {
     for (int32_t p = 0; p < PlayerTotal; ++p) {
         const auto player = static_cast<int16_t>(p);
         if (player == kNoClubManager) continue;
-        const int32_t club = GetPlayerClub(player);
+        // Every player every day: a full player's fields are read in place (the same answers).
+        const bool full = HasFullRecords(player);
+        const PlayerRecord& record = PlayerRecords[static_cast<size_t>(full ? p : 0)];
+        const int32_t club = full ? static_cast<int32_t>(Read(record, kFullClub)) : GetPlayerClub(player);
         if (club >= kClubNumbers) continue;
         const auto c = static_cast<size_t>(club);
-        if (GetPlayerPositionOrManager(player) == kManagerPosition) {
+        const bool manager =
+            full ? Read(record, kFullManager) != 0 ||
+                       Read(PlayerPermRecords[static_cast<size_t>(p)], kPermPosition) == kManagerPosition
+                 : GetPlayerPositionOrManager(player) == kManagerPosition;
+        if (manager) {
             if (managers[c] < 0) managers[c] = player;
-        } else if (playing[c] < 0 && GetPlayerTarrowby(player)) {
+        } else if (playing[c] < 0 &&
+                   (full ? Read(record, kFullTarrowby) != 0 : GetPlayerTarrowby(player) != 0)) {
             playing[c] = player;
         }
     }

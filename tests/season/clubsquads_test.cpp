@@ -100,12 +100,20 @@ TEST_F(ClubSquadsTest, EveryClubsManagerIsFoundAsForTheClubAlone) {
     const int16_t playing2 = AddFullPlayer({.club = 2});
     SetPlayerTarrowby(playing2, 1);
     AddFullPlayer({.club = 3});
+    // Club 6's manager has a raw Position of 13 and no flag; club 7's is an extra player.
+    AddFullPlayer({.club = 6});
+    const int16_t raw = AddFullPlayer({.club = 6});
+    Write(PlayerPermRecords[static_cast<size_t>(raw)], kPermPosition, 13);
+    AddExtraPlayer({.club = 7});
+    const int16_t extra = AddExtraPlayer({.club = 7, .position = 13});
     std::array<int16_t, kClubNumbers> managers{};
     FindEveryClubManager(managers);
     for (int16_t club = 0; club < kClubNumbers; ++club)
         EXPECT_EQ(managers[static_cast<size_t>(club)], FindClubManager(club)) << club;
     EXPECT_EQ(managers[2], playing2);
     EXPECT_EQ(managers[3], kNoClubManager);
+    EXPECT_EQ(managers[6], raw);
+    EXPECT_EQ(managers[7], extra);
 }
 
 TEST_F(ClubSquadsTest, AComputerClubFillsItsFirstElevenAHumanManagersClubIsLeftAlone) {

@@ -241,19 +241,22 @@ TEST_F(InjuriesTest, TheDailyFatigueFallsAndTheUnavailableNeverFallIll) {
     const int16_t reserve = Player();
     const int16_t manager = Player();
     const int16_t injured = Player();
+    // A Position of 13 with no manager flag (as a raw record may hold) is a manager's too.
+    const int16_t rawManager = Player();
+    Write(PlayerPermRecords[static_cast<size_t>(rawManager)], kPermPosition, 13);
     SetPlayerFatigue(tired, 10);
     SetPlayerFatigue(rested, 3);
     SetPlayerWage(reserve, 0);
     SetPlayerManager(manager, 1);
     InjurePlayer(injured, 2, 9, 0);
     // tired: fatigue, physio, a Resilience roll that spares him; rested: the same; then one draw each.
-    Script({5, 0, 1, 5, 0, 1, 0, 0, 0, 0});
+    Script({5, 0, 1, 5, 0, 1, 0, 0, 0, 0, 0});
     DailyFatigueAndIllness();
     EXPECT_EQ(ScriptedDrawsLeft(), 0);
     EXPECT_EQ(GetPlayerFatigue(tired), 5);
     EXPECT_EQ(GetPlayerFatigue(rested), 0);
     EXPECT_EQ(UsedEntries(), 1);
-    for (int16_t p : {free, reserve, manager}) EXPECT_EQ(GetPlayerInFlag(p), 0);
+    for (int16_t p : {free, reserve, manager, rawManager}) EXPECT_EQ(GetPlayerInFlag(p), 0);
 }
 
 // An illness: fatigue, physio, Resilience 0, the kind (value % 7 + 1), the length, the rarity roll
