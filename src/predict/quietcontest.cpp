@@ -388,13 +388,13 @@ template <int kLane> [[gnu::always_inline]] inline void StoreFromLane(uint8_t* d
     else
         StoreWord(data + f.bits.byte, 2, value);
 }
-// Back to the records of the four slots from the first whose bits are set: the work when the ball
-// travelled, the tiredness when asked, and the stamina where an injured man lost some.
+// Back to the records of the four slots from the first: the work when the ball travelled, the
+// tiredness when asked, and the stamina where an injured man lost some. A man off the pitch gets back
+// the values his record already holds (the lanes are its copies), which costs less than asking.
 template <bool kThenTiredness, bool kRuns, int kLane>
 [[gnu::always_inline]] inline void WriteBackLane(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
-                                                 uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
+                                                 __m128i work, __m128i tired, __m128i stamina,
                                                  bool staminaLost) {
-    if ((bits & (1u << kLane)) == 0) return;
     uint8_t* data = team[static_cast<size_t>(first + kLane)].Data.data();
     if constexpr (kRuns) StoreFromLane<kLane>(data, PP::WorkDone, work);
     if constexpr (kThenTiredness) {
@@ -404,12 +404,11 @@ template <bool kThenTiredness, bool kRuns, int kLane>
 }
 template <bool kThenTiredness, bool kRuns>
 [[gnu::always_inline]] inline void WriteBack(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
-                                             uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
-                                             bool staminaLost) {
-    WriteBackLane<kThenTiredness, kRuns, 0>(team, first, bits, work, tired, stamina, staminaLost);
-    WriteBackLane<kThenTiredness, kRuns, 1>(team, first, bits, work, tired, stamina, staminaLost);
-    WriteBackLane<kThenTiredness, kRuns, 2>(team, first, bits, work, tired, stamina, staminaLost);
-    WriteBackLane<kThenTiredness, kRuns, 3>(team, first, bits, work, tired, stamina, staminaLost);
+                                             __m128i work, __m128i tired, __m128i stamina, bool staminaLost) {
+    WriteBackLane<kThenTiredness, kRuns, 0>(team, first, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 1>(team, first, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 2>(team, first, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 3>(team, first, work, tired, stamina, staminaLost);
 }
 
 template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) {
@@ -490,7 +489,7 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
                 // Only the injured lose stamina.
                 staminaLost = _mm_movemask_epi8(_mm_and_si128(tires, onPitch)) != 0;
             }
-            WriteBack<kThenTiredness, kRuns>(team, 4 * q, bits, work, tired, stamina, staminaLost);
+            WriteBack<kThenTiredness, kRuns>(team, 4 * q, work, tired, stamina, staminaLost);
         };
         group(0);
         group(1);
