@@ -161,10 +161,14 @@ int IsBehindBall(int side, int slot) {
 int LastDefender(int side) {
     // The outfield player nearest his own goal line, the first slot among equals.
     const int d = AttackDirection(side);
+    const int keeper = KeeperOf(side);
+    const SideRoster& roster = RosterOf(side);
+    const auto& team = PredictPlayers[static_cast<size_t>(side & 1)];
     int best = -1, bestDepth = kPitchLength + 1;
-    for (int slot = 0; slot < PlayersPerSide; ++slot) {
-        if (!IsOnPitch(side, slot) || slot == KeeperOf(side)) continue;
-        const int y = SimSkill(side, slot, PP::PosY);
+    for (int k = 0; k < roster.count; ++k) {
+        const int slot = roster.slots[static_cast<size_t>(k)];
+        if (slot == keeper) continue;
+        const int y = team[static_cast<size_t>(slot)].Get(PP::PosY);
         if (y < 0 || y > kPitchLength) continue;
         const int depth = d > 0 ? y : kPitchLength - y;
         // Selects: who stands deepest is anybody's guess.

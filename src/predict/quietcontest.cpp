@@ -47,6 +47,36 @@ LineOfSide PlaceLine(int side, int line) {
     const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
     const int placed = roster.placed;
     const int ballY = BallY;
+#if defined(__SSE2__)
+    // Who of each place is of the line and where he stands, all sixteen places at once.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i roleBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.roles.data()));
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(lowRole - 1));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(lowRole + roleSpan + 1));
+    const __m128i ball = _mm_set1_epi16(static_cast<int16_t>(ballY));
+    alignas(16) std::array<int16_t, kSlotsPerSide> ys;
+    const auto half = [&](__m128i roles16, size_t first) __attribute__((always_inline)) {
+        const __m128i in = _mm_and_si128(_mm_cmpgt_epi16(roles16, below), _mm_cmplt_epi16(roles16, above));
+        const __m128i depths =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.depths.data() + first));
+        _mm_store_si128(reinterpret_cast<__m128i*>(ys.data() + first),
+                        _mm_or_si128(_mm_and_si128(in, ball), _mm_andnot_si128(in, depths)));
+        return in;
+    };
+    const __m128i inLow = half(_mm_unpacklo_epi8(roleBytes, zero), 0);
+    const __m128i inHigh = half(_mm_unpackhi_epi8(roleBytes, zero), 8);
+    const auto inLine = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(inLow, inHigh)));
+    int size = 0;
+    for (int k = 0; k < placed; ++k) {
+        const auto at = static_cast<size_t>(k);
+        const int slot = roster.placedSlots[at];
+        // Written at the next free place either way; only a man of the line keeps it.
+        l.slots[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
+        l.entries[static_cast<size_t>(size)] = roster.entries[at];
+        size += static_cast<int>((inLine >> k) & 1u);
+        players[static_cast<size_t>(slot)].Set(PP::PosY, ys[at]);
+    }
+#else
     // In a local: the record's byte stores could otherwise alias it.
     int size = 0;
     for (int k = 0; k < placed; ++k) {
@@ -60,6 +90,7 @@ LineOfSide PlaceLine(int side, int line) {
         const int depth = roster.depths[at];
         players[static_cast<size_t>(slot)].Set(PP::PosY, depth + ((ballY - depth) & -inLine));
     }
+#endif
     l.size = size;
     return l;
 }
@@ -357,13 +388,13 @@ template <int kLane> [[gnu::always_inline]] inline void StoreFromLane(uint8_t* d
     else
         StoreWord(data + f.bits.byte, 2, value);
 }
-// Back to the records of the four slots from the first whose bits are set: the work when the ball
-// travelled, the tiredness when asked, and the stamina where an injured man lost some.
+// Back to the records of the four slots from the first: the work when the ball travelled, the
+// tiredness when asked, and the stamina where an injured man lost some. A man off the pitch gets back
+// the values his record already holds (the lanes are its copies), which costs less than asking.
 template <bool kThenTiredness, bool kRuns, int kLane>
 [[gnu::always_inline]] inline void WriteBackLane(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
-                                                 uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
+                                                 __m128i work, __m128i tired, __m128i stamina,
                                                  bool staminaLost) {
-    if ((bits & (1u << kLane)) == 0) return;
     uint8_t* data = team[static_cast<size_t>(first + kLane)].Data.data();
     if constexpr (kRuns) StoreFromLane<kLane>(data, PP::WorkDone, work);
     if constexpr (kThenTiredness) {
@@ -373,12 +404,11 @@ template <bool kThenTiredness, bool kRuns, int kLane>
 }
 template <bool kThenTiredness, bool kRuns>
 [[gnu::always_inline]] inline void WriteBack(std::array<PredictPlayer, kSlotsPerSide>& team, int first,
-                                             uint32_t bits, __m128i work, __m128i tired, __m128i stamina,
-                                             bool staminaLost) {
-    WriteBackLane<kThenTiredness, kRuns, 0>(team, first, bits, work, tired, stamina, staminaLost);
-    WriteBackLane<kThenTiredness, kRuns, 1>(team, first, bits, work, tired, stamina, staminaLost);
-    WriteBackLane<kThenTiredness, kRuns, 2>(team, first, bits, work, tired, stamina, staminaLost);
-    WriteBackLane<kThenTiredness, kRuns, 3>(team, first, bits, work, tired, stamina, staminaLost);
+                                             __m128i work, __m128i tired, __m128i stamina, bool staminaLost) {
+    WriteBackLane<kThenTiredness, kRuns, 0>(team, first, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 1>(team, first, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 2>(team, first, work, tired, stamina, staminaLost);
+    WriteBackLane<kThenTiredness, kRuns, 3>(team, first, work, tired, stamina, staminaLost);
 }
 
 template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) {
@@ -459,7 +489,7 @@ template <bool kThenTiredness, bool kRuns> void RunAndTireByLanes(int distance) 
                 // Only the injured lose stamina.
                 staminaLost = _mm_movemask_epi8(_mm_and_si128(tires, onPitch)) != 0;
             }
-            WriteBack<kThenTiredness, kRuns>(team, 4 * q, bits, work, tired, stamina, staminaLost);
+            WriteBack<kThenTiredness, kRuns>(team, 4 * q, work, tired, stamina, staminaLost);
         };
         group(0);
         group(1);

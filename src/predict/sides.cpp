@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "database/funcs.h"
 #include "database/texts.h"
 #include "menus/gfx_gen.h"
@@ -58,9 +62,14 @@ int PitchY(int column) {
     return std::clamp(column, 0, kGridColumns) * 30 / kGridColumns + 15;
 }
 
-void SetUpPlayer(int side, int slot, const uint8_t* info) {
-    PredictPlayer& p = SimPlayer(side, slot);
-    p = PredictPlayer{};
+// As GetPlayerInfoStat reads it, in line.
+int InfoStat(const uint8_t* info, PlayerStat stat) {
+    return I16(info + StatOffset(stat));
+}
+
+// Built in a copy: a copy's fields have no lanes or loads to keep, and the set-up copies them afresh
+// before play.
+void FillPlayer(PredictPlayer& p, int side, int slot, const uint8_t* info) {
     p.Set(PP::FormationSlot, slot);
     p.Set(PP::CardMinute, 0xFF);
     p.Set(PP::InjuryType, 0xFF);
@@ -77,7 +86,7 @@ void SetUpPlayer(int side, int slot, const uint8_t* info) {
 
     p.Name = TBX_GetPlayerSurnameString(id);
     p.Set(PP::Filled, 1);
-    const auto stat = [info](PlayerStat s) { return ByteOf(GetPlayerInfoStat(info, s)); };
+    const auto stat = [info](PlayerStat s) { return ByteOf(InfoStat(info, s)); };
     p.Set(PP::PlayerType, PositionTypeOf(info[kPlayerInfoType]));
     p.Set(PP::Shirt, stat(PlayerStat::Shirt));
     p.Set(PP::Control, stat(PlayerStat::Control));
@@ -101,10 +110,10 @@ void SetUpPlayer(int side, int slot, const uint8_t* info) {
     p.Set(PP::Leadership, stat(PlayerStat::Leadership));
     p.Set(PP::Outlook, stat(PlayerStat::Outlook));
     p.Set(PP::Spirit, stat(PlayerStat::Spirit));
-    p.Set(PP::Resilience, ByteOf(GetPlayerInfoStat(info, PlayerStat::Resilience) / 2 + 45));
-    p.Set(PP::OldInjury, GetPlayerInfoStat(info, PlayerStat::RecInjury) & 1);
-    const bool left = GetPlayerInfoStat(info, PlayerStat::Left) == 1;
-    const bool right = GetPlayerInfoStat(info, PlayerStat::Right) == 1;
+    p.Set(PP::Resilience, ByteOf(InfoStat(info, PlayerStat::Resilience) / 2 + 45));
+    p.Set(PP::OldInjury, InfoStat(info, PlayerStat::RecInjury) & 1);
+    const bool left = InfoStat(info, PlayerStat::Left) == 1;
+    const bool right = InfoStat(info, PlayerStat::Right) == 1;
     p.Set(PP::Foot, left && right ? 0 : (left ? 1 : 2));
     p.Set(PP::Urgency, 50);
     p.Set(PP::MatchRating, kStartRating);
@@ -122,6 +131,12 @@ void SetUpPlayer(int side, int slot, const uint8_t* info) {
         p.Set(PP::PosX, entry.Get(PT::X));
         p.Set(PP::PosY, entry.Get(PT::Y));
     }
+}
+
+void SetUpPlayer(int side, int slot, const uint8_t* info) {
+    PredictPlayer p{};
+    FillPlayer(p, side, slot, info);
+    SimPlayer(side, slot) = p;
 }
 
 // With nobody in slot 0 the best at Keeping on the pitch takes the goalkeeper's place, and the empty
@@ -318,18 +333,20 @@ void BuildMatchSides() {
     ScaleSkills(3);
 }
 
-void ScaleSkills(int mask) {
-    static constexpr PP::F kScaled[] = {PP::Shooting, PP::Passing, PP::Tackling, PP::Keeping,
-                                        PP::Control,  PP::Dribble, PP::Agility,  PP::Composure,
-                                        PP::Power,    PP::Heading, PP::Deadball};
-    static_assert([] {
-        for (const PP::F f : kScaled)
-            if (f.bits.width != 8 || f.bits.bytes != 1 || f.isSigned) return false;
-        return true;
-    }());
-    std::array<PredictPlayer*, 2 * kSlotsPerSide> players{};
-    int count = 0;
-    int masked = 0; // players[0 .. masked) are of the sides in the mask
+namespace {
+
+constexpr PP::F kScaled[] = {PP::Shooting, PP::Passing,   PP::Tackling, PP::Keeping, PP::Control, PP::Dribble,
+                             PP::Agility,  PP::Composure, PP::Power,    PP::Heading, PP::Deadball};
+static_assert([] {
+    for (const PP::F f : kScaled)
+        if (f.bits.width != 8 || f.bits.bytes != 1 || f.isSigned) return false;
+    return true;
+}());
+
+// The players in slot order, those of the sides in the mask first; how many of them are of the mask.
+int ScaledPlayers(int mask, std::array<PredictPlayer*, 2 * kSlotsPerSide>& players, int& count) {
+    count = 0;
+    int masked = 0;
     for (int pass = 0; pass < 2; ++pass)
         for (int side = 0; side < 2; ++side) {
             if (((mask >> side) & 1) != (pass == 0 ? 1 : 0)) continue;
@@ -337,6 +354,30 @@ void ScaleSkills(int mask) {
                 if (IsFilledSlot(side, slot)) players[static_cast<size_t>(count++)] = &SimPlayer(side, slot);
             if (pass == 0) masked = count;
         }
+    return masked;
+}
+
+#if defined(__SSE2__)
+// The scaled skills lie in the 16 bytes from kScaledFirst; the lanes of those bytes are marked.
+constexpr size_t kScaledFirst = 3;
+static_assert([] {
+    for (const PP::F f : kScaled)
+        if (f.bits.byte < kScaledFirst || f.bits.byte >= kScaledFirst + 16) return false;
+    return kScaledFirst + 16 <= kPredictPlayerSize;
+}());
+alignas(16) constexpr std::array<uint8_t, 16> kScaledLanes = [] {
+    std::array<uint8_t, 16> lanes{};
+    for (const PP::F f : kScaled) lanes[f.bits.byte - kScaledFirst] = 0xFF;
+    return lanes;
+}();
+#endif
+
+} // namespace
+
+void ScaleSkillsByRecords(int mask) {
+    std::array<PredictPlayer*, 2 * kSlotsPerSide> players{};
+    int count = 0;
+    const int masked = ScaledPlayers(mask, players, count);
     for (const PP::F skill : kScaled) {
         // Every scaled skill is one byte of the record.
         const size_t at = skill.bits.byte;
@@ -352,6 +393,53 @@ void ScaleSkills(int mask) {
             value = static_cast<uint8_t>(ByteOf(static_cast<int>(scaled)));
         }
     }
+}
+
+void ScaleSkills(int mask) {
+#if defined(__SSE2__)
+    // The same, every skill of a player at once: the same single-precision steps in each lane.
+    std::array<PredictPlayer*, 2 * kSlotsPerSide> players{};
+    int count = 0;
+    const int masked = ScaledPlayers(mask, players, count);
+    const auto bytesOf = [](PredictPlayer* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p->Data.data() + kScaledFirst));
+    };
+    const __m128i zero = _mm_setzero_si128();
+    __m128i largest = zero;
+    for (int k = 0; k < count; ++k) largest = _mm_max_epu8(largest, bytesOf(players[static_cast<size_t>(k)]));
+    // A skill nobody has stays as it is, as do the bytes between the skills.
+    const __m128i scaledLanes = _mm_andnot_si128(
+        _mm_cmpeq_epi8(largest, zero), _mm_load_si128(reinterpret_cast<const __m128i*>(kScaledLanes.data())));
+    if (_mm_movemask_epi8(scaledLanes) == 0) return;
+    const auto quarter = [zero](__m128i bytes, int q) __attribute__((always_inline)) {
+        const __m128i words = q < 2 ? _mm_unpacklo_epi8(bytes, zero) : _mm_unpackhi_epi8(bytes, zero);
+        return _mm_cvtepi32_ps((q & 1) == 0 ? _mm_unpacklo_epi16(words, zero)
+                                            : _mm_unpackhi_epi16(words, zero));
+    };
+    const __m128 ninety = _mm_set1_ps(90.0f);
+    const __m128 one = _mm_set1_ps(1.0f);
+    // Lanes of a skill nobody has divide by nought; they are not written back.
+    const __m128 factor0 = _mm_div_ps(ninety, quarter(largest, 0));
+    const __m128 factor1 = _mm_div_ps(ninety, quarter(largest, 1));
+    const __m128 factor2 = _mm_div_ps(ninety, quarter(largest, 2));
+    const __m128 factor3 = _mm_div_ps(ninety, quarter(largest, 3));
+    const auto scale = [&](__m128i bytes, int q, __m128 factor) __attribute__((always_inline)) {
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(quarter(bytes, q), factor), one));
+    };
+    for (int k = 0; k < masked; ++k) {
+        PredictPlayer* p = players[static_cast<size_t>(k)];
+        const __m128i bytes = bytesOf(p);
+        // At most 91 in every written lane: the packs keep it whole.
+        const __m128i packed =
+            _mm_packus_epi16(_mm_packs_epi32(scale(bytes, 0, factor0), scale(bytes, 1, factor1)),
+                             _mm_packs_epi32(scale(bytes, 2, factor2), scale(bytes, 3, factor3)));
+        const __m128i merged =
+            _mm_or_si128(_mm_and_si128(scaledLanes, packed), _mm_andnot_si128(scaledLanes, bytes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p->Data.data() + kScaledFirst), merged);
+    }
+#else
+    ScaleSkillsByRecords(mask);
+#endif
 }
 
 void RollMatchConditions(int16_t code, int16_t /*home*/) {

@@ -44,6 +44,8 @@ void MirrorPredictTactics(int side);
 void BuildMatchSides();
 // Stretches eleven skills against the best of both sides; mask bit 0 side 0, bit 1 side 1.
 void ScaleSkills(int mask);
+// The same, skill by skill and record by record: the plain form the other is checked against.
+void ScaleSkillsByRecords(int mask);
 void RollMatchConditions(int16_t code, int16_t home);
 
 // Ratings, work rates, involvement and the side totals; when final is set (and the result bonus is

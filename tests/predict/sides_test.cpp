@@ -262,6 +262,41 @@ TEST_F(SidesTest, SkillsAreStretchedSoTheBestReachesNinety) {
     EXPECT_EQ(SimPlayer(0, 3).Get(PP::Resilience), 40 / 2 + 45);
 }
 
+TEST_F(SidesTest, SkillsStretchedAllAtOnceAgreeWithTheRecordByRecordForm) {
+    SeedGameRandom(11);
+    PlayersPerSide = kSlotsPerSide;
+    for (const int mask : {1, 2, 3}) {
+        for (int round = 0; round < 20; ++round) {
+            for (auto& side : PredictPlayers)
+                for (PredictPlayer& p : side) {
+                    p = PredictPlayer{};
+                    const int filled = GameRandom() % 8 != 0 ? 1 : 0;
+                    for (size_t at = 0; at < 24; ++at) {
+                        // Small values, the largest and nought all come up.
+                        const int kind = GameRandom() % 4;
+                        const int value = GameRandom() % 256;
+                        p.Data[at] = static_cast<uint8_t>(kind == 0 ? 0 : (kind == 1 ? value % 8 : value));
+                    }
+                    p.Set(PP::Filled, filled);
+                }
+            // In one round nobody has a Heading at all.
+            if (round == 3)
+                for (auto& side : PredictPlayers)
+                    for (PredictPlayer& p : side) p.Set(PP::Heading, 0);
+            const auto before = PredictPlayers;
+            ScaleSkillsByRecords(mask);
+            const auto plain = PredictPlayers;
+            PredictPlayers = before;
+            ScaleSkills(mask);
+            for (size_t side = 0; side < 2; ++side)
+                for (size_t slot = 0; slot < kSlotsPerSide; ++slot) {
+                    EXPECT_EQ(PredictPlayers[side][slot].Data, plain[side][slot].Data)
+                        << "mask " << mask << " round " << round << " side " << side << " slot " << slot;
+                }
+        }
+    }
+}
+
 TEST_F(SidesTest, TheRefereeIsDrawnInRange) {
     FillSides();
     const int script[] = {13, 7, 6, 5, 13, 7, 6, 5};
