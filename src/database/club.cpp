@@ -273,6 +273,20 @@ CLUB_FIELD(HiringClause, kHiringClause)
 CLUB_FIELD(ContractClause, kContractClause)
 CLUB_FIELD(FinancialClause, kFinancialClause)
 CLUB_FIELD(Control, kControl)
+
+int16_t NextClubOfControl(int32_t control, int16_t from) {
+    static_assert(!(kControl.flags & kSigned) && kControl.small == Small::Zero);
+    for (int club = from < 0 ? 0 : from; club < kClubNumbers; ++club) {
+        const int entry = ClubMap[static_cast<size_t>(club)];
+        // A small record and a number leading to no record both answer 0.
+        const int32_t value =
+            entry >= 0 && entry < kClubRecordSlots
+                ? static_cast<int32_t>(Read(ClubRecords[static_cast<size_t>(entry)], kControl.bits))
+                : 0;
+        if (value == control) return static_cast<int16_t>(club);
+    }
+    return -1;
+}
 CLUB_FIELD(TotalWages, kTotalWages)
 CLUB_FIELD(GateReceipts, kGateReceipts)
 CLUB_FIELD(TotalSignings, kTotalSignings)

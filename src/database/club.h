@@ -152,6 +152,9 @@ TB_CLUB_STAFF_ROLE(Faith)
 
 int32_t GetClubControl(int16_t club); // HumanManagerNumber in charge, 0 for the computer
 void SetClubControl(int16_t club, int32_t value);
+// The first club from `from` on whose GetClubControl is `control`, or -1: a walk that reads the field in
+// place, for the search every match makes for a human manager's club.
+int16_t NextClubOfControl(int32_t control, int16_t from);
 int32_t GetClubTotalWages(int16_t club);
 void SetClubTotalWages(int16_t club, int32_t value);
 int32_t GetClubGateReceipts(int16_t club);

@@ -569,4 +569,31 @@ TEST_F(ClubRecordTest, GettersEndTheRunOnANegativeClub) {
     EXPECT_DATA_ERROR(GetClubHistoryRank(-5, 0), "Trying to get History Rank of neg club : '-5'");
 }
 
+TEST_F(ClubRecordTest, TheControlWalkFindsWhatTheGetterAnswers) {
+    AddClub(0);
+    AddClub(3);
+    AddClub(kFull);
+    AddSmallClub(kSmall);
+    AddClub(200);
+    SetClubControl(0, 2);
+    SetClubControl(kFull, 2);
+    SetClubControl(200, 4);
+    SetClubControl(kSmall, 3); // a small record keeps no control
+    // A value the setter would not write, put in place as a load could leave it.
+    ClubRecords[static_cast<size_t>(ClubMap[3])][46] |= 6 << 5; // bits 5-7 of byte 46
+    ClubMap[20] = 230;                                          // leads to no record
+    const auto plain = [](int32_t control, int16_t from) -> int16_t {
+        for (int16_t club = from < 0 ? 0 : from; club < kClubNumbers; ++club)
+            if (GetClubControl(club) == control) return club;
+        return -1;
+    };
+    ASSERT_EQ(GetClubControl(3), 6);
+    for (int32_t control = -1; control <= 7; ++control)
+        for (int16_t from : {-3, 0, 1, 4, 8, 13, 21, 199, 200, 201, 249, 250}) {
+            EXPECT_EQ(NextClubOfControl(control, from), plain(control, from)) << control << " from " << from;
+        }
+    EXPECT_EQ(NextClubOfControl(2, 1), kFull);
+    EXPECT_EQ(NextClubOfControl(0, 1), 1);
+}
+
 } // namespace
