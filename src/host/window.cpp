@@ -459,12 +459,10 @@ namespace {
 
 // The game's busy loops look for messages thousands of times a tick, and asking the system for its
 // events costs far more than the look: they are asked for once a millisecond at most. A test drives
-// the timer by hand and sees every event at once.
-// The system's events are pumped at most once a millisecond, by the clock. The long daily passes poll a
-// million times a season, and the processor's cycle counter costs a fraction of the clock: within this
-// many cycles of the last look at the clock (at most a tenth of a millisecond on any processor of 1 GHz
-// or more) the clock is not read again, so a pump comes at most that tenth later than it would, with the
-// messages in the same order. A counter that goes back (another core's) only brings the next look sooner.
+// the timer by hand and sees every event at once. Reading the clock costs too (the daily passes poll a
+// million times a season), so within this many cycles of the processor's counter since the last read
+// (a tenth of a millisecond at 1 GHz) it is not read again: a pump comes at most that much later, with
+// the messages in the same order. A counter that goes back (another core's) only brings the read sooner.
 constexpr uint64_t kClockCycles = 100'000;
 
 bool SystemEventsDue() {

@@ -275,7 +275,7 @@ ItemValue ReadValue(const MenuItem* item, int16_t row) {
             break;
         case 22:
             v.number = ReadI16(Var(item, row));
-            v.blank = v.number == -32768;
+            v.blank = v.number == kItemI16Blank;
             break;
         case 23:
             v.number = ReadAs<uint16_t>(Var(item, row));

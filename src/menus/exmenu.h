@@ -178,6 +178,8 @@ enum MenuItemType : uint16_t {
     kItemButtonString = 8205,
     kItemButtonVar = 8206,
 };
+// What an I16 item holds to be drawn blank.
+constexpr int16_t kItemI16Blank = INT16_MIN;
 
 // Results of click, escape and animation handlers.
 enum MenuResultCode : int16_t {
@@ -310,6 +312,8 @@ struct PullDownEntry {
     PullDownHandler handler;
     PullDownOpenCallback open; // first entry of a pop-up list: called when it opens
 };
+// The entry that ends a pull-down or pop-up list.
+constexpr PullDownEntry kPullDownListEnd = {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr};
 
 // Handed to an entry's handler: the title (1-based; 16385 for a pop-up list) and the row in it.
 struct PullDownCall {

@@ -349,8 +349,6 @@ constexpr PullDownEntry Row(int16_t textId, PullDownHandler handler) {
     return {kPullTextId, kPullEnabled, -1, -1, -1, -1, int32_t(textId), handler, nullptr};
 }
 
-constexpr PullDownEntry kEndOfList = {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr};
-
 // ---- Header ----
 
 const MenuAnimationRecord kBallAnimation = {4, 20, DrawHeaderBall};
@@ -737,7 +735,7 @@ const PullDownEntry StandardBar[] = {
     Row(kTextScreenHelp, BarHelp),
     Row(kTextBackground, BarHelp),
     Row(kTextControlsHelp, BarHelp),
-    kEndOfList,
+    kPullDownListEnd,
 };
 
 const PullDownEntry GameStartBar[] = {
@@ -747,7 +745,7 @@ const PullDownEntry GameStartBar[] = {
     Row(kTextScreenHelp, BarHelp),
     Row(kTextBackground, BarHelp),
     Row(kTextControlsHelp, BarHelp),
-    kEndOfList,
+    kPullDownListEnd,
 };
 
 #define TB_HEADER_DATE                                                                                       \

@@ -212,7 +212,7 @@ PullDownEntry g_viewList[] = {
     {kPullTextId, kPullEnabled, -1, -1, -1, -1, int32_t(kTextTypeOn), ToggleTypeOn, OpenViewList},
     {kPullTextId, kPullEnabled, -1, -1, -1, -1, int32_t(kTextSkills), SwitchView, nullptr},
     {kPullTextId, kPullEnabled, -1, -1, -1, -1, int32_t(kTextAttributes), SwitchView, nullptr},
-    {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr},
+    kPullDownListEnd,
 };
 void Tick(PullDownEntry& e, bool on) {
     e.flags = uint16_t(on ? (e.flags | kPullTicked) : (e.flags & ~kPullTicked));

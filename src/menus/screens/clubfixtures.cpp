@@ -31,7 +31,6 @@ LeagueTableRowValues LeagueTableRows{};
 
 namespace {
 
-constexpr int16_t kBlank = int16_t(0x8000);
 constexpr int16_t kTextSlash = 101;
 constexpr int16_t kTextHome = 102;
 constexpr int16_t kTextAway = 103;
@@ -61,7 +60,7 @@ int16_t FixtureOrFriendly(int16_t club, int16_t day) {
 
 void ClearFixtureRows() {
     for (int r = 0; r < kFixtureRows; ++r) {
-        g_rows.day[r] = g_rows.month[r] = g_rows.own[r] = g_rows.theirs[r] = kBlank;
+        g_rows.day[r] = g_rows.month[r] = g_rows.own[r] = g_rows.theirs[r] = kItemI16Blank;
         g_rows.weekday[r] = g_rows.slash[r] = g_rows.venue[r] = g_rows.dash[r] = -1;
         g_rows.name[r] = g_rows.comp[r] = -1;
         ClubFixturesRowClub[size_t(r)] = -1;
@@ -126,8 +125,9 @@ int16_t ToLeagueTables(MenuHotspot*) {
 void ClearTableRows() {
     for (int r = 0; r < kTableShownRows; ++r) {
         g_table.position[r] = g_table.played[r] = g_table.won[r] = g_table.drawn[r] = g_table.lost[r] =
-            kBlank;
-        g_table.goalsFor[r] = g_table.goalsAgainst[r] = g_table.difference[r] = g_table.points[r] = kBlank;
+            kItemI16Blank;
+        g_table.goalsFor[r] = g_table.goalsAgainst[r] = g_table.difference[r] = g_table.points[r] =
+            kItemI16Blank;
         g_table.name[r] = -1;
         g_table.highlight[r] = 0;
         TableZoneMark[size_t(r)] = kIconBlank;

@@ -22,7 +22,6 @@ std::array<ClubResultsLineUpValues, kResultColumns> ClubResultsLineUps{};
 
 namespace {
 
-constexpr int16_t kBlank = int16_t(0x8000);
 constexpr int16_t kTextSlash = 101;
 constexpr int16_t kTextHome = 102;
 constexpr int16_t kTextAway = 103;
@@ -43,7 +42,7 @@ uint32_t ReadU32(const uint8_t* p) {
 void ClearColumns() {
     ClubResultsHeaderValues& h = ClubResultsHeader;
     for (int k = 0; k < kResultColumns; ++k) {
-        h.day[k] = h.month[k] = h.own[k] = h.theirs[k] = kBlank;
+        h.day[k] = h.month[k] = h.own[k] = h.theirs[k] = kItemI16Blank;
         h.slash[k] = h.venue[k] = h.dash[k] = h.opponent[k] = -1;
         h.attendance[size_t(k)][0] = '\0';
         h.competition[size_t(k)][0] = '\0';
@@ -54,9 +53,9 @@ void ClearColumns() {
         for (int r = 0; r < kLineUpRows; ++r) {
             // Only the left column numbers its rows: the others' numbers, at -20, would run into the
             // ratings of the column before and make 56 read 561.
-            l.number[size_t(r)] = k == 0 ? int16_t(r + 1) : kBlank;
+            l.number[size_t(r)] = k == 0 ? int16_t(r + 1) : kItemI16Blank;
             l.name[size_t(r)] = -1;
-            l.rating[size_t(r)] = l.goals[size_t(r)] = kBlank;
+            l.rating[size_t(r)] = l.goals[size_t(r)] = kItemI16Blank;
             l.mark[size_t(r)] = kTextDash;
             l.card1[size_t(r)] = l.card2[size_t(r)] = l.star[size_t(r)] = kIconBlank;
         }

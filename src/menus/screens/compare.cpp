@@ -166,7 +166,7 @@ PullDownEntry g_dataList[] = {
     Skill(55, ChooseSkill<15>),
     Skill(56, ChooseSkill<16>),
     Skill(57, ChooseSkill<17>),
-    {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr},
+    kPullDownListEnd,
 };
 void SetTick(bool on) {
     PullDownEntry& e = g_dataList[0];

@@ -29,7 +29,6 @@ CupRowValues CupResultsRows{};
 
 namespace {
 
-constexpr int16_t kBlank = int16_t(0x8000);
 constexpr int16_t kTextDash = 125;
 constexpr int16_t kTextVs = 152;
 constexpr int16_t kTextNotDrawnYet = 1480;
@@ -54,8 +53,8 @@ void ClearRows(CupRowValues& rows) {
     rows.home.fill(-1);
     rows.away.fill(-1);
     rows.middle.fill(-1);
-    rows.homeGoals.fill(kBlank);
-    rows.awayGoals.fill(kBlank);
+    rows.homeGoals.fill(kItemI16Blank);
+    rows.awayGoals.fill(kItemI16Blank);
 }
 
 // Row r of a list from fixture f: the score once its day is past.
@@ -123,13 +122,13 @@ int16_t PickChampLeague(PullDownCall*) {
 constexpr PullDownEntry LabelEntry(int cup, PullDownHandler handler) {
     return {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &CupLabels[size_t(cup)], handler, nullptr};
 }
-constexpr PullDownEntry kEnd = {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr};
 const PullDownEntry kDomesticFour[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                       LabelEntry(2, PickCup<2>), LabelEntry(3, PickCup<3>), kEnd};
+                                       LabelEntry(2, PickCup<2>), LabelEntry(3, PickCup<3>),
+                                       kPullDownListEnd};
 const PullDownEntry kDomesticThree[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                        LabelEntry(2, PickCup<2>), kEnd};
+                                        LabelEntry(2, PickCup<2>), kPullDownListEnd};
 const PullDownEntry kEuropean[] = {LabelEntry(4, PickCup<4>), LabelEntry(5, PickCup<5>),
-                                   LabelEntry(6, PickChampLeague), kEnd};
+                                   LabelEntry(6, PickChampLeague), kPullDownListEnd};
 
 #define CUPROW(rows, field) &rows.field[0]
 #define TIE_ROW(SET, rows, stripeY, middleType, homeClick, awayClick)                                        \

@@ -51,13 +51,13 @@ template <int16_t Cup> int16_t PickCup(PullDownCall*) {
 constexpr PullDownEntry LabelEntry(int cup, PullDownHandler handler) {
     return {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &CupLabels[size_t(cup)], handler, nullptr};
 }
-constexpr PullDownEntry kEnd = {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr};
 const PullDownEntry kDomesticFour[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                       LabelEntry(2, PickCup<2>), LabelEntry(3, PickCup<3>), kEnd};
+                                       LabelEntry(2, PickCup<2>), LabelEntry(3, PickCup<3>),
+                                       kPullDownListEnd};
 const PullDownEntry kDomesticThree[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                        LabelEntry(2, PickCup<2>), kEnd};
+                                        LabelEntry(2, PickCup<2>), kPullDownListEnd};
 const PullDownEntry kEuropean[] = {LabelEntry(4, PickCup<4>), LabelEntry(5, PickCup<5>),
-                                   LabelEntry(6, PickCup<6>), kEnd};
+                                   LabelEntry(6, PickCup<6>), kPullDownListEnd};
 
 const MenuItem kDomesticFourButton[] = {
     {kItemButton, 165, 400, 75, 30, kTextDomestic, MenuClickHandler(OpensPopUp)},
@@ -102,7 +102,7 @@ void BuildCupRun() {
     g_title = GetCompetitionTexts(CupRunLowCode).name;
     CupRunRowValues& v = CupRunRows;
     for (auto* a : {&v.weekday, &v.slash, &v.venue, &v.dash, &v.name, &v.round, &v.leg}) a->fill(-1);
-    for (auto* a : {&v.day, &v.month, &v.own, &v.theirs}) a->fill(int16_t(0x8000));
+    for (auto* a : {&v.day, &v.month, &v.own, &v.theirs}) a->fill(kItemI16Blank);
     CupRunRowClub.fill(-1);
     const int16_t today = TBX_GetDayNo();
     int r = 0;

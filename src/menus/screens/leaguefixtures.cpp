@@ -14,7 +14,6 @@ LeagueListState LeagueResultsState{};
 
 namespace {
 
-constexpr int16_t kBlank = int16_t(0x8000);
 constexpr int16_t kTextNoFixtures = 159;
 constexpr int16_t kTextNoResults = 160;
 constexpr int16_t kTextLeagueFixtures = 161;
@@ -61,14 +60,14 @@ template <bool Results, int16_t D> int16_t PickDivision(PullDownCall*) {
 constexpr PullDownEntry Entry(int16_t textId, PullDownHandler handler) {
     return {kPullTextId, kPullEnabled, -1, -1, -1, -1, int32_t(textId), handler, nullptr};
 }
-constexpr PullDownEntry kEnd = {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr};
 template <bool R>
 constexpr PullDownEntry kFive[] = {Entry(175, PickDivision<R, 0>), Entry(176, PickDivision<R, 1>),
                                    Entry(177, PickDivision<R, 2>), Entry(178, PickDivision<R, 3>),
-                                   Entry(179, PickDivision<R, 4>), kEnd};
+                                   Entry(179, PickDivision<R, 4>), kPullDownListEnd};
 template <bool R>
 constexpr PullDownEntry kFour[] = {Entry(175, PickDivision<R, 0>), Entry(176, PickDivision<R, 1>),
-                                   Entry(177, PickDivision<R, 2>), Entry(178, PickDivision<R, 3>), kEnd};
+                                   Entry(177, PickDivision<R, 2>), Entry(178, PickDivision<R, 3>),
+                                   kPullDownListEnd};
 
 template <bool R, int16_t Y>
 constexpr MenuItem kFiveButton[] = {
@@ -124,7 +123,7 @@ void EnterLeagueList(LeagueListState& s) {
 void BuildLeagueList(LeagueListState& s, bool results) {
     s.label = int16_t(kTextDivisionLabels + s.division);
     for (auto* a : {&s.home, &s.away, &s.middle, &s.weekday, &s.slash, &s.rowHome, &s.rowAway}) a->fill(-1);
-    for (auto* a : {&s.homeGoals, &s.awayGoals, &s.day, &s.month}) a->fill(kBlank);
+    for (auto* a : {&s.homeGoals, &s.awayGoals, &s.day, &s.month}) a->fill(kItemI16Blank);
     const int16_t today = TBX_GetDayNo();
     if (s.rebuild == 1) {
         s.list.fill(-1);

@@ -28,7 +28,6 @@ int16_t InjuryMessage = -1;
 
 namespace {
 
-constexpr int16_t kBlank = int16_t(0x8000);
 constexpr uint16_t kYellow = 0xFFE0;
 constexpr uint16_t kRed = 0xF800;
 constexpr uint16_t kWhite = 0xFFFF;
@@ -294,7 +293,7 @@ void BuildChampLeagueGroup() {
             if (ChampLeagueTable[size_t(s)].club >= 0 && ChampLeagueTable[size_t(s)].club == club) return s;
         return -1;
     };
-    for (GroupMatch& m : ChampLeagueMatches) m = {-1, kBlank, kBlank, -1, -1};
+    for (GroupMatch& m : ChampLeagueMatches) m = {-1, kItemI16Blank, kItemI16Blank, -1, -1};
     const int16_t today = TBX_GetDayNo();
     int count = 0;
     for (int16_t f = 0; f < kFixtureCount && count < kGroupMatches; ++f) {
@@ -339,13 +338,13 @@ void BuildChampLeagueGroup() {
         r.played = int16_t(r.won + r.drawn + r.lost);
         const bool empty = r.club < 0;
         g_group.name[size_t(s)] = empty ? int16_t(-1) : ClubNameTextId(r.club);
-        g_group.played[size_t(s)] = empty ? kBlank : r.played;
-        g_group.won[size_t(s)] = empty ? kBlank : r.won;
-        g_group.drawn[size_t(s)] = empty ? kBlank : r.drawn;
-        g_group.lost[size_t(s)] = empty ? kBlank : r.lost;
-        g_group.goalsFor[size_t(s)] = empty ? kBlank : r.goalsFor;
-        g_group.goalsAgainst[size_t(s)] = empty ? kBlank : r.goalsAgainst;
-        g_group.points[size_t(s)] = empty ? kBlank : r.points;
+        g_group.played[size_t(s)] = empty ? kItemI16Blank : r.played;
+        g_group.won[size_t(s)] = empty ? kItemI16Blank : r.won;
+        g_group.drawn[size_t(s)] = empty ? kItemI16Blank : r.drawn;
+        g_group.lost[size_t(s)] = empty ? kItemI16Blank : r.lost;
+        g_group.goalsFor[size_t(s)] = empty ? kItemI16Blank : r.goalsFor;
+        g_group.goalsAgainst[size_t(s)] = empty ? kItemI16Blank : r.goalsAgainst;
+        g_group.points[size_t(s)] = empty ? kItemI16Blank : r.points;
     }
     for (int k = 0; k < kGroupMatches; ++k) {
         const GroupMatch& m = ChampLeagueMatches[size_t(k)];
@@ -388,7 +387,7 @@ void CollectInjuredPlayers() {
 void BuildInjuryList() {
     InjuryRows.name.fill(-1);
     InjuryRows.injury.fill(-1);
-    InjuryRows.weeks.fill(kBlank);
+    InjuryRows.weeks.fill(kItemI16Blank);
     InjuryRows.unknownWeeks.fill(-1);
     int filled = 0;
     for (int k = 0; k < kInjuryRows && k < InjuredCount; ++k) {

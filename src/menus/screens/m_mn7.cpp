@@ -235,7 +235,7 @@ PullDownEntry g_footerList[] = {
     Entry(kTextFatigue, ChooseColumn<kColumnFatigue>),
     Entry(kTextDisPoints, ChooseColumn<kColumnDiscipline>),
     Entry(kTextAge, ChooseColumn<kColumnAge>),
-    {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr},
+    kPullDownListEnd,
 };
 // The column each list row from the third selects.
 constexpr std::array<int16_t, 11> kListColumns = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11};

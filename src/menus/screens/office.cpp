@@ -299,14 +299,13 @@ int16_t PickConference(PullDownCall*) {
 constexpr PullDownEntry Entry(int16_t textId, PullDownHandler handler, PullDownOpenCallback open = nullptr) {
     return {kPullTextId, kPullEnabled, -1, -1, -1, -1, int32_t(textId), handler, open};
 }
-constexpr PullDownEntry kEnd = {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr};
 
 void SetEnabled(PullDownEntry& e, bool on) {
     e.flags = uint16_t(on ? (e.flags | kPullEnabled) : (e.flags & ~kPullEnabled));
 }
 
 PullDownEntry g_fixturesList[] = {Entry(167, CupRun), Entry(100, Fixtures), Entry(701, ArrangeFriendly),
-                                  kEnd};
+                                  kPullDownListEnd};
 
 void OpenClubData(PullDownOpenCall*);
 PullDownEntry g_clubDataList[] = {Entry(589, AfterGamesPlayed<44>, OpenClubData),
@@ -316,7 +315,7 @@ PullDownEntry g_clubDataList[] = {Entry(589, AfterGamesPlayed<44>, OpenClubData)
                                   Entry(590, ClubDataGo<51>),
                                   Entry(1213, ClubDataGo<39>),
                                   Entry(1493, AfterGamesPlayed<47>),
-                                  kEnd};
+                                  kPullDownListEnd};
 void OpenClubData(PullDownOpenCall*) {
     for (int i = 0; i < 3; ++i) SetEnabled(g_clubDataList[i], OfficeGamesPlayed == 1);
     for (int i = 3; i < 7; ++i) SetEnabled(g_clubDataList[i], true);
@@ -327,7 +326,7 @@ PullDownEntry g_doneList[] = {
     {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &g_doneLabels[0], DoneDay, OpenDone},
     {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &g_doneLabels[1], DoneWeek, nullptr},
     {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &g_doneLabels[2], DoneGoToGame, nullptr},
-    kEnd};
+    kPullDownListEnd};
 void OpenDone(PullDownOpenCall*) {
     const bool plays = OfficeHumanPlaysToday == 1;
     SetEnabled(g_doneList[0], !plays);
@@ -336,10 +335,11 @@ void OpenDone(PullDownOpenCall*) {
 }
 
 const PullDownEntry kFourDivisions[] = {Entry(713, PickDivision<0>), Entry(714, PickDivision<1>),
-                                        Entry(715, PickDivision<2>), Entry(716, PickDivision<3>), kEnd};
+                                        Entry(715, PickDivision<2>), Entry(716, PickDivision<3>),
+                                        kPullDownListEnd};
 const PullDownEntry kFiveDivisions[] = {Entry(713, PickDivision<0>), Entry(714, PickDivision<1>),
                                         Entry(715, PickDivision<2>), Entry(716, PickDivision<3>),
-                                        Entry(149, PickConference),  kEnd};
+                                        Entry(149, PickConference),  kPullDownListEnd};
 
 int16_t OpensList(MenuHotspot*) {
     return kMenuStaySkip;

@@ -95,14 +95,13 @@ template <int16_t Option> int16_t GoTo(PullDownCall*) {
 constexpr PullDownEntry Entry(int16_t textId, PullDownHandler handler) {
     return {kPullTextId, kPullEnabled, -1, -1, -1, -1, int32_t(textId), handler, nullptr};
 }
-constexpr PullDownEntry kEnd = {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr};
 
 } // namespace
 
 const PullDownEntry FixturesListEntries[] = {Entry(1496, GoTo<25>), Entry(161, GoTo<13>),
-                                             Entry(1497, GoTo<8>), kEnd};
+                                             Entry(1497, GoTo<8>), kPullDownListEnd};
 const PullDownEntry ResultsListEntries[] = {Entry(167, GoTo<14>), Entry(546, GoTo<25>), Entry(543, GoTo<32>),
-                                            kEnd};
+                                            kPullDownListEnd};
 
 int16_t HistoryClubTextId(int32_t club) {
     const bool record = club >= 0 && club < kClubNumbers;

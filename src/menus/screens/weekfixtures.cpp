@@ -14,7 +14,6 @@ WeekScreenState WeeksResults{};
 
 namespace {
 
-constexpr int16_t kBlank = int16_t(0x8000);
 constexpr int16_t kTextNoFixtures = 159;
 constexpr int16_t kTextNoResults = 160;
 constexpr int16_t kTextMonthNames = 8; // + month 1 .. 12
@@ -103,7 +102,7 @@ void EnterWeekScreen(WeekScreenState& s, bool results) {
     s.todayMonth = int16_t(TBX_GetMonth() + 1);
     s.todayYear = int16_t(TBX_GetYear() % 100);
     s.dayWeekday = s.dayMonthName = -1;
-    s.dayOfMonth = kBlank;
+    s.dayOfMonth = kItemI16Blank;
     s.category = 0;
     s.lastGoodOffset = -1;
     if (results) {
@@ -120,8 +119,8 @@ void BuildWeekScreen(WeekScreenState& s, bool results) {
     const int16_t first = results ? int16_t(-7) : int16_t(0), last = results ? int16_t(-1) : int16_t(6);
     s.title = -1;
     for (auto* a : {&s.rowHome, &s.rowAway, &s.home, &s.away, &s.middle}) a->fill(-1);
-    s.homeGoals.fill(kBlank);
-    s.awayGoals.fill(kBlank);
+    s.homeGoals.fill(kItemI16Blank);
+    s.awayGoals.fill(kItemI16Blank);
     const int16_t today = TBX_GetDayNo();
     // Every day of the window and the last good day once more: a search never runs on for ever.
     for (int attempt = 0; attempt < 2 * (last - first + 2); ++attempt) {
@@ -145,7 +144,7 @@ void BuildWeekScreen(WeekScreenState& s, bool results) {
     s.message = results ? kTextNoResults : kTextNoFixtures;
     s.dayOffset = results ? int16_t(-1) : int16_t(0);
     s.dayWeekday = s.dayMonthName = -1;
-    s.dayOfMonth = kBlank;
+    s.dayOfMonth = kItemI16Blank;
 }
 
 void WeekDayStep(WeekScreenState& s, bool results, int step) {
