@@ -9,7 +9,10 @@
 #include "menus/gfx_gen.h"
 #include "platform/random.h"
 #include "platform/winlib.h"
+#include "predict/matchops.h"
 #include "predict/predict.h"
+#include "predict/quietcontest.h"
+#include "predict/quietrunning.h"
 #include "support/tactics.h"
 #include "support/world.h"
 
@@ -31,6 +34,44 @@ void BM_QuietMatch(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PlayMatch(home, away, 0, 0, 0, 0, 0));
 }
 BENCHMARK(BM_QuietMatch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The step's end alone, in each form the processor runs (0 four, 1 eight, 2 sixteen players at a time),
+// on the records a played match leaves: the ball moved every other step, as it is about so often.
+void BM_RunningWorkThenTiredness(benchmark::State& state) {
+    const auto kernel = static_cast<RunningKernel>(state.range(0));
+    if (!RunningKernelRuns(kernel)) {
+        state.SkipWithError("this processor lacks the form");
+        return;
+    }
+    static bool windowUp = false;
+    if (!windowUp) WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
+    windowUp = true;
+    ResetDatabaseState();
+    const StandardTacticsScope tactics;
+    const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
+    const int16_t home = world.divisions[0][0];
+    const int16_t away = world.divisions[0][1];
+    BuildMatch(home, away);
+    SeedGameRandom(1);
+    PlayMatch(home, away, 0, 0, 0, 0, 0);
+    const RunningKernel was = RunningKernelInUse();
+    UseRunningKernel(kernel);
+    KeepRosters(true);
+    int step = 0;
+    for (auto _ : state) {
+        AddRunningWorkThenTiredness((step & 1) != 0 ? 20 : 0);
+        ++step;
+    }
+    KeepRosters(false);
+    UseRunningKernel(was);
+}
+BENCHMARK(BM_RunningWorkThenTiredness)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One standard tactic read from the built game folder's pak sets, as each side of every match is.
 // Target: under 5 microseconds median.

@@ -8,6 +8,7 @@
 #include "predict/matchops.h"
 #include "predict/predict.h"
 #include "predict/quietcontest.h"
+#include "predict/quietrunning.h"
 #include "predict/sides.h"
 
 namespace {
@@ -137,7 +138,51 @@ TEST_F(ContestTest, OnlyTheFirstFoulOfAStepIsJudged) {
     EXPECT_EQ(SimPlayer(0, 9).Get(PP::Knocks) + SimPlayer(0, 10).Get(PP::Knocks), 1) << "one man hurt";
 }
 
-TEST_F(ContestTest, RunningWorkSparesTheGoalkeepersAndHalvesTheDefendersBehindTheBall) {
+// The running work and tiredness in each form of the lanes; a form the processor lacks is skipped.
+class RunningTest : public ContestTest, public ::testing::WithParamInterface<RunningKernel> {
+protected:
+    void SetUp() override {
+        ContestTest::SetUp();
+        was_ = RunningKernelInUse();
+        if (!UseRunningKernel(GetParam())) GTEST_SKIP() << "this processor lacks the form";
+    }
+    void TearDown() override {
+        UseRunningKernel(was_);
+        ContestTest::TearDown();
+    }
+
+private:
+    RunningKernel was_ = RunningKernel::Sse2;
+};
+INSTANTIATE_TEST_SUITE_P(EachForm, RunningTest,
+                         ::testing::Values(RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512),
+                         [](const ::testing::TestParamInfo<RunningKernel>& info) {
+                             switch (info.param) {
+                                 case RunningKernel::Sse2: return "Sse2";
+                                 case RunningKernel::Avx2: return "Avx2";
+                                 case RunningKernel::Avx512: return "Avx512";
+                             }
+                             return "Unknown";
+                         });
+
+TEST(RunningKernelTest, TheWidestFormTheProcessorRunsIsUsedAndOnlyFormsItRunsCanBeForced) {
+    const RunningKernel inUse = RunningKernelInUse();
+    EXPECT_TRUE(RunningKernelRuns(inUse));
+    EXPECT_TRUE(RunningKernelRuns(RunningKernel::Sse2)) << "every x86-64 processor has it";
+    if (RunningKernelRuns(RunningKernel::Avx512)) {
+        EXPECT_EQ(inUse, RunningKernel::Avx512);
+    } else if (RunningKernelRuns(RunningKernel::Avx2)) {
+        EXPECT_EQ(inUse, RunningKernel::Avx2);
+    }
+    for (const RunningKernel k : {RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512}) {
+        EXPECT_EQ(UseRunningKernel(k), RunningKernelRuns(k));
+        EXPECT_EQ(RunningKernelInUse(), RunningKernelRuns(k) ? k : RunningKernel::Sse2);
+        UseRunningKernel(RunningKernel::Sse2);
+    }
+    UseRunningKernel(inUse);
+}
+
+TEST_P(RunningTest, RunningWorkSparesTheGoalkeepersAndHalvesTheDefendersBehindTheBall) {
     SimPlayer(1, 4).Set(PP::PosY, 50); // behind the ball as side 1 defends towards row 60
     SimPlayer(1, 9).Set(PP::PosY, 20);
     const int keeper = SimPlayer(0, 0).Get(PP::WorkDone);
@@ -152,7 +197,7 @@ TEST_F(ContestTest, RunningWorkSparesTheGoalkeepersAndHalvesTheDefendersBehindTh
 
 // The one pass of the step's end leaves every player as the running work and then the tiredness do,
 // tired, injured (losing stamina) and off the pitch alike, with the ball moved or not.
-TEST_F(ContestTest, RunningWorkThenTirednessIsTheTwoInTurn) {
+TEST_P(RunningTest, RunningWorkThenTirednessIsTheTwoInTurn) {
     SimPlayer(0, 3).Set(PP::Tiredness, 30);
     SimPlayer(0, 5).Set(PP::InjuryState, 1);
     SimPlayer(1, 4).Set(PP::PosY, 50);
@@ -174,10 +219,10 @@ TEST_F(ContestTest, RunningWorkThenTirednessIsTheTwoInTurn) {
     EXPECT_NE(SimPlayer(1, 6).Get(PP::Tiredness), 0) << "the fixture tires somebody";
 }
 
-// Four players at a time from the lanes give what the records walked one by one give, at the edges of
-// every field: tiredness and work wrapping their 16 bits, negative loads, stamina at 0 and 255, the
-// injured, men off the pitch, either side defending, and a distance past the lanes' reach.
-TEST_F(ContestTest, TheLanesGiveWhatTheRecordsGive) {
+// The lanes, four, eight or sixteen players at a time, give what the records walked one by one give, at
+// the edges of every field: tiredness and work wrapping their 16 bits, negative loads, stamina at 0 and 255,
+// the injured, men off the pitch, either side defending, and a distance past the lanes' reach.
+TEST_P(RunningTest, TheLanesGiveWhatTheRecordsGive) {
     SeedGameRandom(21);
     const auto draw = [](int low, int high) {
         return low + static_cast<int>(GameRandom() % static_cast<uint32_t>(high - low + 1));
