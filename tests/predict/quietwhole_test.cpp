@@ -14,6 +14,7 @@
 #include "predict/matchops.h"
 #include "predict/predict.h"
 #include "predict/quietmatch.h"
+#include "predict/quietrunning.h"
 #include "season/fixtures.h"
 #include "support/matchchecks.h"
 
@@ -210,6 +211,8 @@ TEST_F(WholeMatchTest, ASideOfSevenFinishesAShootOut) {
 // whole matches, injuries, cards, substitutions and extra time among them.
 int g_loadsOutOfStep = 0;
 int g_stepsChecked = 0;
+// Of every record's bytes after each step, when asked.
+std::vector<uint64_t>* g_stepHashes = nullptr;
 void CheckedStep() {
     // As the engine plays its own steps: the rosters, loads and lanes kept, not looked at afresh.
     roster_detail::kept = true;
@@ -223,6 +226,12 @@ void CheckedStep() {
                 if (PlayerLanes.field[k][at] != SimPlayer(side, slot).Get(PP::kLaneFields[k]))
                     ++g_loadsOutOfStep;
         }
+    if (g_stepHashes == nullptr) return;
+    uint64_t hash = 14695981039346656037ull;
+    for (const auto& team : PredictPlayers)
+        for (const PredictPlayer& p : team)
+            for (const uint8_t byte : p.Data) hash = (hash ^ byte) * 1099511628211ull;
+    g_stepHashes->push_back(hash);
 }
 
 TEST_F(WholeMatchTest, TheCounterLoadsAndLanesFollowEveryStep) {
@@ -237,6 +246,40 @@ TEST_F(WholeMatchTest, TheCounterLoadsAndLanesFollowEveryStep) {
         ASSERT_EQ(g_loadsOutOfStep, 0) << "seed " << seed;
     }
     EXPECT_GE(g_stepsChecked, 40 * 90) << "a step at least each minute";
+}
+
+// Each form of the step's end the processor runs (four, eight or sixteen players at a time) leaves
+// every record byte as the others do after every step of whole matches.
+TEST_F(WholeMatchTest, EveryFormOfTheStepsEndPlaysTheSameMatches) {
+    const RunningKernel was = RunningKernelInUse();
+    int forms = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        std::vector<uint64_t> first;
+        for (const RunningKernel k : {RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512}) {
+            if (!UseRunningKernel(k)) continue;
+            if (seed == 1) ++forms;
+            std::vector<uint64_t> hashes;
+            g_stepHashes = &hashes;
+            g_loadsOutOfStep = 0;
+            Restart();
+            FillSides();
+            SeedGameRandom(static_cast<uint32_t>(seed));
+            {
+                const StepScope step(CheckedStep);
+                Play(static_cast<int16_t>(CupCode(0, 0, 2)), 1, 1);
+            }
+            g_stepHashes = nullptr;
+            EXPECT_EQ(g_loadsOutOfStep, 0) << "seed " << seed << " form " << static_cast<int>(k);
+            if (first.empty()) {
+                first = hashes;
+            } else {
+                EXPECT_EQ(hashes, first) << "seed " << seed << " form " << static_cast<int>(k);
+            }
+        }
+        EXPECT_GE(first.size(), 90u) << "seed " << seed << ": a step at least each minute";
+    }
+    UseRunningKernel(was);
+    if (forms < 2) GTEST_SKIP() << "this processor runs only the four-player form";
 }
 
 } // namespace
