@@ -246,8 +246,6 @@ static_assert(PP::PosY.bits.byte + 4 <= static_cast<int>(kPredictPlayerSize));
 // Four players' words (tiredness and work) from the lanes of a 128-bit quarter, one store each.
 TB_EIGHT [[gnu::always_inline]] inline void WriteBackWords(std::array<PredictPlayer, kSlotsPerSide>& team,
                                                            size_t first, __m128i words) {
-    // Kept as a quarter: seen through, a lane of a wider register is moved down before each store.
-    asm("" : "+v"(words));
     const auto word = [&](size_t slot, int value) __attribute__((always_inline)) {
         std::memcpy(team[slot].Data.data() + kWordByte, &value, 4);
     };
@@ -429,6 +427,13 @@ TB_SIXTEEN [[gnu::always_inline]] inline __m512i Low16x16(__m512i v) {
     return _mm512_srai_epi32(_mm512_slli_epi32(v, 16), 16);
 }
 
+// A quarter of the register, kept as such: seen through, each lane stored would be moved down alone.
+template <int kQuarter> TB_SIXTEEN [[gnu::always_inline]] inline __m128i Quarter(__m512i v) {
+    __m128i q = _mm512_extracti32x4_epi32(v, kQuarter);
+    asm("" : "+v"(q));
+    return q;
+}
+
 template <bool kThenTiredness, bool kRuns> TB_SIXTEEN void RunAndTireBy16(int distance) {
     if (!roster_detail::kept) CopyPlayerLanes();
     const BallOfStep ball = BallOf<kRuns>();
@@ -505,11 +510,11 @@ template <bool kThenTiredness, bool kRuns> TB_SIXTEEN void RunAndTireBy16(int di
         }
         const __m512i words =
             _mm512_or_si512(_mm512_and_si512(tired, _mm512_set1_epi32(0xFFFF)), _mm512_slli_epi32(work, 16));
-        WriteBackWords(team, 0, _mm512_castsi512_si128(words));
-        WriteBackWords(team, 4, _mm512_extracti32x4_epi32(words, 1));
-        WriteBackWords(team, 8, _mm512_extracti32x4_epi32(words, 2));
+        WriteBackWords(team, 0, Quarter<0>(words));
+        WriteBackWords(team, 4, Quarter<1>(words));
+        WriteBackWords(team, 8, Quarter<2>(words));
         // The bench's last four only where one of them has come on: the others' records keep their values.
-        if ((s.onPitch >> 12) != 0) WriteBackWords(team, 12, _mm512_extracti32x4_epi32(words, 3));
+        if ((s.onPitch >> 12) != 0) WriteBackWords(team, 12, Quarter<3>(words));
     }
 }
 #undef TB_EIGHT
