@@ -70,7 +70,6 @@ constexpr int kMaxLaneDistance = 352;
 
 #if defined(__SSE2__)
 // Four players at a time.
-
 [[gnu::always_inline]] inline __m128i LoadLanes(size_t field, size_t at) {
     return _mm_load_si128(reinterpret_cast<const __m128i*>(PlayerLanes.field[field].data() + at));
 }
