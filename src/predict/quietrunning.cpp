@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
 // GCC 12's AVX-512 header fills its undefined registers from themselves, which its own warnings flag.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
+#elif defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "predict/matchops.h"
@@ -243,7 +245,7 @@ static_assert(PP::PosY.bits.byte + 4 <= static_cast<int>(kPredictPlayerSize));
 }
 
 // Four players' words (tiredness and work) from the lanes of a 128-bit quarter, one store each.
-TB_EIGHT [[gnu::always_inline]] inline void WriteBackWords(std::array<PredictPlayer, kSlotsPerSide>& team,
+[[gnu::always_inline]] TB_EIGHT inline void WriteBackWords(std::array<PredictPlayer, kSlotsPerSide>& team,
                                                            size_t first, __m128i words) {
     const auto word = [&](size_t slot, int value) __attribute__((always_inline)) {
         std::memcpy(team[slot].Data.data() + kWordByte, &value, 4);
@@ -255,19 +257,19 @@ TB_EIGHT [[gnu::always_inline]] inline void WriteBackWords(std::array<PredictPla
 }
 
 // Eight players at a time: a side in two 256-bit halves.
-TB_EIGHT [[gnu::always_inline]] inline __m256i Load8(size_t field, size_t at) {
+[[gnu::always_inline]] TB_EIGHT inline __m256i Load8(size_t field, size_t at) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(PlayerLanes.field[field].data() + at));
 }
-TB_EIGHT [[gnu::always_inline]] inline void Store8(size_t field, size_t at, __m256i v) {
+[[gnu::always_inline]] TB_EIGHT inline void Store8(size_t field, size_t at, __m256i v) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(PlayerLanes.field[field].data() + at), v);
 }
-TB_EIGHT [[gnu::always_inline]] inline __m256 Real8(__m256i v) {
+[[gnu::always_inline]] TB_EIGHT inline __m256 Real8(__m256i v) {
     return _mm256_cvtepi32_ps(v);
 }
-TB_EIGHT [[gnu::always_inline]] inline __m256i Divide8(__m256 n, __m256 d) {
+[[gnu::always_inline]] TB_EIGHT inline __m256i Divide8(__m256 n, __m256 d) {
     return _mm256_cvttps_epi32(_mm256_div_ps(n, d));
 }
-TB_EIGHT [[gnu::always_inline]] inline __m256i Low16x8(__m256i v) {
+[[gnu::always_inline]] TB_EIGHT inline __m256i Low16x8(__m256i v) {
     return _mm256_srai_epi32(_mm256_slli_epi32(v, 16), 16);
 }
 
@@ -300,7 +302,7 @@ struct StepOfSide {
 };
 
 template <bool kThenTiredness, bool kRuns>
-TB_EIGHT [[gnu::always_inline]] inline void HalfOfSide(const StepOfSide& s, int h, __m256 travelled) {
+[[gnu::always_inline]] TB_EIGHT inline void HalfOfSide(const StepOfSide& s, int h, __m256 travelled) {
     const auto first = static_cast<size_t>(8 * h);
     const size_t at = s.at + first;
     const __m256i zero = _mm256_setzero_si256();
@@ -410,24 +412,24 @@ template <bool kThenTiredness, bool kRuns> TB_EIGHT void RunAndTireBy8(int dista
 }
 
 // Sixteen players at a time: a side in one 512-bit register, the on-pitch lanes by mask.
-TB_SIXTEEN [[gnu::always_inline]] inline __m512i Load16(size_t field, size_t at) {
+[[gnu::always_inline]] TB_SIXTEEN inline __m512i Load16(size_t field, size_t at) {
     return _mm512_loadu_si512(PlayerLanes.field[field].data() + at);
 }
-TB_SIXTEEN [[gnu::always_inline]] inline void Store16(size_t field, size_t at, __m512i v) {
+[[gnu::always_inline]] TB_SIXTEEN inline void Store16(size_t field, size_t at, __m512i v) {
     _mm512_storeu_si512(PlayerLanes.field[field].data() + at, v);
 }
-TB_SIXTEEN [[gnu::always_inline]] inline __m512 Real16(__m512i v) {
+[[gnu::always_inline]] TB_SIXTEEN inline __m512 Real16(__m512i v) {
     return _mm512_cvtepi32_ps(v);
 }
-TB_SIXTEEN [[gnu::always_inline]] inline __m512i Divide16(__m512 n, __m512 d) {
+[[gnu::always_inline]] TB_SIXTEEN inline __m512i Divide16(__m512 n, __m512 d) {
     return _mm512_cvttps_epi32(_mm512_div_ps(n, d));
 }
-TB_SIXTEEN [[gnu::always_inline]] inline __m512i Low16x16(__m512i v) {
+[[gnu::always_inline]] TB_SIXTEEN inline __m512i Low16x16(__m512i v) {
     return _mm512_srai_epi32(_mm512_slli_epi32(v, 16), 16);
 }
 
 // A quarter of the register, kept as such: seen through, each lane stored would be moved down alone.
-template <int kQuarter> TB_SIXTEEN [[gnu::always_inline]] inline __m128i Quarter(__m512i v) {
+template <int kQuarter> [[gnu::always_inline]] TB_SIXTEEN inline __m128i Quarter(__m512i v) {
     __m128i q = _mm512_extracti32x4_epi32(v, kQuarter);
     asm("" : "+v"(q));
     return q;
