@@ -563,9 +563,12 @@ struct KernelInUse {
     RunningKernel kernel;
     const RunningKernels* kernels;
 };
-// The widest form the processor runs, looked at while the globals are made.
+// Looked at while the globals are made: eight lanes where the processor has them. Sixteen take fewer
+// instructions and less time alone, but a whole match played with them takes longer (measured, about 6%
+// on a processor with both), the 512-bit registers slowing the code around them; they are kept for the
+// tests and the benchmark.
 KernelInUse g_inUse = [] {
-    for (const RunningKernel k : {RunningKernel::Avx512, RunningKernel::Avx2, RunningKernel::Sse2})
+    for (const RunningKernel k : {RunningKernel::Avx2, RunningKernel::Sse2})
         if (const RunningKernels* kernels = KernelsOf(k)) return KernelInUse{k, kernels};
     return KernelInUse{RunningKernel::Sse2, &kByRecords};
 }();

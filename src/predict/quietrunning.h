@@ -1,7 +1,7 @@
 // The step's end charges the players for the ball's travel and works out their tiredness after it
 // (AddRunningWork and AddRunningWorkThenTiredness, declared with the contest). The lanes of every
-// player are worked four, eight or sixteen at a time, in the widest form this processor has, chosen
-// once; every form gives what the records walked one by one give.
+// player are worked four, eight or sixteen at a time: eight where the processor has AVX2, else four,
+// chosen once; every form gives what the records walked one by one give.
 #pragma once
 
 enum class RunningKernel { Sse2, Avx2, Avx512 };

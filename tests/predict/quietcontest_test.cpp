@@ -165,14 +165,12 @@ INSTANTIATE_TEST_SUITE_P(EachForm, RunningTest,
                              return "Unknown";
                          });
 
-TEST(RunningKernelTest, TheWidestFormTheProcessorRunsIsUsedAndOnlyFormsItRunsCanBeForced) {
+TEST(RunningKernelTest, EightLanesAreUsedWhereTheProcessorHasThemAndOnlyFormsItRunsCanBeForced) {
     const RunningKernel inUse = RunningKernelInUse();
-    EXPECT_TRUE(RunningKernelRuns(inUse));
     EXPECT_TRUE(RunningKernelRuns(RunningKernel::Sse2)) << "every x86-64 processor has it";
+    EXPECT_EQ(inUse, RunningKernelRuns(RunningKernel::Avx2) ? RunningKernel::Avx2 : RunningKernel::Sse2);
     if (RunningKernelRuns(RunningKernel::Avx512)) {
-        EXPECT_EQ(inUse, RunningKernel::Avx512);
-    } else if (RunningKernelRuns(RunningKernel::Avx2)) {
-        EXPECT_EQ(inUse, RunningKernel::Avx2);
+        EXPECT_TRUE(RunningKernelRuns(RunningKernel::Avx2)) << "AVX-512 comes with AVX2";
     }
     for (const RunningKernel k : {RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512}) {
         EXPECT_EQ(UseRunningKernel(k), RunningKernelRuns(k));
