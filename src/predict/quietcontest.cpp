@@ -136,9 +136,7 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     r = ContestRecord{};
     r.Advance = advance;
     const LineOfSide line = PlaceLine(a, n);
-    // Worked out when a pass first needs it; no place changes hands while the line plays.
-    std::array<uint8_t, kStarters> lineUp{};
-    bool haveLineUp = false;
+    auto& team = PredictPlayers[static_cast<size_t>(a & 1)];
     // What each man of the line brings is known before the first draw: working it out first keeps it
     // off the path of every draw's outcome. Nobody of the other side moves while this line plays.
     struct Passer {
@@ -148,40 +146,56 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
         RunChoice run;
     };
     std::array<Passer, kSlotsPerSide> passers; // the first count are set
-    int count = 0;
+    const int count = line.size;
     OffsideLine offside(1 - a);
-    for (int k = 0; k < line.size; ++k) {
+    const LineRunChoices shared = LineRunChoicesOf(a, BallY, offside);
+    for (int k = 0; k < count; ++k) {
         const int p = line.slots[static_cast<size_t>(k)];
-        passers[static_cast<size_t>(count++)] = {p, line.entries[static_cast<size_t>(k)],
-                                                 Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
-                                                 RunChoiceOf(a, p, offside)};
+        passers[static_cast<size_t>(k)] = {
+            p, line.entries[static_cast<size_t>(k)],
+            Misplaced(a, p, Fresh(a, p, team[static_cast<size_t>(p)].Get(PP::Passing))),
+            RunChoiceInLine(a, p, shared, offside)};
     }
+    if (count == 0) return;
+    // Each man of the line holds the ball in turn and nothing on the way looks at who holds it, so
+    // only the first two changes and the last are made: the last but one is the previous holder.
+    SetBallHolder(a, passers[0].slot);
+    if (count >= 2) {
+        SetBallHolder(a, passers[static_cast<size_t>(count - 2)].slot);
+        SetBallHolder(a, passers[static_cast<size_t>(count - 1)].slot);
+    }
+    // The outfield men on the pitch as bits by slot; no place changes hands while the line plays.
+    const SideRoster& roster = RosterOf(a);
+    const uint32_t outfield = roster.outfield;
     // The counts in locals: the records' byte stores could otherwise alias them.
     int passesMade = 0, visionPasses = 0, passesLost = 0, receptionsLost = 0;
     for (int k = 0; k < count; ++k) {
-        const int p = passers[static_cast<size_t>(k)].slot;
-        PredictPlayer& passer = SimPlayer(a, p);
-        SetBallHolder(a, p);
+        const Passer& man = passers[static_cast<size_t>(k)];
+        const int p = man.slot;
+        PredictPlayer& passer = team[static_cast<size_t>(p)];
         passer.Add(PP::Touches, 1);
-        const int e = passers[static_cast<size_t>(k)].passing;
-        if (DrawRunChoice(passers[static_cast<size_t>(k)].run) == 1) {
-            ++r.Carries[static_cast<size_t>(passers[static_cast<size_t>(k)].entry)];
+        const int e = man.passing;
+        if (DrawRunChoice(man.run) == 1) {
+            ++r.Carries[static_cast<size_t>(man.entry)];
             continue;
         }
-        if (GameRandom() % 125 >= e + 25) {
+        if (static_cast<int>(UnsignedDraw() % 125u) >= e + 25) {
             passer.Add(PP::PoorPasses, 1);
-            if (GameRandom() % 100 >= e) ++passesLost;
+            if (static_cast<int>(UnsignedDraw() % 100u) >= e) ++passesLost;
             continue;
         }
         passer.Add(PP::CompletedPasses, 1);
         ++passesMade;
-        if (Chance(passer.Get(PP::Vision))) ++visionPasses;
-        if (!haveLineUp) FillLineUp(a, lineUp);
-        haveLineUp = true;
-        const int t = PickOutfieldTeamMateIn(lineUp, a, p);
-        // With no other outfield player on the pitch the pass finds nobody to lose it.
-        if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
-        PredictPlayer& receiver = SimPlayer(a, t);
+        if (static_cast<int>(UnsignedDraw() % 100u) < passer.Get(PP::Vision)) ++visionPasses;
+        // PickOutfieldTeamMateIn over the kept line-up; a drawn team-mate is an outfield man on the
+        // pitch, so only the fallback needs the checks.
+        int t = DrawTeamMate(roster.lineUp, outfield & ~(1u << p));
+        if (t < 0) {
+            t = AnyOutfieldOnPitch(a, p);
+            // With no other outfield player on the pitch the pass finds nobody to lose it.
+            if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
+        }
+        PredictPlayer& receiver = team[static_cast<size_t>(t)];
         receiver.Add(PP::Touches, 1);
         receiver.Add(PP::Challenged, 1);
         if (ControlsBall(a, t) != 0) {
