@@ -137,48 +137,34 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     r.Advance = advance;
     const LineOfSide line = PlaceLine(a, n);
     auto& team = PredictPlayers[static_cast<size_t>(a & 1)];
-    // What each man of the line brings is known before the first draw: working it out first keeps it
-    // off the path of every draw's outcome. Nobody of the other side moves while this line plays.
-    struct Passer {
-        int slot;
-        int entry;
-        int passing;
-        RunChoice run;
-    };
-    std::array<Passer, kSlotsPerSide> passers; // the first count are set
     const int count = line.size;
-    OffsideLine offside(1 - a);
-    const LineRunChoices shared = LineRunChoicesOf(a, BallY, offside);
-    for (int k = 0; k < count; ++k) {
-        const int p = line.slots[static_cast<size_t>(k)];
-        passers[static_cast<size_t>(k)] = {
-            p, line.entries[static_cast<size_t>(k)],
-            Misplaced(a, p, Fresh(a, p, team[static_cast<size_t>(p)].Get(PP::Passing))),
-            RunChoiceInLine(a, p, shared, offside)};
-    }
     if (count == 0) return;
     // Each man of the line holds the ball in turn and nothing on the way looks at who holds it, so
     // only the first two changes and the last are made: the last but one is the previous holder.
-    SetBallHolder(a, passers[0].slot);
+    SetBallHolder(a, line.slots[0]);
     if (count >= 2) {
-        SetBallHolder(a, passers[static_cast<size_t>(count - 2)].slot);
-        SetBallHolder(a, passers[static_cast<size_t>(count - 1)].slot);
+        SetBallHolder(a, line.slots[static_cast<size_t>(count - 2)]);
+        SetBallHolder(a, line.slots[static_cast<size_t>(count - 1)]);
     }
+    // Nobody of the other side moves while this line plays, and nothing a man of it does changes
+    // what the next one's choice looks at.
+    OffsideLine offside(1 - a);
+    const LineRunChoices shared = LineRunChoicesOf(a, BallY, offside);
     // The outfield men on the pitch as bits by slot; no place changes hands while the line plays.
     const SideRoster& roster = RosterOf(a);
     const uint32_t outfield = roster.outfield;
     // The counts in locals: the records' byte stores could otherwise alias them.
     int passesMade = 0, visionPasses = 0, passesLost = 0, receptionsLost = 0;
     for (int k = 0; k < count; ++k) {
-        const Passer& man = passers[static_cast<size_t>(k)];
-        const int p = man.slot;
+        const int p = line.slots[static_cast<size_t>(k)];
         PredictPlayer& passer = team[static_cast<size_t>(p)];
+        const RunChoice run = RunChoiceInLine(a, p, shared, offside);
         passer.Add(PP::Touches, 1);
-        const int e = man.passing;
-        if (DrawRunChoice(man.run) == 1) {
-            ++r.Carries[static_cast<size_t>(man.entry)];
+        if (DrawRunChoice(run) == 1) {
+            ++r.Carries[static_cast<size_t>(line.entries[static_cast<size_t>(k)])];
             continue;
         }
+        const int e = Misplaced(a, p, Fresh(a, p, passer.Get(PP::Passing)));
         if (static_cast<int>(UnsignedDraw() % 125u) >= e + 25) {
             passer.Add(PP::PoorPasses, 1);
             if (static_cast<int>(UnsignedDraw() % 100u) >= e) ++passesLost;
