@@ -180,10 +180,22 @@ int LastDefender(int side) {
 }
 
 int OffsideLine::Y() {
-    if (y_ == kNotLooked) {
-        const int last = LastDefender(side_);
-        y_ = last < 0 ? -1 : SimSkill(side_, last, PP::PosY);
+    if (y_ != kNotLooked) return y_;
+    // LastDefender's walk for his row alone: the least depth, whoever of equals stands there.
+    const bool towardsEnd = AttackDirection(side_) > 0;
+    const int keeper = KeeperOf(side_);
+    const SideRoster& roster = RosterOf(side_);
+    const auto& team = PredictPlayers[static_cast<size_t>(side_ & 1)];
+    int bestDepth = kPitchLength + 1;
+    for (int k = 0; k < roster.count; ++k) {
+        const int slot = roster.slots[static_cast<size_t>(k)];
+        const int y = team[static_cast<size_t>(slot)].Get(PP::PosY);
+        const int depth = towardsEnd ? y : kPitchLength - y;
+        // Selects: who stands deepest is anybody's guess.
+        const bool counts = slot != keeper && static_cast<unsigned>(y) <= kPitchLength;
+        bestDepth = counts && depth < bestDepth ? depth : bestDepth;
     }
+    y_ = bestDepth > kPitchLength ? -1 : (towardsEnd ? bestDepth : kPitchLength - bestDepth);
     return y_;
 }
 

@@ -649,6 +649,30 @@ TEST_F(MatchOpsTest, ALinesRunChoicesAreEachMansOwn) {
     EXPECT_EQ(cases, 2 * 2 * 2 * 4 * 12 * 2 * 10 * 2 + 2 * 6 * 6 * 13 * 5 * 3);
 }
 
+// The offside line is the last defender's row, as LastDefender finds him, whatever the rows of the
+// side: off the grid, equal, the goalkeeper deepest, men off the pitch, both directions.
+TEST_F(MatchOpsTest, TheOffsideLineIsTheLastDefendersRow) {
+    const int rows[] = {-5, -1, 0, 1, 9, 30, 31, 59, 60, 61, 200};
+    uint32_t mix = 12345;
+    const auto next = [&mix] {
+        mix = mix * 1103515245u + 12345u;
+        return static_cast<int>((mix >> 16) & 0x7fff);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const int side = round & 1;
+        SetMatchFlag(MF::EndsChanged, (round >> 1) & 1);
+        for (int slot = 0; slot < kSlotsPerSide; ++slot)
+            Place(side, slot, 25, rows[static_cast<size_t>(next()) % std::size(rows)]);
+        if (round % 7 == 0) SimPlayer(side, 1 + next() % 10).Set(PP::Status, kSentOff);
+        if (round % 11 == 0) SimSide(side).Set(PS::Keeper, next() % 3 == 0 ? -1 : next() % kStarters);
+        MarkRostersStale();
+        const int last = LastDefender(side);
+        OffsideLine line(side);
+        ASSERT_EQ(line.Y(), last < 0 ? -1 : SimPlayer(side, last).Get(PP::PosY)) << "round " << round;
+        if (round % 50 == 0) Reset();
+    }
+}
+
 TEST_F(MatchOpsTest, TirednessMoraleAndKeyMoves) {
     SimPlayer(0, 5).Set(PP::WorkDone, 300);
     SimPlayer(0, 6).Set(PP::WorkDone, 300);
