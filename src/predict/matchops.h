@@ -80,6 +80,17 @@ inline void SetBallHolder(int side, int slot) {
     SetMatchFlag(MF::PossessionSide, side);
     BallHolder = static_cast<int8_t>(slot);
 }
+// SetBallHolder for each of count different men of the side in turn, with nothing looking at the
+// holder in between: the first change, then the last man holding and the one before him as the
+// previous holder.
+inline void SetBallHolders(int side, const int8_t* slots, int count) {
+    if (count <= 0) return;
+    SetBallHolder(side, slots[0]);
+    if (count == 1) return;
+    PrevHolder = static_cast<uint8_t>(PackSideSlot(side, slots[count - 2]));
+    SetMatchFlag2(MF2::RunAnnounced, 0);
+    BallHolder = slots[count - 1];
+}
 int IntSqrtRounded(int32_t n);
 int GridDistance(int x1, int y1, int x2, int y2);
 void MovePlayer(int side, int slot, int x, int y, int quiet);
@@ -206,7 +217,9 @@ inline int PassingInstinct(int side, int slot) {
 }
 [[gnu::always_inline]] inline int Hesitates(int side, int slot) {
     const PredictPlayer& p = SimPlayer(side, slot);
-    int c = Misplaced(side, slot, p.Get(PP::Composure));
+    // Misplaced only where it lowers anything: most men play in position.
+    const int composure = p.Get(PP::Composure);
+    int c = PlaysInPosition(side, slot) != 0 ? composure : Misplaced(side, slot, composure);
     c -= Quotient(p.Get(PP::Tiredness) * c, c + 100);
     if (static_cast<int>(UnsignedDraw() % 100u) < c) return 0;
     if (static_cast<int>(UnsignedDraw() % 60u) < p.Get(PP::Experience)) return 0;

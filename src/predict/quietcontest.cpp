@@ -136,16 +136,10 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     r = ContestRecord{};
     r.Advance = advance;
     const LineOfSide line = PlaceLine(a, n);
-    auto& team = PredictPlayers[static_cast<size_t>(a & 1)];
     const int count = line.size;
     if (count == 0) return;
-    // Each man of the line holds the ball in turn and nothing on the way looks at who holds it, so
-    // only the first two changes and the last are made: the last but one is the previous holder.
-    SetBallHolder(a, line.slots[0]);
-    if (count >= 2) {
-        SetBallHolder(a, line.slots[static_cast<size_t>(count - 2)]);
-        SetBallHolder(a, line.slots[static_cast<size_t>(count - 1)]);
-    }
+    // Each man of the line holds the ball in turn and nothing on the way looks at who holds it.
+    SetBallHolders(a, line.slots.data(), count);
     // Nobody of the other side moves while this line plays, and nothing a man of it does changes
     // what the next one's choice looks at.
     OffsideLine offside(1 - a);
@@ -157,7 +151,7 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     int passesMade = 0, visionPasses = 0, passesLost = 0, receptionsLost = 0;
     for (int k = 0; k < count; ++k) {
         const int p = line.slots[static_cast<size_t>(k)];
-        PredictPlayer& passer = team[static_cast<size_t>(p)];
+        PredictPlayer& passer = SimPlayer(a, p);
         const RunChoice run = RunChoiceInLine(a, p, shared, offside);
         passer.Add(PP::Touches, 1);
         if (DrawRunChoice(run) == 1) {
@@ -181,7 +175,7 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
             // With no other outfield player on the pitch the pass finds nobody to lose it.
             if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
         }
-        PredictPlayer& receiver = team[static_cast<size_t>(t)];
+        PredictPlayer& receiver = SimPlayer(a, t);
         receiver.Add(PP::Touches, 1);
         receiver.Add(PP::Challenged, 1);
         if (ControlsBall(a, t) != 0) {

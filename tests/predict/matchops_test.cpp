@@ -673,6 +673,43 @@ TEST_F(MatchOpsTest, TheOffsideLineIsTheLastDefendersRow) {
     }
 }
 
+// The ball passed along a line at once leaves the holder, the previous holder and the flags as the
+// passes one by one do, from every kind of start: the same side holding or the other, the first man
+// of the line already holding, nobody holding, a run announced or not.
+TEST_F(MatchOpsTest, TheBallPassedAlongALineEndsAsOneByOne) {
+    const int8_t line[] = {4, 7, 2, 9};
+    struct State {
+        int8_t holder;
+        uint8_t prev;
+        uint32_t flags, flags2;
+        bool operator==(const State&) const = default;
+    };
+    const auto now = [] { return State{BallHolder, PrevHolder, MatchFlags, MatchFlags2}; };
+    for (int count = 0; count <= 4; ++count) {
+        for (const int side : {0, 1}) {
+            for (const int holdingSide : {0, 1}) {
+                for (const int holder : {-1, 4, 7, 11}) {
+                    for (const int announced : {0, 1}) {
+                        const auto start = [&] {
+                            SetMatchFlag(MF::PossessionSide, holdingSide);
+                            BallHolder = static_cast<int8_t>(holder);
+                            PrevHolder = 0x55;
+                            SetMatchFlag2(MF2::RunAnnounced, announced);
+                        };
+                        start();
+                        for (int k = 0; k < count; ++k) SetBallHolder(side, line[k]);
+                        const State oneByOne = now();
+                        start();
+                        SetBallHolders(side, line, count);
+                        EXPECT_TRUE(now() == oneByOne) << count << " " << side << " " << holdingSide << " "
+                                                       << holder << " " << announced;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MatchOpsTest, TirednessMoraleAndKeyMoves) {
     SimPlayer(0, 5).Set(PP::WorkDone, 300);
     SimPlayer(0, 6).Set(PP::WorkDone, 300);
