@@ -379,8 +379,8 @@ template <bool kThenTiredness, bool kRuns>
                        PlayerLanes.field[PP::kLaneTiredness].data() + s.at);
         return;
     }
-    const __m256i words =
-        _mm256_or_si256(_mm256_and_si256(tired, _mm256_set1_epi32(0xFFFF)), _mm256_slli_epi32(work, 16));
+    // The tiredness's low half, the work's low half above it.
+    const __m256i words = _mm256_blend_epi16(tired, _mm256_slli_epi32(work, 16), 0xAA);
     WriteBackWords(*s.team, first, _mm256_castsi256_si128(words));
     // The bench's last four only where one of them has come on: the others' records keep their values.
     if (h == 0 || (s.onPitch >> 12) != 0)
