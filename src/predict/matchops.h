@@ -160,9 +160,12 @@ inline int PlaysInPositionByRecords(int side, int slot) {
     return 0;
 }
 // x lowered for a man out of position, the less the more experienced he is.
+inline int MisplacedSkill(int x, int experience) {
+    return x - x * ((63 - experience) * 30 + 510) / 6000;
+}
 inline int Misplaced(int side, int slot, int x) {
     if (PlaysInPosition(side, slot) != 0) return x;
-    return x - x * ((63 - SimSkill(side, slot, PP::Experience)) * 30 + 510) / 6000;
+    return MisplacedSkill(x, SimSkill(side, slot, PP::Experience));
 }
 int BallControlValue(int side, int slot);
 inline int RunningValue(int side, int slot) {
