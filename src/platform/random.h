@@ -52,7 +52,9 @@ public:
             values_[k] = random_detail::Value(state);
         }
     }
-    int Peek(int k) const { return values_[k]; }
+    int Peek(int k) const {
+        return values_[k];
+    }
     // 0 <= n <= N.
     void Take(int n) const {
         if (random_detail::scripted) [[unlikely]] {
