@@ -133,6 +133,11 @@ inline int Quotient(int n, int d) {
 inline int Remainder(int n, int d) {
     return n - Quotient(n, d) * d;
 }
+// The same for a draw, which always lies in 0 .. GAME_RAND_MAX: only the divisor is checked.
+inline int DrawRemainder(int draw, int d) {
+    if (static_cast<unsigned>(draw) > GAME_RAND_MAX) __builtin_unreachable();
+    return Remainder(draw, d);
+}
 
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.

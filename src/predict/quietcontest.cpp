@@ -109,10 +109,10 @@ template <int kCount> bool FoulRolls(int tackle, int aggression) {
     static_assert(kCount == 2 || kCount == 3);
     const GameRandomAhead<kCount> rolls;
     const int range = 2 * tackle + aggression + 1;
-    const bool first = Remainder(rolls.Peek(0), range) < aggression;
-    const bool second = Remainder(rolls.Peek(1), range) < aggression;
+    const bool first = DrawRemainder(rolls.Peek(0), range) < aggression;
+    const bool second = DrawRemainder(rolls.Peek(1), range) < aggression;
     bool all = first & second;
-    if constexpr (kCount == 3) all = all & (Remainder(rolls.Peek(2), range) < aggression);
+    if constexpr (kCount == 3) all = all & (DrawRemainder(rolls.Peek(2), range) < aggression);
     // The first roll that fails is the last drawn.
     rolls.Take(!first ? 1 : (!second ? 2 : kCount));
     return all;
@@ -316,8 +316,8 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             // The second roll is drawn only when the first fails; both are looked at before either
             // is taken, so that nothing waits on the first.
             const GameRandomAhead<2> rolls;
-            const bool wonFirst = Remainder(rolls.Peek(0), agility + edge + tackle + 1) < tackle;
-            const bool wonSecond = Remainder(rolls.Peek(1), dribble + edge + tackle + 1) < tackle;
+            const bool wonFirst = DrawRemainder(rolls.Peek(0), agility + edge + tackle + 1) < tackle;
+            const bool wonSecond = DrawRemainder(rolls.Peek(1), dribble + edge + tackle + 1) < tackle;
             rolls.Take(wonFirst ? 1 : 2);
             const bool won = wonFirst | wonSecond;
             int aggression = challenger.Get(PP::Aggression);
