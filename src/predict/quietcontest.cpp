@@ -207,12 +207,16 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
 namespace {
 
 // Where each slot of the side plays in position, as bits; nothing the defending phase does changes it.
-uint32_t InPositionBits(int side) {
-    if (roster_detail::kept) return RosterOf(side).inPosition;
+[[gnu::noinline]] uint32_t InPositionBitsByRecords(int side) {
     uint32_t bits = 0;
     for (int slot = 0; slot < kSlotsPerSide; ++slot)
-        bits |= static_cast<uint32_t>(PlaysInPosition(side, slot)) << slot;
+        bits |= static_cast<uint32_t>(PlaysInPositionByRecords(side, slot)) << slot;
     return bits;
+}
+inline uint32_t InPositionBits(int side) {
+    if (roster_detail::kept) [[likely]]
+        return RosterOf(side).inPosition;
+    return InPositionBitsByRecords(side);
 }
 
 // The roster's men (by roster index) whose place has carries to be challenged.
