@@ -36,36 +36,48 @@ bool RoleInLine(int role, int line) {
     return role >= roles[0] && role <= roles[1];
 }
 
+namespace line_detail {
+// By line, each lane the lowest role of the line less one, then the highest plus one, as signed bytes.
+alignas(16) inline constexpr std::array<std::array<std::array<int8_t, 16>, 2>, 6> kBounds = [] {
+    std::array<std::array<std::array<int8_t, 16>, 2>, 6> b{};
+    for (size_t line = 0; line < b.size(); ++line) {
+        b[line][0].fill(static_cast<int8_t>(kLineRoles[line][0] - 1));
+        b[line][1].fill(static_cast<int8_t>(kLineRoles[line][1] + 1));
+    }
+    return b;
+}();
+} // namespace line_detail
+
 // The players of the line meet the ball; the others stand at the depth of their places. Who is of
 // the line changes from phase to phase, so it is worked out with selects rather than branches. The
 // men of the line as bits by their index in the roster.
 uint32_t PlaceLineMembers(const SideRoster& roster, int side, int line) {
     auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
-    const auto& roles = kLineRoles[static_cast<size_t>(line)];
-    const auto lowRole = static_cast<unsigned>(roles[0]);
-    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
     const int placed = roster.placed;
     const int ballY = BallY;
     alignas(16) std::array<int16_t, kSlotsPerSide> ys;
 #if defined(__SSE2__)
-    // Who of each place is of the line and where he stands, all sixteen places at once.
-    const __m128i zero = _mm_setzero_si128();
+    // Who of each place is of the line and where he stands, all sixteen places at once. Compared as
+    // signed bytes: a role byte of 128 or more is below every line as it is above them as a word.
+    const auto& bounds = line_detail::kBounds[static_cast<size_t>(line)];
     const __m128i roleBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.roles.data()));
-    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(lowRole - 1));
-    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(lowRole + roleSpan + 1));
+    const __m128i below = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[0].data()));
+    const __m128i above = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[1].data()));
+    const __m128i in = _mm_and_si128(_mm_cmpgt_epi8(roleBytes, below), _mm_cmpgt_epi8(above, roleBytes));
+    const auto inLine = static_cast<uint32_t>(_mm_movemask_epi8(in));
     const __m128i ball = _mm_set1_epi16(static_cast<int16_t>(ballY));
-    const auto half = [&](__m128i roles16, size_t first) __attribute__((always_inline)) {
-        const __m128i in = _mm_and_si128(_mm_cmpgt_epi16(roles16, below), _mm_cmplt_epi16(roles16, above));
+    const auto half = [&](__m128i in16, size_t first) __attribute__((always_inline)) {
         const __m128i depths =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.depths.data() + first));
         _mm_store_si128(reinterpret_cast<__m128i*>(ys.data() + first),
-                        _mm_or_si128(_mm_and_si128(in, ball), _mm_andnot_si128(in, depths)));
-        return in;
+                        _mm_or_si128(_mm_and_si128(in16, ball), _mm_andnot_si128(in16, depths)));
     };
-    const __m128i inLow = half(_mm_unpacklo_epi8(roleBytes, zero), 0);
-    const __m128i inHigh = half(_mm_unpackhi_epi8(roleBytes, zero), 8);
-    const auto inLine = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(inLow, inHigh)));
+    half(_mm_unpacklo_epi8(in, in), 0);
+    half(_mm_unpackhi_epi8(in, in), 8);
 #else
+    const auto& roles = kLineRoles[static_cast<size_t>(line)];
+    const auto lowRole = static_cast<unsigned>(roles[0]);
+    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
     uint32_t inLine = 0;
     for (int k = 0; k < placed; ++k) {
         const auto at = static_cast<size_t>(k);
