@@ -88,6 +88,7 @@ uint32_t PlaceLineMembers(const SideRoster& roster, int side, int line) {
     }
 #endif
     // PosY has no lanes and no weight: Set is one store.
+#pragma GCC unroll 4
     for (int k = 0; k < placed; ++k) {
         const auto at = static_cast<size_t>(k);
         players[static_cast<size_t>(roster.placedSlots[at])].Set(PP::PosY, ys[at]);
