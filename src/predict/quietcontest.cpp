@@ -51,7 +51,7 @@ alignas(16) inline constexpr std::array<std::array<std::array<int8_t, 16>, 2>, 6
 // The players of the line meet the ball; the others stand at the depth of their places. Who is of
 // the line changes from phase to phase, so it is worked out with selects rather than branches. The
 // men of the line as bits by their index in the roster.
-uint32_t PlaceLineMembers(const SideRoster& roster, int side, int line) {
+[[gnu::always_inline]] inline uint32_t PlaceLineMembers(const SideRoster& roster, int side, int line) {
     auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
     const int placed = roster.placed;
     const int ballY = BallY;
