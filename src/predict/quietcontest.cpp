@@ -126,8 +126,12 @@ template <int kCount> bool FoulRolls(int tackle, int aggression) {
     const bool second = DrawRemainder(rolls.Peek(1), range) < aggression;
     bool all = first & second;
     if constexpr (kCount == 3) all = all & (DrawRemainder(rolls.Peek(2), range) < aggression);
-    // The first roll that fails is the last drawn.
-    rolls.Take(!first ? 1 : (!second ? 2 : kCount));
+    // The first roll that fails is the last drawn; counted rather than branched to, as nothing foretells
+    // which roll fails.
+    if constexpr (kCount == 3)
+        rolls.Take(1 + static_cast<int>(first) + static_cast<int>(first & second));
+    else
+        rolls.Take(1 + static_cast<int>(first));
     return all;
 }
 
@@ -320,7 +324,9 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             open &= ~slotsOfPlace[static_cast<size_t>(placeOfSlot[static_cast<size_t>(q)])];
             PredictPlayer& challenger = SimPlayer(d, q);
             const int defenderPace = Fresh(d, q, challenger.Get(PP::Pace));
-            const int edge = defenderPace < pace ? pace - defenderPace : 0;
+            // The carrier's lead in pace, or 0: by the sign's mask, as either is as likely.
+            const int lead = pace - defenderPace;
+            const int edge = lead & ~(lead >> 31);
             challenger.Add(PP::TackleAttempts, 1);
             challenger.Add(PP::WorkDone, 50);
             const int tackling = challenger.Get(PP::Tackling);
@@ -335,7 +341,7 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             const GameRandomAhead<2> rolls;
             const bool wonFirst = DrawRemainder(rolls.Peek(0), agility + edge + tackle + 1) < tackle;
             const bool wonSecond = DrawRemainder(rolls.Peek(1), dribble + edge + tackle + 1) < tackle;
-            rolls.Take(wonFirst ? 1 : 2);
+            rolls.Take(2 - static_cast<int>(wonFirst));
             const bool won = wonFirst | wonSecond;
             int aggression = challenger.Get(PP::Aggression);
             if (calmer || challenger.Get(PP::CardState) == 1) {
