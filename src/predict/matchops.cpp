@@ -1,6 +1,7 @@
 #include "predict/matchops.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/random.h"
@@ -180,10 +181,23 @@ int LastDefender(int side) {
 }
 
 int OffsideLine::Y() {
-    if (y_ == kNotLooked) {
-        const int last = LastDefender(side_);
-        y_ = last < 0 ? -1 : SimSkill(side_, last, PP::PosY);
+    if (y_ != kNotLooked) return y_;
+    // LastDefender's walk for his row alone: the least depth among the outfield men on the pitch,
+    // whoever of equals stands there. Seen from the own goal line a row is y or 60 - y, that is
+    // (y ^ flip) + (flip & 61); a row off the grid gives a depth above 60 as an unsigned number.
+    const bool towardsEnd = AttackDirection(side_) > 0;
+    const int flip = towardsEnd ? 0 : -1;
+    const int keeper = KeeperOf(side_);
+    uint32_t men = RosterOf(side_).onPitch;
+    if (static_cast<unsigned>(keeper) < kSlotsPerSide) men &= ~(1u << keeper);
+    const auto& team = PredictPlayers[static_cast<size_t>(side_ & 1)];
+    uint32_t bestDepth = kPitchLength + 1;
+    for (; men != 0; men &= men - 1) {
+        const int y = team[static_cast<size_t>(std::countr_zero(men))].Get(PP::PosY);
+        bestDepth = std::min(bestDepth, static_cast<uint32_t>((y ^ flip) + (flip & (kPitchLength + 1))));
     }
+    const int depth = static_cast<int>(bestDepth);
+    y_ = depth > kPitchLength ? -1 : (towardsEnd ? depth : kPitchLength - depth);
     return y_;
 }
 

@@ -80,6 +80,17 @@ inline void SetBallHolder(int side, int slot) {
     SetMatchFlag(MF::PossessionSide, side);
     BallHolder = static_cast<int8_t>(slot);
 }
+// SetBallHolder for each of count different men of the side in turn, with nothing looking at the
+// holder in between: the first change, then the last man holding and the one before him as the
+// previous holder.
+inline void SetBallHolders(int side, const int8_t* slots, int count) {
+    if (count <= 0) return;
+    SetBallHolder(side, slots[0]);
+    if (count == 1) return;
+    PrevHolder = static_cast<uint8_t>(PackSideSlot(side, slots[count - 2]));
+    SetMatchFlag2(MF2::RunAnnounced, 0);
+    BallHolder = slots[count - 1];
+}
 int IntSqrtRounded(int32_t n);
 int GridDistance(int x1, int y1, int x2, int y2);
 void MovePlayer(int side, int slot, int x, int y, int quiet);
@@ -173,8 +184,19 @@ inline int Misplaced(int side, int slot, int x) {
     return MisplacedSkill(x, SimSkill(side, slot, PP::Experience));
 }
 int BallControlValue(int side, int slot);
+// n / kDivisor for 0 <= n < 2^23 and 1 <= kDivisor <= 512, by Quotient's multiplication with the
+// divisor known: no table and no check.
+template <uint32_t kDivisor> [[gnu::always_inline]] inline int SmallQuotient(int n) {
+    static_assert(kDivisor >= 1 && kDivisor <= static_cast<uint32_t>(quotient_detail::kMaxDivisor));
+    constexpr uint64_t m = ((uint64_t{1} << quotient_detail::kShift) + kDivisor - 1) / kDivisor;
+    return static_cast<int>((static_cast<uint64_t>(static_cast<uint32_t>(n)) * m) >> quotient_detail::kShift);
+}
+static_assert(PP::Pace.bits.width == 8 && PP::Control.bits.width == 8 && PP::Vision.bits.width == 8 &&
+              PP::Greed.bits.width == 8 && PP::Tiredness.bits.width == 16);
 inline int RunningValue(int side, int slot) {
-    const int c = (SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2) / 7;
+    // Two skills of a byte each: at most 1,785 to divide.
+    const int c =
+        SmallQuotient<7>(SimSkill(side, slot, PP::Pace) * 5 + SimSkill(side, slot, PP::Control) * 2);
     return c - Quotient(c * SimSkill(side, slot, PP::Tiredness), c + 100);
 }
 int SelfishnessValue(int side, int slot);
@@ -190,18 +212,26 @@ inline int PassingInstinct(int side, int slot) {
 }
 
 // Rolls.
-inline int ControlsBall(int side, int slot) {
+// A draw as an unsigned number: every draw, scripted or not, is 0 .. GAME_RAND_MAX, and an unsigned
+// remainder costs less than a signed one.
+[[gnu::always_inline]] inline uint32_t UnsignedDraw() {
+    return static_cast<uint32_t>(GameRandom());
+}
+[[gnu::always_inline]] inline int ControlsBall(int side, int slot) {
     const int t = (SimSkill(side, slot, PP::Composure) + SimSkill(side, slot, PP::Control) + 150) / 2;
     for (int k = 0; k < 3; ++k)
-        if (GameRandom() % 150 < t) return 1;
+        if (static_cast<int>(UnsignedDraw() % 150u) < t) return 1;
     return 0;
 }
-inline int Hesitates(int side, int slot) {
-    int c = Misplaced(side, slot, SimSkill(side, slot, PP::Composure));
-    c -= Quotient(SimSkill(side, slot, PP::Tiredness) * c, c + 100);
-    if (GameRandom() % 100 < c) return 0;
-    if (GameRandom() % 60 < SimSkill(side, slot, PP::Experience)) return 0;
-    return GameRandom() % 100 >= SimSkill(side, slot, PP::Vision) ? 1 : 0;
+[[gnu::always_inline]] inline int Hesitates(int side, int slot) {
+    const PredictPlayer& p = SimPlayer(side, slot);
+    // Misplaced only where it lowers anything: most men play in position.
+    const int composure = p.Get(PP::Composure);
+    int c = PlaysInPosition(side, slot) != 0 ? composure : Misplaced(side, slot, composure);
+    c -= Quotient(p.Get(PP::Tiredness) * c, c + 100);
+    if (static_cast<int>(UnsignedDraw() % 100u) < c) return 0;
+    if (static_cast<int>(UnsignedDraw() % 60u) < p.Get(PP::Experience)) return 0;
+    return static_cast<int>(UnsignedDraw() % 100u) >= p.Get(PP::Vision) ? 1 : 0;
 }
 int ChoosesToRun(int side, int slot);
 int ChoosesToRun(int side, int slot, OffsideLine& line);
@@ -220,7 +250,60 @@ inline RunChoice RunChoiceOf(int side, int slot, OffsideLine& line) {
 }
 inline int DrawRunChoice(RunChoice c) {
     if (c.decided != 0) return c.decided;
-    return GameRandom() % 100 < c.threshold ? 1 : 2;
+    return static_cast<int>(UnsignedDraw() % 100u) < c.threshold ? 1 : 2;
+}
+// The same choice for the men of one line, who all stand on the ball's row (the line meets the ball):
+// the zone of that row, whether it lies beyond the offside line and the side's capped instinct are
+// worked out once for the line. A man elsewhere, and values outside the ranges of the skills and the
+// tiredness a match gives, take RunChoiceOf.
+struct LineRunChoices {
+    int y = 0;           // the row the line stands on
+    bool beyond = false; // a man on it not wide of the area is offside
+    bool capped = false; // a side of five goals or more passes less
+};
+// Either outer fifth of the pitch, as ZoneForSide has it: never offside.
+[[gnu::always_inline]] inline bool IsWideColumn(int x) {
+    return (static_cast<unsigned>(x) < kZoneBandSize) |
+           (static_cast<unsigned>(x - 4 * kZoneBandSize) < kZoneBandSize);
+}
+inline LineRunChoices LineRunChoicesOf(int side, int y, OffsideLine& line) {
+    LineRunChoices l;
+    l.y = y;
+    // A column of no wide band: the zone then follows the row alone.
+    const int zone = ZoneForSide(side, 2 * kZoneBandSize, y);
+    if (zone == 3 || zone == 4) {
+        const int lastY = line.Y();
+        l.beyond = lastY >= 0 && (AttackDirection(side) > 0 ? y > lastY : y < lastY);
+    }
+    l.capped = SimSide(side).Get(PS::Goals) > 4;
+    return l;
+}
+[[gnu::always_inline]] inline RunChoice RunChoiceInLine(int side, int slot, const LineRunChoices& l,
+                                                        OffsideLine& line) {
+    const PredictPlayer& p = SimPlayer(side, slot);
+    if (p.Get(PP::InjuryState) != 0) return {2, 0};
+    if (p.Get(PP::PosY) != l.y) [[unlikely]]
+        return RunChoiceOf(side, slot, line);
+    if (l.beyond && !IsWideColumn(p.Get(PP::PosX))) return {1, 0};
+    int a = 25;
+    if (!l.capped) {
+        // PassingInstinct with every quotient of a whole number below 2^23 taken by SmallQuotient.
+        const int vision = p.Get(PP::Vision);
+        const int greed = p.Get(PP::Greed);
+        const int tired = p.Get(PP::Tiredness);
+        const int n1 = (vision + 100 - greed) * 8 + tired;
+        const int n2 = 2 * std::min(greed, vision) + tired;
+        if ((n1 | n2 | tired) < 0) [[unlikely]]
+            return RunChoiceOf(side, slot, line);
+        const int v = 95 - (SmallQuotient<19>(n1) + SmallQuotient<30>(n2));
+        if (v < 0) [[unlikely]]
+            return RunChoiceOf(side, slot, line);
+        a = v - SmallQuotient<300>(v * tired);
+    }
+    const int slack = 100 - RunningValue(side, slot);
+    if ((slack | a) < 0) [[unlikely]]
+        return RunChoiceOf(side, slot, line);
+    return {0, a - SmallQuotient<200>(slack * a)};
 }
 int ProvokesFoul(int side, int slot, int opponent);
 // 1 the holder beats the challenge, 2 the challenger wins the ball, 3 foul by the challenger.

@@ -140,14 +140,6 @@ int PickOutfieldTeamMate(int side, int exclude) {
     return PickOutfieldTeamMateIn(LineUpOf(side), side, exclude);
 }
 
-int PickOutfieldTeamMateIn(const LineUp& lineUp, int side, int exclude) {
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        const int slot = SlotAt(lineUp, GameRandom() % kStarters);
-        if (slot != exclude && IsOutfieldOnPitch(side, slot)) return slot;
-    }
-    return AnyOutfieldOnPitch(side, exclude);
-}
-
 int PickDefender(int side) {
     return PickByRole(side, 0, 2);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "predict/matchops.h"
 #include "predict/predict.h"
 
 // ActionCode.
@@ -27,11 +28,32 @@ int PickShooter(int side);
 int PickDefender(int side);
 int PickMidfielder(int side);
 int PickOutfieldTeamMate(int side, int exclude);
-// The same over the side's line-up (FillLineUp) that the caller holds and that has not changed.
-int PickOutfieldTeamMateIn(const std::array<uint8_t, kStarters>& lineUp, int side, int exclude);
 // The first outfield player on the pitch in formation order other than exclude; failing that exclude
 // himself when on the pitch; failing that the side's goalkeeper.
 int AnyOutfieldOnPitch(int side, int exclude);
+// Where the draw of a team-mate gives up and takes AnyOutfieldOnPitch instead.
+constexpr int kMaxTeamMateDraws = 100;
+// The draws of a team-mate by formation place over the line-up (FillLineUp's): the first drawn slot
+// among the candidates (bits by slot), or -1 when every draw missed.
+[[gnu::always_inline]] inline int DrawTeamMate(const std::array<uint8_t, kStarters>& lineUp,
+                                               uint32_t candidates) {
+    for (int draw = 0; draw < kMaxTeamMateDraws; ++draw) {
+        const uint32_t slot = lineUp[UnsignedDraw() % kStarters];
+        if (slot < kSlotsPerSide && ((candidates >> slot) & 1u) != 0) return static_cast<int>(slot);
+    }
+    return -1;
+}
+// The outfield men on the pitch other than exclude, as bits by slot.
+inline uint32_t OutfieldOthers(int side, int exclude) {
+    const uint32_t outfield = RosterOf(side).outfield;
+    return static_cast<unsigned>(exclude) < kSlotsPerSide ? outfield & ~(1u << exclude) : outfield;
+}
+// PickOutfieldTeamMate over the side's line-up (FillLineUp) that the caller holds and that has not
+// changed.
+inline int PickOutfieldTeamMateIn(const std::array<uint8_t, kStarters>& lineUp, int side, int exclude) {
+    const int slot = DrawTeamMate(lineUp, OutfieldOthers(side, exclude));
+    return slot >= 0 ? slot : AnyOutfieldOnPitch(side, exclude);
+}
 void SetPlayerPlace(int side, int slot, int x, int y);
 
 // Mode 0 with the foot, 1 a header; the kind becomes a goal's kind; the variant is not used here.

@@ -156,51 +156,45 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     r = ContestRecord{};
     r.Advance = advance;
     const LineOfSide line = PlaceLine(a, n);
-    // Worked out when a pass first needs it; no place changes hands while the line plays.
-    std::array<uint8_t, kStarters> lineUp{};
-    bool haveLineUp = false;
-    // What each man of the line brings is known before the first draw: working it out first keeps it
-    // off the path of every draw's outcome. Nobody of the other side moves while this line plays.
-    struct Passer {
-        int slot;
-        int entry;
-        int passing;
-        RunChoice run;
-    };
-    std::array<Passer, kSlotsPerSide> passers; // the first count are set
-    int count = 0;
+    const int count = line.size;
+    if (count == 0) return;
+    // Each man of the line holds the ball in turn and nothing on the way looks at who holds it.
+    SetBallHolders(a, line.slots.data(), count);
+    // Nobody of the other side moves while this line plays, and nothing a man of it does changes
+    // what the next one's choice looks at.
     OffsideLine offside(1 - a);
-    for (int k = 0; k < line.size; ++k) {
-        const int p = line.slots[static_cast<size_t>(k)];
-        passers[static_cast<size_t>(count++)] = {p, line.entries[static_cast<size_t>(k)],
-                                                 Misplaced(a, p, Fresh(a, p, SimSkill(a, p, PP::Passing))),
-                                                 RunChoiceOf(a, p, offside)};
-    }
+    const LineRunChoices shared = LineRunChoicesOf(a, BallY, offside);
+    // The outfield men on the pitch as bits by slot; no place changes hands while the line plays.
+    const SideRoster& roster = RosterOf(a);
+    const uint32_t outfield = roster.outfield;
     // The counts in locals: the records' byte stores could otherwise alias them.
     int passesMade = 0, visionPasses = 0, passesLost = 0, receptionsLost = 0;
     for (int k = 0; k < count; ++k) {
-        const int p = passers[static_cast<size_t>(k)].slot;
+        const int p = line.slots[static_cast<size_t>(k)];
         PredictPlayer& passer = SimPlayer(a, p);
-        SetBallHolder(a, p);
+        const RunChoice run = RunChoiceInLine(a, p, shared, offside);
         passer.Add(PP::Touches, 1);
-        const int e = passers[static_cast<size_t>(k)].passing;
-        if (DrawRunChoice(passers[static_cast<size_t>(k)].run) == 1) {
-            ++r.Carries[static_cast<size_t>(passers[static_cast<size_t>(k)].entry)];
+        if (DrawRunChoice(run) == 1) {
+            ++r.Carries[static_cast<size_t>(line.entries[static_cast<size_t>(k)])];
             continue;
         }
-        if (GameRandom() % 125 >= e + 25) {
+        const int e = Misplaced(a, p, Fresh(a, p, passer.Get(PP::Passing)));
+        if (static_cast<int>(UnsignedDraw() % 125u) >= e + 25) {
             passer.Add(PP::PoorPasses, 1);
-            if (GameRandom() % 100 >= e) ++passesLost;
+            if (static_cast<int>(UnsignedDraw() % 100u) >= e) ++passesLost;
             continue;
         }
         passer.Add(PP::CompletedPasses, 1);
         ++passesMade;
-        if (Chance(passer.Get(PP::Vision))) ++visionPasses;
-        if (!haveLineUp) FillLineUp(a, lineUp);
-        haveLineUp = true;
-        const int t = PickOutfieldTeamMateIn(lineUp, a, p);
-        // With no other outfield player on the pitch the pass finds nobody to lose it.
-        if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
+        if (static_cast<int>(UnsignedDraw() % 100u) < passer.Get(PP::Vision)) ++visionPasses;
+        // PickOutfieldTeamMateIn over the kept line-up; a drawn team-mate is an outfield man on the
+        // pitch, so only the fallback needs the checks.
+        int t = DrawTeamMate(roster.lineUp, outfield & ~(1u << p));
+        if (t < 0) {
+            t = AnyOutfieldOnPitch(a, p);
+            // With no other outfield player on the pitch the pass finds nobody to lose it.
+            if (t == p || !IsOnPitch(a, t) || EntryOf(a, t) < 1) continue;
+        }
         PredictPlayer& receiver = SimPlayer(a, t);
         receiver.Add(PP::Touches, 1);
         receiver.Add(PP::Challenged, 1);

@@ -79,6 +79,23 @@ TEST(Quotient, IsTheDivisionForEveryTableDivisor) {
         for (const int n : {0, 1, 599, 60 * 99, -7}) EXPECT_EQ(Quotient(n, d), n / d) << n << " / " << d;
 }
 
+// The multiplication with the divisor known gives the quotient of every dividend below 2^23, for each
+// divisor the run choices take and at the ends of its range.
+template <uint32_t kDivisor> void ExpectSmallQuotientsExact() {
+    for (int n = 0; n < (1 << 23); ++n)
+        ASSERT_EQ(SmallQuotient<kDivisor>(n), n / static_cast<int>(kDivisor)) << n << " / " << kDivisor;
+}
+TEST(SmallQuotient, IsTheDivisionBelowTwoToThe23) {
+    ExpectSmallQuotientsExact<1>();
+    ExpectSmallQuotientsExact<7>();
+    ExpectSmallQuotientsExact<19>();
+    ExpectSmallQuotientsExact<30>();
+    ExpectSmallQuotientsExact<200>();
+    ExpectSmallQuotientsExact<300>();
+    ExpectSmallQuotientsExact<511>();
+    ExpectSmallQuotientsExact<512>();
+}
+
 // The remainder of a draw against any divisor is the operator's, inside the table and out of it.
 TEST(Remainder, IsTheOperatorsForEveryDrawAndDivisor) {
     for (const int d : {1, 2, 3, 7, 100, 151, 511, 512, 513, 1000, 40000})
@@ -555,6 +572,142 @@ TEST_F(MatchOpsTest, OffsideNeedsALastDefender) {
     for (int slot = 1; slot < kStarters; ++slot) SimPlayer(1, slot).Set(PP::Status, kSentOff);
     EXPECT_EQ(LastDefender(1), -1);
     EXPECT_EQ(IsOffsidePosition(0, 9), 0) << "nobody to be beyond";
+}
+
+// A line's run choices, worked out once for the line where they can be, are RunChoiceOf's man by man:
+// on the ball's row and off it, wide and central, beyond an offside line or none, injured, both
+// directions and both engines' zones; then for skills, tiredness and goals at and past their ranges.
+TEST_F(MatchOpsTest, ALinesRunChoicesAreEachMansOwn) {
+    int cases = 0;
+    const auto expectSame = [&cases](int side, int slot, int y) {
+        OffsideLine fastLine(1 - side);
+        OffsideLine plainLine(1 - side);
+        const LineRunChoices shared = LineRunChoicesOf(side, y, fastLine);
+        const RunChoice fast = RunChoiceInLine(side, slot, shared, fastLine);
+        const RunChoice plain = RunChoiceOf(side, slot, plainLine);
+        ++cases;
+        const PredictPlayer& p = SimPlayer(side, slot);
+        const auto what = [&] {
+            return ::testing::Message()
+                   << "side " << side << " row " << y << " at " << p.Get(PP::PosX) << "," << p.Get(PP::PosY)
+                   << " injured " << p.Get(PP::InjuryState) << " vision " << p.Get(PP::Vision) << " greed "
+                   << p.Get(PP::Greed) << " tired " << p.Get(PP::Tiredness) << " pace " << p.Get(PP::Pace)
+                   << " control " << p.Get(PP::Control) << " goals " << SimSide(side).Get(PS::Goals);
+        };
+        ASSERT_EQ(fast.decided, plain.decided) << what();
+        ASSERT_EQ(fast.threshold, plain.threshold) << what();
+    };
+    constexpr int kSlot = 9;
+    for (int side = 0; side < 2; ++side) {
+        for (int ends = 0; ends < 2; ++ends) {
+            SetMatchFlag(MF::EndsChanged, ends);
+            for (int quiet = 0; quiet < 2; ++quiet) {
+                SetMatchFlag2(MF2::QuietMatch, quiet);
+                // The other side's outfield men all on one row; off the grid there is no last defender.
+                for (const int lastY : {-1, 10, 30, 50}) {
+                    for (int slot = 1; slot < kStarters; ++slot) Place(1 - side, slot, 25, lastY);
+                    for (const int y : {0, 5, 9, 10, 15, 25, 35, 45, 49, 50, 55, 60}) {
+                        for (const int offRow : {0, 1}) {
+                            for (const int x : {-1, 0, 9, 10, 25, 39, 40, 49, 50, 51}) {
+                                for (const int injury : {0, 1}) {
+                                    Place(side, kSlot, x, y + offRow);
+                                    SimPlayer(side, kSlot).Set(PP::InjuryState, injury);
+                                    expectSame(side, kSlot, y);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    SetMatchFlag(MF::EndsChanged, 0);
+    SetMatchFlag2(MF2::QuietMatch, 1);
+    for (int slot = 1; slot < kStarters; ++slot) Place(1, slot, 25, 55);
+    Place(0, kSlot, 25, 35);
+    SimPlayer(0, kSlot).Set(PP::InjuryState, 0);
+    PredictPlayer& p = SimPlayer(0, kSlot);
+    for (const int goals : {4, 5}) {
+        SimSide(0).Set(PS::Goals, goals);
+        for (const int vision : {0, 1, 50, 99, 100, 255}) {
+            for (const int greed : {0, 1, 50, 99, 100, 255}) {
+                for (const int tired : {-32768, -301, -1, 0, 1, 59, 60, 61, 299, 300, 301, 1000, 32767}) {
+                    for (const int pace : {0, 1, 50, 99, 255}) {
+                        for (const int control : {0, 50, 255}) {
+                            p.Set(PP::Vision, vision);
+                            p.Set(PP::Greed, greed);
+                            p.Set(PP::Tiredness, tired);
+                            p.Set(PP::Pace, pace);
+                            p.Set(PP::Control, control);
+                            expectSame(0, kSlot, 35);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cases, 2 * 2 * 2 * 4 * 12 * 2 * 10 * 2 + 2 * 6 * 6 * 13 * 5 * 3);
+}
+
+// The offside line is the last defender's row, as LastDefender finds him, whatever the rows of the
+// side: off the grid, equal, the goalkeeper deepest, men off the pitch, both directions.
+TEST_F(MatchOpsTest, TheOffsideLineIsTheLastDefendersRow) {
+    const int rows[] = {-5, -1, 0, 1, 9, 30, 31, 59, 60, 61, 200};
+    uint32_t mix = 12345;
+    const auto next = [&mix] {
+        mix = mix * 1103515245u + 12345u;
+        return static_cast<int>((mix >> 16) & 0x7fff);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const int side = round & 1;
+        SetMatchFlag(MF::EndsChanged, (round >> 1) & 1);
+        for (int slot = 0; slot < kSlotsPerSide; ++slot)
+            Place(side, slot, 25, rows[static_cast<size_t>(next()) % std::size(rows)]);
+        if (round % 7 == 0) SimPlayer(side, 1 + next() % 10).Set(PP::Status, kSentOff);
+        if (round % 11 == 0) SimSide(side).Set(PS::Keeper, next() % 3 == 0 ? -1 : next() % kStarters);
+        MarkRostersStale();
+        const int last = LastDefender(side);
+        OffsideLine line(side);
+        ASSERT_EQ(line.Y(), last < 0 ? -1 : SimPlayer(side, last).Get(PP::PosY)) << "round " << round;
+        if (round % 50 == 0) Reset();
+    }
+}
+
+// The ball passed along a line at once leaves the holder, the previous holder and the flags as the
+// passes one by one do, from every kind of start: the same side holding or the other, the first man
+// of the line already holding, nobody holding, a run announced or not.
+TEST_F(MatchOpsTest, TheBallPassedAlongALineEndsAsOneByOne) {
+    const int8_t line[] = {4, 7, 2, 9};
+    struct State {
+        int8_t holder;
+        uint8_t prev;
+        uint32_t flags, flags2;
+        bool operator==(const State&) const = default;
+    };
+    const auto now = [] { return State{BallHolder, PrevHolder, MatchFlags, MatchFlags2}; };
+    for (int count = 0; count <= 4; ++count) {
+        for (const int side : {0, 1}) {
+            for (const int holdingSide : {0, 1}) {
+                for (const int holder : {-1, 4, 7, 11}) {
+                    for (const int announced : {0, 1}) {
+                        const auto start = [&] {
+                            SetMatchFlag(MF::PossessionSide, holdingSide);
+                            BallHolder = static_cast<int8_t>(holder);
+                            PrevHolder = 0x55;
+                            SetMatchFlag2(MF2::RunAnnounced, announced);
+                        };
+                        start();
+                        for (int k = 0; k < count; ++k) SetBallHolder(side, line[k]);
+                        const State oneByOne = now();
+                        start();
+                        SetBallHolders(side, line, count);
+                        EXPECT_TRUE(now() == oneByOne) << count << " " << side << " " << holdingSide << " "
+                                                       << holder << " " << announced;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MatchOpsTest, TirednessMoraleAndKeyMoves) {

@@ -132,6 +132,31 @@ TEST_F(AttackTest, DrawsThatKeepFailingEndOnAnyOutfieldManOnThePitch) {
     for (int k = 0; k < 50; ++k) EXPECT_TRUE(IsOnPitch(1, PickMidfielder(1)));
 }
 
+// A team-mate drawn by place passes over the excluded man, the goalkeeper, an empty place, a man on the
+// bench and one sent off, a draw each; a hundred misses end on AnyOutfieldOnPitch.
+TEST_F(AttackTest, ATeamMateIsTheFirstDrawnOutfieldManOnThePitch) {
+    std::array<uint8_t, kStarters> lineUp{};
+    FillLineUp(1, lineUp);
+    const int exclude = lineUp[2];
+    lineUp[3] = 0xFF;
+    lineUp[4] = 13;
+    ASSERT_EQ(SimPlayer(1, 13).Get(PP::Status), kOnBench);
+    TakePlayerOff(1, lineUp[6], kSentOff);
+    {
+        const ScriptScope script({2, 0, 3, 4, 6, 7, 9});
+        EXPECT_EQ(PickOutfieldTeamMateIn(lineUp, 1, exclude), lineUp[7]);
+        EXPECT_EQ(ScriptedDrawsLeft(), 1) << "one draw a place looked at";
+    }
+    {
+        std::vector<int> misses(kMaxTeamMateDraws + 1, 2);
+        const ScriptScope script(misses);
+        EXPECT_EQ(PickOutfieldTeamMateIn(lineUp, 1, exclude), AnyOutfieldOnPitch(1, exclude));
+        EXPECT_EQ(ScriptedDrawsLeft(), 1);
+    }
+    const ScriptScope script({2});
+    EXPECT_EQ(PickOutfieldTeamMateIn(lineUp, 1, -1), exclude) << "nobody excluded";
+}
+
 TEST_F(AttackTest, EachOutcomeOfAShotToItsCountersAndTheNextState) {
     struct Case {
         int kind, outcome;
