@@ -44,13 +44,17 @@ public:
         }
         uint32_t state = random_detail::gameState;
         states_[0] = state;
+        // Unrolled, so that the values stay in registers for the Peeks that read them.
+#pragma GCC unroll 8
         for (int k = 0; k < N; ++k) {
             state = random_detail::Step(state);
             states_[k + 1] = state;
             values_[k] = random_detail::Value(state);
         }
     }
-    int Peek(int k) const { return values_[k]; }
+    int Peek(int k) const {
+        return values_[k];
+    }
     // 0 <= n <= N.
     void Take(int n) const {
         if (random_detail::scripted) [[unlikely]] {

@@ -144,6 +144,11 @@ inline int Quotient(int n, int d) {
 inline int Remainder(int n, int d) {
     return n - Quotient(n, d) * d;
 }
+// The same for a draw, which always lies in 0 .. GAME_RAND_MAX: only the divisor is checked.
+inline int DrawRemainder(int draw, int d) {
+    if (static_cast<unsigned>(draw) > GAME_RAND_MAX) __builtin_unreachable();
+    return Remainder(draw, d);
+}
 
 // Skill values of a player; the four used at every step are here in full.
 // x raised by urgency and lowered by tiredness.
@@ -171,9 +176,12 @@ inline int PlaysInPositionByRecords(int side, int slot) {
     return 0;
 }
 // x lowered for a man out of position, the less the more experienced he is.
+inline int MisplacedSkill(int x, int experience) {
+    return x - x * ((63 - experience) * 30 + 510) / 6000;
+}
 inline int Misplaced(int side, int slot, int x) {
     if (PlaysInPosition(side, slot) != 0) return x;
-    return x - x * ((63 - SimSkill(side, slot, PP::Experience)) * 30 + 510) / 6000;
+    return MisplacedSkill(x, SimSkill(side, slot, PP::Experience));
 }
 int BallControlValue(int side, int slot);
 // n / kDivisor for 0 <= n < 2^23 and 1 <= kDivisor <= 512, by Quotient's multiplication with the

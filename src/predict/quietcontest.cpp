@@ -36,61 +36,77 @@ bool RoleInLine(int role, int line) {
     return role >= roles[0] && role <= roles[1];
 }
 
+namespace line_detail {
+// By line, each lane the lowest role of the line less one, then the highest plus one, as signed bytes.
+alignas(16) inline constexpr std::array<std::array<std::array<int8_t, 16>, 2>, 6> kBounds = [] {
+    std::array<std::array<std::array<int8_t, 16>, 2>, 6> b{};
+    for (size_t line = 0; line < b.size(); ++line) {
+        b[line][0].fill(static_cast<int8_t>(kLineRoles[line][0] - 1));
+        b[line][1].fill(static_cast<int8_t>(kLineRoles[line][1] + 1));
+    }
+    return b;
+}();
+} // namespace line_detail
+
 // The players of the line meet the ball; the others stand at the depth of their places. Who is of
-// the line changes from phase to phase, so it is worked out with selects rather than branches.
-LineOfSide PlaceLine(int side, int line) {
-    LineOfSide l;
-    const SideRoster& roster = RosterOf(side);
+// the line changes from phase to phase, so it is worked out with selects rather than branches. The
+// men of the line as bits by their index in the roster.
+[[gnu::always_inline]] inline uint32_t PlaceLineMembers(const SideRoster& roster, int side, int line) {
     auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
-    const auto& roles = kLineRoles[static_cast<size_t>(line)];
-    const auto lowRole = static_cast<unsigned>(roles[0]);
-    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
     const int placed = roster.placed;
     const int ballY = BallY;
-#if defined(__SSE2__)
-    // Who of each place is of the line and where he stands, all sixteen places at once.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i roleBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.roles.data()));
-    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(lowRole - 1));
-    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(lowRole + roleSpan + 1));
-    const __m128i ball = _mm_set1_epi16(static_cast<int16_t>(ballY));
     alignas(16) std::array<int16_t, kSlotsPerSide> ys;
-    const auto half = [&](__m128i roles16, size_t first) __attribute__((always_inline)) {
-        const __m128i in = _mm_and_si128(_mm_cmpgt_epi16(roles16, below), _mm_cmplt_epi16(roles16, above));
+#if defined(__SSE2__)
+    // Who of each place is of the line and where he stands, all sixteen places at once. Compared as
+    // signed bytes: a role byte of 128 or more is below every line as it is above them as a word.
+    const auto& bounds = line_detail::kBounds[static_cast<size_t>(line)];
+    const __m128i roleBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.roles.data()));
+    const __m128i below = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[0].data()));
+    const __m128i above = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[1].data()));
+    const __m128i in = _mm_and_si128(_mm_cmpgt_epi8(roleBytes, below), _mm_cmpgt_epi8(above, roleBytes));
+    const auto inLine = static_cast<uint32_t>(_mm_movemask_epi8(in));
+    const __m128i ball = _mm_set1_epi16(static_cast<int16_t>(ballY));
+    const auto half = [&](__m128i in16, size_t first) __attribute__((always_inline)) {
         const __m128i depths =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.depths.data() + first));
         _mm_store_si128(reinterpret_cast<__m128i*>(ys.data() + first),
-                        _mm_or_si128(_mm_and_si128(in, ball), _mm_andnot_si128(in, depths)));
-        return in;
+                        _mm_or_si128(_mm_and_si128(in16, ball), _mm_andnot_si128(in16, depths)));
     };
-    const __m128i inLow = half(_mm_unpacklo_epi8(roleBytes, zero), 0);
-    const __m128i inHigh = half(_mm_unpackhi_epi8(roleBytes, zero), 8);
-    const auto inLine = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(inLow, inHigh)));
-    int size = 0;
-    for (int k = 0; k < placed; ++k) {
-        const auto at = static_cast<size_t>(k);
-        const int slot = roster.placedSlots[at];
-        // Written at the next free place either way; only a man of the line keeps it.
-        l.slots[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
-        l.entries[static_cast<size_t>(size)] = roster.entries[at];
-        size += static_cast<int>((inLine >> k) & 1u);
-        players[static_cast<size_t>(slot)].Set(PP::PosY, ys[at]);
-    }
+    half(_mm_unpacklo_epi8(in, in), 0);
+    half(_mm_unpackhi_epi8(in, in), 8);
 #else
-    // In a local: the record's byte stores could otherwise alias it.
-    int size = 0;
+    const auto& roles = kLineRoles[static_cast<size_t>(line)];
+    const auto lowRole = static_cast<unsigned>(roles[0]);
+    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
+    uint32_t inLine = 0;
     for (int k = 0; k < placed; ++k) {
         const auto at = static_cast<size_t>(k);
-        const int slot = roster.placedSlots[at];
-        const int inLine = static_cast<unsigned>(roster.roles[at]) - lowRole <= roleSpan ? 1 : 0;
-        // Written at the next free place either way; only a man of the line keeps it.
-        l.slots[static_cast<size_t>(size)] = static_cast<int8_t>(slot);
-        l.entries[static_cast<size_t>(size)] = roster.entries[at];
-        size += inLine;
+        const uint32_t in = static_cast<unsigned>(roster.roles[at]) - lowRole <= roleSpan ? 1u : 0u;
+        inLine |= in << k;
         const int depth = roster.depths[at];
-        players[static_cast<size_t>(slot)].Set(PP::PosY, depth + ((ballY - depth) & -inLine));
+        ys[at] = static_cast<int16_t>(depth + ((ballY - depth) & -static_cast<int>(in)));
     }
 #endif
+    // PosY has no lanes and no weight: Set is one store.
+#pragma GCC unroll 4
+    for (int k = 0; k < placed; ++k) {
+        const auto at = static_cast<size_t>(k);
+        players[static_cast<size_t>(roster.placedSlots[at])].Set(PP::PosY, ys[at]);
+    }
+    return inLine & ((1u << placed) - 1u);
+}
+
+// The line in slot order, for a phase that walks it as a list.
+LineOfSide PlaceLine(int side, int line) {
+    LineOfSide l;
+    const SideRoster& roster = RosterOf(side);
+    int size = 0;
+    for (uint32_t members = PlaceLineMembers(roster, side, line); members != 0; members &= members - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(members));
+        l.slots[static_cast<size_t>(size)] = roster.placedSlots[k];
+        l.entries[static_cast<size_t>(size)] = roster.entries[k];
+        ++size;
+    }
     l.size = size;
     return l;
 }
@@ -100,19 +116,23 @@ bool Chance(int percent) {
 }
 
 // Three (or two) rolls against the foul value, each drawn only while the others hold; looked at
-// before they are taken, as in the challenge.
+// before they are taken, as in the challenge. Spelt out roll by roll: every roll shares the range, and
+// the rolls stay in registers.
 template <int kCount> bool FoulRolls(int tackle, int aggression) {
+    static_assert(kCount == 2 || kCount == 3);
     const GameRandomAhead<kCount> rolls;
     const int range = 2 * tackle + aggression + 1;
-    int held = 0;
-    bool holding = true;
-    for (int k = 0; k < kCount; ++k) {
-        holding = holding & (Remainder(rolls.Peek(k), range) < aggression);
-        held += holding ? 1 : 0;
-    }
-    // The first roll that fails is the last drawn.
-    rolls.Take(held < kCount ? held + 1 : kCount);
-    return held == kCount;
+    const bool first = DrawRemainder(rolls.Peek(0), range) < aggression;
+    const bool second = DrawRemainder(rolls.Peek(1), range) < aggression;
+    bool all = first & second;
+    if constexpr (kCount == 3) all = all & (DrawRemainder(rolls.Peek(2), range) < aggression);
+    // The first roll that fails is the last drawn; counted rather than branched to, as nothing foretells
+    // which roll fails.
+    if constexpr (kCount == 3)
+        rolls.Take(1 + static_cast<int>(first) + static_cast<int>(first & second));
+    else
+        rolls.Take(1 + static_cast<int>(first));
+    return all;
 }
 
 } // namespace
@@ -195,41 +215,92 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     r.ReceptionsLost = static_cast<int16_t>(receptionsLost);
 }
 
+namespace {
+
+// Where each slot of the side plays in position, as bits; nothing the defending phase does changes it.
+[[gnu::noinline]] uint32_t InPositionBitsByRecords(int side) {
+    uint32_t bits = 0;
+    for (int slot = 0; slot < kSlotsPerSide; ++slot)
+        bits |= static_cast<uint32_t>(PlaysInPositionByRecords(side, slot)) << slot;
+    return bits;
+}
+inline uint32_t InPositionBits(int side) {
+    if (roster_detail::kept) [[likely]]
+        return RosterOf(side).inPosition;
+    return InPositionBitsByRecords(side);
+}
+
+// The roster's men (by roster index) whose place has carries to be challenged.
+uint32_t CarrierMembers(const SideRoster& roster, const ContestRecord& r) {
+    const uint32_t placedBits = (1u << roster.placed) - 1u;
+#if defined(__SSE2__)
+    // The places with carries as bits: places 0 .. 7 and 3 .. 10 side by side.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.Carries.data()));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.Carries.data() + 3));
+    const auto bytes = static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpgt_epi16(low, zero), _mm_cmpgt_epi16(high, zero))));
+    uint32_t places = (bytes & 0xFFu) | ((bytes >> 8) << 3);
+    // The men of each such place, all sixteen at once.
+    const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.entries.data()));
+    uint32_t members = 0;
+    for (; places != 0; places &= places - 1) {
+        const __m128i place = _mm_set1_epi8(static_cast<char>(std::countr_zero(places)));
+        members |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(entries, place)));
+    }
+    return members & placedBits;
+#else
+    uint32_t members = 0;
+    for (int k = 0; k < roster.placed; ++k)
+        members |= (r.Carries[static_cast<size_t>(roster.entries[static_cast<size_t>(k)])] > 0 ? 1u : 0u)
+                   << k;
+    return members & placedBits;
+#endif
+}
+
+} // namespace
+
 int QuietDefencePhase(int d, int n, ContestRecord& r) {
     const int a = 1 - d;
     // The counts in locals: the records' byte stores could otherwise alias them.
     int carriesThrough = 0, challengesWon = 0;
     int fouler = -1, victim = -1, foulKind = 0;
     int s = DefenceLineStart[static_cast<size_t>(d)][static_cast<size_t>(n)];
-    const LineOfSide line = PlaceLine(d, n);
+    const SideRoster& defenders = RosterOf(d);
+    const uint32_t line = PlaceLineMembers(defenders, d, n);
     const int players = PlayersPerSide;
     // The men of the line not yet challenged as bits by slot, and the men of each place: a challenge
     // takes the place off the line.
     uint32_t open = 0;
     std::array<uint32_t, kStarters> slotsOfPlace{};
     std::array<int8_t, kSlotsPerSide> placeOfSlot{};
-    for (int k = 0; k < line.size; ++k) {
-        const int slot = line.slots[static_cast<size_t>(k)];
-        const int place = line.entries[static_cast<size_t>(k)];
+    for (uint32_t m = line; m != 0; m &= m - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(m));
+        const int slot = defenders.placedSlots[k];
+        const int place = defenders.entries[k];
         open |= 1u << slot;
         slotsOfPlace[static_cast<size_t>(place)] |= 1u << slot;
         placeOfSlot[static_cast<size_t>(slot)] = static_cast<int8_t>(place);
     }
+    // What no challenge changes, once a phase.
+    const uint32_t defendersInPosition = InPositionBits(d);
+    const uint32_t attackersInPosition = InPositionBits(a);
+    const bool shortHanded = SimSide(d).Get(PS::OnPitch) < kStarters;
 
-    // The men who carried, in slot order: who did is anybody's guess, so they are listed with selects.
+    // The men who carried, in slot order.
     const SideRoster& attackers = RosterOf(a);
-    std::array<int8_t, kSlotsPerSide> carriers;
-    int carrierCount = 0;
-    for (int k = 0; k < attackers.placed; ++k) {
-        carriers[static_cast<size_t>(carrierCount)] = static_cast<int8_t>(k);
-        carrierCount += r.Carries[static_cast<size_t>(attackers.entries[static_cast<size_t>(k)])] > 0 ? 1 : 0;
-    }
-    for (int m = 0; m < carrierCount; ++m) {
-        const auto k = static_cast<size_t>(carriers[static_cast<size_t>(m)]);
+    for (uint32_t m = CarrierMembers(attackers, r); m != 0; m &= m - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(m));
         const int i = attackers.placedSlots[k];
         const int carries = r.Carries[static_cast<size_t>(attackers.entries[k])];
         PredictPlayer& carrier = SimPlayer(a, i);
         const int pace = Fresh(a, i, carrier.Get(PP::Pace));
+        // Nothing of the carrier changes while he is challenged.
+        const int agility = carrier.Get(PP::Agility);
+        int dribble = carrier.Get(PP::Dribble);
+        if (((attackersInPosition >> (i & 15)) & 1u) == 0)
+            dribble -= dribble * ((105 - carrier.Get(PP::Control)) * 30 + 850) / 10000;
+        const bool calmer = shortHanded || ZoneForSide(a, carrier.Get(PP::PosX), carrier.Get(PP::PosY)) == 4;
         for (int c = 0; c < carries; ++c) {
             if (s >= players) s = 0;
             // The first man of the line not yet challenged, from slot s on and round again.
@@ -247,27 +318,27 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
             open &= ~slotsOfPlace[static_cast<size_t>(placeOfSlot[static_cast<size_t>(q)])];
             PredictPlayer& challenger = SimPlayer(d, q);
             const int defenderPace = Fresh(d, q, challenger.Get(PP::Pace));
-            const int edge = defenderPace < pace ? pace - defenderPace : 0;
+            // The carrier's lead in pace, or 0: by the sign's mask, as either is as likely.
+            const int lead = pace - defenderPace;
+            const int edge = lead & ~(lead >> 31);
             challenger.Add(PP::TackleAttempts, 1);
             challenger.Add(PP::WorkDone, 50);
-            int tackle = Misplaced(d, q, challenger.Get(PP::Tackling));
+            const int tackling = challenger.Get(PP::Tackling);
+            int tackle = ((defendersInPosition >> q) & 1u) != 0
+                             ? tackling
+                             : MisplacedSkill(tackling, challenger.Get(PP::Experience));
             tackle = tackle * (challenger.Get(PP::Urgency) - 50) / 50 -
                      challenger.Get(PP::Tiredness) * tackle / 60 + tackle;
             tackle = std::max(1, tackle);
-            int dribble = carrier.Get(PP::Dribble);
-            if (PlaysInPosition(a, i) == 0)
-                dribble -= dribble * ((105 - carrier.Get(PP::Control)) * 30 + 850) / 10000;
             // The second roll is drawn only when the first fails; both are looked at before either
             // is taken, so that nothing waits on the first.
             const GameRandomAhead<2> rolls;
-            const bool wonFirst =
-                Remainder(rolls.Peek(0), carrier.Get(PP::Agility) + edge + tackle + 1) < tackle;
-            const bool wonSecond = Remainder(rolls.Peek(1), dribble + edge + tackle + 1) < tackle;
-            rolls.Take(wonFirst ? 1 : 2);
+            const bool wonFirst = DrawRemainder(rolls.Peek(0), agility + edge + tackle + 1) < tackle;
+            const bool wonSecond = DrawRemainder(rolls.Peek(1), dribble + edge + tackle + 1) < tackle;
+            rolls.Take(2 - static_cast<int>(wonFirst));
             const bool won = wonFirst | wonSecond;
             int aggression = challenger.Get(PP::Aggression);
-            if (ZoneForSide(a, carrier.Get(PP::PosX), carrier.Get(PP::PosY)) == 4 ||
-                challenger.Get(PP::CardState) == 1 || SimSide(d).Get(PS::OnPitch) < kStarters) {
+            if (calmer || challenger.Get(PP::CardState) == 1) {
                 aggression /= 2;
                 if (Chance(challenger.Get(PP::Intelligence))) aggression /= 2;
             }

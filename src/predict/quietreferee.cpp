@@ -11,13 +11,12 @@
 namespace {
 
 constexpr int kPlayOn = 10;
-constexpr int kBallWon = 2;
 constexpr int kFreeKick = 6;
 constexpr int kPenalty = 8;
 constexpr int kNoCard = 0;
 constexpr int kYellow = 1;
 constexpr int kRed = 3;
-constexpr int kMaxKnocks = 7;
+constexpr int kMaxKnocks = referee_detail::kMaxKnocks;
 constexpr int kMaxInjuries = 3;
 constexpr int kGoalEntry = 0; // the goalkeeper's PredictTactics entry
 
@@ -90,35 +89,11 @@ int HeirOf(int side, int place, int gone) {
 
 } // namespace
 
-int QuietDuelOutcome(int a, int h, int q, int outcome) {
-    const int o = 1 - a;
-    switch (outcome) {
-        case 1:
-            SimPlayer(a, h).Add(PP::KeptPossession, 1);
-            SimPlayer(a, h).Add(PP::ChallengesAvoided, 1);
-            return kPlayOn;
-        case 2: {
-            PredictPlayer& challenger = SimPlayer(o, q);
-            PredictPlayer& holder = SimPlayer(a, h);
-            challenger.Add(PP::Touches, 1);
-            challenger.Add(PP::TacklesWon, 1);
-            holder.Add(PP::TackledOff, 1);
-            if (GameRandom() % 100 < challenger.Get(PP::Aggression)) {
-                holder.Add(PP::InjuryPoints, challenger.Get(PP::Aggression) / 8);
-                if (GameRandom() % 100 < holder.Get(PP::Resilience))
-                    holder.Set(PP::Knocks, std::min(kMaxKnocks, holder.Get(PP::Knocks) + 1));
-            }
-            return kBallWon;
-        }
-        case 3:
-        case 4: {
-            const int kind = outcome == 3 ? 1 : 3;
-            const int result = QuietJudgeFoul(ZoneForSide(a, BallX, BallY), kind, o, q, h);
-            QuietHurtPlayer(a, h, kind, q);
-            return result;
-        }
-        default: return kPlayOn;
-    }
+int referee_detail::DuelFoul(int a, int h, int q, int outcome) {
+    const int kind = outcome == 3 ? 1 : 3;
+    const int result = QuietJudgeFoul(ZoneForSide(a, BallX, BallY), kind, 1 - a, q, h);
+    QuietHurtPlayer(a, h, kind, q);
+    return result;
 }
 
 int QuietJudgeFoul(int zone, int kind, int f, int x, int v) {

@@ -67,6 +67,65 @@ int InfoStat(const uint8_t* info, PlayerStat stat) {
     return I16(info + StatOffset(stat));
 }
 
+// The skills that are a PlayerInfo stat brought into a byte, each in its byte of the record.
+struct ByteStat {
+    PP::F field;
+    PlayerStat stat;
+};
+constexpr ByteStat kByteStats[] = {
+    {PP::Shirt, PlayerStat::Shirt},
+    {PP::Control, PlayerStat::Control},
+    {PP::Dribble, PlayerStat::Dribble},
+    {PP::Greed, PlayerStat::Greed},
+    {PP::Vision, PlayerStat::Vision},
+    {PP::Passing, PlayerStat::Passing},
+    {PP::Pace, PlayerStat::Pace},
+    {PP::Agility, PlayerStat::Agility},
+    {PP::Composure, PlayerStat::Composure},
+    {PP::Power, PlayerStat::Power},
+    {PP::Shooting, PlayerStat::Shooting},
+    {PP::Heading, PlayerStat::Heading},
+    {PP::Deadball, PlayerStat::Deadball},
+    {PP::Keeping, PlayerStat::Keeping},
+    {PP::Tackling, PlayerStat::Tackling},
+    {PP::Aggression, PlayerStat::Aggression},
+    {PP::Intelligence, PlayerStat::Intelligence},
+    {PP::Stamina, PlayerStat::Stamina},
+    {PP::Experience, PlayerStat::Experience},
+    {PP::Leadership, PlayerStat::Leadership},
+    {PP::Outlook, PlayerStat::Outlook},
+    {PP::Spirit, PlayerStat::Spirit},
+};
+static_assert([] {
+    for (const ByteStat& b : kByteStats)
+        if (b.field.bits.width != 8 || b.field.bits.bytes != 1 || b.field.bits.bit != 0 || b.field.isSigned)
+            return false;
+    return true;
+}());
+
+// Every stat of the PlayerInfo as ByteOf gives it, at StatByteAt of the stat.
+constexpr size_t StatByteAt(PlayerStat s) {
+    const auto k = static_cast<size_t>(s);
+    return k < 24 ? k : k + 4;
+}
+void StatBytes(const uint8_t* info, std::array<uint8_t, 32>& bytes) {
+#if defined(__SSE2__)
+    // Saturating the i16 stats to unsigned bytes is ByteOf; the last load overlaps the one before it
+    // so as to stay inside the stats.
+    const auto load = [info](size_t stat) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(info + kPlayerInfoStats + 2 * stat));
+    };
+    static_assert(kPlayerStatCount == 28);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data()), _mm_packus_epi16(load(0), load(8)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data() + 16), _mm_packus_epi16(load(16), load(20)));
+#else
+    for (int k = 0; k < kPlayerStatCount; ++k) {
+        const auto s = static_cast<PlayerStat>(k);
+        bytes[StatByteAt(s)] = static_cast<uint8_t>(ByteOf(InfoStat(info, s)));
+    }
+#endif
+}
+
 // Built in a copy: a copy's fields have no lanes or loads to keep, and the set-up copies them afresh
 // before play.
 void FillPlayer(PredictPlayer& p, int side, int slot, const uint8_t* info) {
@@ -86,30 +145,11 @@ void FillPlayer(PredictPlayer& p, int side, int slot, const uint8_t* info) {
 
     p.Name = TBX_GetPlayerSurnameString(id);
     p.Set(PP::Filled, 1);
-    const auto stat = [info](PlayerStat s) { return ByteOf(InfoStat(info, s)); };
     p.Set(PP::PlayerType, PositionTypeOf(info[kPlayerInfoType]));
-    p.Set(PP::Shirt, stat(PlayerStat::Shirt));
-    p.Set(PP::Control, stat(PlayerStat::Control));
-    p.Set(PP::Dribble, stat(PlayerStat::Dribble));
-    p.Set(PP::Greed, stat(PlayerStat::Greed));
-    p.Set(PP::Vision, stat(PlayerStat::Vision));
-    p.Set(PP::Passing, stat(PlayerStat::Passing));
-    p.Set(PP::Pace, stat(PlayerStat::Pace));
-    p.Set(PP::Agility, stat(PlayerStat::Agility));
-    p.Set(PP::Composure, stat(PlayerStat::Composure));
-    p.Set(PP::Power, stat(PlayerStat::Power));
-    p.Set(PP::Shooting, stat(PlayerStat::Shooting));
-    p.Set(PP::Heading, stat(PlayerStat::Heading));
-    p.Set(PP::Deadball, stat(PlayerStat::Deadball));
-    p.Set(PP::Keeping, stat(PlayerStat::Keeping));
-    p.Set(PP::Tackling, stat(PlayerStat::Tackling));
-    p.Set(PP::Aggression, stat(PlayerStat::Aggression));
-    p.Set(PP::Intelligence, stat(PlayerStat::Intelligence));
-    p.Set(PP::Stamina, stat(PlayerStat::Stamina));
-    p.Set(PP::Experience, stat(PlayerStat::Experience));
-    p.Set(PP::Leadership, stat(PlayerStat::Leadership));
-    p.Set(PP::Outlook, stat(PlayerStat::Outlook));
-    p.Set(PP::Spirit, stat(PlayerStat::Spirit));
+    std::array<uint8_t, 32> bytes;
+    StatBytes(info, bytes);
+#pragma GCC unroll 32
+    for (const ByteStat& b : kByteStats) p.Data[b.field.bits.byte] = bytes[StatByteAt(b.stat)];
     p.Set(PP::Resilience, ByteOf(InfoStat(info, PlayerStat::Resilience) / 2 + 45));
     p.Set(PP::OldInjury, InfoStat(info, PlayerStat::RecInjury) & 1);
     const bool left = InfoStat(info, PlayerStat::Left) == 1;

@@ -2,7 +2,9 @@
 // scaling and the referee; then the ratings, work rates and the player of the match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "database/club.h"
 #include "database/texts.h"
@@ -295,6 +297,64 @@ TEST_F(SidesTest, SkillsStretchedAllAtOnceAgreeWithTheRecordByRecordForm) {
                 }
         }
     }
+}
+
+TEST_F(SidesTest, EveryByteSkillTakesItsOwnStatBroughtIntoAByte) {
+    FillSides();
+    struct FromStat {
+        PP::F field;
+        PlayerStat stat;
+    };
+    const FromStat fields[] = {
+        {PP::Shirt, PlayerStat::Shirt},
+        {PP::Control, PlayerStat::Control},
+        {PP::Dribble, PlayerStat::Dribble},
+        {PP::Greed, PlayerStat::Greed},
+        {PP::Vision, PlayerStat::Vision},
+        {PP::Passing, PlayerStat::Passing},
+        {PP::Pace, PlayerStat::Pace},
+        {PP::Agility, PlayerStat::Agility},
+        {PP::Composure, PlayerStat::Composure},
+        {PP::Power, PlayerStat::Power},
+        {PP::Shooting, PlayerStat::Shooting},
+        {PP::Heading, PlayerStat::Heading},
+        {PP::Deadball, PlayerStat::Deadball},
+        {PP::Keeping, PlayerStat::Keeping},
+        {PP::Tackling, PlayerStat::Tackling},
+        {PP::Aggression, PlayerStat::Aggression},
+        {PP::Intelligence, PlayerStat::Intelligence},
+        {PP::Stamina, PlayerStat::Stamina},
+        {PP::Experience, PlayerStat::Experience},
+        {PP::Leadership, PlayerStat::Leadership},
+        {PP::Outlook, PlayerStat::Outlook},
+        {PP::Spirit, PlayerStat::Spirit},
+    };
+    // The edges of a byte and of an i16, spread so that each field of a player has another value.
+    const int edges[] = {-32768, -256, -1, 0, 1, 7, 127, 128, 200, 254, 255, 256, 1000, 32767};
+    const auto valueOf = [&](int side, int slot, size_t field) {
+        return edges[(field * 5 + static_cast<size_t>(slot) * 3 + static_cast<size_t>(side)) %
+                     std::size(edges)];
+    };
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < kSlotsPerSide; ++slot)
+            for (size_t f = 0; f < std::size(fields); ++f)
+                SetStat(side, slot, fields[f].stat, valueOf(side, slot, f));
+    SetUpSides();
+    const auto built = PredictPlayers;
+    // The same bytes, each clamped into 0 .. 255 one by one, then stretched as the set-up stretches them.
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < PlayersPerSide; ++slot)
+            for (size_t f = 0; f < std::size(fields); ++f)
+                SimPlayer(side, slot).Set(fields[f].field, std::clamp(valueOf(side, slot, f), 0, 255));
+    // Undo nothing else: the stretch of the built records is worked out again from the clamped bytes.
+    ScaleSkillsByRecords(3);
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < PlayersPerSide; ++slot)
+            for (const FromStat& f : fields) {
+                EXPECT_EQ(SimPlayer(side, slot).Get(f.field),
+                          built[static_cast<size_t>(side)][static_cast<size_t>(slot)].Get(f.field))
+                    << "side " << side << " slot " << slot << " byte " << f.field.bits.byte;
+            }
 }
 
 TEST_F(SidesTest, TheRefereeIsDrawnInRange) {
