@@ -149,15 +149,20 @@ int PickMidfielder(int side) {
 }
 
 int PickReceiver(int side, int exclude, int mode) {
-    const LineUp lineUp = LineUpOf(side);
+    const SideRoster& roster = RosterOf(side);
+    // The outfield men on the pitch but the one left out, by slot: each has a place 1 .. 10.
+    uint32_t open = roster.outfield;
+    if (static_cast<unsigned>(exclude) < kSlotsPerSide) open &= ~(1u << exclude);
     std::array<int, kMaxReceivers> slots{};
     std::array<int, kMaxReceivers> weights{};
     int n = 0;
     for (int place = 0; place < kStarters && n < kMaxReceivers; ++place) {
-        const int slot = SlotAt(lineUp, place);
-        if (slot == exclude || !IsOutfieldOnPitch(side, slot)) continue;
-        const int base = mode == 8 ? (IsWide(side, slot) ? 1 : 3) : 2;
-        const int role = RoleOf(side, slot);
+        const int slot = roster.lineUp[static_cast<size_t>(place)];
+        if (slot >= static_cast<int>(kSlotsPerSide) || ((open >> slot) & 1u) == 0) continue;
+        const PredictTactic& entry = EntryOf(side, SimSkill(side, slot, PP::LineUpSlot));
+        const int band = ColumnBand(entry.Get(PT::RunX));
+        const int base = mode == 8 ? (band == 0 || band == 4 ? 1 : 3) : 2;
+        const int role = entry.Get(PT::Role);
         slots[static_cast<size_t>(n)] = slot;
         weights[static_cast<size_t>(n)] = role >= 0 && role <= 5 ? base << role : 1;
         ++n;
@@ -168,13 +173,13 @@ int PickReceiver(int side, int exclude, int mode) {
 
 int PickShooter(int side) {
     static constexpr std::array<int, 6> kRoleWeight = {4, 4, 8, 64, 32, 16};
-    const LineUp lineUp = LineUpOf(side);
+    const SideRoster& roster = RosterOf(side);
     std::array<int, kMaxShooterPlace + 1> slots{};
     std::array<int, kMaxShooterPlace + 1> weights{};
     int n = 0;
     for (int place = 0; place <= kMaxShooterPlace; ++place) {
-        const int slot = SlotAt(lineUp, place);
-        if (!IsOutfieldOnPitch(side, slot)) continue;
+        const int slot = roster.lineUp[static_cast<size_t>(place)];
+        if (slot >= static_cast<int>(kSlotsPerSide) || ((roster.outfield >> slot) & 1u) == 0) continue;
         const int role = RoleOf(side, slot);
         slots[static_cast<size_t>(n)] = slot;
         weights[static_cast<size_t>(n)] = role >= 0 && role <= 5 ? kRoleWeight[static_cast<size_t>(role)] : 1;
