@@ -227,7 +227,7 @@ inline int PassingInstinct(int side, int slot) {
     const PredictPlayer& p = SimPlayer(side, slot);
     // Misplaced only where it lowers anything: most men play in position.
     const int composure = p.Get(PP::Composure);
-    int c = PlaysInPosition(side, slot) != 0 ? composure : Misplaced(side, slot, composure);
+    int c = PlaysInPosition(side, slot) != 0 ? composure : MisplacedSkill(composure, p.Get(PP::Experience));
     c -= Quotient(p.Get(PP::Tiredness) * c, c + 100);
     if (static_cast<int>(UnsignedDraw() % 100u) < c) return 0;
     if (static_cast<int>(UnsignedDraw() % 60u) < p.Get(PP::Experience)) return 0;

@@ -217,19 +217,6 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
 
 namespace {
 
-// Where each slot of the side plays in position, as bits; nothing the defending phase does changes it.
-[[gnu::noinline]] uint32_t InPositionBitsByRecords(int side) {
-    uint32_t bits = 0;
-    for (int slot = 0; slot < kSlotsPerSide; ++slot)
-        bits |= static_cast<uint32_t>(PlaysInPositionByRecords(side, slot)) << slot;
-    return bits;
-}
-inline uint32_t InPositionBits(int side) {
-    if (roster_detail::kept) [[likely]]
-        return RosterOf(side).inPosition;
-    return InPositionBitsByRecords(side);
-}
-
 // The roster's men (by roster index) whose place has carries to be challenged.
 uint32_t CarrierMembers(const SideRoster& roster, const ContestRecord& r) {
     const uint32_t placedBits = (1u << roster.placed) - 1u;
@@ -282,13 +269,13 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
         slotsOfPlace[static_cast<size_t>(place)] |= 1u << slot;
         placeOfSlot[static_cast<size_t>(slot)] = static_cast<int8_t>(place);
     }
-    // What no challenge changes, once a phase.
-    const uint32_t defendersInPosition = InPositionBits(d);
-    const uint32_t attackersInPosition = InPositionBits(a);
+    // What no challenge changes, once a phase: who plays in position, as the rosters keep it.
+    const SideRoster& attackers = RosterOf(a);
+    const uint32_t defendersInPosition = defenders.inPosition;
+    const uint32_t attackersInPosition = attackers.inPosition;
     const bool shortHanded = SimSide(d).Get(PS::OnPitch) < kStarters;
 
     // The men who carried, in slot order.
-    const SideRoster& attackers = RosterOf(a);
     for (uint32_t m = CarrierMembers(attackers, r); m != 0; m &= m - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(m));
         const int i = attackers.placedSlots[k];
