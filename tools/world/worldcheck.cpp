@@ -124,7 +124,14 @@ int GameNationality(int nation, const Person& person) {
     return nation;
 }
 
-void CheckRecord(const Person& person, const WorldTables& tables, Problems& p) {
+// A team of the nation's world that is not of the nation.
+bool ForeignTeam(int nation, const WorldTables& tables, std::span<const uint8_t> teams, int team) {
+    const int c = team < 0 || team == kNoTeamNumber ? -1 : ClubOfTeam(tables, team);
+    return c >= 0 && ReadTeam(teams, c).nation != nation;
+}
+
+void CheckRecord(int nation, const Person& person, const WorldTables& tables, std::span<const uint8_t> teams,
+                 Problems& p) {
     const PlayerFileRecord& r = person.r;
     const size_t i = person.record;
     if (r[PW_INITIAL] < 0 || r[PW_INITIAL] > 26)
@@ -148,6 +155,11 @@ void CheckRecord(const Person& person, const WorldTables& tables, Problems& p) {
     const int team = uint16_t(r[PW_TEAM]);
     if (!IsNoClubCode(team) && ClubOfTeam(tables, team) < 0)
         p.Add("player record %zu: unknown team number %d", i, team);
+    const int fileId = r[PW_FILE_ID];
+    if (team != kOverseasClub && fileId != kNoFileId)
+        p.Add("player record %zu: file id %d, but only a player abroad carries one (-1)", i, fileId);
+    if (team == kOverseasClub && !ForeignTeam(nation, tables, teams, fileId))
+        p.Add("player record %zu: abroad with file id %d, not the team number of a foreign club", i, fileId);
 }
 
 void CheckSpecial(const std::vector<Person>& people, Problems& p) {
@@ -336,7 +348,7 @@ std::vector<std::string> CheckWorld(int nation, const WorldTables& tables, std::
         }
         const int team = uint16_t(r[PW_TEAM]);
         people.push_back({i, r, IsNoClubCode(team) ? -1 : ClubOfTeam(tables, team)});
-        CheckRecord(people.back(), tables, p);
+        CheckRecord(nation, people.back(), tables, teams, p);
         ++(r[PW_FULL_OR_EXTRA] == 0 ? full : extra);
     }
     if (end == kPlayerFileRecords) p.Add("player file: no end record");

@@ -31,6 +31,9 @@ constexpr int kOverseasClub = 252;
 constexpr int kReservePool = 254;
 constexpr int kNoClub = 255;
 constexpr int kNoTeamNumber = 255;
+// The file id of a player who is not abroad: the game sends a retiring player with any other id
+// overseas (to club 252) for good. A player abroad carries the team number of his foreign club.
+constexpr int16_t kNoFileId = -1;
 // The team file's nation of a record without a club.
 constexpr int kNoNation = 32;
 

@@ -255,7 +255,6 @@ struct World {
     std::vector<PlayerFileRecord> records;
     std::vector<std::vector<int>> surnamePools; // per surname group, ids in the order handed out
     std::vector<size_t> nextSurname;
-    int fileId = 1;
 };
 
 int SurnameGroupOf(const WorldSources& sources, int nationality) {
@@ -280,6 +279,7 @@ int NextSurname(World& w, int nationality) {
 // Home nations that a club of nation 0 or 1 draws some of its players from.
 constexpr std::array<int, 4> kNeighbours0 = {1, 13, 21, 31};
 constexpr std::array<int, 4> kNeighbours1 = {0, 13, 21, 31};
+constexpr int kPlayersAbroad = 12;
 constexpr std::string_view kInitialLetters = "JJJMMMDDDPPPSSSRRRAAACCGGKKLLTTBBHHNNEFIOWY";
 
 PlayerFileRecord BaseRecord(World& w, int team, int nationality, bool extra) {
@@ -294,7 +294,7 @@ PlayerFileRecord BaseRecord(World& w, int team, int nationality, bool extra) {
     r[PW_HAIR_COLOUR] = int16_t(w.random.Below(8));
     r[PW_HAIR_STYLE] = int16_t(w.random.Below(8));
     r[PW_TEAM] = int16_t(team);
-    r[PW_FILE_ID] = int16_t(w.fileId++);
+    r[PW_FILE_ID] = kNoFileId;
     r[PW_FULL_OR_EXTRA] = int16_t(extra ? 1 : 0);
     return r;
 }
@@ -421,7 +421,7 @@ PlayerFileRecord SpecialRecord(World& w, int surname, int quality) {
     r[PW_NATIONALITY] = int16_t(w.nation);
     r[PW_BIRTH_YEAR] = int16_t(kStartYear - 38 - 1900);
     r[PW_TEAM] = kNoClub;
-    r[PW_FILE_ID] = int16_t(w.fileId++);
+    r[PW_FILE_ID] = kNoFileId;
     return r;
 }
 
@@ -483,6 +483,21 @@ void MakePlayers(World& w, const std::array<Club, kWorldClubs>& clubs) {
         r[PW_SIDE] = int16_t(group == 0 ? 0 : 4);
         r[PW_QUALITY] = int16_t(w.random.Between(18, 42));
         r[PW_BIRTH_YEAR] = int16_t(kStartYear - Age(w, 18, 24, 34) - 1900);
+        w.records.push_back(r);
+    }
+    // A few of the nation's own players abroad, each carrying the team number of his foreign club.
+    std::vector<int> foreign;
+    for (const Club& club : clubs)
+        if (club.team != kNoTeamNumber && club.country != w.nation) foreign.push_back(club.team);
+    for (int i = 0; i < kPlayersAbroad && !foreign.empty(); ++i) {
+        PlayerFileRecord r = BaseRecord(w, kOverseasClub, w.nation, false);
+        const int group = i % 6 == 0 ? 0 : 1 + i % 3;
+        r[PW_KIND] = int16_t(KindFor(w, group));
+        r[PW_SIDE] = int16_t(SideFor(w, r[PW_KIND]));
+        r[PW_QUALITY] = int16_t(Quality(w, 70, 8));
+        r[PW_BIRTH_YEAR] = int16_t(kStartYear - Age(w, 21, 26, 31) - 1900);
+        r[PW_INTERNATIONAL] = int16_t(InternationalLevel(r[PW_QUALITY]));
+        r[PW_FILE_ID] = int16_t(foreign[size_t(w.random.Below(int(foreign.size())))]);
         w.records.push_back(r);
     }
 }
@@ -629,7 +644,7 @@ bool MakeWorld(const WorldSources& sources, int nation, WorldFiles& files, std::
                         "club " + std::to_string(c) + " of nation " + std::to_string(nation) + " repeated");
         clubs[c] = MakeClub(sources, t);
     }
-    World w{sources, nation, WorldRandom(uint64_t(nation) + 1998), {}, {}, {}, 1};
+    World w{sources, nation, WorldRandom(uint64_t(nation) + 1998), {}, {}, {}};
     // Surname ids are 14 bits; entry 0 is kept for the human manager's typed name.
     const SurnameTable names = MakeSurnames(sources, nation);
     if (names.entries.size() < kSurnameCount) return Fail(error, "too few surnames to fill the names file");
