@@ -1,21 +1,42 @@
 // A whole season of nation 0 played headless as the front end plays it: every fixture through the match
-// day and the quiet match simulator, then the day's step, from the start of play to the same day a year
-// on. The new game is made outside the timing. Target: under 1 second.
+// day and the quiet match simulator, then the day's step, for a year. The first season runs from the
+// start of play of a new game; the twentieth from the turn into it of a game played there and saved,
+// which is loaded outside the timing. Targets: the first season under 1 second, the twentieth within
+// 1.5 times the first.
 #include <benchmark/benchmark.h>
 
+#include "database/savegame.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
+#include "host/files.h"
+#include "host/hostcontrol.h"
+#include "platform/random.h"
 #include "season/calendar.h"
+#include "support/tempdir.h"
 
 namespace {
 
 constexpr int kSeasonDays = 365;
+constexpr int16_t kLateSeason = 19; // the twentieth, counted from 0
+constexpr int16_t kLateSlot = 20;
+
+// The game folder's data, saved games kept apart; started once for the program.
+struct Game {
+    TempDir saves;
+    Game() {
+        HeadlessStartUp(TB_GAME_DIR);
+        HostSetDrive('C', DRIVE_FIXED, saves.path());
+        HostMakeDirectory("SaveData");
+    }
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
 
 void BM_WholeSeasonNation0(benchmark::State& state) {
-    // Once for the program: the benchmark may call this function several times.
-    static bool started = false;
-    if (!started) HeadlessStartUp(TB_GAME_DIR);
-    started = true;
+    TheGame();
     uint32_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -27,5 +48,27 @@ void BM_WholeSeasonNation0(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeSeasonNation0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TwentiethSeasonNation0(benchmark::State& state) {
+    TheGame();
+    static bool saved = false;
+    if (!saved) {
+        HeadlessNewGame(0, 1);
+        HeadlessStartOfPlay();
+        while (SeasonCalendar.SeasonNumber < kLateSeason) HeadlessPlayDay();
+        if (SaveGame(kLateSlot) != kFileOk) state.SkipWithError("the twentieth season could not be saved");
+        saved = true;
+    }
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (LoadGame(kLateSlot) != kFileOk) state.SkipWithError("the twentieth season could not be loaded");
+        SeedGameRandom(seed++);
+        state.ResumeTiming();
+        for (int day = 0; day < kSeasonDays; ++day) HeadlessPlayDay();
+        benchmark::DoNotOptimize(SeasonCalendar.SeasonNumber);
+    }
+}
+BENCHMARK(BM_TwentiethSeasonNation0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

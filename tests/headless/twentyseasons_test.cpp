@@ -1,11 +1,13 @@
 // Twenty seasons of each nation's generated game, played as the front end plays them: what the turn of
-// the season leaves must hold at every season's start, and the money stays within each season.
+// the season leaves must hold at every season's start, the money stays within each season, and every
+// season's end finds a league that keeps its players, managers and strength.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/club.h"
@@ -21,6 +23,7 @@
 #include "support/generatedgame.h"
 #include "support/seasonchecks.h"
 
+#include "headless/census.h"
 #include "headless/frontend.h"
 
 namespace {
@@ -144,6 +147,39 @@ std::string PendingFault() {
     return "";
 }
 
+// What every season's end must show of the league, recorded from twenty seasons of both nations' worlds
+// (seeds 1 to 3 and 26): squads, ages and managers that last, and the divisions keeping their strength.
+struct WorldBands {
+    // The market shuts for the season's last weeks, and a club at the floor of 16 may lose a man to a
+    // sale agreed before: it refills when the market opens again, the reserves filling its shirts.
+    int smallestSquad = 14;
+    // A club whose last goalkeeper has just gone is buying one: the season may end in that short gap.
+    int mostWithoutKeeper = 1;
+    double playersMoved = 0.10; // of season 1's count, either way
+    double youngestMeanAge = 24, oldestMeanAge = 29;
+    int64_t mostOverseas = 36;
+    double fewestManagers = 0.80; // of the league clubs, run by a manager who does not play
+    double topEleven[2] = {76, 92};
+    double bottomEleven[2] = {55, 72};
+};
+
+std::string WorldFault(const WorldCensus& c, const WorldCensus& first, const WorldBands& b) {
+    auto within = [](double v, const double(&band)[2]) { return v >= band[0] && v <= band[1]; };
+    const std::string line = WorldLine(c);
+    if (c.smallestSquad < b.smallestSquad)
+        return "a squad below " + std::to_string(b.smallestSquad) + ": " + line;
+    if (c.withoutKeeper > b.mostWithoutKeeper) return "clubs without a goalkeeper: " + line;
+    const double moved = static_cast<double>(c.players - first.players) / static_cast<double>(first.players);
+    if (moved > b.playersMoved || moved < -b.playersMoved)
+        return "league players moved from season 1's: " + line;
+    if (c.meanAge < b.youngestMeanAge || c.meanAge > b.oldestMeanAge) return "mean age out of band: " + line;
+    if (c.overseas > b.mostOverseas) return "too many players abroad: " + line;
+    if (c.managers < b.fewestManagers * c.leagueClubs) return "too few managers: " + line;
+    if (!within(c.topEleven, b.topEleven)) return "the top division's strength out of band: " + line;
+    if (!within(c.bottomEleven, b.bottomEleven)) return "the lowest division's strength out of band: " + line;
+    return "";
+}
+
 class TwentySeasonsTest : public GeneratedGameTest {};
 
 TEST_P(TwentySeasonsTest, EverySeasonStartsSound) {
@@ -180,8 +216,17 @@ TEST_P(TwentySeasonsTest, EverySeasonStartsSound) {
         ADD_FAILURE() << "money in play moved from " << money.total << " to " << now;
         return false;
     });
+    // The world as each season leaves it, before anyone retires or leaves at the turn.
+    std::vector<WorldCensus> ends;
+    walker.AddProcessWatch([&ends](DayWalker& w, const char* process, int16_t) {
+        if (std::string_view(process) != "SettleUnplayedPlayOffFinals") return;
+        ends.push_back(TakeWorldCensus(SeasonCalendar.SeasonNumber));
+        const std::string fault = WorldFault(ends.back(), ends.front(), WorldBands{});
+        if (!fault.empty()) w.Fail(fault);
+    });
     walker.WalkSeasons(20);
     EXPECT_FALSE(walker.Failed());
+    EXPECT_EQ(ends.size(), 20u);
     EXPECT_EQ(starts, 21);
     EXPECT_EQ(SeasonCalendar.SeasonNumber, 20);
 }

@@ -260,8 +260,24 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
     ASSERT_GE(lines.size(), 7u);
     for (int k = 0; k < 7; ++k) ASSERT_EQ(lines[static_cast<size_t>(k)].rfind("Cup ", 0), 0u) << run.output;
     lines.erase(lines.begin(), lines.begin() + 7);
-    // Five season-end lines, five tables, the money, the clubs, the players, the close.
-    ASSERT_EQ(lines.size(), 14u) << run.output;
+    // Five season-end lines, the World line, five tables, the money, the clubs, the players, the close.
+    ASSERT_EQ(lines.size(), 15u) << run.output;
+    const std::regex world(
+        "World 1998/99: league players ([0-9]+), per club ([0-9]+\\.[0-9]) min ([0-9]+), under 16 ([0-9]+), "
+        "without a goalkeeper ([0-9]+), mean age ([0-9]+\\.[0-9]), aged 21 or less ([0-9]+), at overseas "
+        "([0-9]+), managers ([0-9]+), caretakers ([0-9]+), player-managers ([0-9]+), best eleven division 1 "
+        "([0-9]+\\.[0-9]) division 5 ([0-9]+\\.[0-9])");
+    std::smatch w;
+    ASSERT_TRUE(std::regex_match(lines[5], w, world)) << lines[5];
+    // The generated league: 114 clubs of 23 or more, none short, its managers in place, its top division
+    // stronger than its lowest.
+    EXPECT_NEAR(std::stoi(w[1].str()) / 114.0, std::stod(w[2].str()), 0.05);
+    EXPECT_GE(std::stoi(w[3].str()), 16);
+    EXPECT_EQ(w[4].str(), "0");
+    EXPECT_EQ(w[5].str(), "0");
+    EXPECT_EQ(std::stoi(w[9].str()) + std::stoi(w[10].str()) + std::stoi(w[11].str()), 114);
+    EXPECT_GT(std::stod(w[12].str()), std::stod(w[13].str()) + 10);
+    lines.erase(lines.begin() + 5);
     const std::regex line(
         "Division ([1-5]) 1998/99: champions ([^;]+); runners-up ([^;]+); promoted ([^;]+); "
         "relegated ([^;]+); play-offs (.+) won by (.+)");
@@ -353,14 +369,16 @@ TEST(SeasonToolTest, NoRunHasStandInResults) {
 } // namespace
 
 // --transfers lists each transfer of the run before the tables, then their count, the free ones, the
-// loans started and the fees; the rest of the output is the run's without the option.
+// loans started and the fees; the rest of the output is the run's without the option. Names are printed in
+// UTF-8 (the game's Latin-1 letters as two bytes each).
 TEST(SeasonToolTest, TransfersAreListedBeforeTheTablesWithTheirTotals) {
     const std::string args = "--nation 0 --seed 1 --days 400";
     GameRun listed = Season(args + " --transfers");
     ASSERT_EQ(listed.exitCode, 0) << listed.output;
     GameRun plain = Season(args);
-    const std::regex transfer(
-        "Transfer: ([0-9]+) ([A-Z][a-z]+) (199[89]): ([A-Za-z' -]+) (.+) -> (.+) ([0-9]+)");
+    const std::regex transfer("Transfer: ([0-9]+) ([A-Z][a-z]+) (199[89]): ((?:[A-Za-z' "
+                              "-]|[\\xC2\\xC3][\\x80-\\xBF])+) (.+) -> (.+) "
+                              "([0-9]+)");
     const std::regex totals("Transfers: ([0-9]+), free ([0-9]+), loans started ([0-9]+), fees ([0-9]+)");
     std::vector<std::string> rest;
     int transfers = 0, free = 0;
@@ -393,4 +411,17 @@ TEST(SeasonToolTest, TransfersAreListedBeforeTheTablesWithTheirTotals) {
     EXPECT_TRUE(summed);
     EXPECT_GT(transfers, 0);
     EXPECT_EQ(rest, Lines(plain.output));
+    // Every byte above 127 is half of a two-byte UTF-8 letter, and the run names some such.
+    int letters = 0;
+    const std::string& out = listed.output;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c < 0x80) continue;
+        ASSERT_TRUE((c == 0xC2 || c == 0xC3) && i + 1 < out.size() &&
+                    (static_cast<unsigned char>(out[i + 1]) & 0xC0) == 0x80)
+            << "byte " << i;
+        ++i;
+        ++letters;
+    }
+    EXPECT_GT(letters, 0);
 }

@@ -17,6 +17,7 @@
 #include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
+#include "headless/utf8.h"
 #include "menus/exmenu.h"
 #include "menus/menucont.h"
 #include "menus/screendata.h"
@@ -129,7 +130,7 @@ int Make(const fs::path& game, const fs::path& scratch, const fs::path& out) {
     MoveFile(scratch / "SaveData" / ("save" + slot), out / "save100");
     MoveFile(scratch / "SaveData" / ("perm" + slot), out / "perm100");
     fs::remove_all(scratch, ec);
-    std::printf("disc game: %s, manager %s, %s\n", club.c_str(), kManagerName, date.c_str());
+    PrintUtf8Line("disc game: " + club + ", manager " + kManagerName + ", " + date);
     return 0;
 }
 
@@ -158,8 +159,8 @@ int Check(const fs::path& game) {
     if (club < 0) Fail("manager 1 of the disc game has no club");
     if (std::strcmp(TBX_GetSurnameString(0), kManagerName) != 0)
         Fail(std::string("the disc game's manager is \"") + TBX_GetSurnameString(0) + "\"");
-    std::printf("disc game: slot 100 loads: %s, manager %s, %s\n",
-                TBX_GetTeamName(TBX_GetClubTeamNumber(club)), TBX_GetSurnameString(0), TBX_GetDateText());
+    PrintUtf8Line(std::string("disc game: slot 100 loads: ") + TBX_GetTeamName(TBX_GetClubTeamNumber(club)) +
+                  ", manager " + TBX_GetSurnameString(0) + ", " + TBX_GetDateText());
     HeadlessShutDown();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/matchbuilder.h"
+#include "headless/utf8.h"
 #include "predict/predict.h"
 #include "report.h"
 #include "season/clubnumbers.h"
@@ -153,10 +154,10 @@ int main(int argc, char** argv) {
         summary.Add();
     }
     if (a.count < 0)
-        for (const std::string& line : MatchLines(home, away)) std::printf("%s\n", line.c_str());
+        for (const std::string& line : MatchLines(home, away)) PrintUtf8Line(line);
     else
-        std::printf("%s\n", summary.Line().c_str());
-    std::printf("%s\n", HashLine().c_str());
+        PrintUtf8Line(summary.Line());
+    PrintUtf8Line(HashLine());
     std::fflush(stdout);
     HeadlessShutDown();
     return 0;

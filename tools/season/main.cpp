@@ -12,8 +12,10 @@
 #include "database/funcs.h"
 #include "database/savegame.h"
 #include "database/texts.h"
+#include "headless/census.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
+#include "headless/utf8.h"
 #include "host/files.h"
 #include "menus/screens/screens.h"
 #include "platform/random.h"
@@ -34,7 +36,16 @@ constexpr const char kUsage[] =
     "  the season it prints a line per division of the season just finished: its champions and\n"
     "  runners-up, the clubs promoted and relegated and its play-off's entrants and winner. On the\n"
     "  day a cup's final is decided it prints the cup (0 to 6), the season, the winner and the\n"
-    "  runner-up.\n"
+    "  runner-up. After a season's lines comes its World line, the league as the season left it\n"
+    "  before anyone retired or left: \"World <yyyy>/<yy>: league players <P>, per club <mean> min\n"
+    "  <n>, under 16 <u>, without a goalkeeper <g>, mean age <a>, aged 21 or less <y>, at overseas\n"
+    "  <o>, managers <m>, caretakers <c>, player-managers <q>, best eleven division 1 <b1> division\n"
+    "  <last> <bl>\": the players of the league clubs (managers aside; a loanee where he plays), the\n"
+    "  fewest at one club, the clubs with fewer than 16 and with no goalkeeper, the players' mean age\n"
+    "  and those aged 21 or less, the players at overseas clubs (club 252), the clubs run by a\n"
+    "  manager, a caretaker or a player-manager, and the mean over the clubs of the top and the\n"
+    "  lowest division of their eleven best players' quality (each player's stats weighted as the\n"
+    "  team picker weighs them for his position, 0 to 100). Names are printed in UTF-8.\n"
     "  --load SLOT  starts from the saved game of the slot (0 to 32767) instead of a new game; the\n"
     "               nation is the saved game's, and S seeds the random generator, whose state a\n"
     "               saved game does not hold. Slot 100 is the data disc's saved game. It first\n"
@@ -221,7 +232,7 @@ int main(int argc, char** argv) {
         WatchLoadedGame();
         const int16_t loaded = LoadGame(static_cast<int16_t>(a.load));
         if (loaded != kFileOk) FileFailed("loading", a.load, LoadFailure(loaded), loaded);
-        std::printf("%s\n", LoadedLine(static_cast<int16_t>(a.load)).c_str());
+        PrintUtf8Line(LoadedLine(static_cast<int16_t>(a.load)));
     } else {
         HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
         HeadlessStartOfPlay();
@@ -231,23 +242,27 @@ int main(int argc, char** argv) {
         LoadSurnameTable();
         WatchTransfers();
     }
+    WatchSeasonEnds();
     for (long day = 0; day < a.days; ++day) {
         const int16_t season = SeasonCalendar.SeasonNumber;
         const CupWinners cups = CurrentCupWinners();
         HeadlessPlayDay();
-        for (const std::string& line : CupFinalLines(cups, season)) std::printf("%s\n", line.c_str());
-        if (SeasonCalendar.SeasonNumber != season)
-            for (const std::string& line : SeasonEndLines()) std::printf("%s\n", line.c_str());
+        for (const std::string& line : CupFinalLines(cups, season)) PrintUtf8Line(line);
+        if (SeasonCalendar.SeasonNumber != season) {
+            for (const std::string& line : SeasonEndLines()) PrintUtf8Line(line);
+            WorldCensus census;
+            if (TakeSeasonEndCensus(census)) PrintUtf8Line(WorldLine(census));
+        }
     }
     if (a.save >= 0) SaveAndEnter(a);
 
     if (a.transfers)
-        for (const std::string& line : TransferLines()) std::printf("%s\n", line.c_str());
-    for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) std::printf("%s\n", DivisionLine(d).c_str());
-    std::printf("%s\n", MoneyLine().c_str());
-    std::printf("%s\n", ClubsLine().c_str());
-    std::printf("%s\n", PlayersLine().c_str());
-    std::printf("%s\n", ClosingLine().c_str());
+        for (const std::string& line : TransferLines()) PrintUtf8Line(line);
+    for (int16_t d = 0; d < TBX_GetNumDivisions(); ++d) PrintUtf8Line(DivisionLine(d));
+    PrintUtf8Line(MoneyLine());
+    PrintUtf8Line(ClubsLine());
+    PrintUtf8Line(PlayersLine());
+    PrintUtf8Line(ClosingLine());
     std::fflush(stdout);
     HeadlessShutDown();
     return 0;

@@ -1,0 +1,140 @@
+#include "headless/census.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "database/club.h"
+#include "database/funcs.h"
+#include "database/player.h"
+#include "headless/frontend.h"
+#include "season/calendar.h"
+#include "season/squadlist.h"
+#include "season/teamselection.h"
+
+namespace {
+
+constexpr int32_t kManagerRole = 13;
+constexpr int32_t kKeeperPosition = 0;
+constexpr int32_t kOverseasClub = 252;
+constexpr int32_t kAgeFieldYears = 16;
+constexpr int kSmallSquad = 16;
+constexpr int32_t kYoungAge = 21;
+constexpr size_t kEleven = 11;
+constexpr int32_t kStaminaWeight = 20;
+
+double BestEleven(std::vector<double> qualities) {
+    std::sort(qualities.begin(), qualities.end(), std::greater<>());
+    const size_t n = std::min(qualities.size(), kEleven);
+    return std::accumulate(qualities.begin(), qualities.begin() + static_cast<long>(n), 0.0) / kEleven;
+}
+
+std::optional<WorldCensus> g_seasonEnd;
+
+void CountBeforeTheTurn(const char* process, int16_t) {
+    // The turn's first step: the season's matches are all played and nobody has left yet.
+    if (std::string_view(process) == "SettleUnplayedPlayOffFinals")
+        g_seasonEnd = TakeWorldCensus(SeasonCalendar.SeasonNumber);
+}
+
+} // namespace
+
+double PositionQuality(int16_t player) {
+    const int32_t position = GetPlayerPosition(player);
+    if (position < 0 || position >= kPlacePositions) return 0;
+    const auto& weights = SelectionWeights[static_cast<size_t>(position)];
+    const int32_t total = std::accumulate(weights.begin(), weights.end(), kStaminaWeight);
+    return static_cast<double>(
+               SelectionSkillSum(ReadSelectionStats(player), static_cast<int16_t>(position))) /
+           total;
+}
+
+WorldCensus TakeWorldCensus(int16_t season) {
+    WorldCensus census;
+    census.season = season;
+    const std::vector<int16_t> clubs = LeagueClubs();
+    census.leagueClubs = static_cast<int>(clubs.size());
+    std::vector<bool> league(kClubNumbers, false), keeper(kClubNumbers, false);
+    std::vector<int> squad(kClubNumbers, 0);
+    std::vector<std::vector<double>> qualities(kClubNumbers);
+    for (int16_t club : clubs) league[static_cast<size_t>(club)] = true;
+    int64_t years = 0;
+    for (int32_t p = 0; p < FullPlayerCount; ++p) {
+        const auto player = static_cast<int16_t>(p);
+        if (GetPlayerPositionOrManager(player) == kManagerRole) continue;
+        const int32_t club = GetPlayerClub(player);
+        if (club == kOverseasClub) ++census.overseas;
+        if (club < 0 || club >= kClubNumbers || !league[static_cast<size_t>(club)]) continue;
+        const auto c = static_cast<size_t>(club);
+        ++census.players;
+        ++squad[c];
+        if (GetPlayerPosition(player) == kKeeperPosition) keeper[c] = true;
+        const int32_t age = GetPlayerAge(player) + kAgeFieldYears;
+        years += age;
+        if (age <= kYoungAge) ++census.young;
+        qualities[c].push_back(PositionQuality(player));
+    }
+    census.meanAge =
+        census.players == 0 ? 0 : static_cast<double>(years) / static_cast<double>(census.players);
+    census.smallestSquad = clubs.empty() ? 0 : squad[static_cast<size_t>(clubs[0])];
+    for (int16_t club : clubs) {
+        const auto c = static_cast<size_t>(club);
+        census.smallestSquad = std::min(census.smallestSquad, squad[c]);
+        if (squad[c] < kSmallSquad) ++census.squadsUnder16;
+        if (!keeper[c]) ++census.withoutKeeper;
+        const int16_t manager = FindClubManager(club);
+        if (manager == kNoClubManager)
+            ++census.withoutManager;
+        else if (GetPlayerCaretaker(manager))
+            ++census.caretakers;
+        else if (GetPlayerTarrowby(manager))
+            ++census.playerManagers;
+        else
+            ++census.managers;
+    }
+    census.lastDivision = std::max(0, TBX_GetNumDivisions() - 1);
+    auto divisionEleven = [&](int32_t division) {
+        double sum = 0;
+        int n = 0;
+        for (int16_t club : clubs) {
+            if (GetClubDivision(club) != division) continue;
+            sum += BestEleven(qualities[static_cast<size_t>(club)]);
+            ++n;
+        }
+        return n == 0 ? 0.0 : sum / n;
+    };
+    census.topEleven = divisionEleven(0);
+    census.bottomEleven = divisionEleven(census.lastDivision);
+    return census;
+}
+
+std::string WorldLine(const WorldCensus& c) {
+    const int first = StartDate.Year + c.season;
+    const double perClub = c.leagueClubs == 0 ? 0 : static_cast<double>(c.players) / c.leagueClubs;
+    char text[400];
+    std::snprintf(
+        text, sizeof text,
+        "World %04d/%02d: league players %lld, per club %.1f min %d, under 16 %d, without a "
+        "goalkeeper %d, mean age %.1f, aged 21 or less %lld, at overseas %lld, managers %d, caretakers "
+        "%d, player-managers %d, best eleven division 1 %.1f division %d %.1f",
+        first, (first + 1) % 100, static_cast<long long>(c.players), perClub, c.smallestSquad,
+        c.squadsUnder16, c.withoutKeeper, c.meanAge, static_cast<long long>(c.young),
+        static_cast<long long>(c.overseas), c.managers, c.caretakers, c.playerManagers, c.topEleven,
+        c.lastDivision + 1, c.bottomEleven);
+    return text;
+}
+
+void WatchSeasonEnds() {
+    g_seasonEnd.reset();
+    SetDayProcessHook(CountBeforeTheTurn);
+}
+
+bool TakeSeasonEndCensus(WorldCensus& census) {
+    if (!g_seasonEnd) return false;
+    census = *g_seasonEnd;
+    g_seasonEnd.reset();
+    return true;
+}
