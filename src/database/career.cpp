@@ -1,5 +1,6 @@
 #include "database/career.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct CareerIndex {
     bool built = false;
     bool ordered = false; // packed and grouped: the starts may be used
     int32_t used = 0;     // entries 0 .. used - 1 are the used ones
+    size_t owners = 0;    // every player with a start is below this number
     std::array<int32_t, kPlayerNumbers> start{};
 };
 CareerIndex g_index;
@@ -40,6 +42,7 @@ uint32_t PlayerOf(int index) {
 void RebuildIndex() {
     g_index.start.fill(-1);
     g_index.ordered = true;
+    g_index.owners = 0;
     int32_t used = 0;
     uint32_t previous = kFree;
     for (int i = 0; i < kCareerHistoryEntries; ++i) {
@@ -52,6 +55,7 @@ void RebuildIndex() {
                     g_index.ordered = false; // a second group of his
                 else
                     g_index.start[owner] = i;
+                g_index.owners = std::max<size_t>(g_index.owners, owner + 1);
             }
         }
         previous = owner;
@@ -65,11 +69,12 @@ bool Indexed() {
     return g_index.ordered;
 }
 
-// The starts of the groups from the entry on, once the entries behind it have moved.
-void ReindexFrom(int32_t from) {
-    for (int32_t i = from; i < g_index.used; ++i) {
-        const uint32_t owner = PlayerOf(i);
-        if (i == 0 || PlayerOf(i - 1) != owner) g_index.start[owner] = i;
+// The entries that stood at `from` and behind it have moved by `by` places: so have their groups' starts.
+// A pass over the players rather than the entries, which are many more.
+void ShiftStartsFrom(int32_t from, int32_t by) {
+    for (size_t p = 0; p < g_index.owners; ++p) {
+        const int32_t start = g_index.start[p];
+        g_index.start[p] = start + (start >= from ? by : 0);
     }
 }
 
@@ -138,12 +143,13 @@ bool PlaceIndexed(int16_t player, int16_t club, int32_t apps, int32_t goals) {
     if (mine.first == mine.end) {
         FillEntry(g_index.used, player, club, apps, goals);
         g_index.start[me] = g_index.used++;
+        g_index.owners = std::max<size_t>(g_index.owners, size_t{me} + 1);
         return true;
     }
     MoveUp(mine.end);
     FillEntry(mine.end, player, club, apps, goals);
     ++g_index.used;
-    ReindexFrom(mine.end + 1);
+    ShiftStartsFrom(mine.end, 1);
     return true;
 }
 
@@ -241,7 +247,7 @@ void DeletePlayerCareerHistory(int16_t player) {
         MoveDown(mine.first, mine.end - mine.first);
         g_index.used -= mine.end - mine.first;
         g_index.start[me] = -1;
-        ReindexFrom(mine.first);
+        ShiftStartsFrom(mine.end, mine.first - mine.end);
         return;
     }
     for (int i = 0; i < kCareerHistoryEntries;) {

@@ -66,6 +66,9 @@ bool ClubHasRecord(int16_t club);
 // A Balance is a signed 28-bit field; its setter holds a value at these limits.
 constexpr int32_t kBalanceMin = -(1 << 27);
 constexpr int32_t kBalanceMax = (1 << 27) - 1;
+// The season's other income and expenditure (MiscIn, MiscOut) are 24-bit totals: a larger value stored
+// would keep only its low bits.
+constexpr int32_t kClubMiscTotalMax = (1 << 24) - 1;
 
 // A ground's stands: 0 and 1 the ends, 2 and 3 the sides.
 constexpr int kStands = 4;

@@ -296,6 +296,10 @@ void MakePlayerEnd(int16_t n, int32_t i, bool full) {
     SetPlayerAbilityStats(n, ChoosePlayerAbilityStats(n));
     SetPlayerAbilityCurve(n,
                           ChoosePlayerAbilityCurve(n, Word(i, kPfQuality), Word(i, kPfInternationalLevel)));
+    // A manager without a league club is as well known as he is able: read before his curve is chosen,
+    // his reputation would be that of the record's last occupant.
+    if (n > kHumanManagerRecords && GetPlayerPositionOrManager(n) == kKindManager && c >= kClubNumbers)
+        SetPlayerRep(n, GetPlayerAbilityCurve(n) / 12);
 }
 
 void ClearLoansAndInjuries() {

@@ -210,6 +210,14 @@ bool SellerAtFloor(int16_t player) {
            CountAvailablePlayers(owner) <= kSquadFloor;
 }
 
+// A computer club lets no bid take its last goalkeeper, whatever was bid while it had more.
+bool LastGoalkeeper(int16_t player) {
+    const int32_t club = GetPlayerClub(player);
+    return club >= 0 && club < kClubNumbers && GetPlayerPosition(player) == 0 &&
+           GetClubControl(static_cast<int16_t>(club)) == 0 &&
+           CountClubGoalkeepers(static_cast<int16_t>(club)) <= 1;
+}
+
 // The move the player has accepted. False when it must wait for another day, the bids as they are.
 bool CarryOutMove(int16_t player, const BestBid& bid) {
     const auto oldClub = static_cast<int16_t>(GetPlayerClub(player));
@@ -278,6 +286,7 @@ void ResolvePendingBids() {
         }
         const BestBid best = ChooseBestBid(player);
         if (best.club < 0 || (best.price != kLoanBidPrice && SellerAtFloor(player)) ||
+            LastGoalkeeper(player) ||
             (GetPlayerClub(player) < kClubNumbers && PlayerTurnsDown(player, best))) {
             ClearAllBidsForPlayer(player);
             continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "database/attributes.h"
 #include "database/club.h"
@@ -11,6 +12,7 @@
 #include "season/bids.h"
 #include "season/calendar.h"
 #include "season/finance.h"
+#include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/transfermarket.h"
 #include "season/transfers.h"
@@ -82,11 +84,13 @@ int16_t AgedRating(int16_t player) {
     return static_cast<int16_t>(rating);
 }
 
-// The available players of a club, counted once in a search when first needed (a search moves
-// nobody). Only the few clubs of the candidates that come that far are counted.
+// The available players and the goalkeepers of a club, each counted once in a search when first
+// needed (a search moves nobody). Only the few clubs of the candidates that come that far are counted.
 struct SquadCounts {
     std::array<int16_t, kClubNumbers> counts{};
     std::array<bool, kClubNumbers> counted{};
+    std::array<int16_t, kClubNumbers> keepers{};
+    std::array<bool, kClubNumbers> keepersCounted{};
     int16_t Of(int32_t club) {
         const auto c = static_cast<size_t>(club);
         if (!counted[c]) {
@@ -95,6 +99,45 @@ struct SquadCounts {
         }
         return counts[c];
     }
+    int16_t KeepersOf(int32_t club) {
+        const auto c = static_cast<size_t>(club);
+        if (!keepersCounted[c]) {
+            keepers[c] = CountClubGoalkeepers(static_cast<int16_t>(club));
+            keepersCounted[c] = true;
+        }
+        return keepers[c];
+    }
+};
+
+// What one search reads again and again and no step of it changes: the clubs' standings as sellers, and
+// how many slots of the other clubs name each player.
+struct SearchFacts {
+    explicit SearchFacts(int16_t buyer) : buyer(buyer), buyerStanding(GetClubStanding(buyer, false)) {
+        rivalBids.assign(static_cast<size_t>(std::max<int32_t>(FullPlayerCount, 0)), 0);
+        for (int16_t other = 0; other < kClubNumbers; ++other) {
+            if (other == buyer) continue;
+            for (BidGetter bid : kBidPlayers) {
+                const int32_t named = bid(other);
+                if (named >= 0 && named < FullPlayerCount) ++rivalBids[static_cast<size_t>(named)];
+            }
+        }
+    }
+    bool ReleaseApplies(int16_t player, int32_t seller) {
+        if (seller < 0 || seller >= kClubNumbers || !GetPlayerBRClause(player)) return false;
+        if (!ranksKnown) {
+            ranks = LeagueTableRanks();
+            ranksKnown = true;
+        }
+        const auto c = static_cast<size_t>(seller);
+        return buyerStanding < ClubStandingAtRank(static_cast<int16_t>(seller), ranks[c], true);
+    }
+    int32_t RivalBids(int16_t player) const { return rivalBids[static_cast<size_t>(player)]; }
+
+    int16_t buyer;
+    int32_t buyerStanding;
+    std::array<int16_t, kLeagueRankClubs> ranks{};
+    bool ranksKnown = false;
+    std::vector<int32_t> rivalBids;
 };
 
 } // namespace
@@ -129,6 +172,7 @@ int16_t SearchTransferTarget(int32_t minimum, int16_t club, int16_t scope, int16
     }
     const int32_t division = GetClubDivision(club);
     SquadCounts squads;
+    SearchFacts facts(club);
     int16_t best = -1;
     int16_t bestRating = 0;
     for (int32_t p = kFirstTarget; p < FullPlayerCount; p += GameRandom() % step + 1) {
@@ -138,8 +182,7 @@ int16_t SearchTransferTarget(int32_t minimum, int16_t club, int16_t scope, int16
             GetPlayerTarrowby(player) || GetPlayerCareerApps(player) == 0)
             continue;
         if (pc == kFreeAgent && (division != 0 || GameRandom() % 100 != 0)) continue;
-        if (GetPlayerSaleStatus(player) && !ReleaseClauseApplies(player, club, static_cast<int16_t>(pc)))
-            continue;
+        if (GetPlayerSaleStatus(player) && !facts.ReleaseApplies(player, pc)) continue;
         const bool onLoan = GetPlayerOnLoan(player);
         if ((pc == club && !onLoan) || (onLoan && GetPlayerLoanClub(player) == club)) continue;
         if (pc < kClubNumbers) {
@@ -158,14 +201,22 @@ int16_t SearchTransferTarget(int32_t minimum, int16_t club, int16_t scope, int16
             const int32_t side = GetPlayerSide(player);
             if (side != WantedSide && side != 3) continue;
         }
+        // A club that wants a goalkeeper looks among goalkeepers only: a league club never puts an
+        // outfield player in goal, so one bought for it would leave the place as empty as before.
+        if (WantedPosition == 0 && GetPlayerPosition(player) != 0) continue;
+        // No test from here on draws or changes anything, so the cheap ones come before the rating.
+        if (facts.RivalBids(player) >= kMostRivalBids) continue;
+        if (minimum == 0 && IsShirtOfFirstEleven(GetPlayerShirt(player))) continue;
+        if (ClubBidsForPlayer(club, player)) continue;
         const int16_t rating = AgedRating(player);
         if (rating < minimum || rating > cap) continue;
-        if (CountClubBidsForPlayer(club, player) >= kMostRivalBids) continue;
-        if (minimum == 0 && IsShirtOfFirstEleven(GetPlayerShirt(player))) continue;
         if (GetPlayerValue(player) > maxValue && !loanListed) continue;
         // Counted afresh: a club never sells below the floor of a squad.
         if (pc < kClubNumbers && squads.Of(pc) <= kShortSquad) continue;
-        if (ClubBidsForPlayer(club, player)) continue;
+        // Nor does a computer club let its last goalkeeper go.
+        if (pc < kClubNumbers && GetPlayerPosition(player) == 0 &&
+            GetClubControl(static_cast<int16_t>(pc)) == 0 && squads.KeepersOf(pc) <= 1)
+            continue;
         if (rating > bestRating) {
             bestRating = rating;
             best = player;
@@ -278,8 +329,9 @@ void ClubBuyPlayers(int16_t club) {
 
     int32_t threshold = 0;
     if (AvailableCount < kShortSquad) {
+        // A club short of players takes anyone who can fill a gap, a goalkeeper first while it has none.
         NeedFlag = 1;
-        WantedPosition = 5;
+        WantedPosition = CountClubGoalkeepers(club) == 0 ? 0 : 5;
         WantedSide = 0;
     } else {
         threshold = FindClubNeed(club);

@@ -191,7 +191,8 @@ void CheckClubHarmony(int16_t club) {
     const int16_t lowest = LowestOutlook();
     if (GetClubControl(club) != 0) return;
     const int16_t troublemaker = Outlook(lowest) < Outlook(b) ? lowest : b;
-    if (GetPlayerTxList(troublemaker)) return;
+    // A borrowed reserve is not the club's to list: the list refuses him, and news of it would mislead.
+    if (GetPlayerTxList(troublemaker) || GetPlayerWage(troublemaker) == 0) return;
     SetPlayerTxList(troublemaker, 1);
     SetPlayerSaleStatus(troublemaker, 0);
     const auto ownClub = static_cast<int16_t>(GetPlayerClub(troublemaker));

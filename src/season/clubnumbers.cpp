@@ -3,6 +3,7 @@
 #include "database/dataerror.h"
 #include "database/funcs.h"
 #include "season/calendar.h"
+#include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/friendlies.h"
 #include "season/leaguetable.h"
@@ -144,13 +145,12 @@ void AwardSeasonPrizeMoney() {
                             PrizeBase[static_cast<size_t>(d)] * (100 - 5 * (SeasonCalendar.PoolTax - 15)) /
                             100;
             if (prize <= 0) continue;
-            auto amount = static_cast<int32_t>(prize);
+            const int32_t amount = Saturate32(prize);
             SetNewsParams(club, -1, -1, -1, amount, static_cast<int16_t>(kTextFirstOrdinal + place), -1, -1,
                           -1);
             PostNews(ComposeNews(kNewsPrizeMoney), 2, club, -1);
-            ChangeClubBalance(club, amount);
-            ChangeClubBalance(255, -amount);
-            SetClubMiscIn(club, GetClubMiscIn(club) + amount);
+            PayFromPool(club, amount);
+            AddClubMiscIn(club, amount);
         }
     }
 }

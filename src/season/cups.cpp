@@ -262,9 +262,8 @@ void ArrangeTie(int16_t home, int16_t away, int days, int secondLegDays, int16_t
         ArrangeCupFixture(away, home, static_cast<int16_t>(secondLegDays), round, 1, cup, base16);
 }
 
-// Moves the club's first league fixture of the three days around the target to a later day; returns
-// false when the days hold a competitive fixture of it but no league one, true when one moved or when
-// there was nothing there.
+// Moves the club's first unplayed league fixture of the three days around the target to a later day;
+// Blocked when the days hold a competitive fixture of it but no league one.
 enum class Around { Clear, Moved, Blocked };
 Around ClearAroundDay(int16_t club, int32_t day) {
     bool blocked = false;
@@ -276,6 +275,10 @@ Around ClearAroundDay(int16_t club, int32_t day) {
             blocked = true;
             continue;
         }
+        // A match already played today stays where it is: moved, it would be played a second time.
+        if (GetFixtureHomeGoals(static_cast<int16_t>(i)) != kUnplayedGoals ||
+            GetFixtureAwayGoals(static_cast<int16_t>(i)) != kUnplayedGoals)
+            continue;
         const auto home = static_cast<int16_t>(GetFixtureHome(static_cast<int16_t>(i)));
         const auto away = static_cast<int16_t>(GetFixtureAway(static_cast<int16_t>(i)));
         RescheduleFixture(d, i);

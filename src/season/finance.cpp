@@ -126,16 +126,19 @@ int32_t Saturate32(int64_t value) {
 }
 
 void AddClubMiscIn(int16_t club, int64_t amount) {
-    SetClubMiscIn(club, Saturate32(int64_t{GetClubMiscIn(club)} + amount));
+    SetClubMiscIn(club, static_cast<int32_t>(std::clamp<int64_t>(int64_t{GetClubMiscIn(club)} + amount, 0,
+                                                                 kClubMiscTotalMax)));
 }
 
 void AddClubMiscOut(int16_t club, int64_t amount) {
-    SetClubMiscOut(club, Saturate32(int64_t{GetClubMiscOut(club)} + amount));
+    SetClubMiscOut(club, static_cast<int32_t>(std::clamp<int64_t>(int64_t{GetClubMiscOut(club)} + amount, 0,
+                                                                  kClubMiscTotalMax)));
 }
 
 void PayFromPool(int16_t club, int32_t amount) {
-    ChangeClubBalance(club, amount);
-    ChangeClubBalance(kNoClub, Saturate32(-int64_t{amount}));
+    const int32_t paid = std::max(amount, -INT32_MAX);
+    ChangeClubBalance(club, paid);
+    ChangeClubBalance(kNoClub, -paid);
 }
 
 LeagueMoney CountLeagueMoney() {

@@ -42,9 +42,11 @@ constexpr std::array<int32_t, kFinanceDivisions> SponsorBase = {10000000, 400000
 // An amount worked out in 64 bits, held at the limits of 32.
 int32_t Saturate32(int64_t value);
 // The club receives the amount from the pool (pays it in when negative): the pair of payments every
-// transfer of money between a league club and the world outside is made of.
+// transfer of money between a league club and the world outside is made of. The amount is held within
+// plus and minus INT32_MAX, so that the pool's side is always its exact opposite.
 void PayFromPool(int16_t club, int32_t amount);
-// The season's other income and expenditure of the club grow by the amount, held at their 32 bits.
+// The season's other income and expenditure of the club grow by the amount, held within their fields
+// (0 to kClubMiscTotalMax).
 void AddClubMiscIn(int16_t club, int64_t amount);
 void AddClubMiscOut(int16_t club, int64_t amount);
 // The money of the closed economy: the pool and the balances of the played nation's league clubs.

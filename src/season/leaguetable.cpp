@@ -97,6 +97,21 @@ int16_t GetClubLeagueRank(int16_t club) {
     return kRankOutsideTables;
 }
 
+std::array<int16_t, kLeagueRankClubs> LeagueTableRanks() {
+    std::array<int16_t, kLeagueRankClubs> ranks;
+    ranks.fill(kRankOutsideTables);
+    std::array<bool, 256> seen{};
+    int16_t rank = 0;
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        for (uint8_t entry : TableOrder[static_cast<size_t>(d)]) {
+            if (entry == kNoTableClub) continue;
+            ++rank;
+            if (entry < kLeagueRankClubs && !seen[entry]) ranks[entry] = rank;
+            seen[entry] = true;
+        }
+    return ranks;
+}
+
 void AddLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t awayGoals) {
     const int nation = SeasonCalendar.PlayedNation;
     const int32_t division = GetClubDivision(home);

@@ -28,6 +28,7 @@ constexpr int kTableRowSize = 24;
 constexpr int kLeagueDivisions = 5;
 constexpr uint8_t kNoTableClub = 255;
 constexpr int16_t kRankOutsideTables = 114;
+constexpr size_t kLeagueRankClubs = 250;
 
 using TableRows = std::array<std::array<uint8_t, kTableRowSize>, kTableRows>;
 // Row d: the clubs of division d by club number; kNoTableClub for unused entries.
@@ -57,6 +58,9 @@ void SortLeagueTables();
 // 0 for a club not of the played nation; else its 1-based rank over the tables of divisions 0 .. 4 in
 // turn, or kRankOutsideTables when it is in none.
 int16_t GetClubLeagueRank(int16_t club);
+// Every club's 1-based rank over the tables as GetClubLeagueRank counts it, whatever the club's nation
+// (kRankOutsideTables when in none), in one walk of the tables.
+std::array<int16_t, kLeagueRankClubs> LeagueTableRanks();
 // A played league match into both clubs' standings: the home club's division gives the points for a
 // win, a draw is worth 1 to each.
 void AddLeagueResult(int16_t home, int16_t away, int32_t homeGoals, int32_t awayGoals);

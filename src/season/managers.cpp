@@ -83,7 +83,9 @@ int16_t BestUnattachedManager(int16_t club, int32_t clubPct) {
         if (!IsCandidateRecord(p) || GetPlayerClub(player) != kNoClub) continue;
         if (GetPlayerPositionOrManager(player) != kManagerPosition || GetPlayerWage(player) == club) continue;
         const int32_t pct = Percent(GetPlayerReputation(player));
-        if (pct >= clubPct / 2 && pct <= clubPct && pct > best) {
+        // No ceiling at the club's own standing: every club's reputation drifts down to its crowds while
+        // an unattached manager's never falls, so a ceiling leaves clubs under caretakers for years.
+        if (pct >= clubPct / 2 && pct > best) {
             best = pct;
             choice = player;
         }

@@ -130,9 +130,20 @@ int16_t CountAvailablePlayers(int16_t club) {
         const SquadPlace place = PlaceInSquad(player);
         if (!place.listed) return;
         ++members;
-        if (place.unavailable) ++unavailable;
+        // A player on loan, either way, is not one the club keeps: a borrowed one goes back.
+        if (place.unavailable || GetPlayerOnLoan(player)) ++unavailable;
     });
     return AvailableOf(members, unavailable);
+}
+
+int16_t CountClubGoalkeepers(int16_t club) {
+    int16_t keepers = 0;
+    for (int16_t player = NextPlayerOfClub(club, 0); player >= 0 && player < FullPlayerCount;
+         player = NextPlayerOfClub(club, player + 1)) {
+        const PlayerSquadFields f = GetPlayerSquadFields(player);
+        if (f.position == 0 && f.role != kManagerPosition && f.wage != 0) ++keepers;
+    }
+    return keepers;
 }
 
 int16_t getsquadsize(int16_t club) {

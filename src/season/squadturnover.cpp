@@ -99,6 +99,8 @@ void Retire(int16_t player, const SquadMemberCounts& counts) {
 void EndPlayingDays(int16_t player, int32_t age, int16_t& managers, const SquadMemberCounts& counts) {
     if (GetPlayerTarrowby(player) && !GetPlayerCaretaker(player)) {
         SetPlayerManager(player, 1);
+        // He no longer plays: kept, the player-manager's flag would spare him every review for life.
+        SetPlayerTarrowby(player, 0);
         ++managers;
         const auto club = static_cast<int16_t>(GetPlayerClub(player));
         SetNewsParams(club, -1, player, -1, -1, -1, -1, age + 16, -1);

@@ -141,9 +141,14 @@ int32_t GetClubTransferBudget(int16_t club) {
 }
 
 int32_t GetClubStanding(int16_t club, bool asSeller) {
+    if (IsForeignClub(club)) return ClubStandingAtRank(club, 0, asSeller);
+    return ClubStandingAtRank(club, GetClubLeagueRank(club), asSeller);
+}
+
+int32_t ClubStandingAtRank(int16_t club, int16_t rank, bool asSeller) {
     const int32_t rep = GetClubRep(club);
     if (IsForeignClub(club)) return (asSeller ? 70 : 50) - 2 * rep;
-    return GetClubLeagueRank(club) + (asSeller ? 20 : 0) - rep;
+    return rank + (asSeller ? 20 : 0) - rep;
 }
 
 int32_t GetClubAverageWage(int16_t club) {
@@ -204,7 +209,9 @@ void AssessClubSquad(int16_t club) {
         const bool requests = GetPlayerTxReq(player);
         const bool listed = GetPlayerTxList(player);
         if (requests && !listed) TransferRequester = player;
-        if (GetPlayerOnLoan(player) || GetPlayerWage(player) == 0) {
+        // A player the club has borrowed plays for it; one it has lent out does not.
+        const bool lentOut = GetPlayerOnLoan(player) && GetPlayerClub(player) != club;
+        if (lentOut || GetPlayerWage(player) == 0) {
             --AvailableCount;
         } else if (!listed) {
             const int group = GroupOf(GetPlayerPosition(player));

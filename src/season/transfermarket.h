@@ -46,6 +46,8 @@ int32_t GetClubFirstElevenRating(int16_t club);
 // How a buyer and a seller compare, lower meaning bigger: for a club of another nation 50 - 2 x Rep as
 // buyer and 70 - 2 x Rep as seller, else its rank through all divisions less Rep, 20 more as seller.
 int32_t GetClubStanding(int16_t club, bool asSeller);
+// The same with the club's rank through the tables given (read only for a club of the played nation).
+int32_t ClubStandingAtRank(int16_t club, int16_t rank, bool asSeller);
 
 // The text of the player's position word in the news ("goalkeeper", "defender", "midfielder",
 // "forward"); -1 for a manager who does not play.

@@ -189,6 +189,18 @@ TEST_F(CreationTest, ClubsGiveTrainingNationalityAndMoney) {
     }
 }
 
+// A manager without a club is known by what he can do, his own Ability Curve / 12; the human managers'
+// records 0 to 3 and the no-manager record 4 are left as the rule finds them.
+TEST_F(CreationTest, AnUnattachedManagersReputationComesFromHisOwnCurve) {
+    std::vector<PlayerFileRow> rows(5, {.quality = 60, .kind = 13, .team = 255});
+    rows.push_back({.quality = 60, .kind = 13, .team = 255});
+    rows.push_back({.quality = 20, .kind = 13, .team = 255});
+    Create(rows);
+    EXPECT_EQ(GetPlayerReputation(5), 150 / 12);
+    EXPECT_EQ(GetPlayerReputation(6), 50 / 12);
+    for (int16_t p = 0; p < 5; ++p) EXPECT_EQ(GetPlayerReputation(p), 0) << p;
+}
+
 TEST_F(CreationTest, TheTeamFileTacticIsFoundByTheClubsTeam) {
     Create({});
     EXPECT_EQ(GetTeamFileTactic(4), 4);

@@ -406,8 +406,10 @@ TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAnd
     EXPECT_EQ(DayAdvanceMode, 2);
     EXPECT_FALSE(Drew(draws, "Your side has no captain."));
     EXPECT_FALSE(Drew(draws, "You don't have a full squad"));
-    // The day screen opens on the preview of his match: the date and both clubs, before the results.
-    RunScript("wait 30\n" + Click(590, 456), [] { DoDayScreen(); });
+    // The day screen opens on the preview of his match: the date and both clubs, before the results. In
+    // this game one of his players is injured in the match: its news box is clicked away, then the results.
+    RunScript("wait 30\n" + Click(590, 456) + "wait 40\n" + Click(320, 240) + "wait 30\n" + Click(590, 456),
+              [] { DoDayScreen(); });
     // The preview's date ends at (596, 40), right and bottom aligned; the header's stands elsewhere.
     bool date = false;
     for (const DrawTraceEntry& e : TextDraws(draws, DateLine1))

@@ -111,6 +111,34 @@ TEST_F(BuyingTest, AClubInNeedTakesTheBestPlayerAtItsFirstLook) {
     EXPECT_NE(SearchTransferTarget(0, kBuyer, kSearchHome, 0, 100000000, 1000000), candidate_);
 }
 
+// The seller's goalkeepers: the first choice (shirt 1) and the one on the bench.
+std::vector<int16_t> SellersKeepers() {
+    std::vector<int16_t> keepers;
+    for (int16_t p = NextPlayerOfClub(kSeller, 0); p >= 0; p = NextPlayerOfClub(kSeller, p + 1))
+        if (GetPlayerPositionOrManager(p) == 0) keepers.push_back(p);
+    return keepers;
+}
+
+TEST_F(BuyingTest, AGoalkeeperIsSoughtAmongGoalkeepersOnly) {
+    const std::vector<int16_t> keepers = SellersKeepers();
+    ASSERT_EQ(keepers.size(), 2u);
+    // Rated for goal, the better midfielder outscores both keepers even with his Keeping quartered.
+    for (int16_t keeper : keepers)
+        ASSERT_GT(RatePlayerForPosition(candidate_, 0), RatePlayerForPosition(keeper, 0));
+    WantedPosition = 0;
+    NeedFlag = 1;
+    SeedGameRandom(1);
+    EXPECT_EQ(SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000), keepers[0]);
+    // Nor is the keeper of a computer club that has no other one a target.
+    SetPlayerPosition(keepers[1], 5);
+    SeedGameRandom(1);
+    EXPECT_EQ(SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000), -1);
+    // A human manager is asked all the same: the offer is his to refuse.
+    SetClubControl(kSeller, 1);
+    SeedGameRandom(1);
+    EXPECT_EQ(SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000), keepers[0]);
+}
+
 // The seller's bench leaves until 16 are available.
 void LeaveTheSellerSixteen(int16_t candidate) {
     for (int32_t p = 0; p < FullPlayerCount && CountAvailablePlayers(kSeller) > 16; ++p) {
@@ -156,9 +184,15 @@ TEST_F(BuyingTest, APlayerIsPassedOverForRivalBidsOwnBidsValueWageAndTheSellersF
     }
 }
 
-// The buyer short of players (fewer than 16 available) wants anybody, from its open slots up.
+// The buyer short of players (fewer than 16 available) wants anybody, from its open slots up. It has a
+// goalkeeper of its own, on the smallest wage, so that its budget is all but its balance.
 class ClubBuyPlayersTest : public BuyingTest {
 protected:
+    void SetUp() override {
+        BuyingTest::SetUp();
+        keeper_ = AddFullPlayer({.club = kBuyer, .position = 0, .wage = 1});
+    }
+    int16_t keeper_ = -1;
     void Buy() {
         SquadManager = FindClubManager(kBuyer);
         BuildSquadList(kBuyer);
@@ -175,6 +209,22 @@ TEST_F(ClubBuyPlayersTest, AShortClubBidsForTheBestPlayerAndStartsHisAnswer) {
     const int16_t entry = FindBidInfo(candidate_);
     ASSERT_GE(entry, 0);
     EXPECT_GE(GetBidInfoDays(entry), 1);
+}
+
+TEST_F(ClubBuyPlayersTest, AShortClubWithoutAGoalkeeperBidsForOneFirst) {
+    SetPlayerClub(keeper_, 255);
+    Buy();
+    EXPECT_FALSE(ClubBidsForPlayer(kBuyer, candidate_));
+    const int16_t bench = SellersKeepers()[1];
+    EXPECT_EQ(GetClubBidG(kBuyer), bench);
+    EXPECT_GE(FindBidInfo(bench), 0);
+    // A reserve taken on for a match is nobody's goalkeeper.
+    ClearClubBids(kBuyer);
+    ClearAllBidInfo();
+    SetPlayerClub(keeper_, kBuyer);
+    SetPlayerWage(keeper_, 0);
+    Buy();
+    EXPECT_EQ(GetClubBidG(kBuyer), bench);
 }
 
 TEST_F(ClubBuyPlayersTest, ASecondClubsBidJoinsThePlayersEntry) {

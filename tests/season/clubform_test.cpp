@@ -355,6 +355,15 @@ TEST_F(HarmonyTest, ADividedSquadUpsetsThePlayersAndTheBoardListsATroublemaker) 
     }
     EXPECT_EQ(listed, 1);
 
+    // A reserve borrowed for the match (Wage 0) is nobody the board can list: he is left as he was.
+    SetPlayerTxList(lowest, 0);
+    SetPlayerWage(lowest, 0);
+    SetPlayerSaleStatus(lowest, 1);
+    Check();
+    for (int16_t p : squad_) EXPECT_EQ(GetPlayerTxList(p), 0);
+    EXPECT_EQ(GetPlayerSaleStatus(lowest), 1);
+    SetPlayerWage(lowest, 1);
+
     // A human manager's board lists nobody.
     SetPlayerTxList(lowest, 0);
     SetClubControl(0, 1);

@@ -565,6 +565,19 @@ TEST_F(CupTest, ATiesDayIsClearedForBothClubs) {
         ArrangeCupFixture(1, 2, 10, 3, 0, 0, 0);
         EXPECT_EQ(Fixtures(false), c.after);
     }
+    // A league match already played on a day beside the tie stays where it is, with its result, and the
+    // other club's unplayed one moves: nothing is played twice.
+    FixtureTable.fill(EmptyFixtureRecord());
+    Played(129, 0, 1, 5, 2, 1);
+    InsertFixture(131, 0, 6, 2, 0);
+    ArrangeCupFixture(1, 2, 10, 3, 0, 0, 0);
+    EXPECT_EQ(Fixtures(false),
+              (std::vector<Fixture>{{129, 0, 1, 5, 0}, {130, cup, 1, 2, 0}, {298, 0, 6, 2, 0}}));
+    const int16_t kept = IndexOf(129, 0, 1);
+    ASSERT_GE(kept, 0);
+    EXPECT_EQ(GetFixtureHomeGoals(kept), 2);
+    EXPECT_EQ(GetFixtureAwayGoals(kept), 1);
+
     // A human club's league match moved is news for the home club.
     FixtureTable.fill(EmptyFixtureRecord());
     SetClubControl(1, 1);

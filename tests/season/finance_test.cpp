@@ -107,6 +107,33 @@ TEST_F(FinanceTest, TheLeagueMoneyIsThePoolAndTheLeagueClubsBalances) {
     EXPECT_EQ(Total(), 705);
 }
 
+// The season's 24-bit totals are held at their fields' ends rather than keeping only their low bits, and
+// the most a club can be asked to pay the pool comes back to it whole: no money is made or lost.
+TEST_F(FinanceTest, TotalsHoldAtTheirFieldsAndThePoolPairStaysExact) {
+    AddClub(0, {.division = 0, .balance = 0});
+    const struct {
+        int32_t start;
+        int64_t added;
+        int32_t after;
+    } cases[] = {{kClubMiscTotalMax - 10, 5, kClubMiscTotalMax - 5},
+                 {kClubMiscTotalMax - 10, 11, kClubMiscTotalMax},
+                 {kClubMiscTotalMax, int64_t{INT32_MAX} * 4, kClubMiscTotalMax},
+                 {100, -150, 0}};
+    for (const auto& c : cases) {
+        SetClubMiscIn(0, c.start);
+        SetClubMiscOut(0, c.start);
+        AddClubMiscIn(0, c.added);
+        AddClubMiscOut(0, c.added);
+        EXPECT_EQ(GetClubMiscIn(0), c.after) << c.start << " + " << c.added;
+        EXPECT_EQ(GetClubMiscOut(0), c.after) << c.start << " + " << c.added;
+    }
+    MoneyPool = 0;
+    const int64_t before = Total();
+    PayFromPool(0, INT32_MIN);
+    PayFromPool(0, INT32_MAX);
+    EXPECT_EQ(Total(), before);
+}
+
 // The pool's level chooses: a windfall above 500,000,000, a collection from the rich computer clubs
 // below 250,000,000, else nothing.
 TEST_F(FinanceTest, MondaysBalanceThePool) {

@@ -256,6 +256,18 @@ TEST_F(ManagersTest, AClubNeverRehiresTheManagerItReleased) {
     EXPECT_NE(other, best);
 }
 
+// An unattached manager better known than the club is no less welcome: clubs' standing drifts down with
+// their crowds while his does not, and a ceiling would leave them under caretakers for years.
+TEST_F(ManagersTest, AnUnattachedManagerAboveTheClubsStandingIsTakenToo) {
+    AddClub(3, {.rep = 20}); // 31 percent
+    Manager(kNoClub, 10);    // 15 percent: half the club's
+    const int16_t famous = Manager(kNoClub, 50);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SeedGameRandom(seed);
+        EXPECT_EQ(FindNewManager(3), famous);
+    }
+}
+
 // A poached manager comes from a smaller club lower in the league; his wage never rules him out.
 TEST_F(ManagersTest, AManagerIsPoachedFromASmallerClubBelow) {
     AddClub(3, {.rep = 40});

@@ -232,6 +232,31 @@ TEST_F(PendingBidsTest, AHumanManagersAcceptedBidWaitsForHisContractOffer) {
     EXPECT_EQ(HumanOfferSlots[1][1], -1);
 }
 
+TEST_F(PendingBidsTest, AComputerClubLetsNoBidTakeItsLastGoalkeeper) {
+    constexpr int16_t kSeller = 4; // a computer club well above the floor of a squad
+    AddClub(kSeller, {.rep = 20, .balance = 50000000});
+    NewsFilter[0] = 1; // human manager 1 reads the news of his whole division, so the moves are seen
+    for (int k = 0; k < 20; ++k) Player(kSeller);
+    const int16_t keeper = Player(kSeller);
+    SetPlayerPosition(keeper, 0);
+    SetClubBidG(kLow, keeper, 100);
+    const int16_t slot = Due(keeper);
+    ResolvePendingBids();
+    EXPECT_EQ(GetPlayerClub(keeper), kSeller);
+    EXPECT_EQ(GetBidInfoPlayer(slot), kFreeSlot);
+    EXPECT_FALSE(ClubBidsForPlayer(kLow, keeper));
+    EXPECT_EQ(Count(0) + Count(144), 0);
+
+    // With a second goalkeeper he may go: he signs or fails to agree terms.
+    const int16_t second = Player(kSeller);
+    SetPlayerPosition(second, 0);
+    SetClubBidG(kLow, keeper, 100);
+    Due(keeper);
+    ResolvePendingBids();
+    EXPECT_EQ(FindBidInfo(keeper), -1);
+    EXPECT_EQ(Count(0) + Count(144), 1) << ::testing::PrintToString(boxes_.Texts());
+}
+
 TEST_F(PendingBidsTest, APlayerWithoutAClubAcceptsWithoutWeighingTheMove) {
     // Greed and Reputation that would turn any club down.
     const int16_t p = AddFullPlayer({.club = 255, .morale = 60, .reputation = 63});

@@ -125,10 +125,11 @@ TEST_F(SquadListTest, LentPlayersJoinTheClubsOwnInNumberOrder) {
     BuildSquadList(1);
     const std::vector<int16_t> expected{lentFirst, own, lentMiddle, ownExtra};
     EXPECT_EQ(Listed(), expected);
-    EXPECT_EQ(CountAvailablePlayers(1), getsquadsize(1));
     EXPECT_EQ(getsquadsize(1), 4);
-    SetPlayerInjFlag(lentMiddle, 1);
-    EXPECT_EQ(CountAvailablePlayers(1), 3);
+    // The players the club keeps: not the two it has lent out.
+    EXPECT_EQ(CountAvailablePlayers(1), 2);
+    SetPlayerInjFlag(own, 1);
+    EXPECT_EQ(CountAvailablePlayers(1), 1);
     BuildSquadList(3);
     EXPECT_EQ(Listed(), std::vector<int16_t>{elsewhere});
 }

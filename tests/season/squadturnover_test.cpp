@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "season/bids.h"
 #include "season/reserves.h"
+#include "season/squadlist.h"
 #include "season/valuation.h"
 #include "support/database.h"
 
@@ -123,6 +124,23 @@ TEST_F(SquadTurnoverTest, APlayerPastHisDaysManagesWhileManagersAreFew) {
         EXPECT_EQ(GetPlayerManager(p), c.manages ? 1 : 0) << c.managers << " " << int(c.intelligence);
         EXPECT_EQ(GetPlayerClub(p), c.manages ? kFree : kReservePoolClub) << c.managers;
     }
+}
+
+// A player-manager past his playing days hangs up his boots and manages on at his club as a manager who
+// no longer plays, so the weekly reviews reach him; the next turn treats him as a manager.
+TEST_F(SquadTurnoverTest, APlayerManagerWhoHangsUpHisBootsManagesOnWithoutPlaying) {
+    ManyManagers();
+    const int16_t p = AddFullPlayer({.club = 1, .age = 14, .contract = 0});
+    SetPlayerTarrowby(p, 1);
+    SetPlayerFileId(p, 0xFFFF);
+    EndOfSeasonSquads();
+    EXPECT_EQ(GetPlayerManager(p), 1);
+    EXPECT_EQ(GetPlayerTarrowby(p), 0);
+    EXPECT_EQ(GetPlayerClub(p), 1);
+    EXPECT_EQ(FindClubManager(1), p);
+    EndOfSeasonSquads();
+    EXPECT_EQ(GetPlayerApps(p), 16 + 1 % 32) << "a manager's countdown, not a player's appearances";
+    EXPECT_EQ(GetPlayerClub(p), 1);
 }
 
 TEST_F(SquadTurnoverTest, ManagersRetireAfter62AndTheSpecialRecordsStay) {

@@ -185,17 +185,22 @@ TEST_F(MarketTest, TheAssessmentCountsWhoIsAvailableAndFindsTheSurplus) {
     SetPlayerSuspension(suspended, 2);
     const int16_t away = Player(9);
     SetPlayerIntDuty(away, 1);
-    const int16_t lent = Player(9);
+    const int16_t borrowed = Player(9);
+    SetPlayerLoanFlag(borrowed, 1);
+    SetPlayerInjFlag(borrowed, 1); // he plays for the club: counted once, for his injury
+    // One the club has lent out, in its squad by his loan record.
+    const int16_t lent = AddFullPlayer({.club = kForeign, .position = 9});
     SetPlayerLoanFlag(lent, 1);
-    SetPlayerInjFlag(lent, 1); // counted twice: on loan and injured
+    SetLoanPlayer(0, lent);
+    SetLoanClub(0, 0);
 
     BuildSquadList(0);
     AssessClubSquad(0);
     EXPECT_EQ(TransferRequester, requester) << "the last who asked and is not listed";
-    // 23 entries, less the reserve, the loan (twice: he is injured too), the injured, the suspended,
-    // the one away and the three who asked to go.
-    EXPECT_EQ(SquadCount, 23);
-    EXPECT_EQ(AvailableCount, 23 - 9);
+    // 24 entries, less the reserve, the one lent out, the two injured, the suspended, the one away and
+    // the three who asked to go.
+    EXPECT_EQ(SquadCount, 24);
+    EXPECT_EQ(AvailableCount, 24 - 9);
     EXPECT_EQ(WeakestSurplus, weakDefender);
 }
 
