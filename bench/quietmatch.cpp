@@ -18,11 +18,15 @@
 
 namespace {
 
-void BM_QuietMatch(benchmark::State& state) {
-    // The periods call Poll, which wants the main window.
+// The periods call Poll, which wants the main window: brought up once for every benchmark of the run.
+void MainWindowUp() {
     static bool windowUp = false;
     if (!windowUp) WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
     windowUp = true;
+}
+
+void BM_QuietMatch(benchmark::State& state) {
+    MainWindowUp();
     ResetDatabaseState();
     // The match is built with the standard tactics of the data set.
     const StandardTacticsScope tactics;
@@ -35,7 +39,8 @@ void BM_QuietMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_QuietMatch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The step's end alone, in each form the processor runs (0 four, 1 eight, 2 sixteen players at a time),
+// The step's end alone, in each form the processor runs (0 the records one by one, 1 four, 2 eight,
+// 3 sixteen players at a time),
 // on the records a played match leaves: the ball moved every other step, as it is about so often.
 void BM_RunningWorkThenTiredness(benchmark::State& state) {
     const auto kernel = static_cast<RunningKernel>(state.range(0));
@@ -43,9 +48,7 @@ void BM_RunningWorkThenTiredness(benchmark::State& state) {
         state.SkipWithError("this processor lacks the form");
         return;
     }
-    static bool windowUp = false;
-    if (!windowUp) WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
-    windowUp = true;
+    MainWindowUp();
     ResetDatabaseState();
     const StandardTacticsScope tactics;
     const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
@@ -69,6 +72,7 @@ BENCHMARK(BM_RunningWorkThenTiredness)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kNanosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/random.h"
+#include "predict/bytelanes.h"
 #include "predict/matchops.h"
 #include "predict/quietattack.h"
 #include "predict/quietreferee.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kPlayOn = 10;
 constexpr int kMaxAdvance = 3;
-// The roles of each line: the lowest and the highest.
-constexpr std::array<std::array<int, 2>, 6> kLineRoles = {{{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}}};
 
 int EntryOf(int side, int slot) {
     const int entry = SimSkill(side, slot, PP::LineUpSlot);
@@ -36,64 +35,21 @@ bool RoleInLine(int role, int line) {
     return role >= roles[0] && role <= roles[1];
 }
 
-namespace line_detail {
-// By line, each lane the lowest role of the line less one, then the highest plus one, as signed bytes.
-alignas(16) inline constexpr std::array<std::array<std::array<int8_t, 16>, 2>, 6> kBounds = [] {
-    std::array<std::array<std::array<int8_t, 16>, 2>, 6> b{};
-    for (size_t line = 0; line < b.size(); ++line) {
-        b[line][0].fill(static_cast<int8_t>(kLineRoles[line][0] - 1));
-        b[line][1].fill(static_cast<int8_t>(kLineRoles[line][1] + 1));
-    }
-    return b;
-}();
-} // namespace line_detail
-
 // The players of the line meet the ball; the others stand at the depth of their places. Who is of
 // the line changes from phase to phase, so it is worked out with selects rather than branches. The
 // men of the line as bits by their index in the roster.
 [[gnu::always_inline]] inline uint32_t PlaceLineMembers(const SideRoster& roster, int side, int line) {
     auto& players = PredictPlayers[static_cast<size_t>(side & 1)];
     const int placed = roster.placed;
-    const int ballY = BallY;
     alignas(16) std::array<int16_t, kSlotsPerSide> ys;
-#if defined(__SSE2__)
-    // Who of each place is of the line and where he stands, all sixteen places at once. Compared as
-    // signed bytes: a role byte of 128 or more is below every line as it is above them as a word.
-    const auto& bounds = line_detail::kBounds[static_cast<size_t>(line)];
-    const __m128i roleBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.roles.data()));
-    const __m128i below = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[0].data()));
-    const __m128i above = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[1].data()));
-    const __m128i in = _mm_and_si128(_mm_cmpgt_epi8(roleBytes, below), _mm_cmpgt_epi8(above, roleBytes));
-    const auto inLine = static_cast<uint32_t>(_mm_movemask_epi8(in));
-    const __m128i ball = _mm_set1_epi16(static_cast<int16_t>(ballY));
-    const auto half = [&](__m128i in16, size_t first) __attribute__((always_inline)) {
-        const __m128i depths =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.depths.data() + first));
-        _mm_store_si128(reinterpret_cast<__m128i*>(ys.data() + first),
-                        _mm_or_si128(_mm_and_si128(in16, ball), _mm_andnot_si128(in16, depths)));
-    };
-    half(_mm_unpacklo_epi8(in, in), 0);
-    half(_mm_unpackhi_epi8(in, in), 8);
-#else
-    const auto& roles = kLineRoles[static_cast<size_t>(line)];
-    const auto lowRole = static_cast<unsigned>(roles[0]);
-    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
-    uint32_t inLine = 0;
-    for (int k = 0; k < placed; ++k) {
-        const auto at = static_cast<size_t>(k);
-        const uint32_t in = static_cast<unsigned>(roster.roles[at]) - lowRole <= roleSpan ? 1u : 0u;
-        inLine |= in << k;
-        const int depth = roster.depths[at];
-        ys[at] = static_cast<int16_t>(depth + ((ballY - depth) & -static_cast<int>(in)));
-    }
-#endif
+    const uint32_t inLine = LineMembers(roster, line, BallY, ys);
     // PosY has no lanes and no weight: Set is one store.
 #pragma GCC unroll 4
     for (int k = 0; k < placed; ++k) {
         const auto at = static_cast<size_t>(k);
         players[static_cast<size_t>(roster.placedSlots[at])].Set(PP::PosY, ys[at]);
     }
-    return inLine & ((1u << placed) - 1u);
+    return inLine;
 }
 
 // The line in slot order, for a phase that walks it as a list.
@@ -215,38 +171,6 @@ void QuietAttackPhase(int a, int n, ContestRecord& r) {
     r.ReceptionsLost = static_cast<int16_t>(receptionsLost);
 }
 
-namespace {
-
-// The roster's men (by roster index) whose place has carries to be challenged.
-uint32_t CarrierMembers(const SideRoster& roster, const ContestRecord& r) {
-    const uint32_t placedBits = (1u << roster.placed) - 1u;
-#if defined(__SSE2__)
-    // The places with carries as bits: places 0 .. 7 and 3 .. 10 side by side.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.Carries.data()));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.Carries.data() + 3));
-    const auto bytes = static_cast<uint32_t>(
-        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpgt_epi16(low, zero), _mm_cmpgt_epi16(high, zero))));
-    uint32_t places = (bytes & 0xFFu) | ((bytes >> 8) << 3);
-    // The men of each such place, all sixteen at once.
-    const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.entries.data()));
-    uint32_t members = 0;
-    for (; places != 0; places &= places - 1) {
-        const __m128i place = _mm_set1_epi8(static_cast<char>(std::countr_zero(places)));
-        members |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(entries, place)));
-    }
-    return members & placedBits;
-#else
-    uint32_t members = 0;
-    for (int k = 0; k < roster.placed; ++k)
-        members |= (r.Carries[static_cast<size_t>(roster.entries[static_cast<size_t>(k)])] > 0 ? 1u : 0u)
-                   << k;
-    return members & placedBits;
-#endif
-}
-
-} // namespace
-
 int QuietDefencePhase(int d, int n, ContestRecord& r) {
     const int a = 1 - d;
     // The counts in locals: the records' byte stores could otherwise alias them.
@@ -276,7 +200,7 @@ int QuietDefencePhase(int d, int n, ContestRecord& r) {
     const bool shortHanded = SimSide(d).Get(PS::OnPitch) < kStarters;
 
     // The men who carried, in slot order.
-    for (uint32_t m = CarrierMembers(attackers, r); m != 0; m &= m - 1) {
+    for (uint32_t m = CarrierMembers(attackers, r.Carries); m != 0; m &= m - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(m));
         const int i = attackers.placedSlots[k];
         const int carries = r.Carries[static_cast<size_t>(attackers.entries[k])];

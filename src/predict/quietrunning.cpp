@@ -544,6 +544,7 @@ constexpr RunningKernels kByAvx512 = {RunAndTireBy16<false, true>, RunAndTireBy1
 
 const RunningKernels* KernelsOf(RunningKernel kernel) {
     switch (kernel) {
+        case RunningKernel::Records: return &kByRecords;
 #if defined(__SSE2__)
         case RunningKernel::Sse2: return &kBySse2;
 #endif
@@ -563,14 +564,15 @@ struct KernelInUse {
     RunningKernel kernel;
     const RunningKernels* kernels;
 };
-// Looked at while the globals are made: eight lanes where the processor has them. Sixteen take fewer
+// Looked at while the globals are made: eight lanes where the processor has them, else four, else (a
+// build without them) the records one by one. Sixteen take fewer
 // instructions and less time alone, but a whole match played with them takes longer (measured, about 6%
 // on a processor with both), the 512-bit registers slowing the code around them; they are kept for the
 // tests and the benchmark.
 KernelInUse g_inUse = [] {
     for (const RunningKernel k : {RunningKernel::Avx2, RunningKernel::Sse2})
         if (const RunningKernels* kernels = KernelsOf(k)) return KernelInUse{k, kernels};
-    return KernelInUse{RunningKernel::Sse2, &kByRecords};
+    return KernelInUse{RunningKernel::Records, &kByRecords};
 }();
 
 template <bool kThenTiredness> void RunAndTire(int distance) {

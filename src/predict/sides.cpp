@@ -12,6 +12,7 @@
 #include "menus/gfx_gen.h"
 #include "menus/livematch.h"
 #include "platform/random.h"
+#include "predict/bytelanes.h"
 #include "predict/matchops.h"
 #include "predict/shootout.h"
 #include "season/fixtures.h"
@@ -103,29 +104,6 @@ static_assert([] {
     return true;
 }());
 
-// Every stat of the PlayerInfo as ByteOf gives it, at StatByteAt of the stat.
-constexpr size_t StatByteAt(PlayerStat s) {
-    const auto k = static_cast<size_t>(s);
-    return k < 24 ? k : k + 4;
-}
-void StatBytes(const uint8_t* info, std::array<uint8_t, 32>& bytes) {
-#if defined(__SSE2__)
-    // Saturating the i16 stats to unsigned bytes is ByteOf; the last load overlaps the one before it
-    // so as to stay inside the stats.
-    const auto load = [info](size_t stat) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(info + kPlayerInfoStats + 2 * stat));
-    };
-    static_assert(kPlayerStatCount == 28);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data()), _mm_packus_epi16(load(0), load(8)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data() + 16), _mm_packus_epi16(load(16), load(20)));
-#else
-    for (int k = 0; k < kPlayerStatCount; ++k) {
-        const auto s = static_cast<PlayerStat>(k);
-        bytes[StatByteAt(s)] = static_cast<uint8_t>(ByteOf(InfoStat(info, s)));
-    }
-#endif
-}
-
 // Built in a copy: a copy's fields have no lanes or loads to keep, and the set-up copies them afresh
 // before play.
 void FillPlayer(PredictPlayer& p, int side, int slot, const uint8_t* info) {
@@ -146,10 +124,13 @@ void FillPlayer(PredictPlayer& p, int side, int slot, const uint8_t* info) {
     p.Name = TBX_GetPlayerSurnameString(id);
     p.Set(PP::Filled, 1);
     p.Set(PP::PlayerType, PositionTypeOf(info[kPlayerInfoType]));
+    // Each stat as ByteOf gives it.
     std::array<uint8_t, 32> bytes;
-    StatBytes(info, bytes);
+    static_assert(kStatWords == kPlayerStatCount && StatOffset(PlayerStat::Pace) == kPlayerInfoStats);
+    StatBytes(info + kPlayerInfoStats, bytes);
 #pragma GCC unroll 32
-    for (const ByteStat& b : kByteStats) p.Data[b.field.bits.byte] = bytes[StatByteAt(b.stat)];
+    for (const ByteStat& b : kByteStats)
+        p.Data[b.field.bits.byte] = bytes[StatByteAt(static_cast<int>(b.stat))];
     p.Set(PP::Resilience, ByteOf(InfoStat(info, PlayerStat::Resilience) / 2 + 45));
     p.Set(PP::OldInjury, InfoStat(info, PlayerStat::RecInjury) & 1);
     const bool left = InfoStat(info, PlayerStat::Left) == 1;

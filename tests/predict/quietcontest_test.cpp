@@ -138,7 +138,8 @@ TEST_F(ContestTest, OnlyTheFirstFoulOfAStepIsJudged) {
     EXPECT_EQ(SimPlayer(0, 9).Get(PP::Knocks) + SimPlayer(0, 10).Get(PP::Knocks), 1) << "one man hurt";
 }
 
-// The running work and tiredness in each form of the lanes; a form the processor lacks is skipped.
+// The running work and tiredness in each form, the records walked one by one and the lanes; a form the
+// processor lacks is skipped.
 class RunningTest : public ContestTest, public ::testing::WithParamInterface<RunningKernel> {
 protected:
     void SetUp() override {
@@ -152,12 +153,14 @@ protected:
     }
 
 private:
-    RunningKernel was_ = RunningKernel::Sse2;
+    RunningKernel was_ = RunningKernel::Records;
 };
 INSTANTIATE_TEST_SUITE_P(EachForm, RunningTest,
-                         ::testing::Values(RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512),
+                         ::testing::Values(RunningKernel::Records, RunningKernel::Sse2, RunningKernel::Avx2,
+                                           RunningKernel::Avx512),
                          [](const ::testing::TestParamInfo<RunningKernel>& info) {
                              switch (info.param) {
+                                 case RunningKernel::Records: return "Records";
                                  case RunningKernel::Sse2: return "Sse2";
                                  case RunningKernel::Avx2: return "Avx2";
                                  case RunningKernel::Avx512: return "Avx512";
@@ -165,17 +168,25 @@ INSTANTIATE_TEST_SUITE_P(EachForm, RunningTest,
                              return "Unknown";
                          });
 
-TEST(RunningKernelTest, EightLanesAreUsedWhereTheProcessorHasThemAndOnlyFormsItRunsCanBeForced) {
+// The form in use is the one reported: eight lanes where the processor has them, else four, and the
+// records one by one on a build without any lanes.
+TEST(RunningKernelTest, TheWidestFormWorthUsingIsUsedAndOnlyFormsItRunsCanBeForced) {
     const RunningKernel inUse = RunningKernelInUse();
+    EXPECT_TRUE(RunningKernelRuns(RunningKernel::Records)) << "the walk runs everywhere";
+#if defined(__x86_64__)
     EXPECT_TRUE(RunningKernelRuns(RunningKernel::Sse2)) << "every x86-64 processor has it";
     EXPECT_EQ(inUse, RunningKernelRuns(RunningKernel::Avx2) ? RunningKernel::Avx2 : RunningKernel::Sse2);
+#else
+    EXPECT_EQ(inUse, RunningKernel::Records);
+#endif
     if (RunningKernelRuns(RunningKernel::Avx512)) {
         EXPECT_TRUE(RunningKernelRuns(RunningKernel::Avx2)) << "AVX-512 comes with AVX2";
     }
-    for (const RunningKernel k : {RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512}) {
+    for (const RunningKernel k :
+         {RunningKernel::Records, RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512}) {
         EXPECT_EQ(UseRunningKernel(k), RunningKernelRuns(k));
-        EXPECT_EQ(RunningKernelInUse(), RunningKernelRuns(k) ? k : RunningKernel::Sse2);
-        UseRunningKernel(RunningKernel::Sse2);
+        EXPECT_EQ(RunningKernelInUse(), RunningKernelRuns(k) ? k : RunningKernel::Records);
+        UseRunningKernel(RunningKernel::Records);
     }
     UseRunningKernel(inUse);
 }

@@ -1,13 +1,19 @@
 // Whole quiet matches from match records at their limits, each played to the end under the match
-// rules; and the substitute and the shoot-out of sides short of men, in whole matches.
+// rules; the substitute and the shoot-out of sides short of men, in whole matches; and each form of the
+// step's end in the matches of real clubs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "database/bitfield.h"
 #include "database/handover.h"
+#include "headless/environment.h"
+#include "headless/frontend.h"
+#include "headless/matchbuilder.h"
 #include "matchtest.h"
 #include "menus/gfx_gen.h"
 #include "platform/random.h"
@@ -16,6 +22,8 @@
 #include "predict/quietmatch.h"
 #include "predict/quietrunning.h"
 #include "season/fixtures.h"
+#include "support/database.h"
+#include "support/host.h"
 #include "support/matchchecks.h"
 
 namespace {
@@ -211,8 +219,23 @@ TEST_F(WholeMatchTest, ASideOfSevenFinishesAShootOut) {
 // whole matches, injuries, cards, substitutions and extra time among them.
 int g_loadsOutOfStep = 0;
 int g_stepsChecked = 0;
-// Of every record's bytes after each step, when asked.
+// After each step, when asked: of the records of both sides' players, the sides' own records, the ball,
+// the match flags and where the game generator stands.
 std::vector<uint64_t>* g_stepHashes = nullptr;
+constexpr uint64_t kFnvBasis = 14695981039346656037ull;
+uint64_t Fnv(uint64_t hash, const uint8_t* bytes, size_t count) {
+    for (size_t k = 0; k < count; ++k) hash = (hash ^ bytes[k]) * 1099511628211ull;
+    return hash;
+}
+uint64_t StateOfStep() {
+    uint64_t hash = kFnvBasis;
+    for (const auto& team : PredictPlayers)
+        for (const PredictPlayer& p : team) hash = Fnv(hash, p.Data.data(), p.Data.size());
+    for (const PredictSide& s : PredictSides) hash = Fnv(hash, s.Data.data(), s.Data.size());
+    const std::array<uint32_t, 5> more = {static_cast<uint32_t>(BallX), static_cast<uint32_t>(BallY),
+                                          MatchFlags, MatchFlags2, GameRandomState()};
+    return Fnv(hash, reinterpret_cast<const uint8_t*>(more.data()), sizeof(more));
+}
 void CheckedStep() {
     // As the engine plays its own steps: the rosters, loads and lanes kept, not looked at afresh.
     roster_detail::kept = true;
@@ -226,12 +249,7 @@ void CheckedStep() {
                 if (PlayerLanes.field[k][at] != SimPlayer(side, slot).Get(PP::kLaneFields[k]))
                     ++g_loadsOutOfStep;
         }
-    if (g_stepHashes == nullptr) return;
-    uint64_t hash = 14695981039346656037ull;
-    for (const auto& team : PredictPlayers)
-        for (const PredictPlayer& p : team)
-            for (const uint8_t byte : p.Data) hash = (hash ^ byte) * 1099511628211ull;
-    g_stepHashes->push_back(hash);
+    if (g_stepHashes != nullptr) g_stepHashes->push_back(StateOfStep());
 }
 
 TEST_F(WholeMatchTest, TheCounterLoadsAndLanesFollowEveryStep) {
@@ -248,38 +266,103 @@ TEST_F(WholeMatchTest, TheCounterLoadsAndLanesFollowEveryStep) {
     EXPECT_GE(g_stepsChecked, 40 * 90) << "a step at least each minute";
 }
 
-// Each form of the step's end the processor runs (four, eight or sixteen players at a time) leaves
-// every record byte as the others do after every step of whole matches.
-TEST_F(WholeMatchTest, EveryFormOfTheStepsEndPlaysTheSameMatches) {
-    const RunningKernel was = RunningKernelInUse();
-    int forms = 0;
-    for (int seed = 1; seed <= 12; ++seed) {
-        std::vector<uint64_t> first;
-        for (const RunningKernel k : {RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512}) {
-            if (!UseRunningKernel(k)) continue;
-            if (seed == 1) ++forms;
-            std::vector<uint64_t> hashes;
-            g_stepHashes = &hashes;
-            g_loadsOutOfStep = 0;
-            Restart();
-            FillSides();
-            SeedGameRandom(static_cast<uint32_t>(seed));
-            {
-                const StepScope step(CheckedStep);
-                Play(static_cast<int16_t>(CupCode(0, 0, 2)), 1, 1);
-            }
-            g_stepHashes = nullptr;
-            EXPECT_EQ(g_loadsOutOfStep, 0) << "seed " << seed << " form " << static_cast<int>(k);
-            if (first.empty()) {
-                first = hashes;
-            } else {
-                EXPECT_EQ(hashes, first) << "seed " << seed << " form " << static_cast<int>(k);
-            }
-        }
-        EXPECT_GE(first.size(), 90u) << "seed " << seed << ": a step at least each minute";
+// Each form of the step's end that walks lanes (four, eight or sixteen players at a time) plays the
+// matches of real clubs of both nations as the records walked one by one play them: the same state after
+// every step and the same MatchResult. A form the processor lacks is skipped.
+class RunningFormTest : public ::testing::TestWithParam<RunningKernel> {
+protected:
+    void SetUp() override {
+        if (!RunningKernelRuns(GetParam())) GTEST_SKIP() << "this processor lacks the form";
+        was_ = RunningKernelInUse();
+        ResetHostState();
+        HeadlessStartUp(TB_GAME_DIR);
+        ResetDatabaseState();
+        up_ = true;
     }
-    UseRunningKernel(was);
-    if (forms < 2) GTEST_SKIP() << "this processor runs only the four-player form";
+    void TearDown() override {
+        if (!up_) return;
+        UseRunningKernel(was_);
+        ResetDatabaseState();
+        HeadlessShutDown();
+        ResetHostState();
+    }
+
+private:
+    RunningKernel was_ = RunningKernel::Records;
+    bool up_ = false;
+};
+
+struct FormRow {
+    int8_t nation;
+    int16_t home, away;
+    uint32_t seed; // of the team picks and the match
+    MatchOptions options;
+};
+struct PlayedMatch {
+    std::vector<uint64_t> steps;
+    uint64_t result = 0;
+    int outOfStep = 0;
+};
+PlayedMatch PlayWith(RunningKernel kernel, const FormRow& row) {
+    EXPECT_TRUE(UseRunningKernel(kernel));
+    PlayedMatch m;
+    g_stepHashes = &m.steps;
+    g_loadsOutOfStep = 0;
+    SeedGameRandom(row.seed);
+    {
+        const StepScope step(CheckedStep);
+        PlayBuiltMatch(row.home, row.away, row.options);
+    }
+    g_stepHashes = nullptr;
+    m.outOfStep = g_loadsOutOfStep;
+    m.result = Fnv(kFnvBasis, GetMatchResultSide(0), kMatchResultSize);
+    return m;
 }
+
+TEST_P(RunningFormTest, PlaysTheMatchesOfRealClubsAsTheRecordsWalk) {
+    const MatchOptions cup = {.code = static_cast<int16_t>(CupCode(0, 0, 2)), .extraTime = 1, .penalties = 1};
+    const MatchOptions secondLeg = {.code = static_cast<int16_t>(CupCode(1, 1, 2)),
+                                    .extraTime = 1,
+                                    .penalties = 1,
+                                    .awayGoalsRule = 1,
+                                    .firstLegGoals = {1, 1}};
+    // By nation: the game of each is made once.
+    const FormRow rows[] = {
+        {0, 0, 1, 1, {}}, {0, 5, 17, 2, {}},   {0, 40, 41, 3, cup},      {0, 60, 90, 4, {.bench = 0}},
+        {1, 0, 1, 1, {}}, {1, 20, 30, 7, cup}, {1, 3, 12, 8, secondLeg},
+    };
+    int8_t nation = -1;
+    for (const FormRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "nation " << int{row.nation} << " " << row.home << " v "
+                                        << row.away << " seed " << row.seed);
+        if (row.nation != nation) {
+            nation = row.nation;
+            ResetDatabaseState();
+            HeadlessNewGame(nation, 1);
+            HeadlessStartOfPlay();
+        }
+        const PlayedMatch walk = PlayWith(RunningKernel::Records, row);
+        const PlayedMatch form = PlayWith(GetParam(), row);
+        ASSERT_GE(walk.steps.size(), 90u) << "a step at least each minute";
+        EXPECT_EQ(walk.outOfStep, 0);
+        EXPECT_EQ(form.outOfStep, 0);
+        ASSERT_EQ(form.steps.size(), walk.steps.size());
+        const auto differs = std::mismatch(form.steps.begin(), form.steps.end(), walk.steps.begin());
+        EXPECT_EQ(differs.first - form.steps.begin(), form.steps.end() - form.steps.begin())
+            << "the first step that differs";
+        EXPECT_EQ(form.result, walk.result);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(EachLaneForm, RunningFormTest,
+                         ::testing::Values(RunningKernel::Sse2, RunningKernel::Avx2, RunningKernel::Avx512),
+                         [](const ::testing::TestParamInfo<RunningKernel>& info) {
+                             switch (info.param) {
+                                 case RunningKernel::Records: return "Records";
+                                 case RunningKernel::Sse2: return "Sse2";
+                                 case RunningKernel::Avx2: return "Avx2";
+                                 case RunningKernel::Avx512: return "Avx512";
+                             }
+                             return "Unknown";
+                         });
 
 } // namespace

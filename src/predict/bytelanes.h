@@ -1,0 +1,151 @@
+// Small kernels over a side's sixteen places or a player's stats, each byte or word a lane. Each comes
+// as a plain form, compiled on every build and the reference the tests hold the other to, and an SSE2
+// form where the build has it (every x86-64 build, whose baseline it is); the name without a suffix is
+// the form the build runs.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "predict/matchops.h"
+#include "predict/predict.h"
+
+// The 28 stats of a PlayerInfo (little-endian signed words) as bytes, each clamped to 0 .. 255: stat k at
+// byte k below 24 and at byte k + 4 from there, bytes 24 .. 27 repeating stats 20 .. 23.
+constexpr int kStatWords = 28;
+constexpr size_t StatByteAt(int stat) {
+    return stat < 24 ? static_cast<size_t>(stat) : static_cast<size_t>(stat) + 4;
+}
+inline void StatBytesPlain(const uint8_t* words, std::array<uint8_t, 32>& bytes) {
+    for (size_t b = 0; b < bytes.size(); ++b) {
+        const size_t stat = b < 24 ? b : b - 4;
+        const auto value = static_cast<int16_t>(words[2 * stat] | (words[2 * stat + 1] << 8));
+        bytes[b] = static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+    }
+}
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline void StatBytesSse2(const uint8_t* words, std::array<uint8_t, 32>& bytes) {
+    // Saturating to unsigned bytes is the clamp; the last load overlaps the one before it so as to stay
+    // inside the stats.
+    const auto load = [words](size_t stat) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 2 * stat));
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data()), _mm_packus_epi16(load(0), load(8)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes.data() + 16), _mm_packus_epi16(load(16), load(20)));
+}
+#endif
+[[gnu::always_inline]] inline void StatBytes(const uint8_t* words, std::array<uint8_t, 32>& bytes) {
+#if defined(__SSE2__)
+    StatBytesSse2(words, bytes);
+#else
+    StatBytesPlain(words, bytes);
+#endif
+}
+
+// The roles of each line of the contest (0 nearest the side's own goal .. 5): the lowest and the highest.
+inline constexpr std::array<std::array<int, 2>, 6> kLineRoles = {
+    {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}}};
+
+// Which of the roster's placed men (by roster index, as bits) have a role of the line, and for each of
+// the sixteen places the depth it stands at: the ball's row for a man of the line, the place's own depth
+// for the others. A role byte of 128 or more is of no line.
+inline uint32_t LineMembersPlain(const SideRoster& roster, int line, int ballY,
+                                 std::array<int16_t, kSlotsPerSide>& ys) {
+    const auto& roles = kLineRoles[static_cast<size_t>(line)];
+    const auto lowRole = static_cast<unsigned>(roles[0]);
+    const auto roleSpan = static_cast<unsigned>(roles[1] - roles[0]);
+    uint32_t inLine = 0;
+    for (size_t k = 0; k < kSlotsPerSide; ++k) {
+        const uint32_t in = static_cast<unsigned>(roster.roles[k]) - lowRole <= roleSpan ? 1u : 0u;
+        inLine |= in << k;
+        ys[k] = in != 0 ? static_cast<int16_t>(ballY) : roster.depths[k];
+    }
+    return inLine & ((1u << roster.placed) - 1u);
+}
+#if defined(__SSE2__)
+namespace line_lanes {
+// By line, each lane the lowest role of the line less one, then the highest plus one, as signed bytes.
+alignas(16) inline constexpr std::array<std::array<std::array<int8_t, 16>, 2>, 6> kBounds = [] {
+    std::array<std::array<std::array<int8_t, 16>, 2>, 6> b{};
+    for (size_t line = 0; line < b.size(); ++line) {
+        b[line][0].fill(static_cast<int8_t>(kLineRoles[line][0] - 1));
+        b[line][1].fill(static_cast<int8_t>(kLineRoles[line][1] + 1));
+    }
+    return b;
+}();
+} // namespace line_lanes
+[[gnu::always_inline]] inline uint32_t LineMembersSse2(const SideRoster& roster, int line, int ballY,
+                                                       std::array<int16_t, kSlotsPerSide>& ys) {
+    static_assert(kSlotsPerSide == 16);
+    // Compared as signed bytes: a role byte of 128 or more is below every line as it is above them as a
+    // word.
+    const auto& bounds = line_lanes::kBounds[static_cast<size_t>(line)];
+    const __m128i roleBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.roles.data()));
+    const __m128i below = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[0].data()));
+    const __m128i above = _mm_load_si128(reinterpret_cast<const __m128i*>(bounds[1].data()));
+    const __m128i in = _mm_and_si128(_mm_cmpgt_epi8(roleBytes, below), _mm_cmpgt_epi8(above, roleBytes));
+    const auto inLine = static_cast<uint32_t>(_mm_movemask_epi8(in));
+    const __m128i ball = _mm_set1_epi16(static_cast<int16_t>(ballY));
+    const auto half = [&](__m128i in16, size_t first) __attribute__((always_inline)) {
+        const __m128i depths =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.depths.data() + first));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ys.data() + first),
+                         _mm_or_si128(_mm_and_si128(in16, ball), _mm_andnot_si128(in16, depths)));
+    };
+    half(_mm_unpacklo_epi8(in, in), 0);
+    half(_mm_unpackhi_epi8(in, in), 8);
+    return inLine & ((1u << roster.placed) - 1u);
+}
+#endif
+[[gnu::always_inline]] inline uint32_t LineMembers(const SideRoster& roster, int line, int ballY,
+                                                   std::array<int16_t, kSlotsPerSide>& ys) {
+#if defined(__SSE2__)
+    return LineMembersSse2(roster, line, ballY, ys);
+#else
+    return LineMembersPlain(roster, line, ballY, ys);
+#endif
+}
+
+// The roster's placed men (by roster index, as bits) whose place (their entry) has carries above 0.
+inline uint32_t CarrierMembersPlain(const SideRoster& roster, const std::array<int16_t, kStarters>& carries) {
+    uint32_t members = 0;
+    for (int k = 0; k < roster.placed; ++k) {
+        const auto place = static_cast<unsigned>(roster.entries[static_cast<size_t>(k)]);
+        members |= (place < kStarters && carries[place] > 0 ? 1u : 0u) << k;
+    }
+    return members;
+}
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline uint32_t CarrierMembersSse2(const SideRoster& roster,
+                                                          const std::array<int16_t, kStarters>& carries) {
+    static_assert(kStarters == 11 && kSlotsPerSide == 16);
+    // The places with carries as bits: places 0 .. 7 and 3 .. 10 side by side.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(carries.data()));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(carries.data() + 3));
+    const auto bytes = static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpgt_epi16(low, zero), _mm_cmpgt_epi16(high, zero))));
+    uint32_t places = (bytes & 0xFFu) | ((bytes >> 8) << 3);
+    // The men of each such place, all sixteen at once.
+    const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roster.entries.data()));
+    uint32_t members = 0;
+    for (; places != 0; places &= places - 1) {
+        const __m128i place = _mm_set1_epi8(static_cast<char>(std::countr_zero(places)));
+        members |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(entries, place)));
+    }
+    return members & ((1u << roster.placed) - 1u);
+}
+#endif
+[[gnu::always_inline]] inline uint32_t CarrierMembers(const SideRoster& roster,
+                                                      const std::array<int16_t, kStarters>& carries) {
+#if defined(__SSE2__)
+    return CarrierMembersSse2(roster, carries);
+#else
+    return CarrierMembersPlain(roster, carries);
+#endif
+}
