@@ -45,6 +45,7 @@
 #include "season/fixtures.h"
 #include "season/humanclub.h"
 #include "season/leaguetable.h"
+#include "season/managers.h"
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/fixturetable.h"
@@ -247,6 +248,30 @@ TEST_P(FirstNationScreenTest, TheChoosingManagerTakesTheClubWithHisReputationRai
         }
         EXPECT_EQ(SelectingManager, c.selecting == 4 ? 1 : c.selecting + 1);
         EXPECT_EQ(TBX_GetClubContractClause(club), 1);
+    }
+}
+
+// A new game's Accept steps the choosing manager on (to 2 after the first club), and no other contract
+// steps him: a club's offer or an accepted application (mode 2) is the current manager's, whatever the step
+// says, and his old club goes back to the computer.
+TEST_P(FirstNationScreenTest, AnOfferOrAnAcceptedApplicationMovesTheCurrentManagerAlone) {
+    const int16_t offering = ClubsOf(1)[0];
+    for (const int16_t step : {int16_t(2), int16_t(3), int16_t(4)}) {
+        SCOPED_TRACE(step);
+        for (int16_t m = 1; m <= 4; ++m) TBX_ReleaseHumanClubs(m);
+        CurrentManager = 1;
+        TakeClub();
+        SelectingManager = step;
+        JobOfferClub = offering;
+        JobOfferManager = 1;
+        ContractTermsMode = 2;
+        ClubOnShow = offering;
+        Run(6, "wait 20\nmove 110 420\nwait 10\nclick 110 420\n");
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(TBX_FindHumanClub(1), offering);
+        EXPECT_EQ(TBX_GetClubControl(club), 0);
+        for (int16_t m = 2; m <= 4; ++m) EXPECT_EQ(TBX_FindHumanClub(m), -1) << m;
+        EXPECT_EQ(JobOfferManager, 0);
     }
 }
 

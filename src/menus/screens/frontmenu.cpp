@@ -292,7 +292,8 @@ int16_t AcceptContract(MenuHotspot*) {
     }
     if (ContractTermsMode == 2 && PleaPosted == 0) PostBoardPlea();
     SetBusyPointer(1);
-    if (ContractTermsMode == 1) SelectingManager = CurrentManager;
+    // Only the new game steps through the managers; every other contract is the current manager's.
+    if (ContractTermsMode != 0) SelectingManager = CurrentManager;
     MenuOption = 23;
     TBX_ReleaseHumanClubs(SelectingManager);
     TBX_SetClubControl(ClubOnShow, SelectingManager);
