@@ -16,9 +16,11 @@
 #include "database/club.h"
 #include "database/funcs.h"
 #include "database/player.h"
+#include "database/savegame.h"
 #include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
+#include "host/files.h"
 #include "host/hostcontrol.h"
 #include "menus/exmenu.h"
 #include "menus/gfx_gen.h"
@@ -798,6 +800,52 @@ TEST_P(FirstNationScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHe
             EXPECT_STREQ(e.description.data(), "Old game");
         }
         EXPECT_FALSE(game.Exists("SaveData/save3"));
+    }
+}
+
+// Wherever a save over a game fails, the slot keeps its old game and its old entry, and says so; when
+// nothing fails both are the new ones. Nothing is left beside them.
+TEST_P(FirstNationScreenTest, ASaveFailedAnywhereLeavesTheSlotsGameAndEntryAsTheyWere) {
+    TakeClub();
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const std::string oldSave = game.Read("SaveData/save1"), oldPerm = game.Read("SaveData/perm1");
+    game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}}));
+    SeasonCalendar.SeasonNumber = 1;
+    const std::string failed =
+        "wait 100\nmove 320 240\nwait 10\nclick 320 240\nwait 20\nmove 590 460\nwait 10\nclick "
+        "590 460\n";
+    const struct {
+        const char* name;
+        const char* inTheWay; // a folder where a file must go
+        SaveGameHook hook;
+        bool saved;
+    } cases[] = {
+        {"the new directory cannot be written", "SaveData/index.tmp", nullptr, false},
+        {"the new saved game cannot be written", "SaveData/save1.tmp", nullptr, false},
+        {"the new directory cannot be put in place", nullptr,
+         [](int16_t) { EXPECT_TRUE(HostRemove("SaveData\\index.tmp")); }, false},
+        {"nothing fails", nullptr, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inTheWay) std::filesystem::create_directories(game / c.inTheWay);
+        SetSaveGameHook(c.hook);
+        Run(66, "wait 20\nmove 320 131\nwait 10\nclick 320 131\nwait 20\ntype \"New\"\nwait 2\nkey 28\n" +
+                    (c.saved ? std::string("wait 30\n") : failed));
+        SetSaveGameHook(nullptr);
+        if (c.inTheWay) std::filesystem::remove_all(game / c.inTheWay);
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(Drew(draws, GetText(1632)), !c.saved);
+        EXPECT_EQ(game.Read("SaveData/save1") == oldSave, !c.saved);
+        if (!c.saved) {
+            EXPECT_TRUE(game.Read("SaveData/perm1") == oldPerm);
+        }
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+        EXPECT_EQ(std::string(SaveDirectory[1].description.data()).substr(0, 18),
+                  c.saved ? "Season : 1999/2000" : "Old game");
+        for (const char* left : {"SaveData/index.tmp", "SaveData/save1.tmp", "SaveData/perm1.tmp",
+                                 "SaveData/save1.old", "SaveData/perm1.old"})
+            EXPECT_FALSE(game.Exists(left)) << left;
     }
 }
 
