@@ -50,7 +50,8 @@ constexpr int16_t kNoScreen = -32768;
 int16_t ScreenOnShow();
 // The MenuOption whose set runs now, drawing or waiting; -32768 when none does.
 int16_t ScreenRunning();
-// True once human manager 1 has a club: the screens carry the standard header, not the game-start one.
+// True once human manager 1 has a club: the stand-in screen carries the standard header, not the
+// game-start one.
 bool GameUnderWay();
 
 // ---- Screens ----

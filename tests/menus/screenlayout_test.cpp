@@ -411,6 +411,30 @@ TEST_P(FirstNationScreenTest, TheDoneListOffersTheDaysOrTheGameAndItsEntriesLead
     }
 }
 
+// The screens of a game's start keep the game-start bar while a game is under way: no club screen can be
+// reached from them past a name not given or a contract not settled.
+TEST_P(FirstNationScreenTest, TheNameTheContractAndTheSlotsCarryTheGameStartBar) {
+    TakeClub();
+    const struct {
+        const char* name;
+        int16_t option, mode;
+        std::string leave;
+    } cases[] = {{"the manager's name", 23, 0, Click(590, 456)},
+                 {"a pre-season contract", 6, 3, Click(110, 420)},
+                 {"the load slots", 65, 0, Click(590, 460)},
+                 {"the save slots", 66, 0, Click(590, 460)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContractTermsMode = c.mode;
+        ClubOnShow = club;
+        // The bar, its File column, then away from both.
+        Run(c.option, "wait 20\nmove 320 2\nwait 10\nmove 40 8\nwait 10\nmove 320 300\nwait 10\n" + c.leave);
+        for (int shown : {440, 449, 0}) EXPECT_TRUE(Drew(draws, GetText(int16_t(shown)))) << shown;
+        for (int absent : {745, 746, 89}) EXPECT_FALSE(Drew(draws, GetText(int16_t(absent)))) << absent;
+    }
+    EXPECT_EQ(ContractTermsMode, 0);
+}
+
 TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAndShowsThePreview) {
     TakeClub();
     // The days up to the club's first match as the day screen plays them: the day's matches, then the

@@ -251,8 +251,6 @@ int16_t EscapeDoesNothing() {
     return kMenuStaySkip;
 }
 
-const MenuItem* g_header = PlainHeader;
-
 } // namespace
 
 #define TB_SLOT(s)                                                                                           \
@@ -281,7 +279,7 @@ const MenuItem SaveSlotsScreen[] = {
     TB_SLOT(8),
     TB_SLOT(9),
     {kItemArea, 570, 440, 40, 40, -1, MenuClickHandler(BackMenu)},
-    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemList, 0, 0, 1, 0, GameStartHeader, nullptr},
     {kItemEnd, 320, 452, 0, 0, nullptr, MenuEscapeHandler(EscapeDoesNothing)},
 };
 #undef TB_SLOT
