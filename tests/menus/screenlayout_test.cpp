@@ -411,6 +411,19 @@ TEST_P(FirstNationScreenTest, TheDoneListOffersTheDaysOrTheGameAndItsEntriesLead
     }
 }
 
+// A greyed entry still runs its handler, which says why it refuses.
+TEST_P(FirstNationScreenTest, AGreyedClubDataEntrySaysWhyItIsRefused) {
+    TakeClub();
+    ASSERT_EQ(TBX_CountClubMatchesPlayed(club), 0);
+    // Club Data's list, its first entry "Attendances", the message box, then Squad.
+    Run(3, Click(432, 455) + Click(450, 346) + Click(320, 240) + kSquad);
+    EXPECT_EQ(MenuOption, 7);
+    const std::vector<DrawTraceEntry> entry = TextDraws(draws, GetText(589));
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry[0].textColour, 9);
+    EXPECT_TRUE(Drew(draws, GetText(1105)));
+}
+
 // The screens of a game's start keep the game-start bar while a game is under way: no club screen can be
 // reached from them past a name not given or a contract not settled.
 TEST_P(FirstNationScreenTest, TheNameTheContractAndTheSlotsCarryTheGameStartBar) {
