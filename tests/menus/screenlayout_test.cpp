@@ -312,6 +312,26 @@ TEST_P(FirstNationScreenTest, TheDefaultNameLeavesTheWordAloneAndATypedOneKeepsN
     EXPECT_EQ(MenuOption, 3);
 }
 
+// The field is drawn as the name is, in its font, the old text erased under it; the cursor stands right
+// after the default word, where typing goes on and the Backspaces that take the word away begin.
+TEST_P(FirstNationScreenTest, TheNameIsEditedInItsOwnFontWithTheCursorAfterTheDefault) {
+    TakeClub();
+    // Long enough after the click for the cursor to blink on.
+    Run(23,
+        "wait 20\nmove 320 150\nwait 10\nclick 320 150\nwait 60\nkey 14\nwait 2\ntype \"Sm\"\nwait 2\nkey "
+        "28\nwait 10\nmove 590 456\nwait 10\nclick 590 456\n");
+    std::vector<DrawTraceEntry> field;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.y == 240 && e.x >= 220 && e.x < 420) field.push_back(e);
+    const std::vector<DrawTraceEntry> word = TextDraws(field, "Tarrowby"), cursor = TextDraws(field, "_");
+    ASSERT_FALSE(word.empty()); // as the field opens; the screen draws the name with its spaces
+    ASSERT_FALSE(cursor.empty());
+    for (const DrawTraceEntry& e : field) EXPECT_EQ(e.font, 2) << e.text;
+    EXPECT_EQ(cursor[0].x, word[0].x + word[0].w);
+    EXPECT_TRUE(Drew(field, "S"));
+    EXPECT_STREQ(SurnameTable.data(), "TarrowbSm");
+}
+
 // ---- The Manager's Office ----
 
 int ListRows(const Draws& shown) {

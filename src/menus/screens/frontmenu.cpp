@@ -352,7 +352,12 @@ int16_t NameEntered(int16_t) {
     return kMenuRedraw;
 }
 
+constexpr int16_t kNameFont = 2;
+
 int16_t EditName(MenuHotspot*) {
+    // The field is the name's own: in its font, so that it opens over the name erased whole and the
+    // cursor stands right after the default word, which typing goes on from.
+    SetFont(kNameFont);
     InitTextInput(220, 240, 200, kAlignLeftTop, ManagerTypedName.data(), ManagerTypedName.data(), nullptr,
                   NameEntered);
     return kMenuStaySkip;
