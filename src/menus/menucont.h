@@ -35,7 +35,7 @@ void DoMainMenu();
 void DoMainMenuTurn();
 // The screens shown so far forgotten, as at the start of the front end (the tests' clean start).
 void ForgetScreenHistory();
-// Runs a set from inside an action, leaving MenuOption alone.
+// Runs a set from inside an action, leaving MenuOption alone; it counts as the action's screen.
 void DoSubMenu(const MenuItem* set);
 // The start of play once human manager 1 has named himself: the clubs' staff and squads, then his
 // club's team picked.

@@ -773,6 +773,28 @@ TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturdayOrUntilTheManagerIs
     EXPECT_EQ(SeasonCalendar.DayNo, start + played + 1);
 }
 
+// The results of every day of a week's advance answer to the advance's own number, as the first day's do,
+// whatever screen the day's events have chosen to come next.
+TEST_P(FirstNationScreenTest, EachDaysResultsOfAWeekAnswerToTheAdvance) {
+    TakeClub();
+    const std::vector<int16_t> top = ClubsOf(0);
+    const int32_t today = SeasonCalendar.DayNo;
+    // Two days of other clubs' friendlies; the manager's own match on the third stops the advance there.
+    LayFixtures({{today, kCompFriendly, top[2], top[3], 15, 15},
+                 {today + 1, kCompFriendly, top[4], top[5], 15, 15},
+                 {today + 2, kCompFriendly, club, top[1], 15, 15}});
+    DayAdvanceMode = 1;
+    MenuOption = 62;
+    // The advance, then the Office it leads to (left by Squad), where its last day's step has run.
+    const std::string leave = "screen 62 100000\nwait 20\nmove 590 456\nwait 10\nclick 590 456\nwait 30\n";
+    RunScript(leave + leave + "screen 3 100000\n" + kSquad, [] {
+        DoMainMenuTurn();
+        DoMainMenuTurn();
+    });
+    EXPECT_EQ(SeasonCalendar.DayNo, today + 2);
+    EXPECT_EQ(MenuOption, 7);
+}
+
 // ---- The saved-game slots ----
 
 std::string DirectoryBytes(const std::vector<std::pair<std::string, std::string>>& used) {
