@@ -490,7 +490,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/square.gfx 47aedd7802347385"
     "data/generated/hdcommon/menugfx/squares.gfx 7c10f85a43d2fb18"
     "data/generated/hdcommon/menugfx/squares2.gfx f44835acf33906d6"
-    "data/generated/hdcommon/menugfx/tabline.gfx 4025180146b84fd1"
+    "data/generated/hdcommon/menugfx/tabline.gfx 814d6a292a6e8fd1"
     "data/generated/hdcommon/menugfx/tbo5.bck e84642c5fceba281"
     "data/generated/hdcommon/menugfx/teamsht.bck e84642c5fceba281"
     "data/generated/hdcommon/menugfx/title.bck 6e681a0401996e6d"

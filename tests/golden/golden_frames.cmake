@@ -20,7 +20,7 @@ set(TB_GOLDEN_FRAMES
     "competitions comp-slots 04de0881455ee5cf"
     "competitions comp-office 5df96dd31c860de6"
     "competitions club-fixtures 2d828aa8a88324c2"
-    "competitions league-table 3532abb4677f9d59"
+    "competitions league-table 0040525263b15613"
     "competitions cup-run 088048f084ba1292"
     "competitions cup-screen 2d85207d63bce28f"
     "competitions champ-group bae14684618f79de"

@@ -210,6 +210,26 @@ TEST(MenuGraphics, TheKitBadgesWearTheirTeamsHomeKits) {
     }
 }
 
+// The League Table draws a zone mark two pixels above the row of the first club below the line: the line
+// lies along the mark's top, between that row and the one above, and leaves both rows' texts clear.
+TEST(MenuGraphics, TheTableLinesLieAlongTheTopOfTheirMarks) {
+    const std::vector<uint8_t> file = Built("tabline.gfx");
+    constexpr size_t kW = 600, kH = 20;
+    ASSERT_EQ(file.size(), 16 + 3 * kW * kH * 2);
+    for (size_t frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        size_t drawn = 0, low = 0;
+        for (size_t y = 0; y < kH; ++y)
+            for (size_t x = 0; x < kW; ++x) {
+                if (GetU16LE(&file[16 + 2 * (frame * kW * kH + y * kW + x)]) == 0xF81F) continue;
+                ++drawn;
+                if (y > 3) ++low;
+            }
+        EXPECT_GE(drawn, kW);
+        EXPECT_EQ(low, 0u);
+    }
+}
+
 TEST(MenuGraphics, TheToolNamesTheFaultAndFails) {
     TempDir dir;
     MakeFolder(dir, {{"MENUGFX\\FNT16.WID", std::vector<uint8_t>(255, 8)}});
