@@ -29,5 +29,5 @@ set(TB_GOLDEN_FRAMES
     "squad squad 8d7fce1e2b3a4a85"
     "squad player-data df535e2e87b96d21"
     "squad player-history 6b608d4647d73c67"
-    "squad squad-stats 286709819dfe0eef"
+    "squad squad-stats 21906f19af0e74a2"
     "squad compare 8cd12762c8989a1b")
