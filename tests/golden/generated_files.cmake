@@ -493,7 +493,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/tabline.gfx 814d6a292a6e8fd1"
     "data/generated/hdcommon/menugfx/tbo5.bck e84642c5fceba281"
     "data/generated/hdcommon/menugfx/teamsht.bck e84642c5fceba281"
-    "data/generated/hdcommon/menugfx/title.bck 6e681a0401996e6d"
+    "data/generated/hdcommon/menugfx/title.bck eafc34f9d87b001f"
     "data/generated/hdcommon/menugfx/topstada.gfx d1e5571dcfd9b162"
     "data/generated/hdcommon/menugfx/topstadb.gfx d1e5571dcfd9b162"
     "data/generated/hdcommon/menugfx/topter.gfx 8680891f23c39ba2"

@@ -7,7 +7,7 @@ set(TB_GOLDEN_FRAMES
     "title title-file 24634fdf2c3b9d19"
     "title title-quit 750f77cae2311707"
     "title title-kept f859859fd86f6b12"
-    "spine nation 119eb450a416aa65"
+    "spine nation 7f417a5bae246988"
     "spine select c66d67a75a77dcce"
     "spine contract ef914d3c1b0ce7a5"
     "spine name 3e26f32fc746743c"

@@ -230,6 +230,21 @@ TEST(MenuGraphics, TheTableLinesLieAlongTheTopOfTheirMarks) {
     }
 }
 
+// The nation screen's flags carry the nations' names: the panels under them are left unnamed, each row of
+// their inside one colour.
+TEST(MenuGraphics, TheNationPanelsLeaveTheNamesToTheFlags) {
+    const std::vector<uint8_t> file = Built("title.bck");
+    ASSERT_EQ(file.size(), 640u * 480u * 2u);
+    for (const int left : {58, 348}) {
+        SCOPED_TRACE(left);
+        for (int y = 206 + 14; y < 206 + 250 - 14; ++y) {
+            const uint16_t first = GetU16LE(&file[2 * size_t(y * 640 + left + 14)]);
+            for (int x = left + 14; x < left + 234 - 14; ++x)
+                ASSERT_EQ(GetU16LE(&file[2 * size_t(y * 640 + x)]), first) << x << ", " << y;
+        }
+    }
+}
+
 TEST(MenuGraphics, TheToolNamesTheFaultAndFails) {
     TempDir dir;
     MakeFolder(dir, {{"MENUGFX\\FNT16.WID", std::vector<uint8_t>(255, 8)}});
