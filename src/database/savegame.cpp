@@ -910,7 +910,7 @@ SaveFailure LastSaveFailure() {
     return g_saveFailure;
 }
 
-int16_t SaveGame(int16_t slot) {
+int16_t SaveGame(int16_t slot, SaveGameFinalStep finalStep) {
     g_saveFailure = {};
     // The data disc is read-only: its game is never written, here or anywhere else.
     if (slot == kDiscSaveSlot) return SaveFailed(SaveFile::SavedGame, SaveStep::Open, kFileOpenFailed);
@@ -922,6 +922,7 @@ int16_t SaveGame(int16_t slot) {
     const std::string saveTemp = TempPath(save);
     const std::string permTemp = TempPath(perm);
     const std::string aside = AsidePath(perm);
+    const std::string saveAside = AsidePath(save);
     int16_t result = WriteFile(saveTemp, SavedGameBlocks, "SAV0", SaveFile::SavedGame);
     if (result != kFileOk) {
         HostRemove(saveTemp.c_str());
@@ -957,11 +958,30 @@ int16_t SaveGame(int16_t slot) {
         if (hadPerm) putBack();
         return SaveFailed(SaveFile::Permanent, SaveStep::Rename, kPermFileFailed);
     }
+    // A final step can still fail once the new saved game is in place: the old one waits aside too.
+    const bool saveAsideKept = finalStep != nullptr && HostFileExists(save.c_str());
+    if (saveAsideKept && !HostRename(save.c_str(), saveAside.c_str())) {
+        HostRemove(saveTemp.c_str());
+        putBack();
+        return SaveFailed(SaveFile::SavedGame, SaveStep::SetAside, kFileCloseFailed);
+    }
+    auto putSaveBack = [&] {
+        if (saveAsideKept && !HostRename(saveAside.c_str(), save.c_str()))
+            Log(1, "Warning: SaveGame(): the old saved game stays as '%s'\n", saveAside.c_str());
+    };
     if (!HostRename(saveTemp.c_str(), save.c_str())) {
         HostRemove(saveTemp.c_str());
+        putSaveBack();
         putBack();
         return SaveFailed(SaveFile::SavedGame, SaveStep::Rename, kFileCloseFailed);
     }
+    if (finalStep != nullptr && !finalStep()) {
+        if (!saveAsideKept) HostRemove(save.c_str());
+        putSaveBack();
+        putBack();
+        return SaveFailed(SaveFile::SavedGame, SaveStep::Final, kFileCloseFailed);
+    }
+    if (saveAsideKept) HostRemove(saveAside.c_str());
     HostRemove(aside.c_str());
     return kFileOk;
 }

@@ -71,7 +71,10 @@ void CommitBlocks(SaveBlockList list, const StagedBlocks& staged);
 // Slot 100 is the game on the data disc: it is loaded from there and never saved.
 constexpr int16_t kDiscSaveSlot = 100;
 
-int16_t SaveGame(int16_t slot);
+// A save whose last step is another file's (the slots' directory): the step runs once the new pair is
+// in place with the old one still aside, and when it fails the old pair comes back and the save fails.
+using SaveGameFinalStep = bool (*)();
+int16_t SaveGame(int16_t slot, SaveGameFinalStep finalStep = nullptr);
 int16_t LoadGame(int16_t slot);
 int16_t SavePermFile(int16_t slot);
 int16_t LoadPermFile(int16_t slot);
@@ -98,6 +101,7 @@ enum class SaveStep : uint8_t {
     Close,
     SetAside, // the slot's old file could not make way
     Rename,   // the finished file could not be put in place
+    Final,    // the step after both files failed: the old pair is back
 };
 struct SaveFailure {
     SaveFile file = SaveFile::SavedGame;

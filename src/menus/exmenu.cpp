@@ -901,8 +901,8 @@ int16_t ColumnTick(const PullDownLayout& l, bool popUp) {
             DrawPullDownEntry(e, popUp ? kPopUpTitle : l.title, &l);
         }
     }
-    // A row drawn as not enabled does nothing when clicked.
-    g_bar.chosen = enabled && e->handler != nullptr ? e : nullptr;
+    // A row drawn as not enabled still runs its handler when clicked: the handler says why it refuses.
+    g_bar.chosen = e != nullptr && IsTextRow(e->kind) && e->handler != nullptr ? e : nullptr;
     g_bar.chosenRow = row;
     if ((g.buttons & 3) == 0 || g_bar.chosen == nullptr || g.clickConsumed) return kMenuStay;
     const PullDownEntry* chosen = g_bar.chosen;

@@ -169,6 +169,9 @@ std::array<int16_t, kHistorySize> g_history{};
 size_t g_historyCount = 0;
 bool g_returning = false;
 int16_t g_screenOption = kNoScreen;
+// The MenuOption of the dispatcher's turn: the screens an action shows (a day's results) are its own,
+// whatever it has set MenuOption to meanwhile.
+int16_t g_turnOption = kNoScreen;
 
 void RememberScreen(int16_t option) {
     if (g_returning) {
@@ -509,6 +512,7 @@ void DoMainMenu() {
 
 void DoMainMenuTurn() {
     const int16_t option = MenuOption;
+    g_turnOption = option;
     switch (option) {
         case -1: return;
         case 0: CreateNewGame(); return;
@@ -591,7 +595,7 @@ void ForgetScreenHistory() {
 }
 
 void DoSubMenu(const MenuItem* set) {
-    RunSet(set, MenuOption);
+    RunSet(set, g_turnOption);
 }
 
 void CheckManagerEvents() {

@@ -35,7 +35,7 @@ void DoMainMenu();
 void DoMainMenuTurn();
 // The screens shown so far forgotten, as at the start of the front end (the tests' clean start).
 void ForgetScreenHistory();
-// Runs a set from inside an action, leaving MenuOption alone.
+// Runs a set from inside an action, leaving MenuOption alone; it counts as the action's screen.
 void DoSubMenu(const MenuItem* set);
 // The start of play once human manager 1 has named himself: the clubs' staff and squads, then his
 // club's team picked.
@@ -50,7 +50,8 @@ constexpr int16_t kNoScreen = -32768;
 int16_t ScreenOnShow();
 // The MenuOption whose set runs now, drawing or waiting; -32768 when none does.
 int16_t ScreenRunning();
-// True once human manager 1 has a club: the screens carry the standard header, not the game-start one.
+// True once human manager 1 has a club: the stand-in screen carries the standard header, not the
+// game-start one.
 bool GameUnderWay();
 
 // ---- Screens ----

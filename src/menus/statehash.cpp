@@ -215,8 +215,8 @@ void TakeLoadedHash(const char* process, int16_t argument) {
 
 } // namespace
 
-int16_t SaveGameLogged(int16_t slot) {
-    const int16_t result = SaveGame(slot);
+int16_t SaveGameLogged(int16_t slot, SaveGameFinalStep finalStep) {
+    const int16_t result = SaveGame(slot, finalStep);
     if (result >= 0 && DebugLevel >= kStateHashLogLevel)
         Log(kStateHashLogLevel, "Saved slot %d: state hash %016" PRIx64 "\n", slot, GameStateHash());
     return result;

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "database/savegame.h"
+
 // 64-bit FNV-1a over the bytes.
 uint64_t Fnv1a64(std::span<const uint8_t> bytes);
 
@@ -25,5 +27,5 @@ constexpr int32_t kStateHashLogLevel = 11;
 // "Saved slot <n>: state hash <16 hex digits>", the game as written, and
 // "Loaded slot <n>: state hash <16 hex digits>, surname 0 "<name>"", the hash taken after the load's
 // checks and rebuilds and before its squad business, the name as the loaded game has it.
-int16_t SaveGameLogged(int16_t slot);
+int16_t SaveGameLogged(int16_t slot, SaveGameFinalStep finalStep = nullptr);
 int16_t LoadGameLogged(int16_t slot);

@@ -781,11 +781,13 @@ TEST_F(EngineTest, WithoutTheEngineASetCannotRunAndSaysSo) {
 // ---- The pull-down bar and pop-up lists ----
 
 int16_t g_entryTitle = 0, g_entryRow = 0;
+int g_entryCalls = 0;
 int16_t g_openedFrom = -1;
 
 int16_t Entry(PullDownCall* call) {
     g_entryTitle = call->title;
     g_entryRow = call->row;
+    ++g_entryCalls;
     return g_result;
 }
 
@@ -891,13 +893,17 @@ TEST_F(EngineTest, AClickedRowRunsItsEntryAndAnAnswerOfEightKeepsTheColumnOpen) 
     EXPECT_TRUE(openAfterKeep);
 }
 
-TEST_F(EngineTest, AGreyRowAndTheTitleStripRunNothingAndATickedRowWearsItsTick) {
+// A grey row's handler runs, so that it can say why it refuses.
+TEST_F(EngineTest, AGreyRowRunsItsHandlerTheTitleStripNothingAndATickedRowWearsItsTick) {
     g_result = kPullStay;
     g_entryTitle = g_entryRow = -1;
+    g_entryCalls = 0;
     const std::vector<MenuItem> set = Set({{kItemBar, 0, 0, 0, 0, kBar, nullptr}, kExitItem}, false);
     RunSet(set.data(), SETTLE "move 40 2\nwait 5\nclick 40 8\nwait 20\nclick 40 90\nwait 20\nmove 40 200\n"
                               "move 300 300\nwait 20\nclick 610 450\n");
-    EXPECT_EQ(g_entryRow, -1);
+    EXPECT_EQ(g_entryCalls, 1);
+    EXPECT_EQ(g_entryTitle, 1);
+    EXPECT_EQ(g_entryRow, 3);
     const std::vector<DrawTraceEntry> draws = TickDraws();
     // The grey row in text colour 9; the ticked one with four white strokes before its text.
     bool grey = false;

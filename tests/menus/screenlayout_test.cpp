@@ -16,9 +16,11 @@
 #include "database/club.h"
 #include "database/funcs.h"
 #include "database/player.h"
+#include "database/savegame.h"
 #include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
+#include "host/files.h"
 #include "host/hostcontrol.h"
 #include "menus/exmenu.h"
 #include "menus/gfx_gen.h"
@@ -45,6 +47,7 @@
 #include "season/fixtures.h"
 #include "season/humanclub.h"
 #include "season/leaguetable.h"
+#include "season/managers.h"
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/fixturetable.h"
@@ -250,6 +253,30 @@ TEST_P(FirstNationScreenTest, TheChoosingManagerTakesTheClubWithHisReputationRai
     }
 }
 
+// A new game's Accept steps the choosing manager on (to 2 after the first club), and no other contract
+// steps him: a club's offer or an accepted application (mode 2) is the current manager's, whatever the step
+// says, and his old club goes back to the computer.
+TEST_P(FirstNationScreenTest, AnOfferOrAnAcceptedApplicationMovesTheCurrentManagerAlone) {
+    const int16_t offering = ClubsOf(1)[0];
+    for (const int16_t step : {int16_t(2), int16_t(3), int16_t(4)}) {
+        SCOPED_TRACE(step);
+        for (int16_t m = 1; m <= 4; ++m) TBX_ReleaseHumanClubs(m);
+        CurrentManager = 1;
+        TakeClub();
+        SelectingManager = step;
+        JobOfferClub = offering;
+        JobOfferManager = 1;
+        ContractTermsMode = 2;
+        ClubOnShow = offering;
+        Run(6, "wait 20\nmove 110 420\nwait 10\nclick 110 420\n");
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(TBX_FindHumanClub(1), offering);
+        EXPECT_EQ(TBX_GetClubControl(club), 0);
+        for (int16_t m = 2; m <= 4; ++m) EXPECT_EQ(TBX_FindHumanClub(m), -1) << m;
+        EXPECT_EQ(JobOfferManager, 0);
+    }
+}
+
 TEST_P(FirstNationScreenTest, TheNewGamesTacticIsTheClubsFormationInItsManagersStyle) {
     for (TacticRecord& t : CustomTactics) t.fill(0x11);
     TakeClub();
@@ -283,6 +310,26 @@ TEST_P(FirstNationScreenTest, TheDefaultNameLeavesTheWordAloneAndATypedOneKeepsN
     Run(23, script);
     EXPECT_STREQ(SurnameTable.data(), "Smith");
     EXPECT_EQ(MenuOption, 3);
+}
+
+// The field is drawn as the name is, in its font, the old text erased under it; the cursor stands right
+// after the default word, where typing goes on and the Backspaces that take the word away begin.
+TEST_P(FirstNationScreenTest, TheNameIsEditedInItsOwnFontWithTheCursorAfterTheDefault) {
+    TakeClub();
+    // Long enough after the click for the cursor to blink on.
+    Run(23,
+        "wait 20\nmove 320 150\nwait 10\nclick 320 150\nwait 60\nkey 14\nwait 2\ntype \"Sm\"\nwait 2\nkey "
+        "28\nwait 10\nmove 590 456\nwait 10\nclick 590 456\n");
+    std::vector<DrawTraceEntry> field;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.y == 240 && e.x >= 220 && e.x < 420) field.push_back(e);
+    const std::vector<DrawTraceEntry> word = TextDraws(field, "Tarrowby"), cursor = TextDraws(field, "_");
+    ASSERT_FALSE(word.empty()); // as the field opens; the screen draws the name with its spaces
+    ASSERT_FALSE(cursor.empty());
+    for (const DrawTraceEntry& e : field) EXPECT_EQ(e.font, 2) << e.text;
+    EXPECT_EQ(cursor[0].x, word[0].x + word[0].w);
+    EXPECT_TRUE(Drew(field, "S"));
+    EXPECT_STREQ(SurnameTable.data(), "TarrowbSm");
 }
 
 // ---- The Manager's Office ----
@@ -382,6 +429,43 @@ TEST_P(FirstNationScreenTest, TheDoneListOffersTheDaysOrTheGameAndItsEntriesLead
             EXPECT_EQ(label[0].textColour == 9, !enabled) << labels[i];
         }
     }
+}
+
+// A greyed entry still runs its handler, which says why it refuses.
+TEST_P(FirstNationScreenTest, AGreyedClubDataEntrySaysWhyItIsRefused) {
+    TakeClub();
+    ASSERT_EQ(TBX_CountClubMatchesPlayed(club), 0);
+    // Club Data's list, its first entry "Attendances", the message box, then Squad.
+    Run(3, Click(432, 455) + Click(450, 346) + Click(320, 240) + kSquad);
+    EXPECT_EQ(MenuOption, 7);
+    const std::vector<DrawTraceEntry> entry = TextDraws(draws, GetText(589));
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry[0].textColour, 9);
+    EXPECT_TRUE(Drew(draws, GetText(1105)));
+}
+
+// The screens of a game's start keep the game-start bar while a game is under way: no club screen can be
+// reached from them past a name not given or a contract not settled.
+TEST_P(FirstNationScreenTest, TheNameTheContractAndTheSlotsCarryTheGameStartBar) {
+    TakeClub();
+    const struct {
+        const char* name;
+        int16_t option, mode;
+        std::string leave;
+    } cases[] = {{"the manager's name", 23, 0, Click(590, 456)},
+                 {"a pre-season contract", 6, 3, Click(110, 420)},
+                 {"the load slots", 65, 0, Click(590, 460)},
+                 {"the save slots", 66, 0, Click(590, 460)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContractTermsMode = c.mode;
+        ClubOnShow = club;
+        // The bar, its File column, then away from both.
+        Run(c.option, "wait 20\nmove 320 2\nwait 10\nmove 40 8\nwait 10\nmove 320 300\nwait 10\n" + c.leave);
+        for (int shown : {440, 449, 0}) EXPECT_TRUE(Drew(draws, GetText(int16_t(shown)))) << shown;
+        for (int absent : {745, 746, 89}) EXPECT_FALSE(Drew(draws, GetText(int16_t(absent)))) << absent;
+    }
+    EXPECT_EQ(ContractTermsMode, 0);
 }
 
 TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAndShowsThePreview) {
@@ -691,6 +775,28 @@ TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturdayOrUntilTheManagerIs
     EXPECT_EQ(SeasonCalendar.DayNo, start + played + 1);
 }
 
+// The results of every day of a week's advance answer to the advance's own number, as the first day's do,
+// whatever screen the day's events have chosen to come next.
+TEST_P(FirstNationScreenTest, EachDaysResultsOfAWeekAnswerToTheAdvance) {
+    TakeClub();
+    const std::vector<int16_t> top = ClubsOf(0);
+    const int32_t today = SeasonCalendar.DayNo;
+    // Two days of other clubs' friendlies; the manager's own match on the third stops the advance there.
+    LayFixtures({{today, kCompFriendly, top[2], top[3], 15, 15},
+                 {today + 1, kCompFriendly, top[4], top[5], 15, 15},
+                 {today + 2, kCompFriendly, club, top[1], 15, 15}});
+    DayAdvanceMode = 1;
+    MenuOption = 62;
+    // The advance, then the Office it leads to (left by Squad), where its last day's step has run.
+    const std::string leave = "screen 62 100000\nwait 20\nmove 590 456\nwait 10\nclick 590 456\nwait 30\n";
+    RunScript(leave + leave + "screen 3 100000\n" + kSquad, [] {
+        DoMainMenuTurn();
+        DoMainMenuTurn();
+    });
+    EXPECT_EQ(SeasonCalendar.DayNo, today + 2);
+    EXPECT_EQ(MenuOption, 7);
+}
+
 // ---- The saved-game slots ----
 
 std::string DirectoryBytes(const std::vector<std::pair<std::string, std::string>>& used) {
@@ -775,6 +881,52 @@ TEST_P(FirstNationScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHe
             EXPECT_STREQ(e.description.data(), "Old game");
         }
         EXPECT_FALSE(game.Exists("SaveData/save3"));
+    }
+}
+
+// Wherever a save over a game fails, the slot keeps its old game and its old entry, and says so; when
+// nothing fails both are the new ones. Nothing is left beside them.
+TEST_P(FirstNationScreenTest, ASaveFailedAnywhereLeavesTheSlotsGameAndEntryAsTheyWere) {
+    TakeClub();
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const std::string oldSave = game.Read("SaveData/save1"), oldPerm = game.Read("SaveData/perm1");
+    game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}}));
+    SeasonCalendar.SeasonNumber = 1;
+    const std::string failed =
+        "wait 100\nmove 320 240\nwait 10\nclick 320 240\nwait 20\nmove 590 460\nwait 10\nclick "
+        "590 460\n";
+    const struct {
+        const char* name;
+        const char* inTheWay; // a folder where a file must go
+        SaveGameHook hook;
+        bool saved;
+    } cases[] = {
+        {"the new directory cannot be written", "SaveData/index.tmp", nullptr, false},
+        {"the new saved game cannot be written", "SaveData/save1.tmp", nullptr, false},
+        {"the new directory cannot be put in place", nullptr,
+         [](int16_t) { EXPECT_TRUE(HostRemove("SaveData\\index.tmp")); }, false},
+        {"nothing fails", nullptr, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inTheWay) std::filesystem::create_directories(game / c.inTheWay);
+        SetSaveGameHook(c.hook);
+        Run(66, "wait 20\nmove 320 131\nwait 10\nclick 320 131\nwait 20\ntype \"New\"\nwait 2\nkey 28\n" +
+                    (c.saved ? std::string("wait 30\n") : failed));
+        SetSaveGameHook(nullptr);
+        if (c.inTheWay) std::filesystem::remove_all(game / c.inTheWay);
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(Drew(draws, GetText(1632)), !c.saved);
+        EXPECT_EQ(game.Read("SaveData/save1") == oldSave, !c.saved);
+        if (!c.saved) {
+            EXPECT_TRUE(game.Read("SaveData/perm1") == oldPerm);
+        }
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+        EXPECT_EQ(std::string(SaveDirectory[1].description.data()).substr(0, 18),
+                  c.saved ? "Season : 1999/2000" : "Old game");
+        for (const char* left : {"SaveData/index.tmp", "SaveData/save1.tmp", "SaveData/perm1.tmp",
+                                 "SaveData/save1.old", "SaveData/perm1.old"})
+            EXPECT_FALSE(game.Exists(left)) << left;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -317,7 +318,7 @@ TEST_F(SquadScreenTest, CapThenANameMakesHimCaptainAndTheTakersFollowTheModesOrd
     EXPECT_EQ(SetPieceChoice[2], shirt1);
     // A held player takes the free kick at once.
     ASSERT_TRUE(
-        Turn("screen 30\nwait 30\nclick 54 117\nwait 10\nclick 347 455\nwait 10\nclick 590 456\n", 30));
+        Turn("screen 30\nwait 30\nclick 50 117\nwait 10\nclick 347 455\nwait 10\nclick 590 456\n", 30));
     EXPECT_EQ(StatsHeldPlayer, -1);
     EXPECT_EQ(SetPieceChoice[1], shirt1);
 }
@@ -360,7 +361,7 @@ TEST_F(SquadScreenTest, SquadStatsRowsStandInTheirColumnsColouredByBand) {
         SCOPED_TRACE(r);
         const int16_t y = int16_t(108 + 26 * r);
         const int16_t p = StatsRowList[size_t(r)];
-        // The name at 50 + 24 in font 1 and colour 0; the side column and the shirt number in font 0.
+        // The name at 50 + 24 in font 1 and colour 0.
         const DrawTraceEntry* name = nullptr;
         for (const DrawTraceEntry& e : draws)
             if (e.kind == DrawKind::Text && e.y == y && e.text == TBX_GetPlayerName(p)) name = &e;
@@ -368,15 +369,6 @@ TEST_F(SquadScreenTest, SquadStatsRowsStandInTheirColumnsColouredByBand) {
         EXPECT_EQ(name->x, 74);
         EXPECT_EQ(name->font, 1);
         EXPECT_EQ(name->textColour, 0);
-        bool shirt = false, badge = false;
-        for (const DrawTraceEntry& e : draws) {
-            if (e.kind == DrawKind::Text && e.x == 53 && e.y == y + 8 && e.font == 0 &&
-                e.text == std::to_string(TBX_GetPlayerShirt(p)))
-                shirt = true;
-            if (e.kind == DrawKind::Icon && e.x == 52 && e.y == y + 8 && e.number == 94) badge = true;
-        }
-        EXPECT_TRUE(shirt);
-        EXPECT_TRUE(badge);
         // The nine values centred on 50 + 176 + 40c, each in its band's colour.
         for (int c = 1; c <= 9; ++c) {
             const int16_t value = StatsValues[size_t(c - 1)][size_t(r)];
@@ -402,6 +394,49 @@ TEST_F(SquadScreenTest, SquadStatsRowsStandInTheirColumnsColouredByBand) {
             EXPECT_EQ(e.font, 2);
             EXPECT_EQ(e.x + e.w, 480);
         }
+}
+
+// Where the badge and the shirt number of a shirt stand from the name beside them, each the nearest of its
+// kind to the number's row.
+struct BadgePlace {
+    int badgeX, badgeY, shirtX, shirtY;
+    bool operator==(const BadgePlace&) const = default;
+};
+BadgePlace PlaceOfBadge(const std::vector<DrawTraceEntry>& draws, int shirtNumber) {
+    const DrawTraceEntry *shirt = nullptr, *name = nullptr, *badge = nullptr;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.font == 0 && e.text == std::to_string(shirtNumber)) shirt = &e;
+    if (shirt == nullptr) return {};
+    auto nearer = [&](const DrawTraceEntry& e, const DrawTraceEntry* than) {
+        return std::abs(e.y - shirt->y) < 13 &&
+               (than == nullptr || std::abs(e.y - shirt->y) < std::abs(than->y - shirt->y));
+    };
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.font == 1 && e.x > shirt->x && e.x < shirt->x + 40 &&
+            nearer(e, name))
+            name = &e;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Icon && e.number >= 92 && e.number <= 95 && e.x < shirt->x &&
+            nearer(e, badge))
+            badge = &e;
+    if (name == nullptr || badge == nullptr) return {};
+    return {badge->x - name->x, badge->y - name->y, shirt->x + shirt->w / 2 - name->x, shirt->y - name->y};
+}
+
+TEST_F(SquadScreenTest, SquadStatsDrawsTheBadgesAsTheSquadScreenDoes) {
+    MakeSquad(11);
+    ASSERT_TRUE(Turn(std::string("screen 7\nwait 30\n") + kExit));
+    ASSERT_FALSE(passes.empty());
+    const RecordedPass squad = passes[0];
+    passes.clear();
+    ASSERT_TRUE(Turn("screen 30\nwait 30\nclick 590 456\n", 30));
+    ASSERT_FALSE(passes.empty());
+    for (int shirt = 6; shirt <= 16; ++shirt) {
+        SCOPED_TRACE(shirt);
+        const BadgePlace onSquad = PlaceOfBadge(squad.draws, shirt);
+        ASSERT_NE(onSquad, BadgePlace{});
+        EXPECT_EQ(PlaceOfBadge(passes[0].draws, shirt), onSquad);
+    }
 }
 
 } // namespace

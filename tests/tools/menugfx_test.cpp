@@ -210,6 +210,41 @@ TEST(MenuGraphics, TheKitBadgesWearTheirTeamsHomeKits) {
     }
 }
 
+// The League Table draws a zone mark two pixels above the row of the first club below the line: the line
+// lies along the mark's top, between that row and the one above, and leaves both rows' texts clear.
+TEST(MenuGraphics, TheTableLinesLieAlongTheTopOfTheirMarks) {
+    const std::vector<uint8_t> file = Built("tabline.gfx");
+    constexpr size_t kW = 600, kH = 20;
+    ASSERT_EQ(file.size(), 16 + 3 * kW * kH * 2);
+    for (size_t frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        size_t drawn = 0, low = 0;
+        for (size_t y = 0; y < kH; ++y)
+            for (size_t x = 0; x < kW; ++x) {
+                if (GetU16LE(&file[16 + 2 * (frame * kW * kH + y * kW + x)]) == 0xF81F) continue;
+                ++drawn;
+                if (y > 3) ++low;
+            }
+        EXPECT_GE(drawn, kW);
+        EXPECT_EQ(low, 0u);
+    }
+}
+
+// The nation screen's flags carry the nations' names: the panels under them are left unnamed, each row of
+// their inside one colour.
+TEST(MenuGraphics, TheNationPanelsLeaveTheNamesToTheFlags) {
+    const std::vector<uint8_t> file = Built("title.bck");
+    ASSERT_EQ(file.size(), 640u * 480u * 2u);
+    for (const int left : {58, 348}) {
+        SCOPED_TRACE(left);
+        for (int y = 206 + 14; y < 206 + 250 - 14; ++y) {
+            const uint16_t first = GetU16LE(&file[2 * size_t(y * 640 + left + 14)]);
+            for (int x = left + 14; x < left + 234 - 14; ++x)
+                ASSERT_EQ(GetU16LE(&file[2 * size_t(y * 640 + x)]), first) << x << ", " << y;
+        }
+    }
+}
+
 TEST(MenuGraphics, TheToolNamesTheFaultAndFails) {
     TempDir dir;
     MakeFolder(dir, {{"MENUGFX\\FNT16.WID", std::vector<uint8_t>(255, 8)}});

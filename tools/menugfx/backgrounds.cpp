@@ -114,18 +114,12 @@ void Choices(Canvas& c, const BackgroundSpec& spec, const std::vector<LabelledAr
     }
 }
 
+// The panels stay unnamed: the screen's waving flags carry each nation's name.
 void Nations(Canvas& c, const std::vector<LabelledArea>& areas, ArtContext& art) {
     for (const LabelledArea& a : areas) {
         FillRoundRect(c, a.x - 3, a.y - 3, a.w + 6, a.h + 6, 14, kGold);
         FillShape(c, a.x, a.y, a.x + a.w, a.y + a.h, RoundRect(a.x, a.y, a.w, a.h, 12),
                   Vertical(a.y, a.y + a.h, kBlue, kNavy));
-        const size_t nation = a.label == "nation 1" ? 1 : 0;
-        const std::string name = nation < art.nationNames.size() ? art.nationNames[nation] : a.label;
-        LabelledArea title = a;
-        title.label = name;
-        title.y = a.y + a.h - 34;
-        title.h = 28;
-        LabelIn(c, *art.bold, 22, title, kCream);
     }
     art.bold->SetPixelSize(26);
     const std::string heading = "Choose a nation";

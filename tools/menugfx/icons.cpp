@@ -297,9 +297,11 @@ void Wheels(Canvas& c) {
     }
 }
 
+// The line lies along the top: the table draws the mark two pixels above the row of the first club
+// below the line, so it runs between that row and the one above, clear of both rows' texts.
 void TabLine(Canvas& c, int frame) {
     const Rgba colours[] = {kGreen, kGold, kRed};
-    c.FillRect(0, c.height() / 2 - 1, c.width(), 2, colours[frame]);
+    c.FillRect(0, 1, c.width(), 2, colours[frame]);
 }
 
 // Seven-segment digits.

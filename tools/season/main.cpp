@@ -181,8 +181,12 @@ std::string SaveFailureText() {
         case SaveStep::Open: return file + " could not be opened";
         case SaveStep::Write: return "a write to " + file + " failed";
         case SaveStep::Close: return file + " could not be closed";
-        case SaveStep::SetAside: return "the slot's old permanent data file could not be moved aside";
+        case SaveStep::SetAside:
+            return failure.file == SaveFile::Permanent
+                       ? "the slot's old permanent data file could not be moved aside"
+                       : "the slot's old saved game could not be moved aside";
         case SaveStep::Rename: return file + " could not be renamed into place";
+        case SaveStep::Final: return "the step after both files failed; the slot holds its old game";
         case SaveStep::None: break;
     }
     return "failed";

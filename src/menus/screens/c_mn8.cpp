@@ -301,9 +301,11 @@ template <int C> constexpr MenuClickHandler kSort = MenuClickHandler(SortColumn<
 
 const MenuItem kStatsRow[] = {
     {kItemSpecial, -18, -2, 576, 26, MenuSpecialFunction(DrawRowStripe), nullptr},
+    // The badge and its shirt number stand as the Squad screen has them before a name: the number clear
+    // of the position letter, both level with the name.
     {kItemFont, 0, 0, 0, 0, 0, nullptr},
-    {kItemIconVar, 2, 8, kAlignLeftTop, 2, &g_badge[0], MenuClickHandler(Badge)},
-    {kItemI16, 3, 8, kAlignLeftTop, 2, &g_shirt[0], nullptr},
+    {kItemIconVar, 0, 9, kAlignCentre, 2, &g_badge[0], MenuClickHandler(Badge)},
+    {kItemI16, 11, 10, kAlignCentre, 2, &g_shirt[0], nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemTextColourVar, 0, 0, 0, 2, &g_colour[0], nullptr},
     {kItemTextIdVar, 24, 0, kAlignLeftTop, 2, &g_name[0], nullptr},

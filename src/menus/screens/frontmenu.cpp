@@ -37,14 +37,6 @@ constexpr int16_t kBadgeIconBase = 110;
 constexpr int16_t kNoBadge = 2;
 constexpr int kListRows = 32;
 
-// The header rows of the screen on show: the game-start bar until human manager 1 has a club.
-const MenuItem* g_header = GameStartHeader;
-
-void ChooseHeader(int16_t flags) {
-    g_header = GameUnderWay() ? StandardHeader : GameStartHeader;
-    SetScreenHeader(flags);
-}
-
 int16_t Go(int16_t option) {
     MenuOption = option;
     return kMenuLeave;
@@ -53,7 +45,7 @@ int16_t Go(int16_t option) {
 // ---- Front menu ----
 
 void FrontMenuInit() {
-    ChooseHeader(0);
+    SetScreenHeader(0);
 }
 
 int16_t NewGame(MenuHotspot*) {
@@ -77,7 +69,7 @@ int16_t EscapeDoesNothing() {
 // ---- Nation choice ----
 
 void NationInit() {
-    ChooseHeader(0);
+    SetScreenHeader(0);
     OfficeDivision = 0;
 }
 
@@ -139,7 +131,7 @@ void SelectTeamInit() {
         ++n;
     }
     for (size_t d = 0; d < g_divisionColour.size(); ++d) g_divisionColour[d] = d == size_t(OfficeDivision);
-    ChooseHeader(2);
+    SetScreenHeader(2);
 }
 
 int16_t PickClub(int16_t club) {
@@ -233,7 +225,7 @@ void ContractTermsInit() {
     if (IsMenuSetEntry()) {
         PleaPosted = 0;
         g_contractClub = int16_t(TBX_GetTeamTextId(TBX_GetClubTeamNumber(club)));
-        ChooseHeader(1);
+        SetScreenHeader(1);
         TBX_SetClubContractClause(club, 1);
         TBX_SetClubTrainingClause(club, 1);
         TBX_SetClubFinancialClause(club, 1);
@@ -248,7 +240,7 @@ void ContractTermsInit() {
         const bool on = ShownClause(row) == 1;
         g_clauseColours[size_t(row)] = {int16_t(on ? 1 : 0), int16_t(on ? 0 : 1)};
     }
-    ChooseHeader(3);
+    SetScreenHeader(3);
 }
 
 template <int16_t Row> int16_t ClauseYes(MenuHotspot*) {
@@ -292,7 +284,8 @@ int16_t AcceptContract(MenuHotspot*) {
     }
     if (ContractTermsMode == 2 && PleaPosted == 0) PostBoardPlea();
     SetBusyPointer(1);
-    if (ContractTermsMode == 1) SelectingManager = CurrentManager;
+    // Only the new game steps through the managers; every other contract is the current manager's.
+    if (ContractTermsMode != 0) SelectingManager = CurrentManager;
     MenuOption = 23;
     TBX_ReleaseHumanClubs(SelectingManager);
     TBX_SetClubControl(ClubOnShow, SelectingManager);
@@ -352,14 +345,19 @@ void ManagerNameInit() {
     if (!IsMenuSetEntry()) return;
     std::snprintf(ManagerTypedName.data(), ManagerTypedName.size(), "%s", GetText(kTextManagerDefault));
     g_nameClub = TBX_GetTeamTextId(TBX_GetClubTeamNumber(TBX_FindHumanClub(1)));
-    ChooseHeader(3);
+    SetScreenHeader(3);
 }
 
 int16_t NameEntered(int16_t) {
     return kMenuRedraw;
 }
 
+constexpr int16_t kNameFont = 2;
+
 int16_t EditName(MenuHotspot*) {
+    // The field is the name's own: in its font, so that it opens over the name erased whole and the
+    // cursor stands right after the default word, which typing goes on from.
+    SetFont(kNameFont);
     InitTextInput(220, 240, 200, kAlignLeftTop, ManagerTypedName.data(), ManagerTypedName.data(), nullptr,
                   NameEntered);
     return kMenuStaySkip;
@@ -380,6 +378,9 @@ int16_t LeaveName(MenuHotspot*) {
 
 // ---- The sets ----
 
+// Each carries the game-start bar, also in a game under way: the club screens' entries would let the
+// manager leave his name or a contract unsettled.
+
 const MenuItem FrontMenuScreen[] = {
     {kItemInit, 0, 0, 0, 0, MenuHandler(FrontMenuInit), nullptr},
     {kItemBackground, 0, 0, 0, 0, 16, nullptr},
@@ -392,7 +393,7 @@ const MenuItem FrontMenuScreen[] = {
     {kItemButton, 130, 166, 380, 54, 727, MenuClickHandler(ContinueGame)},
     {kItemButton, 130, 232, 380, 54, 169, MenuClickHandler(Friendly)},
     {kItemButton, 130, 298, 380, 54, 126, MenuClickHandler(Replay)},
-    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemList, 0, 0, 1, 0, GameStartHeader, nullptr},
     {kItemEnd, 320, 452, 0, 0, nullptr, MenuEscapeHandler(EscapeDoesNothing)},
 };
 
@@ -400,7 +401,7 @@ const MenuItem NationChoiceScreen[] = {
     {kItemInit, 0, 0, 0, 0, MenuHandler(NationInit), nullptr},
     {kItemBackground, 0, 0, 0, 0, 10, nullptr},
     {kItemStatic, 0, 0, 0, 0, 0, nullptr},
-    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemList, 0, 0, 1, 0, GameStartHeader, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemArea, 58, 206, 234, 250, -1, MenuClickHandler(LeftNation)},
     {kItemArea, 348, 206, 234, 250, -1, MenuClickHandler(RightNation)},
@@ -419,7 +420,7 @@ const MenuItem SelectTeamScreen[] = {
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 0, 76, 0, 30, kSelectRow, nullptr},
-    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemList, 0, 0, 1, 0, GameStartHeader, nullptr},
     {kItemEnd, 320, 452, 0, 0, nullptr, MenuEscapeHandler(EscapeDoesNothing)},
 };
 
@@ -439,7 +440,7 @@ const MenuItem ContractTermsScreen[] = {
     TB_CLAUSE_ROW(2, 260, 81),
     TB_CLAUSE_ROW(3, 340, 80),
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
-    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemList, 0, 0, 1, 0, GameStartHeader, nullptr},
     {kItemEnd, 320, 452, 0, 0, nullptr, MenuEscapeHandler(EscapeDoesNothing)},
 };
 #undef TB_CLAUSE_ROW
@@ -457,6 +458,6 @@ const MenuItem ManagerNameScreen[] = {
     {kItemString, 220, 240, kAlignLeftTop, 0, ManagerTypedName.data(), nullptr},
     {kItemTextId, 320, 380, kAlignCentre, 0, 1812, nullptr},
     {kItemArea, 570, 436, 40, 40, -1, MenuClickHandler(LeaveName)},
-    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemList, 0, 0, 1, 0, GameStartHeader, nullptr},
     {kItemEnd, 320, 452, 0, 0, nullptr, MenuEscapeHandler(EscapeDoesNothing)},
 };

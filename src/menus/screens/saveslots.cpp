@@ -91,7 +91,7 @@ int16_t LoadSaveDirectory() {
     return result;
 }
 
-int16_t WriteSaveDirectory() {
+int16_t WriteSaveDirectoryBeside() {
     std::array<uint8_t, kSaveDirectorySize> bytes{};
     size_t at = 0;
     for (const SaveDirectoryEntry& e : SaveDirectory) {
@@ -101,7 +101,6 @@ int16_t WriteSaveDirectory() {
         std::memcpy(bytes.data() + at, e.description.data(), kSlotDescriptionSize);
         at += kSlotDescriptionSize;
     }
-    // The new directory replaces the old one whole or not at all.
     std::FILE* file = HostFOpen(kIndexTemporary, "wb");
     if (file == nullptr) {
         LogLine("Opening directory names (Save) - failed\n");
@@ -115,11 +114,24 @@ int16_t WriteSaveDirectory() {
         LogLine("Saving directory names - failed\n");
         return -2;
     }
-    if (!closed || !HostRename(kIndexTemporary, kIndexFile)) {
+    if (!closed) {
         HostRemove(kIndexTemporary);
         return -5;
     }
     return 0;
+}
+
+bool PutSaveDirectoryInPlace() {
+    if (HostRename(kIndexTemporary, kIndexFile)) return true;
+    HostRemove(kIndexTemporary);
+    return false;
+}
+
+int16_t WriteSaveDirectory() {
+    // The new directory replaces the old one whole or not at all.
+    const int16_t result = WriteSaveDirectoryBeside();
+    if (result != 0) return result;
+    return PutSaveDirectoryInPlace() ? int16_t(0) : int16_t(-5);
 }
 
 void DescribeSavedGame(SaveDirectoryEntry* entry) {
@@ -198,18 +210,18 @@ int16_t NameTyped(int16_t result) {
     SetBusyPointer(1);
     HostMakeDirectory("SaveData");
     e.used = 1;
-    const bool saved = SaveGameLogged(SaveSlot) >= 0 && WriteSaveDirectory() >= 0;
+    // The new directory waits beside the old one, and goes in place only with the new game, so the slot
+    // never names a game it does not hold; a save that fails leaves both as they were.
+    const bool saved =
+        WriteSaveDirectoryBeside() == 0 && SaveGameLogged(SaveSlot, PutSaveDirectoryInPlace) >= 0;
+    HostRemove(kIndexTemporary);
+    SetBusyPointer(0);
+    g_directoryRead = false;
     if (!saved) {
-        // A failed save leaves the slot's old game as it was, so its entry stays as it was too.
         e = before;
-        WriteSaveDirectory();
-        SetBusyPointer(0);
-        g_directoryRead = false;
         DoMessageBox(GetText(kTextSaveFailed), 0);
         return kMenuRedraw;
     }
-    SetBusyPointer(0);
-    g_directoryRead = false;
     MenuOption = 3;
     return kMenuLeave;
 }
@@ -239,8 +251,6 @@ int16_t EscapeDoesNothing() {
     return kMenuStaySkip;
 }
 
-const MenuItem* g_header = PlainHeader;
-
 } // namespace
 
 #define TB_SLOT(s)                                                                                           \
@@ -269,7 +279,7 @@ const MenuItem SaveSlotsScreen[] = {
     TB_SLOT(8),
     TB_SLOT(9),
     {kItemArea, 570, 440, 40, 40, -1, MenuClickHandler(BackMenu)},
-    {kItemListVar, 0, 0, 1, 0, &g_header, nullptr},
+    {kItemList, 0, 0, 1, 0, GameStartHeader, nullptr},
     {kItemEnd, 320, 452, 0, 0, nullptr, MenuEscapeHandler(EscapeDoesNothing)},
 };
 #undef TB_SLOT

@@ -90,6 +90,10 @@ extern int16_t SaveSlot;
 int16_t LoadSaveDirectory();
 // 0 written; -1 open, -2 .. -4 a name, flag or description, -5 the close or the rename failed.
 int16_t WriteSaveDirectory();
+// Its two halves: the new directory written and flushed beside the old one (the same codes, the old
+// one untouched), then put in its place (false when it cannot be, the new one removed).
+int16_t WriteSaveDirectoryBeside();
+bool PutSaveDirectoryInPlace();
 // The entry's description of the game in play: "Season : 1998/1999 Date : <date> Manager : <name>".
 void DescribeSavedGame(SaveDirectoryEntry* entry);
 // The directory from a file's bytes, as LoadSaveDirectory reads it (its codes -1 .. -3 for a short
