@@ -20,7 +20,6 @@ void (*FlatSpanFiller)() = FillFlatSpan;
 namespace {
 
 constexpr const char* kModule = "mq\\raster";
-constexpr int32_t kNoTopYet = 159984; // 9999 pixels in 28.4
 constexpr int64_t kFixed = 65536;
 
 RasterEdge g_left{};
@@ -47,8 +46,8 @@ int Next(int i, int n) {
 
 template <typename V> int TopVertex(const V* v, int n) {
     int top = 0;
-    int32_t best = kNoTopYet;
-    for (int i = 0; i < n; ++i) {
+    int32_t best = v[0].y;
+    for (int i = 1; i < n; ++i) {
         if (v[i].y < best) {
             best = v[i].y;
             top = i;
@@ -110,9 +109,11 @@ void WalkPolygon(int n, int top, Setup&& setup, Begin&& begin, Span&& span, Step
     setup(g_right, top, rightBottom);
     int32_t hL = g_left.Height;
     int32_t hR = g_right.Height;
+    // Only a top vertex that is not the highest gives an edge running up.
+    if (hL < 0 || hR < 0) return;
     begin();
     for (;;) {
-        while (hL != 0 && hR != 0) {
+        while (hL > 0 && hR > 0) {
             if (!span()) return;
             step(g_left);
             step(g_right);
