@@ -27,7 +27,7 @@ struct RasterVertex {
 };
 
 struct RasterVertex2D {
-    int32_t x; // whole pixels of the buffer on entry, 28.4 after the call
+    int32_t x; // whole pixels of the buffer on entry, 28.4 after the call (held at its limits)
     int32_t y;
     float u;
     float v;
@@ -50,12 +50,14 @@ inline const uint8_t* TextureTexels(const uint8_t* texture) {
     return texture + 4;
 }
 
+// 64 bits wide where an edge between any two 28.4 corners needs it: the x advance of a row and
+// 16 x the edge's height pass 32 bits. On the rows an edge spans, X stays within 32 bits.
 struct RasterEdge {
-    int32_t X;           // the ceiling of the exact edge x on the current row
-    int32_t XStep;       // floor of the x advance a row
-    int32_t Numerator;   // its remainder, 0 <= Numerator < Denominator
-    int32_t Denominator; // 16 x (yBottom - yTop)
-    int32_t ErrorTerm;
+    int64_t X;           // the ceiling of the exact edge x on the current row
+    int64_t XStep;       // floor of the x advance a row
+    int64_t Numerator;   // its remainder, 0 <= Numerator < Denominator
+    int64_t Denominator; // 16 x (yBottom - yTop)
+    int64_t ErrorTerm;
     int32_t Y;
     int32_t Height; // rows left
     float OneOverZ, OneOverZStep;
