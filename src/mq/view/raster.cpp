@@ -20,6 +20,10 @@ void (*FlatSpanFiller)() = FillFlatSpan;
 namespace {
 
 constexpr const char* kModule = "mq\\raster";
+// Rows above the bitmap and runs left of it that are not drawn: up to this many are stepped one by
+// one, as drawing them would, so that a polygon cut there draws what it draws uncut; more are passed
+// over at once, their float sums made products.
+constexpr int32_t kSteppedHidden = 4096;
 constexpr int64_t kFixed = 65536;
 
 RasterEdge g_left{};
@@ -102,10 +106,25 @@ void StepEdge(RasterEdge& e) {
     --e.Height;
 }
 
-// The walk down both chains from the top vertex, shared by every polygon kind. span answers false
-// to end the polygon at that row.
-template <typename Setup, typename Begin, typename Span, typename Step>
-void WalkPolygon(int n, int top, Setup&& setup, Begin&& begin, Span&& span, Step&& step) {
+// As many steps at once; chunks keep chunk x Numerator (below 2^36) within 64 bits.
+void SkipEdge(RasterEdge& e, int32_t rows) {
+    e.Y += rows;
+    e.Height -= rows;
+    for (int64_t left = rows; left > 0;) {
+        const int64_t k = std::min<int64_t>(left, int64_t(1) << 26);
+        const int64_t error = e.ErrorTerm + k * e.Numerator;
+        e.X += k * e.XStep + error / e.Denominator;
+        e.ErrorTerm = error % e.Denominator;
+        left -= k;
+    }
+}
+
+// The walk down both chains from the top vertex, shared by every polygon kind, over a bitmap of
+// `rows` rows: it ends at the bitmap's last row, and passes over more than kSteppedHidden rows above
+// it at once. span answers false to end the polygon at that row.
+template <typename Setup, typename Begin, typename Skip, typename Span, typename Step>
+void WalkPolygon(int n, int top, int32_t rows, Setup&& setup, Begin&& begin, Skip&& skip, Span&& span,
+                 Step&& step) {
     int leftBottom = Prev(top, n);
     int rightBottom = Next(top, n);
     setup(g_left, top, leftBottom);
@@ -117,6 +136,16 @@ void WalkPolygon(int n, int top, Setup&& setup, Begin&& begin, Span&& span, Step
     begin();
     for (;;) {
         while (hL > 0 && hR > 0) {
+            const int32_t y = g_left.Y;
+            if (y >= rows) return;
+            if (y < -kSteppedHidden) {
+                const int32_t k = std::min({hL, hR, -y});
+                skip(k);
+                hL -= k;
+                hR -= k;
+                continue;
+            }
+            ++g_counters.rows;
             if (!span()) return;
             step(g_left);
             step(g_right);
@@ -247,6 +276,26 @@ void StepPerspectiveEdge(RasterEdge& e) {
     e.OneOverZ += e.OneOverZStep;
     e.UOverZ += e.UOverZStep;
     e.VOverZ += e.VOverZStep;
+}
+
+void SkipPerspectiveEdge(RasterEdge& e, int32_t rows) {
+    SkipEdge(e, rows);
+    const float k = float(rows);
+    e.OneOverZ += k * e.OneOverZStep;
+    e.UOverZ += k * e.UOverZStep;
+    e.VOverZ += k * e.VOverZStep;
+}
+
+void SkipRows(int32_t rows) {
+    SkipEdge(g_left, rows);
+    SkipEdge(g_right, rows);
+    g_span.row += rows;
+}
+
+void SkipPerspectiveRows(int32_t rows) {
+    SkipPerspectiveEdge(g_left, rows);
+    SkipPerspectiveEdge(g_right, rows);
+    g_span.row += rows;
 }
 
 void SetSpanLength(int32_t n) {
@@ -398,9 +447,33 @@ template <bool kTrans> void SubdividedSpan() {
     const int32_t rem = w - runs * s.N;
     const RasterGradients& g = *s.gradients;
     float oneOverZ = l.OneOverZ, uOverZ = l.UOverZ, vOverZ = l.VOverZ;
-    Exact start = ExactAt(oneOverZ, uOverZ, vOverZ);
     int32_t x = int32_t(l.X);
-    for (int32_t i = 0; i < runs; ++i) {
+    int32_t i = 0;
+    if (x < 0) {
+        // Runs wholly left of the bitmap draw nothing.
+        const int32_t hidden = std::min(runs, -x / s.N);
+        if (hidden <= kSteppedHidden) {
+            for (; i < hidden; ++i) {
+                oneOverZ += g.dOneOverZdXN;
+                uOverZ += g.dUOverZdXN;
+                vOverZ += g.dVOverZdXN;
+            }
+        } else {
+            const float k = float(hidden);
+            oneOverZ += k * g.dOneOverZdXN;
+            uOverZ += k * g.dUOverZdXN;
+            vOverZ += k * g.dVOverZdXN;
+            i = hidden;
+        }
+        x += hidden * s.N;
+    }
+    Exact start = ExactAt(oneOverZ, uOverZ, vOverZ);
+    for (; i < runs; ++i) {
+        if (x >= s.bufferWidth) {
+            // So do those wholly right of it.
+            ++s.row;
+            return;
+        }
         oneOverZ += g.dOneOverZdXN;
         uOverZ += g.dUOverZdXN;
         vOverZ += g.dVOverZdXN;
@@ -445,8 +518,9 @@ bool TakeTexture(const uint8_t* texture) {
 void WalkTextured(Buffer* dst, RasterVertex* v, int n, bool transparent, void (*span)()) {
     SetFpuSinglePrecision();
     WalkPolygon(
-        n, TopVertex(v, n), [v](RasterEdge& e, int t, int b) { SetupPerspectiveEdge(e, v, t, b); },
-        [dst, transparent] { BeginTexturedSpans(dst, transparent); },
+        n, TopVertex(v, n), int32_t(dst->height),
+        [v](RasterEdge& e, int t, int b) { SetupPerspectiveEdge(e, v, t, b); },
+        [dst, transparent] { BeginTexturedSpans(dst, transparent); }, SkipPerspectiveRows,
         [span] {
             span();
             return true;
@@ -474,6 +548,17 @@ void StepEdge2D(RasterEdge& e) {
     StepEdge(e);
     e.U2D += e.DU2D;
     e.V2D += e.DV2D;
+}
+
+void SkipEdge2D(RasterEdge& e, int32_t rows) {
+    SkipEdge(e, rows);
+    e.U2D += float(rows) * e.DU2D;
+    e.V2D += float(rows) * e.DV2D;
+}
+
+void SkipRows2D(int32_t rows) {
+    SkipEdge2D(g_left, rows);
+    SkipEdge2D(g_right, rows);
 }
 
 template <bool kSilhouette> bool Span2D(const uint8_t* texels, uint8_t colour) {
@@ -517,7 +602,8 @@ template <bool kSilhouette> void Polygon2D(RasterVertex2D* v, int n, const uint8
     }
     if (ViewBitmap == nullptr) return;
     WalkPolygon(
-        n, TopVertex(v, n), [v](RasterEdge& e, int t, int b) { SetupEdge2D(e, v, t, b); }, [] {},
+        n, TopVertex(v, n), int32_t(ViewBitmap->height),
+        [v](RasterEdge& e, int t, int b) { SetupEdge2D(e, v, t, b); }, [] {}, SkipRows2D,
         [texels, colour] { return Span2D<kSilhouette>(texels, colour); }, StepEdge2D);
 }
 
@@ -552,9 +638,9 @@ void FloorDivMod(int64_t numerator, int64_t denominator, int64_t* floor, int64_t
 void DrawFlatPolygon(Buffer* dst, RasterVertex* v, int n, uint32_t colour4) {
     CheckVertexCount(n, "DrawFlatPolygon");
     WalkPolygon(
-        n, TopVertex(v, n),
+        n, TopVertex(v, n), int32_t(dst->height),
         [v](RasterEdge& e, int t, int b) { SetupEdge(e, v[t].x, v[t].y, v[b].x, v[b].y); },
-        [dst, colour4] { BeginFlatSpans(dst, colour4); },
+        [dst, colour4] { BeginFlatSpans(dst, colour4); }, SkipRows,
         [] {
             FlatSpanFiller();
             return true;

@@ -5,10 +5,12 @@
 // 64-texel-wide image onto a screen polygon, and the rectangle remap shades a rectangle through a
 // colour table.
 //
-// Nothing is written outside the target buffer: rows outside it are stepped over and spans are cut at
-// its edges, their texel coordinates advanced to the cut, so every pixel inside is drawn as it would
-// be without the cut. Texel reads stay inside the texture: a run whose ends fall outside it has them
-// brought back in.
+// Nothing is written outside the target buffer, and the work is bounded by its size whatever the
+// corners: the walk ends at its last row, rows above it are stepped over and spans are cut at its
+// edges, their texel coordinates advanced to the cut, so every pixel inside is drawn as it would be
+// without the cut. Only past a few thousand hidden rows or runs are they passed over at once, their
+// float sums made products. Texel reads stay inside the texture: a run whose ends fall outside it
+// has them brought back in.
 #pragma once
 
 #include <cstdint>
@@ -99,12 +101,14 @@ struct SpanState {
     int32_t Log2N;
 };
 
-// How the fillers drew since the counters were cleared: affine runs, whole 8-pixel groups and
-// passes entered at a remainder entry.
+// How the fillers drew since the counters were cleared: affine runs begun (not those of a subdivided
+// row wholly beside the bitmap), whole 8-pixel groups, passes entered at a remainder entry, and rows
+// handed to be drawn (the bitmap's, and those above it stepped over rather than passed at once).
 struct SpanCounters {
     uint64_t runs;
     uint64_t groups;
     uint64_t remainderEntries;
+    uint64_t rows;
 };
 
 extern float SpanReciprocal[kSpanReciprocals + 1];         // [i] = 65536 / i for i = 1 .. 64
