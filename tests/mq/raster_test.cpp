@@ -2,7 +2,10 @@
 // the 2D polygons and the remap, all inside the bitmap whatever the polygon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "mq/view/nodmodel.h"
@@ -287,6 +290,90 @@ TEST_F(RasterTest, NothingIsWrittenOutsideTheBitmap) {
             compared += clipped.at(x, y) != 0;
         }
     EXPECT_GT(compared, 300);
+    // And cut by the top, as drawn ten rows lower.
+    std::vector<RasterVertex> raised = shifted;
+    for (RasterVertex& v : raised) v.y -= 10 * 16;
+    CanaryBitmap cut(200, 30);
+    DrawTexturedSurface(cut.buffer(), raised.data(), 3, tex.data(), nullptr, 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(cut.at(x, y), wide.at(x, y + 10)) << x << "," << y;
+}
+
+bool Before(int64_t x, int64_t end, bool twoD) {
+    return twoD ? x <= end : x < end;
+}
+
+// Corners far outside the bitmap, up to the whole int range: every kind returns having walked no
+// more rows than the bitmap has and begun no more runs than its rows hold, writes only inside it, and
+// draws the part inside (the 2D polygons draw each row's right end too).
+TEST_F(RasterTest, ExtremePolygonsDrawOnlyTheirPartInsideTheBitmap) {
+    constexpr int64_t B = int64_t(1) << 26; // 2^30 in 28.4
+    constexpr int64_t H = int64_t(1) << 40; // past every limit: held at it
+    constexpr int kWidth = 32;
+    using Drawn = bool (*)(int64_t x, int64_t y, bool twoD);
+    const Drawn none = [](int64_t, int64_t, bool) { return false; };
+    const Drawn all = [](int64_t, int64_t, bool) { return true; };
+    const Drawn triangle = [](int64_t x, int64_t y, bool twoD) {
+        const int64_t d = y - 10000;
+        return d >= 0 && d < 10 && x >= 4 + d && Before(x, 24 - d, twoD);
+    };
+    const Drawn diagonal = [](int64_t x, int64_t y, bool twoD) { return Before(x, y, twoD); };
+    const Drawn topLeft = [](int64_t x, int64_t y, bool twoD) { return y < 7 && Before(x, 10, twoD); };
+    const Drawn bottomRight = [](int64_t x, int64_t y, bool) { return x >= 20 && y >= 15; };
+    const Drawn column = [](int64_t x, int64_t, bool twoD) { return x >= 5 && Before(x, 5, twoD); };
+    const Drawn band = [](int64_t x, int64_t, bool twoD) { return x >= 5 && Before(x, 13, twoD); };
+    struct Case {
+        const char* name;
+        Drawn drawn;
+        std::vector<std::array<int64_t, 2>> corners; // whole pixels
+        int height = 24;
+        float z = 16, u = 15; // every corner's depth; the texel coordinate of the far corners
+    };
+    const Case cases[] = {
+        {"rows 10000-10010, lowest corner first", triangle, {{14, 10010}, {4, 10000}, {24, 10000}}, 10016},
+        {"rows 10000-10010, below", none, {{14, 10010}, {4, 10000}, {24, 10000}}},
+        {"above", none, {{-B, -B}, {B, -B}, {0, -1}}},
+        {"left", none, {{-B, -B}, {-1, 0}, {-B, B}}},
+        {"right", none, {{kWidth, -B}, {B, 0}, {kWidth, B}}},
+        {"corners at 2^30 round it", all, {{-B, -B}, {B, -B}, {B, B}, {-B, B}}, 24, 1e-30f, 3e38f},
+        {"the whole int range", all, {{-H, -H}, {H, -H}, {H, H}, {-H, H}}, 24, 3e38f, -3e38f},
+        {"a diagonal across the whole int range", diagonal, {{-H, -H}, {H, H}, {-H, H}}},
+        {"steep edges the whole int range high", band, {{5, -H}, {20, H}, {4, H}}},
+        {"crossing the top left corner", topLeft, {{-B, -B}, {10, -B}, {10, 7}, {-B, 7}}},
+        {"crossing the bottom right corner", bottomRight, {{20, 15}, {B, 15}, {B, B}, {20, B}}},
+        {"every corner at one point", none, {{5, 5}, {5, 5}, {5, 5}}},
+        {"a vertical line through it", column, {{5, -B}, {5, B}, {5, 0}}},
+    };
+    const std::vector<uint8_t> tex = MakeTexture(16, 16, Ones);
+    const std::vector<uint8_t> texels2D(64 * 64, 9);
+    const auto held = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    for (const Case& c : cases)
+        for (const char* kind : {"flat", "textured", "surface", "2D"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + kind);
+            CanaryBitmap bitmap(kWidth, c.height, 64);
+            std::vector<RasterVertex> v;
+            std::vector<RasterVertex2D> v2D;
+            for (size_t i = 0; i < c.corners.size(); ++i) {
+                const int64_t x = c.corners[i][0], y = c.corners[i][1];
+                const float u = float(i % 2) * c.u, tv = float(i / 2) * c.u;
+                v.push_back({held(16 * x), held(16 * y), c.z, u, tv});
+                v2D.push_back({held(x), held(y), u, tv});
+            }
+            const int n = int(v.size());
+            const bool twoD = kind[0] == '2';
+            SpanCount() = {};
+            if (kind[0] == 'f') DrawFlatPolygon(bitmap.buffer(), v.data(), n, 4 * 0x01010101u);
+            if (kind[0] == 't') DrawTexturedPolygon(bitmap.buffer(), v.data(), n, tex.data());
+            if (kind[0] == 's') DrawTexturedSurface(bitmap.buffer(), v.data(), n, tex.data(), nullptr, 0);
+            if (twoD) DrawTexturedPolygon2D(v2D.data(), n, texels2D.data());
+            EXPECT_LE(SpanCount().rows, uint64_t(c.height));
+            EXPECT_LE(SpanCount().runs, SpanCount().rows * (kWidth / 8 + 2));
+            EXPECT_TRUE(bitmap.BorderIntact());
+            int wrong = 0;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < kWidth; ++x) wrong += (bitmap.at(x, y) != 0) != c.drawn(x, y, twoD);
+            EXPECT_EQ(wrong, 0);
+        }
 }
 
 TEST_F(RasterTest, TwoDimensionalPolygonsAndTheRemap) {

@@ -20,7 +20,10 @@ void (*FlatSpanFiller)() = FillFlatSpan;
 namespace {
 
 constexpr const char* kModule = "mq\\raster";
-constexpr int32_t kNoTopYet = 159984; // 9999 pixels in 28.4
+// Rows above the bitmap and runs left of it that are not drawn: up to this many are stepped one by
+// one, as drawing them would, so that a polygon cut there draws what it draws uncut; more are passed
+// over at once, their float sums made products.
+constexpr int32_t kSteppedHidden = 4096;
 constexpr int64_t kFixed = 65536;
 
 RasterEdge g_left{};
@@ -47,8 +50,8 @@ int Next(int i, int n) {
 
 template <typename V> int TopVertex(const V* v, int n) {
     int top = 0;
-    int32_t best = kNoTopYet;
-    for (int i = 0; i < n; ++i) {
+    int32_t best = v[0].y;
+    for (int i = 1; i < n; ++i) {
         if (v[i].y < best) {
             best = v[i].y;
             top = i;
@@ -74,19 +77,22 @@ int64_t TruncToInt(float f) {
 void SetupEdge(RasterEdge& e, int32_t tx, int32_t ty, int32_t bx, int32_t by) {
     e.Y = Ceil28_4(ty);
     e.Height = Ceil28_4(by) - e.Y;
-    if (e.Height == 0) return;
+    if (e.Height <= 0) return;
     const int64_t dN = int64_t(by) - ty;
     const int64_t dM = int64_t(bx) - tx;
-    const int64_t initial = dM * 16 * e.Y - dM * ty + dN * tx - 1 + dN * 16;
+    // X = ceil((dN tx + dM prestep) / 16 dN), with tx's whole pixels taken out first so that no
+    // product passes 64 bits.
+    const int64_t prestep = int64_t(16) * e.Y - ty;
+    const int64_t whole = tx >> 4;
     int64_t q = 0, r = 0;
-    FloorDivMod(initial, dN * 16, &q, &r);
-    e.X = int32_t(q);
-    e.ErrorTerm = int32_t(r);
+    FloorDivMod(dN * (tx & 15) + dM * prestep - 1, dN * 16, &q, &r);
+    e.X = whole + 1 + q;
+    e.ErrorTerm = r;
     q = r = 0;
     FloorDivMod(dM * 16, dN * 16, &q, &r);
-    e.XStep = int32_t(q);
-    e.Numerator = int32_t(r);
-    e.Denominator = int32_t(dN * 16);
+    e.XStep = q;
+    e.Numerator = r;
+    e.Denominator = dN * 16;
 }
 
 void StepEdge(RasterEdge& e) {
@@ -100,19 +106,46 @@ void StepEdge(RasterEdge& e) {
     --e.Height;
 }
 
-// The walk down both chains from the top vertex, shared by every polygon kind. span answers false
-// to end the polygon at that row.
-template <typename Setup, typename Begin, typename Span, typename Step>
-void WalkPolygon(int n, int top, Setup&& setup, Begin&& begin, Span&& span, Step&& step) {
+// As many steps at once; chunks keep chunk x Numerator (below 2^36) within 64 bits.
+void SkipEdge(RasterEdge& e, int32_t rows) {
+    e.Y += rows;
+    e.Height -= rows;
+    for (int64_t left = rows; left > 0;) {
+        const int64_t k = std::min<int64_t>(left, int64_t(1) << 26);
+        const int64_t error = e.ErrorTerm + k * e.Numerator;
+        e.X += k * e.XStep + error / e.Denominator;
+        e.ErrorTerm = error % e.Denominator;
+        left -= k;
+    }
+}
+
+// The walk down both chains from the top vertex, shared by every polygon kind, over a bitmap of
+// `rows` rows: it ends at the bitmap's last row, and passes over more than kSteppedHidden rows above
+// it at once. span answers false to end the polygon at that row.
+template <typename Setup, typename Begin, typename Skip, typename Span, typename Step>
+void WalkPolygon(int n, int top, int32_t rows, Setup&& setup, Begin&& begin, Skip&& skip, Span&& span,
+                 Step&& step) {
     int leftBottom = Prev(top, n);
     int rightBottom = Next(top, n);
     setup(g_left, top, leftBottom);
     setup(g_right, top, rightBottom);
     int32_t hL = g_left.Height;
     int32_t hR = g_right.Height;
+    // Only a top vertex that is not the highest gives an edge running up.
+    if (hL < 0 || hR < 0) return;
     begin();
     for (;;) {
-        while (hL != 0 && hR != 0) {
+        while (hL > 0 && hR > 0) {
+            const int32_t y = g_left.Y;
+            if (y >= rows) return;
+            if (y < -kSteppedHidden) {
+                const int32_t k = std::min({hL, hR, -y});
+                skip(k);
+                hL -= k;
+                hR -= k;
+                continue;
+            }
+            ++g_counters.rows;
             if (!span()) return;
             step(g_left);
             step(g_right);
@@ -186,16 +219,19 @@ void ComputeModifiers() {
 
 void ComputeGradients(const RasterVertex* v) {
     RasterGradients& g = g_gradients;
-    const int32_t det = Mul28_4(v[1].x - v[2].x, v[0].y - v[2].y) - Mul28_4(v[0].x - v[2].x, v[1].y - v[2].y);
+    const int64_t dx02 = int64_t(v[0].x) - v[2].x, dx12 = int64_t(v[1].x) - v[2].x;
+    const int64_t dy02 = int64_t(v[0].y) - v[2].y, dy12 = int64_t(v[1].y) - v[2].y;
+    // The 28.4 products in double: exact up to 2^53, near enough beyond, where only a float is made
+    // of them.
+    const auto product = [](int64_t a, int64_t b) { return std::floor(double(a) * double(b) / 16.0); };
+    const double det = product(dx12, dy02) - product(dx02, dy12);
     const float oneOverDX = 1.0f / (float(det) * 0.0625f);
     const float oneOverDY = -oneOverDX;
-    const float dy02 = Fixed28_4ToFloat(v[0].y - v[2].y);
-    const float dy12 = Fixed28_4ToFloat(v[1].y - v[2].y);
-    const float dx02 = Fixed28_4ToFloat(v[0].x - v[2].x);
-    const float dx12 = Fixed28_4ToFloat(v[1].x - v[2].x);
+    const float fy02 = float(dy02) * 0.0625f, fy12 = float(dy12) * 0.0625f;
+    const float fx02 = float(dx02) * 0.0625f, fx12 = float(dx12) * 0.0625f;
     const auto gradient = [&](const float* q, float& dX, float& dXN, float& dY) {
-        dX = oneOverDX * ((q[1] - q[2]) * dy02 - (q[0] - q[2]) * dy12);
-        dY = oneOverDY * ((q[1] - q[2]) * dx02 - (q[0] - q[2]) * dx12);
+        dX = oneOverDX * ((q[1] - q[2]) * fy02 - (q[0] - q[2]) * fy12);
+        dY = oneOverDY * ((q[1] - q[2]) * fx02 - (q[0] - q[2]) * fx12);
         dXN = dX * float(g.SpanLength);
     };
     gradient(g.OneOverZ, g.dOneOverZdX, g.dOneOverZdXN, g.dOneOverZdY);
@@ -219,7 +255,7 @@ void SetupPerspectiveEdge(RasterEdge& e, const RasterVertex* v, int top, int bot
     const RasterVertex& t = v[top];
     const RasterVertex& b = v[bottom];
     SetupEdge(e, t.x, t.y, b.x, b.y);
-    if (e.Height == 0) return;
+    if (e.Height <= 0) return;
     RasterGradients& g = g_gradients;
     const float yPrestep = float(int64_t(16) * e.Y - t.y) * 0.0625f;
     const float dy = float(int64_t(b.y) - t.y);
@@ -240,6 +276,26 @@ void StepPerspectiveEdge(RasterEdge& e) {
     e.OneOverZ += e.OneOverZStep;
     e.UOverZ += e.UOverZStep;
     e.VOverZ += e.VOverZStep;
+}
+
+void SkipPerspectiveEdge(RasterEdge& e, int32_t rows) {
+    SkipEdge(e, rows);
+    const float k = float(rows);
+    e.OneOverZ += k * e.OneOverZStep;
+    e.UOverZ += k * e.UOverZStep;
+    e.VOverZ += k * e.VOverZStep;
+}
+
+void SkipRows(int32_t rows) {
+    SkipEdge(g_left, rows);
+    SkipEdge(g_right, rows);
+    g_span.row += rows;
+}
+
+void SkipPerspectiveRows(int32_t rows) {
+    SkipPerspectiveEdge(g_left, rows);
+    SkipPerspectiveEdge(g_right, rows);
+    g_span.row += rows;
 }
 
 void SetSpanLength(int32_t n) {
@@ -358,12 +414,12 @@ float ReciprocalOf(int32_t w) {
 template <bool kTrans> void ScanlineRun() {
     const RasterEdge& l = *g_span.left;
     const RasterEdge& r = *g_span.right;
-    const int32_t w = r.X - l.X;
+    const int32_t w = int32_t(r.X - l.X);
     const Exact a = ExactAt(l.OneOverZ, l.UOverZ, l.VOverZ);
     const Exact b = ExactAt(r.OneOverZ, r.UOverZ, r.VOverZ);
     const float recip = ReciprocalOf(w);
     const RasterGradients& g = *g_span.gradients;
-    DrawRun<kTrans>(l.X, w, RoundToInt(a.u * 65536.0f) + g.dUdXModifier,
+    DrawRun<kTrans>(int32_t(l.X), w, RoundToInt(a.u * 65536.0f) + g.dUdXModifier,
                     RoundToInt(a.v * 65536.0f) + g.dVdXModifier, RoundToInt((b.u - a.u) * recip),
                     RoundToInt((b.v - a.v) * recip));
 }
@@ -377,7 +433,7 @@ template <bool kTrans> void SubdividedSpan() {
     SpanState& s = g_span;
     const RasterEdge& l = *s.left;
     const RasterEdge& r = *s.right;
-    const int32_t w = r.X - l.X;
+    const int32_t w = int32_t(r.X - l.X);
     if (w <= 0 || !RowVisible()) {
         ++s.row;
         return;
@@ -391,9 +447,33 @@ template <bool kTrans> void SubdividedSpan() {
     const int32_t rem = w - runs * s.N;
     const RasterGradients& g = *s.gradients;
     float oneOverZ = l.OneOverZ, uOverZ = l.UOverZ, vOverZ = l.VOverZ;
+    int32_t x = int32_t(l.X);
+    int32_t i = 0;
+    if (x < 0) {
+        // Runs wholly left of the bitmap draw nothing.
+        const int32_t hidden = std::min(runs, -x / s.N);
+        if (hidden <= kSteppedHidden) {
+            for (; i < hidden; ++i) {
+                oneOverZ += g.dOneOverZdXN;
+                uOverZ += g.dUOverZdXN;
+                vOverZ += g.dVOverZdXN;
+            }
+        } else {
+            const float k = float(hidden);
+            oneOverZ += k * g.dOneOverZdXN;
+            uOverZ += k * g.dUOverZdXN;
+            vOverZ += k * g.dVOverZdXN;
+            i = hidden;
+        }
+        x += hidden * s.N;
+    }
     Exact start = ExactAt(oneOverZ, uOverZ, vOverZ);
-    int32_t x = l.X;
-    for (int32_t i = 0; i < runs; ++i) {
+    for (; i < runs; ++i) {
+        if (x >= s.bufferWidth) {
+            // So do those wholly right of it.
+            ++s.row;
+            return;
+        }
         oneOverZ += g.dOneOverZdXN;
         uOverZ += g.dUOverZdXN;
         vOverZ += g.dVOverZdXN;
@@ -416,7 +496,7 @@ template <bool kTrans> void SubdividedSpan() {
 
 // The x gradients along the scanline about to be drawn.
 void ScanlineGradients() {
-    const int32_t w = g_right.X - g_left.X;
+    const int32_t w = int32_t(g_right.X - g_left.X);
     if (w == 0) return;
     RasterGradients& g = g_gradients;
     const float width = float(w);
@@ -438,8 +518,9 @@ bool TakeTexture(const uint8_t* texture) {
 void WalkTextured(Buffer* dst, RasterVertex* v, int n, bool transparent, void (*span)()) {
     SetFpuSinglePrecision();
     WalkPolygon(
-        n, TopVertex(v, n), [v](RasterEdge& e, int t, int b) { SetupPerspectiveEdge(e, v, t, b); },
-        [dst, transparent] { BeginTexturedSpans(dst, transparent); },
+        n, TopVertex(v, n), int32_t(dst->height),
+        [v](RasterEdge& e, int t, int b) { SetupPerspectiveEdge(e, v, t, b); },
+        [dst, transparent] { BeginTexturedSpans(dst, transparent); }, SkipPerspectiveRows,
         [span] {
             span();
             return true;
@@ -458,7 +539,7 @@ void SetupEdge2D(RasterEdge& e, const RasterVertex2D* v, int top, int bottom) {
     SetupEdge(e, v[top].x, v[top].y, v[bottom].x, v[bottom].y);
     e.U2D = v[top].u;
     e.V2D = v[top].v;
-    if (e.Height == 0) return;
+    if (e.Height <= 0) return;
     e.DU2D = (v[bottom].u - v[top].u) / float(e.Height);
     e.DV2D = (v[bottom].v - v[top].v) / float(e.Height);
 }
@@ -469,12 +550,23 @@ void StepEdge2D(RasterEdge& e) {
     e.V2D += e.DV2D;
 }
 
+void SkipEdge2D(RasterEdge& e, int32_t rows) {
+    SkipEdge(e, rows);
+    e.U2D += float(rows) * e.DU2D;
+    e.V2D += float(rows) * e.DV2D;
+}
+
+void SkipRows2D(int32_t rows) {
+    SkipEdge2D(g_left, rows);
+    SkipEdge2D(g_right, rows);
+}
+
 template <bool kSilhouette> bool Span2D(const uint8_t* texels, uint8_t colour) {
     const RasterEdge& l = g_left;
     const RasterEdge& r = g_right;
     if (l.X > r.X) return false;
     Buffer* b = ViewBitmap;
-    const int32_t count = r.X - l.X + 1;
+    const int32_t count = int32_t(r.X - l.X + 1);
     if (l.Y < 0 || l.Y >= int32_t(b->height)) return true;
     int64_t u = Fixed2D(l.U2D);
     int64_t v = Fixed2D(l.V2D);
@@ -483,7 +575,7 @@ template <bool kSilhouette> bool Span2D(const uint8_t* texels, uint8_t colour) {
     constexpr int64_t kLimit = int64_t(kTexture2DWidth) * kFixed;
     KeepRunInside(u, du, count, kLimit);
     KeepRunInside(v, dv, count, kLimit);
-    const int32_t first = std::max<int32_t>(0, -l.X);
+    const int32_t first = int32_t(std::max<int64_t>(0, -l.X));
     const int32_t end = int32_t(std::min<int64_t>(count, int64_t(b->width) - l.X));
     if (first >= end) return true;
     uint8_t* d = b->pixels + ptrdiff_t(l.Y) * b->bytesPerLine + l.X + first;
@@ -500,13 +592,18 @@ template <bool kSilhouette> bool Span2D(const uint8_t* texels, uint8_t colour) {
 
 template <bool kSilhouette> void Polygon2D(RasterVertex2D* v, int n, const uint8_t* texels, uint8_t colour) {
     CheckVertexCount(n, kSilhouette ? "DrawSilhouettePolygon2D" : "DrawTexturedPolygon2D");
+    // A corner beyond what 28.4 holds is held at its limit.
+    const auto fixed = [](int32_t whole) {
+        return int32_t(std::clamp<int64_t>(int64_t(whole) * 16, INT32_MIN, INT32_MAX));
+    };
     for (int i = 0; i < n; ++i) {
-        v[i].x *= 16;
-        v[i].y *= 16;
+        v[i].x = fixed(v[i].x);
+        v[i].y = fixed(v[i].y);
     }
     if (ViewBitmap == nullptr) return;
     WalkPolygon(
-        n, TopVertex(v, n), [v](RasterEdge& e, int t, int b) { SetupEdge2D(e, v, t, b); }, [] {},
+        n, TopVertex(v, n), int32_t(ViewBitmap->height),
+        [v](RasterEdge& e, int t, int b) { SetupEdge2D(e, v, t, b); }, [] {}, SkipRows2D,
         [texels, colour] { return Span2D<kSilhouette>(texels, colour); }, StepEdge2D);
 }
 
@@ -541,9 +638,9 @@ void FloorDivMod(int64_t numerator, int64_t denominator, int64_t* floor, int64_t
 void DrawFlatPolygon(Buffer* dst, RasterVertex* v, int n, uint32_t colour4) {
     CheckVertexCount(n, "DrawFlatPolygon");
     WalkPolygon(
-        n, TopVertex(v, n),
+        n, TopVertex(v, n), int32_t(dst->height),
         [v](RasterEdge& e, int t, int b) { SetupEdge(e, v[t].x, v[t].y, v[b].x, v[b].y); },
-        [dst, colour4] { BeginFlatSpans(dst, colour4); },
+        [dst, colour4] { BeginFlatSpans(dst, colour4); }, SkipRows,
         [] {
             FlatSpanFiller();
             return true;
@@ -579,8 +676,8 @@ void DrawTexturedSurface(Buffer* dst, RasterVertex* v, int n, const uint8_t* tex
 
 void FillFlatSpan() {
     SpanState& s = g_span;
-    const int32_t a = s.left->X;
-    const int32_t b = s.right->X;
+    const int64_t a = s.left->X;
+    const int64_t b = s.right->X;
     if (a != b && RowVisible()) {
         const int64_t from = std::max<int64_t>(std::min(a, b), 0);
         const int64_t to = std::min<int64_t>(std::max(a, b), s.bufferWidth);

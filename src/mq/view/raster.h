@@ -5,10 +5,12 @@
 // 64-texel-wide image onto a screen polygon, and the rectangle remap shades a rectangle through a
 // colour table.
 //
-// Nothing is written outside the target buffer: rows outside it are stepped over and spans are cut at
-// its edges, their texel coordinates advanced to the cut, so every pixel inside is drawn as it would
-// be without the cut. Texel reads stay inside the texture: a run whose ends fall outside it has them
-// brought back in.
+// Nothing is written outside the target buffer, and the work is bounded by its size whatever the
+// corners: the walk ends at its last row, rows above it are stepped over and spans are cut at its
+// edges, their texel coordinates advanced to the cut, so every pixel inside is drawn as it would be
+// without the cut. Only past a few thousand hidden rows or runs are they passed over at once, their
+// float sums made products. Texel reads stay inside the texture: a run whose ends fall outside it
+// has them brought back in.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,7 @@ struct RasterVertex {
 };
 
 struct RasterVertex2D {
-    int32_t x; // whole pixels of the buffer on entry, 28.4 after the call
+    int32_t x; // whole pixels of the buffer on entry, 28.4 after the call (held at its limits)
     int32_t y;
     float u;
     float v;
@@ -50,12 +52,14 @@ inline const uint8_t* TextureTexels(const uint8_t* texture) {
     return texture + 4;
 }
 
+// 64 bits wide where an edge between any two 28.4 corners needs it: the x advance of a row and
+// 16 x the edge's height pass 32 bits. On the rows an edge spans, X stays within 32 bits.
 struct RasterEdge {
-    int32_t X;           // the ceiling of the exact edge x on the current row
-    int32_t XStep;       // floor of the x advance a row
-    int32_t Numerator;   // its remainder, 0 <= Numerator < Denominator
-    int32_t Denominator; // 16 x (yBottom - yTop)
-    int32_t ErrorTerm;
+    int64_t X;           // the ceiling of the exact edge x on the current row
+    int64_t XStep;       // floor of the x advance a row
+    int64_t Numerator;   // its remainder, 0 <= Numerator < Denominator
+    int64_t Denominator; // 16 x (yBottom - yTop)
+    int64_t ErrorTerm;
     int32_t Y;
     int32_t Height; // rows left
     float OneOverZ, OneOverZStep;
@@ -97,12 +101,14 @@ struct SpanState {
     int32_t Log2N;
 };
 
-// How the fillers drew since the counters were cleared: affine runs, whole 8-pixel groups and
-// passes entered at a remainder entry.
+// How the fillers drew since the counters were cleared: affine runs begun (not those of a subdivided
+// row wholly beside the bitmap), whole 8-pixel groups, passes entered at a remainder entry, and rows
+// handed to be drawn (the bitmap's, and those above it stepped over rather than passed at once).
 struct SpanCounters {
     uint64_t runs;
     uint64_t groups;
     uint64_t remainderEntries;
+    uint64_t rows;
 };
 
 extern float SpanReciprocal[kSpanReciprocals + 1];         // [i] = 65536 / i for i = 1 .. 64
