@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "host/windows.h"
@@ -73,6 +74,10 @@ uint64_t HostMouseReadCount();
 void HostTimerToManual();
 // True while HostFireTimer drives the timer (the tests' mode).
 bool HostTimerIsManual();
+// Gives every periodic event its thread again: the timer runs on the clock.
+void HostTimerToThreads();
+// The ticks the timer threads have fired so far.
+uint64_t HostTicksFired();
 
 // One step of an attached script, at a pump that found the message queue empty: one timer tick,
 // then the lines that are due. True when it posted messages.

@@ -25,6 +25,7 @@ std::mutex g_lock;
 std::map<UINT, std::unique_ptr<TimerEvent>> g_events;
 UINT g_nextId = 1;
 bool g_manual = false;
+std::atomic<uint64_t> g_fired{0}; // the ticks the threads have fired
 
 void RunEvent(TimerEvent* event) {
     using Clock = std::chrono::steady_clock;
@@ -34,6 +35,7 @@ void RunEvent(TimerEvent* event) {
         std::this_thread::sleep_until(deadline);
         if (event->stop.load()) break;
         event->callback(event->id, 0, event->user, 0, 0);
+        g_fired.fetch_add(1);
         if ((event->flags & TIME_PERIODIC) == 0) break;
         deadline += period;
         // Absolute deadlines keep the average rate; after a long stall start afresh rather than burst.
@@ -105,6 +107,18 @@ void HostTimerToManual() {
         event->thread.join();
         event->stop = false;
     }
+}
+
+void HostTimerToThreads() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_manual = false;
+    for (auto& [id, event] : g_events)
+        if (!event->thread.joinable() && (event->flags & TIME_PERIODIC) != 0)
+            event->thread = std::thread(RunEvent, event.get());
+}
+
+uint64_t HostTicksFired() {
+    return g_fired.load();
 }
 
 void HostFireTimer(int ticks) {
