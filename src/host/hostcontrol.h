@@ -95,6 +95,14 @@ struct HostFrame {
 };
 const HostFrame& HostPresentedFrame();
 int HostPresentCount();
+// Test hook: the frames handed to the system, and the rows of the last (only those that changed;
+// a present of the picture the window shows already hands over nothing).
+struct HostShown {
+    int frames = 0;
+    int firstRow = 0;
+    int rows = 0;
+};
+HostShown HostShownToSystem();
 // Test hook: called with every frame presented.
 void HostSetPresentHook(std::function<void(const HostFrame&)> hook);
 // Presents what the screen holds now (the host otherwise presents when the picture changes).

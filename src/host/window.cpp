@@ -145,6 +145,8 @@ void TranslateEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HostMouseEvent(e); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: HostDisplayExposed(); break;
         default: break;
     }
 }
