@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # zlib is for the decompression benchmark only; clang and its runtime build the fuzz targets;
-# FreeType and the DejaVu faces make the menu fonts at build time (the game never uses them).
+# FreeType and the DejaVu faces make the menu fonts at build time (the game never uses them); Xvfb
+# and the xauth that xvfb-run needs give the tests a real X server of their own.
 TB_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev googletest libgtest-dev libbenchmark-dev clang-format
-             zlib1g-dev clang libclang-rt-dev libfreetype-dev fonts-dejavu-core)
+             zlib1g-dev clang libclang-rt-dev libfreetype-dev fonts-dejavu-core xvfb xauth)
 
 tb_install_missing() {
     local missing=()
@@ -32,7 +33,8 @@ tb_build() {
     ci=$(tb_ci_args)
     if [ ! -f build/CMakeCache.txt ]; then
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type" ${TB_CMAKE_ARGS:-} $ci
-    elif [ -n "$ci" ]; then
+    elif [ -n "$ci" ] || grep -q '^TB_XVFB_RUN:FILEPATH=.*NOTFOUND' build/CMakeCache.txt; then
+        # A folder configured before xvfb-run was installed looks for it again.
         cmake -S . -B build $ci >/dev/null
     fi
     cmake --build build

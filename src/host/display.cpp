@@ -172,6 +172,9 @@ struct Presenter {
     int textureWidth = 0, textureHeight = 0;
     bool failed = false;
     HostFrame frame;
+    std::vector<uint32_t> next; // the frame being made, compared with the last before it is shown
+    bool onScreen = false;      // the window shows frame as it is
+    HostShown shown;
     int count = 0;
     std::function<void(const HostFrame&)> hook;
     // Cached table of a 16-bit format: pixel -> 0x00RRGGBB.
@@ -310,6 +313,7 @@ bool EnsurePresenter(HWND window, int w, int h) {
         }
     }
     if (p.texture == nullptr || p.textureWidth != w || p.textureHeight != h) {
+        p.onScreen = false;
         if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
         p.texture =
             SDL_CreateTexture(p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -354,12 +358,21 @@ bool HostPresentationRect(SDL_Rect* shown, int* pictureWidth, int* pictureHeight
 
 namespace {
 
-// Shows the frame in the window, scaled with its aspect kept and black bars around it.
-void ShowFrame() {
+// Shows the frame in the window, scaled with its aspect kept and black bars around it. Rows first to
+// last are all that changed since the frame the window shows, when it shows one.
+void ShowFrame(int first, int last) {
     Presenter& p = g_presenter;
     HWND window = HostMainWindow();
     if (!EnsurePresenter(window, p.frame.width, p.frame.height)) return;
-    SDL_UpdateTexture(p.texture, nullptr, p.frame.pixels.data(), p.frame.width * 4);
+    if (!p.onScreen) {
+        first = 0;
+        last = p.frame.height - 1;
+    }
+    p.onScreen = true;
+    p.shown = {p.shown.frames + 1, first, last - first + 1};
+    const SDL_Rect rows{0, first, p.frame.width, last - first + 1};
+    SDL_UpdateTexture(p.texture, &rows, p.frame.pixels.data() + size_t(first) * size_t(p.frame.width),
+                      p.frame.width * 4);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(p.renderer, &ow, &oh);
     const SDL_Rect dest = HostFitRect(ow, oh, p.frame.width, p.frame.height);
@@ -375,27 +388,43 @@ void ShowFrame() {
 void Present() {
     g_display.dirty = false;
     Presenter& p = g_presenter;
+    int w = 0, h = 0;
     if (FullScreenPrimary()) {
         const HostSurface* s = g_display.primary;
-        p.frame.width = s->width;
-        p.frame.height = s->height;
-        p.frame.pixels.resize(size_t(s->width) * size_t(s->height));
+        w = s->width;
+        h = s->height;
+        p.next.resize(size_t(w) * size_t(h));
         if (s->lost) {
-            std::fill(p.frame.pixels.begin(), p.frame.pixels.end(), 0);
+            std::fill(p.next.begin(), p.next.end(), 0);
         } else {
-            ConvertToFrame(s->bytes.data(), s->pitch, s->width, s->height, ToFormat(s->format), PaletteOf(s),
-                           p.frame.pixels.data());
+            ConvertToFrame(s->bytes.data(), s->pitch, w, h, ToFormat(s->format), PaletteOf(s), p.next.data());
         }
     } else {
         FitWindowImage();
-        p.frame.width = g_image.width;
-        p.frame.height = g_image.height;
-        p.frame.pixels.resize(size_t(g_image.width) * size_t(g_image.height));
-        ConvertToFrame(g_image.pixels.data(), g_image.width * g_image.bytes, g_image.width, g_image.height,
-                       ToFormat(g_image.format), nullptr, p.frame.pixels.data());
+        w = g_image.width;
+        h = g_image.height;
+        p.next.resize(size_t(w) * size_t(h));
+        ConvertToFrame(g_image.pixels.data(), w * g_image.bytes, w, h, ToFormat(g_image.format), nullptr,
+                       p.next.data());
     }
+    // Only the rows that changed go to the system, and a picture the window shows already is not
+    // shown again: the system's part costs far more than the comparison (a menu at rest redraws its
+    // pointer in place every tick, a small animation changes a few rows).
+    int first = 0, last = h - 1;
+    if (p.onScreen && w == p.frame.width && h == p.frame.height) {
+        auto same = [&](int y) {
+            const size_t at = size_t(y) * size_t(w);
+            return std::memcmp(p.next.data() + at, p.frame.pixels.data() + at,
+                               size_t(w) * sizeof(uint32_t)) == 0;
+        };
+        while (first < h && same(first)) ++first;
+        while (last > first && same(last)) --last;
+    }
+    p.frame.width = w;
+    p.frame.height = h;
+    p.frame.pixels.swap(p.next);
     ++p.count;
-    ShowFrame();
+    if (first < h) ShowFrame(first, last);
     if (p.hook) p.hook(p.frame);
 }
 
@@ -475,28 +504,46 @@ const uint32_t* ConversionTable(const HostSurface* src, const Format& from, cons
 }
 
 // Copies pixels of one format into another through 0x00RRGGBB.
-void ConvertRect(const HostSurface* src, int sx, int sy, uint8_t* dest, int destPitch, const Format& to,
+void ConvertRow(const uint8_t* s, uint8_t* d, int w, const Format& from, const Format& to,
+                const PALETTEENTRY* palette, const uint32_t* table) {
+    if (table != nullptr && to.bytes == 4) {
+        for (int i = 0; i < w; ++i) {
+            const uint32_t v = from.bytes == 1 ? s[i] : uint32_t(s[2 * i] | (s[2 * i + 1] << 8));
+            std::memcpy(d + 4 * i, &table[v], 4);
+        }
+        return;
+    }
+    for (int i = 0; i < w; ++i) {
+        const uint32_t v = ReadPixel(s + i * from.bytes, from.bytes);
+        WritePixel(d + i * to.bytes, to.bytes,
+                   table != nullptr ? table[v] : FromRgb(ToRgb(v, from, palette), to));
+    }
+}
+
+// Converts a rectangle of the surface into dest; false when dest held it all already. Rows are
+// compared only up to the first that differs.
+bool ConvertRect(const HostSurface* src, int sx, int sy, uint8_t* dest, int destPitch, const Format& to,
                  int w, int h) {
     const Format from = ToFormat(src->format);
     const PALETTEENTRY* palette = PaletteOf(src);
     const uint32_t* table = from.bytes <= 2 ? ConversionTable(src, from, to) : nullptr;
-    for (int row = 0; row < h; ++row) {
-        const uint8_t* s =
-            src->bytes.data() + size_t(sy + row) * size_t(src->pitch) + size_t(sx) * from.bytes;
-        uint8_t* d = dest + size_t(row) * size_t(destPitch);
-        if (table != nullptr && to.bytes == 4) {
-            for (int i = 0; i < w; ++i) {
-                const uint32_t v = from.bytes == 1 ? s[i] : uint32_t(s[2 * i] | (s[2 * i + 1] << 8));
-                std::memcpy(d + 4 * i, &table[v], 4);
-            }
+    static std::vector<uint8_t> row;
+    const size_t rowBytes = size_t(w) * size_t(to.bytes);
+    bool changed = false;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = src->bytes.data() + size_t(sy + y) * size_t(src->pitch) + size_t(sx) * from.bytes;
+        uint8_t* d = dest + size_t(y) * size_t(destPitch);
+        if (changed) {
+            ConvertRow(s, d, w, from, to, palette, table);
             continue;
         }
-        for (int i = 0; i < w; ++i) {
-            const uint32_t v = ReadPixel(s + i * from.bytes, from.bytes);
-            WritePixel(d + i * to.bytes, to.bytes,
-                       table != nullptr ? table[v] : FromRgb(ToRgb(v, from, palette), to));
-        }
+        row.resize(rowBytes);
+        ConvertRow(s, row.data(), w, from, to, palette, table);
+        if (std::memcmp(row.data(), d, rowBytes) == 0) continue;
+        std::memcpy(d, row.data(), rowBytes);
+        changed = true;
     }
+    return changed;
 }
 
 } // namespace
@@ -547,6 +594,10 @@ int HostPresentCount() {
     return g_presenter.count;
 }
 
+HostShown HostShownToSystem() {
+    return g_presenter.shown;
+}
+
 void HostSetPresentHook(std::function<void(const HostFrame&)> hook) {
     g_presenter.hook = std::move(hook);
 }
@@ -561,6 +612,7 @@ void HostDisplayPump() {
 
 void HostDisplayExposed() {
     g_display.dirty = true;
+    g_presenter.onScreen = false;
 }
 
 void HostDisplayPaintBackground(HWND window) {
@@ -585,6 +637,7 @@ void HostDisplayWindowGone(HWND) {
     if (p.renderer != nullptr) SDL_DestroyRenderer(p.renderer);
     p.texture = nullptr;
     p.renderer = nullptr;
+    p.onScreen = false;
     p.textureWidth = p.textureHeight = 0;
     p.failed = false;
     g_image = WindowImage{};
@@ -901,10 +954,16 @@ HRESULT IDirectDrawSurface3::Blt(const RECT* dest, IDirectDrawSurface3* source, 
         out = d->bytes.data() + size_t(y) * size_t(d->pitch) + size_t(x) * bytes;
         outPitch = d->pitch;
     }
-    for (int row = 0; row < h; ++row)
-        std::memmove(out + size_t(row) * size_t(outPitch),
-                     s->bytes.data() + size_t(sy + row) * size_t(s->pitch) + size_t(sx) * bytes,
-                     size_t(w) * bytes);
+    // Only a copy that changes the picture shows it again (a menu redraws its pointer every tick).
+    bool changed = false;
+    for (int row = 0; row < h; ++row) {
+        uint8_t* o = out + size_t(row) * size_t(outPitch);
+        const uint8_t* i = s->bytes.data() + size_t(sy + row) * size_t(s->pitch) + size_t(sx) * bytes;
+        if (!changed && std::memcmp(o, i, size_t(w) * bytes) == 0) continue;
+        changed = true;
+        std::memmove(o, i, size_t(w) * bytes);
+    }
+    if (!changed) return DD_OK;
     if (d->windowed) {
         Present();
     } else if (d == g_display.primary) {
@@ -968,18 +1027,19 @@ BOOL BitBlt(HDC dest, int x, int y, int w, int h, HDC source, int sx, int sy, DW
     if (d->windowed) {
         if (!ClipToWindow(&x, &y, &w, &h, &sx, &sy)) return TRUE;
         const Format to = ToFormat(g_image.format);
-        ConvertRect(s, sx, sy, g_image.pixels.data() + (size_t(y) * g_image.width + x) * to.bytes,
-                    g_image.width * to.bytes, to, w, h);
-        Present();
+        if (ConvertRect(s, sx, sy, g_image.pixels.data() + (size_t(y) * g_image.width + x) * to.bytes,
+                        g_image.width * to.bytes, to, w, h))
+            Present();
         return TRUE;
     }
     RECT r{x, y, x + w, y + h};
     if (!Inside(r, d->width, d->height)) return FALSE;
     const Format to = ToFormat(d->format);
     if (to.palettised) return FALSE; // no colour matching into a palette
-    ConvertRect(s, sx, sy, d->bytes.data() + size_t(y) * size_t(d->pitch) + size_t(x) * to.bytes, d->pitch,
-                to, w, h);
-    if (d == g_display.primary) g_display.dirty = true;
+    if (ConvertRect(s, sx, sy, d->bytes.data() + size_t(y) * size_t(d->pitch) + size_t(x) * to.bytes,
+                    d->pitch, to, w, h) &&
+        d == g_display.primary)
+        g_display.dirty = true;
     return TRUE;
 }
 

@@ -34,6 +34,18 @@ void HostFailNextGetMessage();
 // Test hook: empties the message queue, the quit flag and the pending paint.
 void HostResetMessageQueue();
 
+// Sleeps until an event comes or the timer's next tick, for a loop that waits for the clock and found
+// no message at its last PeekMessage. Returns at once when a message or a tick since that PeekMessage
+// is waiting, and always while the timer is driven by hand.
+void HostWaitForMessageOrTick();
+// Test hook: the sleeps so far, and those that ran to their limit (a second) because neither an event
+// nor a tick came.
+struct HostSleeps {
+    uint64_t slept = 0;
+    uint64_t atLimit = 0;
+};
+HostSleeps HostSleepCounts();
+
 // Test hook: called every time the host looks for new events (PeekMessage, GetMessage).
 void HostSetPumpHook(std::function<void()> hook);
 
@@ -83,6 +95,14 @@ struct HostFrame {
 };
 const HostFrame& HostPresentedFrame();
 int HostPresentCount();
+// Test hook: the frames handed to the system, and the rows of the last (only those that changed;
+// a present of the picture the window shows already hands over nothing).
+struct HostShown {
+    int frames = 0;
+    int firstRow = 0;
+    int rows = 0;
+};
+HostShown HostShownToSystem();
 // Test hook: called with every frame presented.
 void HostSetPresentHook(std::function<void(const HostFrame&)> hook);
 // Presents what the screen holds now (the host otherwise presents when the picture changes).

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "host/windows.h"
@@ -73,6 +75,16 @@ uint64_t HostMouseReadCount();
 void HostTimerToManual();
 // True while HostFireTimer drives the timer (the tests' mode).
 bool HostTimerIsManual();
+// Gives every periodic event its thread again: the timer runs on the clock.
+void HostTimerToThreads();
+// The ticks the timer threads have fired so far.
+uint64_t HostTicksFired();
+// Before the message pump sleeps on SDL's queue: false when a tick has fired since mark (it must not
+// sleep), else the next tick pushes an SDL event of that type to wake it, once, until disarmed.
+bool HostArmTickWake(uint64_t mark, Uint32 eventType);
+void HostDisarmTickWake();
+// Without SDL's events: sleeps until a tick fires after mark (true), or the limit passes (false).
+bool HostWaitTickAfter(uint64_t mark, std::chrono::milliseconds limit);
 
 // One step of an attached script, at a pump that found the message queue empty: one timer tick,
 // then the lines that are due. True when it posted messages.

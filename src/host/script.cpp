@@ -1,6 +1,9 @@
 // The input script: one command a line, read whole before the game starts, then carried out from
 // the message pump. Pointer commands wait until the game has read the mouse, so a click is seen
 // whatever the game's loop does between two reads.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,7 +24,7 @@ constexpr long kMaxPointerX = 634;
 constexpr long kMaxPointerY = 474;
 constexpr unsigned kShiftScan = 42;
 
-enum class Op { Seed, Wait, Move, Click, Press, Release, Key, Type, Shot, Screen };
+enum class Op { Seed, Wait, Rest, Move, Click, Press, Release, Key, Type, Shot, Screen };
 
 struct Command {
     Op op = Op::Seed;
@@ -48,6 +51,9 @@ struct ScriptState {
     bool posted = false;
     bool pressed = false;     // a button of the script's is held
     uint64_t releaseMark = 0; // the read count at the last release
+    uint64_t restTicks = 0;   // at the start of a rest: the timer's ticks, the processor time (us)
+    uint64_t restCpu = 0;
+    std::chrono::steady_clock::time_point restWall;
     HostScriptGame game;
     std::string shotFolder;
     std::function<void(const std::string&)> output;
@@ -206,6 +212,9 @@ bool ParseLine(Parser& p, std::vector<Command>& out, int number) {
     } else if (word == "wait") {
         c.op = Op::Wait;
         ok = p.Number("the ticks", 0, 0xFFFFFFFFu, &c.a);
+    } else if (word == "rest") {
+        c.op = Op::Rest;
+        ok = p.Number("the ticks", 1, 360000, &c.a);
     } else if (word == "move") {
         c.op = Op::Move;
         ok = p.Point(&c);
@@ -321,6 +330,49 @@ bool MovePhases(const Command& c) {
     }
 }
 
+void Say(const std::string& line) {
+    if (g_script.output) {
+        g_script.output(line);
+    } else {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+}
+
+// The processor time of the whole process (every thread) so far, in microseconds.
+uint64_t CpuMicroseconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto us = [](const timeval& t) { return uint64_t(t.tv_sec) * 1'000'000 + uint64_t(t.tv_usec); };
+    return us(use.ru_utime) + us(use.ru_stime);
+}
+
+// The timer runs on the clock for the ticks, as while a player looks at the screen; then the line
+// says what the program took of the processor meanwhile.
+bool Rest(const Command& c) {
+    ScriptState& s = g_script;
+    if (s.phase == 0) {
+        s.phase = 1;
+        HostTimerToThreads();
+        s.restTicks = HostTicksFired();
+        s.restCpu = CpuMicroseconds();
+        s.restWall = std::chrono::steady_clock::now();
+        return false;
+    }
+    if (HostTicksFired() - s.restTicks < c.a) return false;
+    const uint64_t cpu = CpuMicroseconds() - s.restCpu;
+    const auto wall =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - s.restWall)
+            .count();
+    HostTimerToManual();
+    char line[128];
+    std::snprintf(line, sizeof line, "rest %u ticks: %lld ms, cpu %llu ms (%.1f%% of a core)", c.a,
+                  static_cast<long long>(wall / 1000), static_cast<unsigned long long>(cpu / 1000),
+                  wall > 0 ? 100.0 * double(cpu) / double(wall) : 0.0);
+    Say(line);
+    return true;
+}
+
 bool Shot(const Command& c) {
     const HostFrame& frame = HostPresentedFrame();
     if (frame.width <= 0 || frame.height <= 0) {
@@ -336,12 +388,7 @@ bool Shot(const Command& c) {
     char line[128];
     std::snprintf(line, sizeof line, "shot %s %016llx", c.text.c_str(),
                   static_cast<unsigned long long>(HostFrameHash(frame)));
-    if (g_script.output) {
-        g_script.output(line);
-    } else {
-        std::printf("%s\n", line);
-        std::fflush(stdout);
-    }
+    Say(line);
     return true;
 }
 
@@ -359,6 +406,7 @@ bool Run(const Command& c) {
                 --g_script.counter;
             }
             return g_script.counter == 0;
+        case Op::Rest: return Rest(c);
         case Op::Move: return MovePhases(c);
         case Op::Click:
             if (g_script.phase < 3 && !MovePhases(c)) return false;
@@ -502,8 +550,9 @@ int HostScriptFinish(int code) {
 }
 
 void HostResetScript() {
-    // What the script held is let go with it.
+    // What the script held is let go with it, the clock of a rest too.
     if (g_script.pressed) HostMouseSetButtons(0);
+    if (g_script.attached && !HostTimerIsManual()) HostTimerToManual();
     auto output = std::move(g_script.output);
     auto failure = std::move(g_script.failure);
     auto folder = std::move(g_script.shotFolder);

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,29 @@ std::map<UINT, std::unique_ptr<TimerEvent>> g_events;
 UINT g_nextId = 1;
 bool g_manual = false;
 
+// The ticks the threads have fired, and what wakes the message pump's sleep at the next: an SDL event
+// of that type while it sleeps on SDL's queue, else the condition.
+struct Wake {
+    std::mutex lock;
+    std::condition_variable signal;
+    std::atomic<uint64_t> fired{0};
+    Uint32 sdlEvent = 0;
+};
+
+Wake g_wake;
+
+void NoteFired() {
+    std::lock_guard<std::mutex> hold(g_wake.lock);
+    g_wake.fired.fetch_add(1);
+    if (g_wake.sdlEvent != 0) {
+        SDL_Event e{};
+        e.type = g_wake.sdlEvent;
+        SDL_PushEvent(&e);
+        g_wake.sdlEvent = 0;
+    }
+    g_wake.signal.notify_all();
+}
+
 void RunEvent(TimerEvent* event) {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::milliseconds(event->delay);
@@ -34,6 +58,7 @@ void RunEvent(TimerEvent* event) {
         std::this_thread::sleep_until(deadline);
         if (event->stop.load()) break;
         event->callback(event->id, 0, event->user, 0, 0);
+        NoteFired();
         if ((event->flags & TIME_PERIODIC) == 0) break;
         deadline += period;
         // Absolute deadlines keep the average rate; after a long stall start afresh rather than burst.
@@ -105,6 +130,35 @@ void HostTimerToManual() {
         event->thread.join();
         event->stop = false;
     }
+}
+
+void HostTimerToThreads() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_manual = false;
+    for (auto& [id, event] : g_events)
+        if (!event->thread.joinable() && (event->flags & TIME_PERIODIC) != 0)
+            event->thread = std::thread(RunEvent, event.get());
+}
+
+uint64_t HostTicksFired() {
+    return g_wake.fired.load();
+}
+
+bool HostArmTickWake(uint64_t mark, Uint32 eventType) {
+    std::lock_guard<std::mutex> hold(g_wake.lock);
+    if (g_wake.fired.load() != mark) return false;
+    g_wake.sdlEvent = eventType;
+    return true;
+}
+
+void HostDisarmTickWake() {
+    std::lock_guard<std::mutex> hold(g_wake.lock);
+    g_wake.sdlEvent = 0;
+}
+
+bool HostWaitTickAfter(uint64_t mark, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> hold(g_wake.lock);
+    return g_wake.signal.wait_for(hold, limit, [mark] { return g_wake.fired.load() != mark; });
 }
 
 void HostFireTimer(int ticks) {

@@ -31,6 +31,10 @@ struct MessageState {
     bool scriptPosted = false;                      // the last script step posted input
     std::chrono::steady_clock::time_point pumpedAt; // the last look at the system's events
     uint64_t clockReadAt = 0;                       // the cycle counter at the last look at the clock
+    uint64_t tickMark = 0;                          // the timer's ticks at the last PeekMessage
+    bool pumpDue = false;                           // a sleep has ended: look at the events next
+    Uint32 wakeEvent = 0;                           // the SDL event a tick wakes the sleep with
+    HostSleeps sleeps;
     std::function<void()> pumpHook;
     std::function<int(const char*, const char*, UINT)> boxHandler;
     bool boxTextOnStdout = false;
@@ -141,6 +145,8 @@ void TranslateEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HostMouseEvent(e); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: HostDisplayExposed(); break;
         default: break;
     }
 }
@@ -467,6 +473,11 @@ constexpr uint64_t kClockCycles = 100'000;
 
 bool SystemEventsDue() {
     if (HostTimerIsManual()) return true;
+    if (g_msg.pumpDue) {
+        g_msg.pumpDue = false;
+        g_msg.pumpedAt = std::chrono::steady_clock::now();
+        return true;
+    }
 #if defined(__x86_64__) || defined(__i386__)
     const uint64_t cycles = __rdtsc();
     if (cycles - g_msg.clockReadAt < kClockCycles) return false;
@@ -478,9 +489,43 @@ bool SystemEventsDue() {
     return true;
 }
 
+// A safety net only: the timer's tick or an event ends every sleep long before.
+constexpr int kSleepLimitMs = 1000;
+
 } // namespace
 
+void HostWaitForMessageOrTick() {
+    // A hand-driven timer moves only at a pump: nothing would end the sleep.
+    if (HostTimerIsManual()) return;
+    // The last look before the sleep, which also shows a picture drawn since the last one.
+    HostPumpEvents();
+    MSG m;
+    // A tick since the last PeekMessage may have moved the game's clock already.
+    if (NextMessage(&m) || HostTicksFired() != g_msg.tickMark) return;
+    bool ended = false;
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || HostIsHeadless()) {
+        // SDL's dummy driver brings no events and SDL would look for them every millisecond: the tick
+        // alone ends the sleep (a signal's quit is seen at the look after it).
+        ended = HostWaitTickAfter(g_msg.tickMark, std::chrono::milliseconds(kSleepLimitMs));
+    } else {
+        if (g_msg.wakeEvent == 0) g_msg.wakeEvent = SDL_RegisterEvents(1);
+        // Armed under the timer's lock: a tick that came meanwhile forbids the sleep, any later ends it.
+        if (g_msg.wakeEvent == Uint32(-1) || !HostArmTickWake(g_msg.tickMark, g_msg.wakeEvent)) return;
+        ended = SDL_WaitEventTimeout(nullptr, kSleepLimitMs) != 0;
+        HostDisarmTickWake();
+        SDL_FlushEvent(g_msg.wakeEvent);
+    }
+    ++g_msg.sleeps.slept;
+    if (!ended) ++g_msg.sleeps.atLimit;
+    g_msg.pumpDue = true;
+}
+
+HostSleeps HostSleepCounts() {
+    return g_msg.sleeps;
+}
+
 BOOL PeekMessage(MSG* msg, HWND, UINT, UINT, UINT remove) {
+    g_msg.tickMark = HostTicksFired();
     if (SystemEventsDue())
         HostPumpEvents();
     else if (g_msg.pumpHook)

@@ -392,7 +392,10 @@ void WaitTick() {
     // Inside Poll nothing could move a hand-driven timer on.
     if (PollIsBusy()) return;
     const uint32_t start = TickCount;
-    while (TickCount == start) Poll();
+    while (TickCount == start) {
+        Poll();
+        if (TickCount == start) SleepUntilMessageOrTick();
+    }
     Poll();
 }
 

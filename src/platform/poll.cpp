@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "host/hostcontrol.h"
 #include "platform/debug.h"
 #include "platform/timerint.h"
 #include "platform/winlib.h"
@@ -100,7 +101,14 @@ bool PollIsBusy() {
 }
 
 void WaitUntilTick(int32_t tick) {
-    while (int64_t(TickCount.load()) < int64_t(tick)) Poll();
+    while (int64_t(TickCount.load()) < int64_t(tick)) {
+        Poll();
+        if (int64_t(TickCount.load()) < int64_t(tick)) SleepUntilMessageOrTick();
+    }
+}
+
+void SleepUntilMessageOrTick() {
+    HostWaitForMessageOrTick();
 }
 
 int PollStarvationCount() {

@@ -24,6 +24,10 @@ void Poll();
 // so nothing new can arrive through it.
 bool PollIsBusy();
 void WaitUntilTick(int32_t tick);
+// For a loop that waits for the clock, when TickCount after its Poll is still short: sleeps until a
+// message or the timer's next tick is due, at once when one is, so that waiting spares the processor.
+// A timer driven by hand never sleeps, so a scripted run polls exactly as it would spinning.
+void SleepUntilMessageOrTick();
 
 // Times Poll found itself not called for over five seconds.
 int PollStarvationCount();

@@ -193,6 +193,38 @@ TEST_F(HostDisplayTest, AFlipShowsTheBackBuffer) {
     EXPECT_EQ(Plain(4, 4, 16)->Flip(nullptr, DDFLIP_WAIT), DDERR_NOTFLIPPABLE);
 }
 
+// The game sees every present; the system gets only the rows that changed, and nothing when the
+// window shows the picture already.
+TEST_F(HostDisplayTest, OnlyTheRowsThatChangedGoToTheSystem) {
+    Open(0);
+    ASSERT_EQ(dd->SetCooperativeLevel(WinGetWindow(), DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), DD_OK);
+    ASSERT_EQ(dd->SetDisplayMode(320, 240, 16, 0, 0), DD_OK);
+    IDirectDrawSurface3* primary = Primary();
+    auto blue = [&](int x, int y) {
+        DDSURFACEDESC desc{};
+        ASSERT_EQ(primary->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr), DD_OK);
+        static_cast<uint8_t*>(desc.lpSurface)[y * desc.lPitch + 2 * x] = 0x1F;
+        primary->Unlock(nullptr);
+    };
+    HostPresent();
+    const HostShown first = HostShownToSystem();
+    EXPECT_EQ(first.firstRow, 0);
+    EXPECT_EQ(first.rows, 240);
+    const int presents = HostPresentCount();
+    HostPresent();
+    EXPECT_EQ(HostPresentCount(), presents + 1);
+    EXPECT_EQ(HostShownToSystem().frames, first.frames);
+    blue(5, 7);
+    blue(300, 9);
+    HostPresent();
+    const HostShown changed = HostShownToSystem();
+    EXPECT_EQ(changed.frames, first.frames + 1);
+    EXPECT_EQ(changed.firstRow, 7);
+    EXPECT_EQ(changed.rows, 3);
+    EXPECT_EQ(HostPresentedFrame().pixels[9 * 320 + 300], 0x0000FFu);
+    EXPECT_EQ(HostPresentedFrame().pixels[7 * 320 + 5], 0x0000FFu);
+}
+
 TEST_F(HostDisplayTest, CopiesIntoTheWindowConvertAndAreShownAtOnce) {
     Open(WIN_FLAG_WINDOWED);
     HostSetDesktopDepth(32);
@@ -217,6 +249,9 @@ TEST_F(HostDisplayTest, CopiesIntoTheWindowConvertAndAreShownAtOnce) {
     ASSERT_EQ(primary->GetDC(&to), DD_OK);
     ASSERT_EQ(picture->GetDC(&from), DD_OK);
     const int before = HostPresentCount();
+    EXPECT_TRUE(BitBlt(to, origin.x + 2, origin.y + 1, 3, 2, from, 0, 0, SRCCOPY));
+    EXPECT_EQ(HostPresentCount(), before + 1);
+    // The same pixels again change nothing, so nothing is shown.
     EXPECT_TRUE(BitBlt(to, origin.x + 2, origin.y + 1, 3, 2, from, 0, 0, SRCCOPY));
     EXPECT_EQ(HostPresentCount(), before + 1);
     EXPECT_FALSE(BitBlt(to, 0, 0, 9, 1, from, 0, 0, SRCCOPY)); // more than the source has

@@ -2,7 +2,10 @@
 // the message pump (the pointer commands are tested with the menu display in tests/menus).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include "host/hostcontrol.h"
 #include "platform/keyboard.h"
@@ -47,6 +50,8 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
         {"screen 32768", "script s:1: the screen must be from 0 to 32767, not 32768"},
         {"screen 3 0", "script s:1: the ticks must be from 1 to 4294967295, not 0"},
         {"screen 3 4 5", "script s:1: '5' after the command"},
+        {"rest", "script s:1: needs the ticks"},
+        {"rest 0", "script s:1: the ticks must be from 1 to 360000, not 0"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -57,7 +62,7 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
     std::string error;
     EXPECT_TRUE(HostLoadScript(
         "# a comment\nseed 7 # trailing\n  wait 0\n\nkey 28\ntype \"a \\\"b\\\" \\xA3\"\nkey 200\n"
-        "press right\nrelease\nclick 634 474 right\nshot end_1.x\nscreen 36\nscreen 0 7\n",
+        "press right\nrelease\nclick 634 474 right\nshot end_1.x\nscreen 36\nscreen 0 7\nrest 360000\n",
         "s", &error))
         << error;
     HostResetScript();
@@ -119,6 +124,25 @@ TEST_F(ScriptTest, TypingGivesTheGameAPassForEachCharacter) {
     }
     while (KeyAsciiAvailable()) typed += char(KeyAsciiRead());
     EXPECT_EQ(typed, text);
+}
+
+TEST_F(ScriptTest, ARestRunsTheTimerOnTheClockThenHandsItBack) {
+    ScriptRun run("wait 2\nrest 3\nwait 4\n");
+    const uint32_t start = TickCount;
+    while (run.output.empty() && run.failure == 0) Poll();
+    // The clock's ticks: one more when the game came late to see the last.
+    EXPECT_GE(TickCount - start, 2u + 3u);
+    ASSERT_EQ(run.output.size(), 1u);
+    EXPECT_TRUE(std::regex_match(run.output[0],
+                                 std::regex(R"(rest 3 ticks: \d+ ms, cpu \d+ ms \(\d+\.\d% of a core\))")))
+        << run.output[0];
+    const uint32_t rested = TickCount;
+    while (!HostScriptDone() && run.failure == 0) Poll();
+    EXPECT_EQ(TickCount - rested, 4u);
+    // No thread fires any more: the ticks are the script's again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(TickCount - rested, 4u);
+    EXPECT_EQ(run.failure, 0);
 }
 
 TEST_F(ScriptTest, AScriptThatRunsOutWhileTheGameRunsOnFails) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/hostcontrol.h"
@@ -8,6 +12,7 @@
 #include "platform/debug.h"
 #include "platform/poll.h"
 #include "platform/timerint.h"
+#include "platform/winlib.h"
 #include "support/fatal.h"
 #include "support/host.h"
 
@@ -155,6 +160,61 @@ TEST_F(PollTest, LogsAtTheirLevels) {
     EXPECT_NE(out.find(", key 0\n"), std::string::npos);
     EXPECT_NE(out.find("RemovePollFunction(): removing function - key 0\n"), std::string::npos);
     DebugLevel = 0;
+}
+
+// On the timer's own thread, as the game runs.
+class ClockPollTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        HostSetManualTimer(false);
+        InitTimerInterrupt();
+        InitPoll();
+    }
+    void TearDown() override {
+        UninitPoll();
+        ClearTimerInterrupt();
+        WindowTest::TearDown();
+    }
+};
+
+uint64_t ThreadCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return uint64_t(t.tv_sec) * 1'000'000 + uint64_t(t.tv_nsec) / 1000;
+}
+
+// Waiting for the clock sleeps, and each tick ends its sleep: the thread takes a small part of the
+// ticks' time in processor time (which a loaded machine does not inflate).
+TEST_F(ClockPollTest, WaitingForTheClockSleepsUntilEachTick) {
+    constexpr uint32_t kTicks = 30;
+    const HostSleeps before = HostSleepCounts();
+    const uint64_t cpu = ThreadCpuMicroseconds();
+    const uint32_t target = TickCount + kTicks;
+    WaitUntilTick(int32_t(target));
+    const uint64_t used = ThreadCpuMicroseconds() - cpu;
+    EXPECT_GE(TickCount, target);
+    EXPECT_LT(used, kTicks * 10'000 / 4) << "microseconds of processor time";
+    EXPECT_GT(HostSleepCounts().slept, before.slept);
+    EXPECT_EQ(HostSleepCounts().atLimit, before.atLimit);
+}
+
+// Never a sleep while something is due: a message waiting, or a tick since the last look.
+TEST_F(ClockPollTest, NoSleepWhenAMessageOrATickIsDue) {
+    const HostSleeps before = HostSleepCounts();
+    Poll();
+    PostMessage(WinGetWindow(), WM_USER, 0, 0);
+    SleepUntilMessageOrTick();
+    EXPECT_EQ(HostSleepCounts().slept, before.slept);
+    Poll();
+    const uint32_t seen = TickCount;
+    while (TickCount == seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SleepUntilMessageOrTick();
+    EXPECT_EQ(HostSleepCounts().slept, before.slept);
+    // A hand-driven timer moves only at a look for messages: it never sleeps.
+    HostSetManualTimer(true);
+    SleepUntilMessageOrTick();
+    EXPECT_EQ(HostSleepCounts().slept, before.slept);
 }
 
 TEST(PollSetup, NeedsTheTimerAndChecksItsState) {
