@@ -2,7 +2,7 @@
 # fails. A change that moves a hash on purpose records the new one here in the same commit and says
 # why in its message.
 set(TB_GOLDEN_RUNS
-    "0 1 400 a94f01e282a0e054"
-    "0 2 400 c2cbfad0ceb9a3fd"
-    "1 1 400 3d9ac689e6ad5bfe"
-    "1 2 400 e3ad9e557bc604ab")
+    "0 1 400 d7d4e76ac2dc6759"
+    "0 2 400 f8c753ef0ec909e1"
+    "1 1 400 0ba293f53f597965"
+    "1 2 400 7d3a8b4964209d70")

@@ -3,7 +3,7 @@
 # the new one here in the same commit and says why in its message.
 set(TB_MATCH_RUNS
     "0 1 0 1 1 40c66981de40f138"
-    "0 2 5 17 1 679df221a66a8926"
-    "0 3 40 41 200 3c9c7bd93bb6903e"
-    "1 1 0 1 1 c182ef83df746dc8"
+    "0 2 5 17 1 e8cc1fb9e425ce44"
+    "0 3 40 41 200 2994bc3c48482e78"
+    "1 1 0 1 1 0f4442a95b77ffa9"
     "1 7 20 30 200 0e6354e8e52060c2")

@@ -15,6 +15,7 @@
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/savegame.h"
 #include "database/texts.h"
@@ -164,6 +165,11 @@ public:
                 SetMenuLoopResult(kMenuLeave);
                 if (++pumps < kGracePumps) return;
                 std::fprintf(stderr, "the screen waits on after its script: %s\n", message.c_str());
+                // What it shows says what stopped the script.
+                std::fprintf(stderr, "  screen %d on show\n", int(ScreenOnShow()));
+                const Draws& shown = g_pass->empty() && !g_passes->empty() ? g_passes->back() : *g_pass;
+                for (const DrawTraceEntry& e : shown)
+                    if (!e.text.empty()) std::fprintf(stderr, "  %d,%d \"%s\"\n", e.x, e.y, e.text.c_str());
                 std::_Exit(3);
             });
         });
@@ -787,12 +793,17 @@ TEST_P(FirstNationScreenTest, EachDaysResultsOfAWeekAnswerToTheAdvance) {
                  {today + 2, kCompFriendly, club, top[1], 15, 15}});
     DayAdvanceMode = 1;
     MenuOption = 62;
+    // No club's offer for one of his players breaks into the days: that is another screen's.
+    SetDayProcessHook([](const char* process, int16_t) {
+        if (std::strcmp(process, "DoDailyCupWork") == 0) TBX_ClearHumanSales();
+    });
     // The advance, then the Office it leads to (left by Squad), where its last day's step has run.
     const std::string leave = "screen 62 100000\nwait 20\nmove 590 456\nwait 10\nclick 590 456\nwait 30\n";
     RunScript(leave + leave + "screen 3 100000\n" + kSquad, [] {
         DoMainMenuTurn();
         DoMainMenuTurn();
     });
+    SetDayProcessHook(nullptr);
     EXPECT_EQ(SeasonCalendar.DayNo, today + 2);
     EXPECT_EQ(MenuOption, 7);
 }
