@@ -754,6 +754,40 @@ TEST_P(FirstNationScreenTest, ADayWithoutMatchesGoesStraightToTheBusyPanelWithTh
     }
 }
 
+// The preview's places are the table's, as the Office shows them: the leader 1st, the last club of a
+// division of 20 the 20th.
+TEST_P(FirstNationScreenTest, ThePreviewShowsEachClubsLeaguePlaceAsTheTableHasIt) {
+    const std::vector<int16_t> top = ClubsOf(0);
+    ASSERT_EQ(top.size(), 20u);
+    TBX_SetClubControl(club, 1);
+    CurrentManager = 1;
+    // His next league match, and two of today's matches of his division already played.
+    LayFixtures({{kToday, kCompLeague, top[2], top[3], 1, 0},
+                 {kToday, kCompLeague, top[4], top[5], 0, 0},
+                 {kToday + 3, kCompLeague, club, top[1], 15, 15}});
+    SeasonCalendar.DayNo = int16_t(kToday);
+    const struct {
+        int16_t club, place; // the stored place counts from 0
+        const char* shown;
+    } cases[] = {{club, 0, "(1st)"},   {top[1], 19, "(20th)"}, {top[2], 10, "(11th)"},
+                 {top[3], 1, "(2nd)"}, {top[4], 2, "(3rd)"},   {top[5], 3, "(4th)"}};
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        LeagueStanding[size_t(c.club)].Place = c.place;
+        expected.push_back(c.shown);
+    }
+    DayAdvanceMode = 2;
+    draws.clear();
+    EXPECT_EQ(DoDayScreen(), kMenuLeave);
+    EXPECT_EQ(MatchesPlayedToday, 0);
+    // His side's places, then each other fixture's, in the order drawn.
+    std::vector<std::string> shown;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.text.size() > 2 && e.text.front() == '(' && e.text.back() == ')')
+            shown.push_back(e.text);
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_P(FirstNationScreenTest, DoAWeekPlaysOnToTheNextSaturdayOrUntilTheManagerIsWanted) {
     TakeClub();
     ASSERT_EQ(SeasonCalendar.Weekday, kSaturday);

@@ -57,14 +57,15 @@ void PrepareScreen() {
     PointerFrame();
 }
 
-// "(3rd)": the league place of a club with its suffix, or empty.
+// "(3rd)": the league place of a club with its suffix, or empty. The standing's place is already
+// counted from 1, as the Office shows it.
 void PositionString(char* out, size_t size, int16_t club, bool league) {
     out[0] = '\0';
     if (!league) return;
     int16_t played = 0, points = 0, position = 0;
     TBX_GetLeagueStanding(club, &played, &points, &position);
-    std::snprintf(out, size, "%s%d%s%s", GetText(1810), position + 1,
-                  GetText(OrdinalSuffixTextId(int16_t(position + 1))), GetText(1811));
+    std::snprintf(out, size, "%s%d%s%s", GetText(1810), position, GetText(OrdinalSuffixTextId(position)),
+                  GetText(1811));
 }
 
 struct Record {
