@@ -233,7 +233,7 @@ bool PlayFixture(int16_t i, int16_t* result) {
         PrepareMatch(i, home, away);
     const bool human = code == HumanFixtureCompetition &&
                        (code != kCompLeague || GetClubDivision(home) == HumanFixtureDivision);
-    for (int16_t skill : kScaledSkills) ScaleMatchSkills(skill);
+    ScaleMatchDaySkills();
     if (g_preparedHook != nullptr) g_preparedHook(i);
     LaunchMatch(home, away, static_cast<int16_t>(code), human ? 1 : 0);
     const bool decided = StoreMatchResult(i);
@@ -247,6 +247,10 @@ bool PlayFixture(int16_t i, int16_t* result) {
 }
 
 } // namespace
+
+void ScaleMatchDaySkills() {
+    for (int16_t skill : kScaledSkills) ScaleMatchSkills(skill);
+}
 
 bool StoreMatchResult(int16_t i) {
     const auto home = static_cast<int16_t>(GetFixtureHome(i));

@@ -37,6 +37,9 @@ void FindHumanFixtureToday();
 // when that is one of today's unplayed ones, in the same call: the result then counts both (1000 when
 // either is of the human club's competition), and the index is the last one's.
 int16_t PlayMatchDay(int16_t* fixture);
+// Before kick-off, six skills of both prepared sides stretched (ScaleMatchSkills) in this order: Keeping,
+// Passing, Heading, Shooting, Tackling, Control.
+void ScaleMatchDaySkills();
 // What the match just played left in MatchResult, stored for the fixture: its goals (each kept to 14)
 // and shoot-out goals in the match globals, the players' records, the home club's record crowd, the
 // fixture's scores and shoot-out flag, the human managers' result news, then the league standings, the

@@ -155,6 +155,11 @@ void BankGate(int16_t club, int64_t gross) {
     SetClubMiscOut(club, Saturated24(GetClubMiscOut(club) + tax));
 }
 
+void StoreAttendance(int16_t fixture) {
+    Write(*GetFixtureRecord(fixture), FixtureBits::Attendance,
+          static_cast<uint32_t>(MatchAttendance) & 0xFFFFFFu);
+}
+
 // League fixtures of the club at home before today.
 int32_t HomeLeagueMatchesBefore(int16_t club) {
     int32_t n = 0;
@@ -218,16 +223,20 @@ int16_t HomeCrowdShare = 0;
 bool MatchPlayedIn3D = false;
 
 void PrepareMatch(int16_t fixture, int16_t home, int16_t away) {
+    PrepareClubMatch(home, away, static_cast<int16_t>(GetFixtureComp(fixture)),
+                     static_cast<int16_t>(GetFixtureNeutral(fixture)));
+    StoreAttendance(fixture);
+}
+
+void PrepareClubMatch(int16_t home, int16_t away, int16_t code, int16_t neutral) {
     uint8_t* info = ResetEnterGameInfo();
     ClearMatchGlobals();
-    const auto code = static_cast<int16_t>(GetFixtureComp(fixture));
     int16_t substitutes = DivisionSubstitutes(home);
     SetRules(home, away, code, &substitutes);
     SetPlayOptions(info, substitutes, MatchExtraTimeRule, MatchPenaltyRule, MatchAggregateRule);
     Put16(info + kInfoDurationMinutes, kHalfMinutes);
-    const auto neutral = static_cast<int16_t>(GetFixtureNeutral(fixture));
     SetStadium(info, home, neutral != 0);
-    ComputeAttendance(fixture);
+    ComputeClubAttendance(home, away, code, neutral != 0);
     PrepareSide(home, away, 0, neutral, substitutes, code);
     PrepareSide(away, home, 1, neutral, substitutes, code);
     SetMatchTactics(info, home, away);
@@ -251,10 +260,13 @@ void PrepareSpecialMatch(int16_t /*fixture*/, int16_t home, int16_t away) {
 }
 
 void ComputeAttendance(int16_t fixture) {
-    const auto home = static_cast<int16_t>(GetFixtureHome(fixture));
-    const auto away = static_cast<int16_t>(GetFixtureAway(fixture));
-    const int32_t code = GetFixtureComp(fixture);
-    const bool neutral = GetFixtureNeutral(fixture) != 0;
+    ComputeClubAttendance(static_cast<int16_t>(GetFixtureHome(fixture)),
+                          static_cast<int16_t>(GetFixtureAway(fixture)), GetFixtureComp(fixture),
+                          GetFixtureNeutral(fixture) != 0);
+    StoreAttendance(fixture);
+}
+
+void ComputeClubAttendance(int16_t home, int16_t away, int32_t code, bool neutral) {
     const SeasonCalendarRecord& c = SeasonCalendar;
 
     int64_t hr = 500 - 5 * GetClubLeagueRank(home);
@@ -310,7 +322,6 @@ void ComputeAttendance(int16_t fixture) {
         for (int16_t club : {home, away})
             if (TakesGateMoney(club)) BankGate(club, gross);
     }
-    Write(*GetFixtureRecord(fixture), FixtureBits::Attendance, static_cast<uint32_t>(attendance) & 0xFFFFFFu);
 }
 
 void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {

@@ -20,12 +20,17 @@ extern bool MatchPlayedIn3D;
 // round (the first leg's goals for a second leg), the stadium, the attendance, both sides picked
 // afresh and their tactics.
 void PrepareMatch(int16_t fixture, int16_t home, int16_t away);
+// PrepareMatch for a match of the code between the clubs that stands in no fixture (the match tool's),
+// at a neutral ground when neutral is not 0: all but storing the attendance.
+void PrepareClubMatch(int16_t home, int16_t away, int16_t code, int16_t neutral);
 // The same for an international (code 118) between the nations: their teams, no stadium, no crowd.
 void PrepareSpecialMatch(int16_t fixture, int16_t home, int16_t away);
 // The fixture's attendance (stored in it and in MatchAttendance), the home side's crowd share, the gate
 // money of the clubs of the played nation's leagues (the pool taking its tax) and the home club's
 // average league attendance.
 void ComputeAttendance(int16_t fixture);
+// The same for a match of the code between the clubs that stands in no fixture: all but storing it.
+void ComputeClubAttendance(int16_t home, int16_t away, int32_t code, bool neutral);
 // Plays the prepared match: names, kits and tactics, the match-day screen for a human club's match
 // other than an international, then the 3D match where that screen chose it (told the competition and
 // whether away goals count after 90 minutes) or else the match simulator; after a match shown to the

@@ -1,15 +1,18 @@
 // The match builder over a small world: line-ups, match skills, takers and tactics as the match day
-// makes them, the record's dump against its golden text, and a built match played.
+// makes them, the record's dump against its golden text, a built match played, and the match tool's
+// league match with the home crowd.
 #include <gtest/gtest.h>
 #include <optional>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "database/bitfield.h"
+#include "database/club.h"
 #include "database/funcs.h"
 #include "database/handover.h"
 #include "database/player.h"
@@ -17,7 +20,11 @@
 #include "headless/matchbuilder.h"
 #include "menus/gfx_gen.h"
 #include "menus/livematch.h"
+#include "platform/random.h"
 #include "predict/predict.h"
+#include "season/fixtures.h"
+#include "season/matchday.h"
+#include "season/matchprep.h"
 #include "season/matchsides.h"
 #include "season/squadlist.h"
 #include "support/host.h"
@@ -136,6 +143,38 @@ TEST_F(MatchBuilderTest, ABuiltMatchIsPlayed) {
             EXPECT_TRUE(IsOnPitch(side, s.Get(taker))) << side;
         for (int slot = 0; slot < 16; ++slot) EXPECT_LE(SimPlayer(side, slot).Get(PP::Passing), 91);
     }
+}
+
+// The match tool's match is the match day's league fixture at the home club's ground: its attendance
+// gives the home side a crowd share, which weighs on the away side alone. Against the same match at a
+// neutral ground (the generator seeded alike) every away player's composure is as low or lower, the
+// home side's the same.
+TEST_F(MatchBuilderTest, ALeagueMatchCarriesTheHomeCrowd) {
+    const auto composure = [](int side) {
+        std::array<int, kSlotsPerSide> values{};
+        for (int slot = 0; slot < kSlotsPerSide; ++slot)
+            if (MatchLineUp[static_cast<size_t>(side)][static_cast<size_t>(slot)] >= 0)
+                values[static_cast<size_t>(slot)] = Stat(side, slot, PlayerStat::Composure);
+        return values;
+    };
+    SeedGameRandom(11);
+    PrepareClubMatch(home, away, kCompLeague, 1);
+    EXPECT_EQ(HomeCrowdShare, 0);
+    const auto neutralHome = composure(0);
+    const auto neutralAway = composure(1);
+
+    SeedGameRandom(11);
+    PrepareLeagueMatch(home, away);
+    EXPECT_GT(HomeCrowdShare, 0);
+    EXPECT_EQ(LoadU16(GetEnterGameInfo() + kInfoStadiumLevel), static_cast<uint32_t>(GetClubStyle0(home)));
+    EXPECT_EQ(composure(0), neutralHome);
+    const auto atHome = composure(1);
+    int lower = 0;
+    for (int slot = 0; slot < kSlotsPerSide; ++slot) {
+        EXPECT_LE(atHome[static_cast<size_t>(slot)], neutralAway[static_cast<size_t>(slot)]) << slot;
+        if (atHome[static_cast<size_t>(slot)] < neutralAway[static_cast<size_t>(slot)]) ++lower;
+    }
+    EXPECT_GE(lower, 11) << "the crowd weighs on the whole away eleven";
 }
 
 } // namespace

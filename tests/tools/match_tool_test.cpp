@@ -85,6 +85,30 @@ TEST(MatchToolTest, ACountPrintsOneSummaryAndTheLastHash) {
               Lines(one.output).back());
 }
 
+// The match day's preparation weighs the home crowd on the away side: whichever club is at home wins
+// more often than it loses, over a modest run.
+TEST(MatchToolTest, TheHomeSideHasTheAdvantage) {
+    const std::regex summary(R"(Summary: \d+ matches, .*, home wins (\d+), draws \d+, away wins (\d+), .*)");
+    for (const char* clubs : {"--home 0 --away 1", "--home 1 --away 0"}) {
+        SCOPED_TRACE(clubs);
+        const GameRun run = Match(std::string("--nation 0 --seed 1 ") + clubs + " --count 300");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<std::string> lines = Lines(run.output);
+        ASSERT_FALSE(lines.empty()) << run.output;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[0], m, summary)) << lines[0];
+        EXPECT_GT(std::stoi(m[1]), 3 * std::stoi(m[2]) / 2) << lines[0];
+    }
+}
+
+// A club outside the leagues has no squad in a new game: the match day's team selection fields it
+// from the reserves, as for a cup tie.
+TEST(MatchToolTest, AClubOutsideTheLeaguesFieldsReserves) {
+    const GameRun run = Match("--nation 0 --seed 1 --home 114 --away 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(^Score: .+ \d+-\d+ .+\n)"))) << run.output;
+}
+
 TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
     const char* const cases[] = {
         "",
@@ -94,7 +118,6 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
         "--nation 0 --seed 1 --home 0 --away 250",
         "--nation 0 --seed 1 --home 3 --away 3",
         "--nation 1 --seed 1 --home 0 --away 200", // no team of nation 1
-        "--nation 0 --seed 1 --home 114 --away 1", // a team that fields nobody in a new game
         "--nation 0 --seed 1 --home 0 --away 1 --count 0",
         "--nation 0 --seed 1 --home 0 --away 1 --count x",
         "--nation 0 --seed 1 --home 0 --away 1 --home 2",

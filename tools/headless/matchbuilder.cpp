@@ -15,6 +15,7 @@
 #include "query/seasonentry.h"
 #include "season/fixtures.h"
 #include "season/matchday.h"
+#include "season/matchprep.h"
 #include "season/matchsides.h"
 #include "season/squadlist.h"
 
@@ -130,6 +131,11 @@ void BuildMatch(int16_t home, int16_t away, const MatchOptions& o) {
     SetMatchTactics(info, home, away);
     Football_LoadTeamTactic(0);
     Football_LoadTeamTactic(1);
+}
+
+void PrepareLeagueMatch(int16_t home, int16_t away) {
+    PrepareClubMatch(home, away, kCompLeague, 0);
+    ScaleMatchDaySkills();
 }
 
 int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& o) {

@@ -1,6 +1,6 @@
-// The record of a match between two clubs of the game in memory, built as the match day builds it but
-// from the players' stored values alone (no fatigue, form, crowd or derby of the day), for the tests,
-// the benchmarks and the match tool.
+// The record of a match between two clubs of the game in memory: for the tests and the benchmarks built
+// as the match day builds it but from the players' stored values alone (no fatigue, form, crowd or
+// derby of the day, at a neutral ground); for the match tool prepared by the match day itself.
 #pragma once
 
 #include <array>
@@ -22,3 +22,9 @@ struct MatchOptions {
 void BuildMatch(int16_t home, int16_t away, const MatchOptions& options = {});
 // BuildMatch, then PlayMatch with the options' code and rules (no ticker); PlayMatch's result.
 int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& options = {});
+
+// A league match of the two clubs at the home club's ground on the game's day, prepared as the match day
+// prepares a fixture (the attendance and the gate money, the teams picked, the skills of the day with the
+// home crowd's weight on the away side) and stretched as before kick-off; LaunchMatch then plays it as
+// the match day does. No fixture is written.
+void PrepareLeagueMatch(int16_t home, int16_t away);

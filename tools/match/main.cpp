@@ -1,6 +1,6 @@
 // match --nation N --seed S --home CLUB --away CLUB [--count K] [--game DIR]: a new game with no human
-// manager, then K league matches of the two clubs built as the match day builds them and played by
-// the quiet match simulator; prints the match (or with --count a summary of the run) and the hash of
+// manager, then K league matches of the two clubs at the home club's ground, prepared and launched by
+// the match day's own code; prints the match (or with --count a summary of the run) and the hash of
 // the last match's result.
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include "report.h"
 #include "season/clubnumbers.h"
 #include "season/fixtures.h"
+#include "season/matchprep.h"
 #include "season/matchsides.h"
 
 namespace {
@@ -27,8 +28,14 @@ constexpr const char kUsage[] =
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), and plays K league matches (1 to 100000, by default 1) of the home\n"
     "  club against the away club, two different club numbers (0 to 249) with a team in the nation's\n"
-    "  table. Each match is built from the clubs' players as the match day builds it and played by\n"
-    "  the quiet match simulator; the random generator runs on from match to match.\n"
+    "  table. Each match is prepared as the match day prepares a league fixture at the home club's\n"
+    "  ground on the new game's first day: the attendance and the gate money, both teams picked, every\n"
+    "  player's skills adjusted for the day (fatigue, fitness, morale, form, the home crowd's weight\n"
+    "  on the away side, nerves, a local derby, the club's level and staff, a grudge against a former\n"
+    "  club) and six skills stretched; it is played by the quiet match simulator as the match day\n"
+    "  plays a match of two computer clubs. Its result is stored nowhere (the fixtures, the tables and\n"
+    "  the players' fatigue, injuries and bans stay as they were), so every match is of the same day;\n"
+    "  the random generator runs on from match to match.\n"
     "  One match prints the score, the goals and the cards in minute order and the hash of its\n"
     "  result; with --count the run prints the per-match means and the hash of the last result.\n"
     "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
@@ -143,14 +150,14 @@ int main(int argc, char** argv) {
     const long long count = a.count < 0 ? 1 : a.count;
     MatchSummary summary;
     for (long long k = 0; k < count; ++k) {
-        BuildMatch(home, away);
+        PrepareLeagueMatch(home, away);
         for (int side = 0; side < 2; ++side) {
             if (FieldsATeam(side)) continue;
             HeadlessShutDown();
             BadArguments("club " + std::to_string(side == 0 ? home : away) +
                          " fields no team in the new game");
         }
-        PlayMatch(home, away, kCompLeague, 0, 0, 0, 0);
+        LaunchMatch(home, away, kCompLeague, 0);
         summary.Add();
     }
     if (a.count < 0)
