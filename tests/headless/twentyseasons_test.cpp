@@ -1,6 +1,7 @@
 // Twenty seasons of each nation's generated game, played as the front end plays them: what the turn of
 // the season leaves must hold at every season's start, the money stays within each season, and every
-// season's end finds a league that keeps its players, managers and strength.
+// season's end finds a league that keeps its players, managers and strength. Each season's league
+// fixtures, as laid out and as played after every move, meet each pair once at each ground.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -147,6 +148,11 @@ std::string PendingFault() {
     return "";
 }
 
+std::string LeagueFixturesFault() {
+    std::string why;
+    return LeagueFixturesBalanced(&why) ? "" : "league fixtures: " + why;
+}
+
 // What every season's end must show of the league, recorded from twenty seasons of both nations' worlds
 // (seeds 1 to 3 and 26): squads, ages and managers that last, and the divisions keeping their strength.
 struct WorldBands {
@@ -194,7 +200,8 @@ TEST_P(TwentySeasonsTest, EverySeasonStartsSound) {
     int starts = 0;
     walker.AddSeasonStart([&](DayWalker& w) {
         ++starts;
-        for (const std::string& fault : {ReserveTableFault(), EntrantsFault(), PlayersFault(specials)})
+        for (const std::string& fault :
+             {ReserveTableFault(), EntrantsFault(), PlayersFault(specials), LeagueFixturesFault()})
             if (!fault.empty()) return w.Fail(fault);
         // The first season starts from a new game, which has no turn of the season behind it.
         if (SeasonCalendar.SeasonNumber > 0) {
@@ -221,8 +228,10 @@ TEST_P(TwentySeasonsTest, EverySeasonStartsSound) {
     walker.AddProcessWatch([&ends](DayWalker& w, const char* process, int16_t) {
         if (std::string_view(process) != "SettleUnplayedPlayOffFinals") return;
         ends.push_back(TakeWorldCensus(SeasonCalendar.SeasonNumber));
-        const std::string fault = WorldFault(ends.back(), ends.front(), WorldBands{});
-        if (!fault.empty()) w.Fail(fault);
+        // The season's fixtures were moved for cups, the weather and the opener, and all played.
+        for (const std::string& fault :
+             {WorldFault(ends.back(), ends.front(), WorldBands{}), LeagueFixturesFault()})
+            if (!fault.empty()) return w.Fail(fault);
     });
     walker.WalkSeasons(20);
     EXPECT_FALSE(walker.Failed());

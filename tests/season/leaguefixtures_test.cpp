@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "support/daywalker.h"
 #include "support/fatal.h"
 #include "support/messageboxes.h"
+#include "support/seasonchecks.h"
 #include "support/world.h"
 
 namespace {
@@ -340,6 +342,70 @@ TEST_F(SeasonLayoutTest, TheCupTableIsCleared) {
     BuildSeasonFixtures();
     EXPECT_EQ(CupTable[4][0][3][0], kCupTableEmpty);
     EXPECT_EQ(CupTable[6][7][249][3], kCupTableEmpty);
+}
+
+// The first league fixture of the table, and another of its day and division: a round's clubs differ.
+FixtureRecord& FirstLeagueFixture(bool second = false) {
+    const FixtureRecord* first = nullptr;
+    for (FixtureRecord& f : FixtureTable) {
+        if (Read(f, FixtureBits::Comp) != kCompLeague) continue;
+        if (first == nullptr) {
+            if (!second) return f;
+            first = &f;
+        } else if (Read(f, FixtureBits::DayNo) == Read(*first, FixtureBits::DayNo) &&
+                   GetClubDivision(static_cast<int16_t>(Read(f, FixtureBits::Home))) ==
+                       GetClubDivision(static_cast<int16_t>(Read(*first, FixtureBits::Home)))) {
+            return f;
+        }
+    }
+    throw std::logic_error("no league fixture");
+}
+
+// The soak's check of the league fixtures holds for a layout and sees a fixture turned round, two
+// fixtures of a round that exchanged their away clubs, and a match against a club of another division.
+TEST_F(SeasonLayoutTest, TheBalanceCheckSeesEveryBrokenPairing) {
+    struct Case {
+        const char* name;
+        void (*spoil)();
+        const char* says;
+    };
+    const Case cases[] = {
+        {"turned round",
+         [] {
+             FixtureRecord& f = FirstLeagueFixture();
+             const uint32_t home = Read(f, FixtureBits::Home);
+             Write(f, FixtureBits::Home, Read(f, FixtureBits::Away));
+             Write(f, FixtureBits::Away, home);
+         },
+         "league matches at home"},
+        {"away clubs exchanged",
+         [] {
+             FixtureRecord& f = FirstLeagueFixture();
+             FixtureRecord& g = FirstLeagueFixture(true);
+             const uint32_t away = Read(f, FixtureBits::Away);
+             Write(f, FixtureBits::Away, Read(g, FixtureBits::Away));
+             Write(g, FixtureBits::Away, away);
+         },
+         "times, not 1"},
+        {"another division",
+         [] {
+             FixtureRecord& f = FirstLeagueFixture();
+             const int16_t division = GetClubDivision(static_cast<int16_t>(Read(f, FixtureBits::Home)));
+             Write(f, FixtureBits::Away, DivisionList[division == 0 ? 1 : 0][0]);
+         },
+         "is not between two clubs of one division"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDatabaseState();
+        BuildWorld({.nation = 0, .squadSize = 0, .statTables = false});
+        BuildSeasonFixtures();
+        std::string why;
+        EXPECT_TRUE(LeagueFixturesBalanced(&why)) << why;
+        c.spoil();
+        EXPECT_FALSE(LeagueFixturesBalanced(&why));
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
 }
 
 class SeasonOpenerTest : public SeasonLayoutTest {

@@ -176,6 +176,60 @@ bool DivisionSizesKept(std::string* why) {
     return true;
 }
 
+bool LeagueFixturesBalanced(std::string* why) {
+    const auto& shapes = ClubsPerDivision[static_cast<size_t>(SeasonCalendar.PlayedNation)];
+    struct Place {
+        int division = -1, index = -1;
+    };
+    std::array<Place, kClubNumbers> place{};
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        for (int k = 0; k < kTableRowSize; ++k) {
+            const uint8_t club = DivisionList[static_cast<size_t>(d)][static_cast<size_t>(k)];
+            if (club != kNoTableClub) place[club] = {d, k};
+        }
+    // Per division, how often the club at one index of its list is at home to the one at another.
+    std::array<std::array<std::array<int, kTableRowSize>, kTableRowSize>, kLeagueDivisions> meetings{};
+    std::array<int, kClubNumbers> home{}, away{};
+    for (int i = 0; i < kFixtureCount; ++i) {
+        const FixtureRecord& f = FixtureTable[static_cast<size_t>(i)];
+        if (Read(f, FixtureBits::DayNo) == kEmptyFixtureDay || Read(f, FixtureBits::Comp) != kCompLeague)
+            continue;
+        const auto h = static_cast<size_t>(Read(f, FixtureBits::Home));
+        const auto a = static_cast<size_t>(Read(f, FixtureBits::Away));
+        if (h >= kClubNumbers || a >= kClubNumbers || place[h].division < 0 ||
+            place[h].division != place[a].division)
+            return Say(why, "league fixture " + std::to_string(i) + ", " + std::to_string(h) + " v " +
+                                std::to_string(a) + ", is not between two clubs of one division");
+        ++meetings[static_cast<size_t>(place[h].division)][static_cast<size_t>(place[h].index)]
+                  [static_cast<size_t>(place[a].index)];
+        ++home[h];
+        ++away[a];
+    }
+    for (int d = 0; d < kLeagueDivisions; ++d) {
+        const DivisionShape shape = shapes[static_cast<size_t>(d)];
+        const int each = shape.fourMeetings ? 2 : 1;
+        const int games = each * (shape.clubs - 1);
+        const auto& list = DivisionList[static_cast<size_t>(d)];
+        for (size_t x = 0; x < list.size(); ++x) {
+            const uint8_t a = list[x];
+            if (a == kNoTableClub) continue;
+            if (home[a] != games || away[a] != games)
+                return Say(why, "club " + std::to_string(a) + " of division " + std::to_string(d) +
+                                    " plays " + std::to_string(home[a]) + " league matches at home and " +
+                                    std::to_string(away[a]) + " away, not " + std::to_string(games) +
+                                    " of each");
+            for (size_t y = 0; y < list.size(); ++y) {
+                const int met = meetings[static_cast<size_t>(d)][x][y];
+                if (list[y] != kNoTableClub && y != x && met != each)
+                    return Say(why, "club " + std::to_string(a) + " is at home to " +
+                                        std::to_string(list[y]) + " " + std::to_string(met) + " times, not " +
+                                        std::to_string(each));
+            }
+        }
+    }
+    return true;
+}
+
 void AddSeasonChecks(DayWalker& walker) {
     struct Named {
         const char* name;

@@ -15,6 +15,10 @@ bool StandingsMatchALoadsRebuild(std::string* why = nullptr);
 // Each division of the played nation holds as many clubs as the division has (after Finalday once the
 // play-offs are over); up to Finalday its list names them, each in that division.
 bool DivisionSizesKept(std::string* why = nullptr);
+// The season's league fixtures, however they were moved since they were laid out: each division's
+// clubs (its list of this season) meet every other club of it once at each ground, twice where the
+// division's clubs meet four times, and nobody else, so each club plays as often at home as away.
+bool LeagueFixturesBalanced(std::string* why = nullptr);
 // Fixtures of the table with a result.
 int CountPlayedFixtures();
 // The money pool and the balances of the played nation's league clubs with a club record: money

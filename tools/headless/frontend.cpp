@@ -1,13 +1,23 @@
 #include "headless/frontend.h"
 
+#include <algorithm>
+
 #include "database/club.h"
+#include "database/funcs.h"
+#include "database/player.h"
+#include "menus/gfx_gen.h"
 #include "menus/menucont.h"
+#include "menus/training.h"
 #include "platform/random.h"
 #include "predict/predict.h"
 #include "query/humanbusiness.h"
+#include "query/jobs.h"
+#include "query/records.h"
 #include "query/seasonentry.h"
+#include "query/teamsheet.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
+#include "season/friendlies.h"
 #include "season/leaguetable.h"
 
 std::vector<int16_t> LeagueClubs() {
@@ -28,14 +38,40 @@ void HeadlessNewGame(int8_t nation, uint32_t seed) {
     SetBusyPointer(0);
 }
 
+void HeadlessTakeCharge(int16_t manager, int16_t club) {
+    SetBusyPointer(1);
+    TBX_ReleaseHumanClubs(manager);
+    TBX_SetClubControl(club, manager);
+    TBX_InstallHumanManager(manager, TBX_FindClubManager(club));
+    TBX_ManageAllClubSquads(1);
+    ResetCustomTactics();
+    const auto own = static_cast<int16_t>(manager - 1);
+    const int32_t clubRep = GetClubRep(club);
+    if (GetPlayerReputation(own) < clubRep) SetPlayerRep(own, std::max<int32_t>(12, clubRep * 75 / 100));
+    SetPieceChoice.fill(-1);
+    TBX_SetPlayerShirt(own, 0);
+    TBX_SetJobOfferManager(0);
+    BuildSquadTrainingTable(TBX_FindHumanClub(1));
+    SetBusyPointer(0);
+}
+
 void HeadlessStartOfPlay() {
     SetBusyPointer(1);
     TBX_HireComputerClubStaff();
     TBX_ManageAllClubSquads(0);
     TBX_HireCoachesForHumanClubs();
     // The front end picks its own club's team here; with no human manager every league club is picked.
-    for (int16_t club : LeagueClubs()) TBX_SelectClubTeam(club, kStartOfPlaySubstitutes);
+    const int16_t human = TBX_FindHumanClub(1);
+    if (human >= 0)
+        TBX_SelectClubTeam(human, kStartOfPlaySubstitutes);
+    else
+        for (int16_t club : LeagueClubs()) TBX_SelectClubTeam(club, kStartOfPlaySubstitutes);
     SetBusyPointer(0);
+}
+
+void HeadlessOrderTodaysFixtures() {
+    ShuffleTodaysFixtures();
+    TBX_ReorderTodaysFixtures();
 }
 
 void HeadlessPlayTodaysMatches() {
