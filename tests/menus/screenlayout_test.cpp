@@ -385,6 +385,42 @@ std::string Click(int x, int y) {
     return "wait 20\nmove " + at + "\nwait 10\nclick " + at + "\n";
 }
 const std::string kOpenDone = Click(548, 455);
+
+// Each row of the League Table leaves a blank at least as wide as a space between a club's name and
+// the games played, on both pages of every division, with two-digit figures.
+TEST_P(ScreenTest, EveryClubsNameStandsClearOfThePlayedColumnInTheLeagueTable) {
+    for (LeagueStandingRecord& s : LeagueStanding) s.Played = 46;
+    const bool fourDivisions = GetParam() == 1;
+    const int16_t divisions = fourDivisions ? 4 : 5;
+    std::string script;
+    for (int16_t d = 0; d < divisions; ++d) {
+        const int button = fourDivisions ? 179 + 94 * d : 132 + 94 * d;
+        script += Click(button, 455) + Click(45, 463);
+    }
+    Run(9, script + Click(590, 456));
+    SetFont(1);
+    int16_t space = 0;
+    GetTextSize(" ", &space, nullptr);
+    ASSERT_GT(space, 0);
+    std::vector<std::string> names;
+    for (int16_t c : LeagueClubs()) names.push_back(TeamName(c));
+    size_t checked = 0;
+    for (const Draws& pass : passes)
+        for (const DrawTraceEntry& name : pass) {
+            if (name.kind != DrawKind::Text ||
+                std::find(names.begin(), names.end(), name.text) == names.end())
+                continue;
+            ++checked;
+            for (const DrawTraceEntry& e : pass) {
+                if (e.kind == DrawKind::Text && e.y == name.y && e.x > name.x && !e.text.empty()) {
+                    EXPECT_GE(e.x, name.x + name.w + space) << name.text << " and " << e.text;
+                }
+            }
+        }
+    // Every club at least once.
+    EXPECT_GE(checked, names.size());
+}
+
 const std::string kSquad = Click(200, 455);
 // The Done list's entries, top to bottom.
 constexpr int kDoneEntryX = 500;
