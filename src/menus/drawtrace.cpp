@@ -16,8 +16,9 @@ std::FILE* g_file = nullptr;
 // the pixels each glyph covers, from x and y as drawn.
 void TraceText(const DrawTraceEntry& e) {
     if (e.kind != DrawKind::Text || !MenuPassDrawing()) return;
-    LoadFont(e.font);
+    // The font is in memory, as it was just drawn; the trace leaves the memory manager alone.
     const MenuFont& font = MenuFontTable[size_t(e.font)];
+    if (font.glyphs == nullptr || font.widths == nullptr) return;
     const size_t glyphBytes = size_t(font.cellWidth) * size_t(font.cellHeight) * kGfx0FontPixel;
     std::string boxes, shown;
     int x = e.x;
