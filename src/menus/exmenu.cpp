@@ -1239,6 +1239,10 @@ bool MenuSetWaiting() {
     return g.waiting;
 }
 
+bool MenuPassDrawing() {
+    return g.drawing;
+}
+
 // ---- Items ----
 
 int16_t ShowAnItem(const MenuItem* item, int16_t* listCounter, int16_t dx, int16_t dy, int16_t index,

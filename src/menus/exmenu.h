@@ -264,6 +264,8 @@ int16_t MenuStackDepth();
 const MenuItem* CurrentMenuSet();
 // True while the loop waits for input on the set on top (its first drawing pass done).
 bool MenuSetWaiting();
+// True while DrawMenuPass draws, until its pass hook has been told.
+bool MenuPassDrawing();
 // One drawing pass of the set on top, as a result asks for it (3 over the screen, 4 afresh, else a
 // normal pass), then the animations' step and the presentation: the loop's first step.
 void DrawMenuPass(int16_t result);

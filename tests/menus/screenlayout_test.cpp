@@ -391,6 +391,69 @@ std::string Click(int x, int y) {
     return "wait 20\nmove " + at + "\nwait 10\nclick " + at + "\n";
 }
 const std::string kOpenDone = Click(548, 455);
+
+// The Cup Run's rows keep every text clear of the next: the widest weekdays ("Wed.", "Thur.") before
+// two-digit days, December's month before the venue letter.
+TEST_P(FirstNationScreenTest, TheCupRunsDatesStandClearOfOneAnother) {
+    const std::vector<int16_t> top = ClubsOf(0);
+    // Days 4, 5, 158 and 159: Wednesday 15 and Thursday 16 July, Wednesday 16 and Thursday 17 December.
+    std::vector<LaidMatch> ties;
+    for (const int32_t day : {4, 5, 158, 159})
+        ties.push_back({day, CupCode(0, 0, 0), club, top[size_t(1 + ties.size())], 2, 1});
+    LayFixtures(ties);
+    ClubOnShow = club;
+    Run(14, Click(585, 455));
+    ASSERT_FALSE(passes.empty());
+    size_t rows = 0;
+    for (const DrawTraceEntry& weekday : passes[0]) {
+        if (weekday.kind != DrawKind::Text || (weekday.text != "Wed." && weekday.text != "Thur.")) continue;
+        ++rows;
+        std::vector<DrawTraceEntry> row;
+        for (const DrawTraceEntry& e : passes[0])
+            if (e.kind == DrawKind::Text && e.y == weekday.y && !e.text.empty()) row.push_back(e);
+        for (size_t i = 0; i < row.size(); ++i)
+            for (size_t j = i + 1; j < row.size(); ++j)
+                EXPECT_TRUE(row[i].x + row[i].w <= row[j].x || row[j].x + row[j].w <= row[i].x)
+                    << row[i].text << " at " << row[i].x << " and " << row[j].text << " at " << row[j].x;
+    }
+    EXPECT_EQ(rows, ties.size());
+}
+
+// Each row of the League Table leaves a blank at least as wide as a space between a club's name and
+// the games played, on both pages of every division, with two-digit figures.
+TEST_P(ScreenTest, EveryClubsNameStandsClearOfThePlayedColumnInTheLeagueTable) {
+    for (LeagueStandingRecord& s : LeagueStanding) s.Played = 46;
+    const bool fourDivisions = GetParam() == 1;
+    const int16_t divisions = fourDivisions ? 4 : 5;
+    std::string script;
+    for (int16_t d = 0; d < divisions; ++d) {
+        const int button = fourDivisions ? 179 + 94 * d : 132 + 94 * d;
+        script += Click(button, 455) + Click(45, 463);
+    }
+    Run(9, script + Click(590, 456));
+    SetFont(1);
+    int16_t space = 0;
+    GetTextSize(" ", &space, nullptr);
+    ASSERT_GT(space, 0);
+    std::vector<std::string> names;
+    for (int16_t c : LeagueClubs()) names.push_back(TeamName(c));
+    size_t checked = 0;
+    for (const Draws& pass : passes)
+        for (const DrawTraceEntry& name : pass) {
+            if (name.kind != DrawKind::Text ||
+                std::find(names.begin(), names.end(), name.text) == names.end())
+                continue;
+            ++checked;
+            for (const DrawTraceEntry& e : pass) {
+                if (e.kind == DrawKind::Text && e.y == name.y && e.x > name.x && !e.text.empty()) {
+                    EXPECT_GE(e.x, name.x + name.w + space) << name.text << " and " << e.text;
+                }
+            }
+        }
+    // Every club at least once.
+    EXPECT_GE(checked, names.size());
+}
+
 const std::string kSquad = Click(200, 455);
 // The Done list's entries, top to bottom.
 constexpr int kDoneEntryX = 500;

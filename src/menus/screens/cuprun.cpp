@@ -76,8 +76,10 @@ constexpr int16_t kStride = 2;
 const MenuItem kCupRunRow[] = {
     {kItemSpecial, 0, 0, 600, 20, MenuSpecialFunction(DrawRowStripe), nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
-    {kItemTextIdVar, 5, 0, 5, kStride, RUNVAR(weekday), nullptr},
-    {kItemI16, 50, 0, 7, kStride, RUNVAR(day), nullptr},
+    // Font 1's "Wed." and "Thur." are wider than the 45 pixels left before the day's right edge at
+    // 50: the weekday stands at 1 and the day at 51, clear of each other and of the "/".
+    {kItemTextIdVar, 1, 0, 5, kStride, RUNVAR(weekday), nullptr},
+    {kItemI16, 51, 0, 7, kStride, RUNVAR(day), nullptr},
     {kItemTextIdVar, 55, 0, 6, kStride, RUNVAR(slash), nullptr},
     {kItemI16, 60, 0, 5, kStride, RUNVAR(month), nullptr},
     {kItemTextIdVar, 80, 0, 5, kStride, RUNVAR(venue), nullptr},

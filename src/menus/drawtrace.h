@@ -1,0 +1,10 @@
+// The texts each drawing pass of the screens draws, written to a file as they are drawn, so that a
+// scripted run of the real program can be checked for texts that run into one another.
+#pragma once
+
+// From now on every pass appends "text FONT BOXES TEXT" for each text it drew that shows something,
+// BOXES the box of the pixels each glyph covers in menu coordinates ("X,Y,W,H;..."), and ends with
+// "pass OPTION", the screen it drew. What is drawn between passes is left out. False when the file
+// cannot be made; nothing is traced then.
+bool StartDrawTraceFile(const char* path);
+void StopDrawTraceFile();
