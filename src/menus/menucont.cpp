@@ -607,7 +607,9 @@ void CheckManagerEvents() {
         ClubOnShow = TBX_FindHumanClub(1);
         return;
     }
-    if (day == 1) {
+    // The pre-season contract is manager 1's with his club: without one (a game of the season tool's,
+    // or a manager between jobs) there is no contract to open, and the other events go on.
+    if (day == 1 && TBX_FindHumanClub(1) >= 0) {
         DoMessageBox(GetText(kTextPreSeason), 0);
         DoMessageBox(GetText(kTextNewContract), 0);
         MenuOption = 6;

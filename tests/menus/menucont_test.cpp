@@ -529,6 +529,33 @@ TEST_F(ManagerEventsTest, EachEventSetsItsScreenInTheirOrder) {
     }
 }
 
+// Manager 1 without a club on the first day of a season (a game of the season tool's has no human
+// manager, a sacked one has lost his club) gets no pre-season contract on club -1: the other events
+// choose his screen.
+TEST_F(ManagerEventsTest, APreSeasonWithoutAClubForManagerOneOpensNoContract) {
+    const struct {
+        const char* what;
+        int16_t sacked;
+        int16_t option;
+    } cases[] = {
+        {"no human manager", 0, 3},
+        {"manager 1 sacked", 1, 58},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int16_t m = 1; m <= 4; ++m) SetClubControl(int16_t(10 * m), c.sacked != 0 && m > 1 ? m : 0);
+        SackedManager = c.sacked;
+        ContractTermsMode = 0;
+        MenuOption = 75;
+        boxes.Clear();
+        Day(1);
+        CheckManagerEvents();
+        EXPECT_EQ(MenuOption, c.option);
+        EXPECT_EQ(ContractTermsMode, 0);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+}
+
 class ManagerEventsOfferTest : public SeasonTest {};
 
 TEST_F(ManagerEventsOfferTest, AnOfferForAPlayerOnSaleOpensTheBidScreenUnlessItIsTooLowOrFromTooFarDown) {
