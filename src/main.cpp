@@ -4,6 +4,7 @@
 #include "platform/startup.h"
 
 int main(int argc, char** argv) {
+    HostReportSignals();
     HostLoadScriptFromEnvironment();
     std::string commandLine = HostJoinCommandLine(argc, argv);
     int result = HostScriptFinish(WinMain(HostInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT));

@@ -315,6 +315,18 @@ TEST_F(FrontEndTest, QuitAsksAndNoKeepsTheScreenWhileYesLeavesTheFrontEnd) {
     EXPECT_EQ(passes.size(), 2u);
 }
 
+// The front end says why it ends: the player's quit, or a -1 that came in some other turn.
+TEST_F(FrontEndTest, TheEndOfTheFrontEndNamesItsCause) {
+    EXPECT_TRUE(TurnWith(kTitleScreen, "screen 36\nwait 30\nmove 40 2\nmove 40 8\nwait 5\nclick 40 30\n"
+                                       "wait 20\nclick 320 240\n"));
+    ASSERT_EQ(MenuOption, kLeaveFrontEnd);
+    EXPECT_EQ(FrontEndEndText(), "the player quit (File, Quit)");
+    // A turn that sets -1 without the question: as a stray handler would.
+    EXPECT_TRUE(TurnWith(2, ""));
+    MenuOption = kLeaveFrontEnd;
+    EXPECT_EQ(FrontEndEndText(), "MenuOption became -1 in the turn of 2, with no quit asked for");
+}
+
 TEST_F(FrontEndTest, TeamTrainingNeedsTheClauseAndPlayersBackFromHoliday) {
     GiveManagerAClub(3);
     SeasonCalendar.ReopenDay[2] = 330;
