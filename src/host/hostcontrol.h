@@ -155,13 +155,14 @@ constexpr int HOST_SCRIPT_GRACE_TICKS = 1000;
 
 // What the game lends the script: seeding its generator, the key (its key code: the set-1 scan
 // code, +128 for an extended key) that types a character, where its pointer is (false while it has
-// none: the pointer is then brought home to its corner first), and the number of the screen that
-// waits for input (for "screen").
+// none: the pointer is then brought home to its corner first), the number of the screen that
+// waits for input (for "screen"), and whether anything waits for input (a screen or a box, for "idle").
 struct HostScriptGame {
     std::function<void(uint32_t seed)> seed;
     std::function<bool(uint8_t c, int* key, bool* shifted)> findKey;
     std::function<bool(int* x, int* y)> pointer;
     std::function<int()> screen;
+    std::function<bool()> waiting;
 };
 
 // Reads a script; false with "NAME:LINE: reason" for its first bad line. Replaces any script.

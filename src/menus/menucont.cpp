@@ -677,6 +677,12 @@ int16_t ScreenOnShow() {
     return MenuSetWaiting() ? g_screenOption : kNoScreen;
 }
 
+bool WaitingForInput() {
+    // A handler's long work (a load, a save) runs under the busy pointer while its screen counts as
+    // waiting; the pointer's polls read the mouse, but nothing there takes a click.
+    return (MenuSetWaiting() && BusyPointerDepth == 0) || BoxWaiting();
+}
+
 int16_t ScreenRunning() {
     return g_screenOption;
 }
