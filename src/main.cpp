@@ -4,7 +4,7 @@
 #include "platform/startup.h"
 
 int main(int argc, char** argv) {
-    HostReportSignals();
+    HostReportEndings();
     HostLoadScriptFromEnvironment();
     std::string commandLine = HostJoinCommandLine(argc, argv);
     int result = HostScriptFinish(WinMain(HostInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT));

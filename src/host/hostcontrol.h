@@ -17,11 +17,12 @@ HINSTANCE HostInstance();
 void HostMarkExiting();
 bool HostIsExiting();
 
-// Signals say why they end the process, on standard error: a fault, an abort, a hang-up, a broken pipe
-// and the rest of those that would end it without a word. An interrupt or a termination asks the
-// program to close as its window's close box does (a second one ends it at once). Called first thing,
-// before SDL starts.
-void HostReportSignals();
+// The ways the process could end without a word say why on standard error. Signals: a fault, an
+// abort, a hang-up, a broken pipe and the rest of those that would end it say which they were; an
+// interrupt or a termination asks the program to close as its window's close box does (a second one
+// ends it at once). An exit that the game did not make (a library's) says so as it ends the process.
+// Called first thing, before SDL starts.
+void HostReportEndings();
 // The name of the signal that asked the program to close, once; null when none did or it was taken.
 const char* HostTakeQuitSignal();
 

@@ -81,6 +81,11 @@ void QuitSignal(int number) {
     g_quitSignal = number;
 }
 
+// Every exit of the game's own goes through HostExit or main's return, which mark it first.
+void ReportUnmarkedExit() {
+    if (!g_exiting) Say("tarrowby: ended by an exit that the game did not make (a library's)\n");
+}
+
 const char* SignalName(int number) {
     switch (number) {
         case SIGINT: return "SIGINT";
@@ -91,7 +96,7 @@ const char* SignalName(int number) {
 
 } // namespace
 
-void HostReportSignals() {
+void HostReportEndings() {
     // A stack that has overflowed leaves the fault's handler nowhere to run but here.
     static std::vector<char> altStack(size_t(64) * 1024);
     stack_t stack{};
@@ -107,6 +112,8 @@ void HostReportSignals() {
     action.sa_handler = QuitSignal;
     action.sa_flags = SA_RESTART;
     for (const SignalReport& s : kQuitSignals) sigaction(s.number, &action, nullptr);
+    // Registered before any library's handler, so it runs after theirs.
+    std::atexit(ReportUnmarkedExit);
 }
 
 const char* HostTakeQuitSignal() {

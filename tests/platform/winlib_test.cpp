@@ -155,7 +155,7 @@ TEST_F(WinlibTest, ClosingSaysWhyOnStandardError) {
          "host: Alt\\+F4 closes the window\n" + quit},
         {"a termination",
          [] {
-             HostReportSignals();
+             HostReportEndings();
              std::raise(SIGTERM);
          },
          "host: signal SIGTERM asks the program to quit: its window closes\n" + quit},

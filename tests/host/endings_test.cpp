@@ -1,9 +1,10 @@
-// Signals that would end the program without a word say what they were on standard error, and still
-// end it as they would have.
+// The ways the program could end without a word say why on standard error: the signals that would end
+// it say what they were, and still end it as they would have; an exit of a library's says so.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "host/hostcontrol.h"
@@ -26,7 +27,7 @@ TEST(Signals, EachSignalThatEndsTheProgramSaysWhichItWas) {
         SCOPED_TRACE(c.number);
         EXPECT_EXIT(
             {
-                HostReportSignals();
+                HostReportEndings();
                 std::raise(c.number);
             },
             ::testing::KilledBySignal(c.number), std::string("^") + c.says + "$");
@@ -45,7 +46,7 @@ int Deeper(volatile int* depth) {
 TEST(Signals, AStackRunOutSaysSoToo) {
     EXPECT_EXIT(
         {
-            HostReportSignals();
+            HostReportEndings();
             volatile int depth = 0;
             Deeper(&depth);
         },
@@ -60,13 +61,31 @@ TEST(Signals, ASecondInterruptEndsTheProgramAtOnce) {
         const std::string name = number == SIGINT ? "SIGINT" : "SIGTERM";
         EXPECT_EXIT(
             {
-                HostReportSignals();
+                HostReportEndings();
                 std::raise(number);
                 if (std::string(HostTakeQuitSignal()) != name || HostTakeQuitSignal() != nullptr) _exit(5);
                 std::raise(number);
             },
             ::testing::KilledBySignal(number), "^tarrowby: ended by a second signal " + name + "\n$");
     }
+}
+
+// The game's own exits go through HostExit (or main's return) and say their own why; any other exit
+// (the window system's library when its connection is lost, say) is one the game did not make.
+TEST(Exits, AnExitTheGameDidNotMakeSaysSo) {
+    EXPECT_EXIT(
+        {
+            HostReportEndings();
+            std::exit(4);
+        },
+        ::testing::ExitedWithCode(4),
+        "^tarrowby: ended by an exit that the game did not make \\(a library's\\)\n$");
+    EXPECT_EXIT(
+        {
+            HostReportEndings();
+            HostExit(4);
+        },
+        ::testing::ExitedWithCode(4), "^$");
 }
 
 } // namespace
