@@ -7,6 +7,7 @@
 #include "platform/startup.h"
 
 int main(int argc, char** argv) {
+    HostReportEndings();
     HostLoadScriptFromEnvironment();
     // The layout tests read what each pass of the screens drew.
     if (const char* trace = std::getenv("TARROWBY_DRAW_TRACE"); trace != nullptr && *trace != '\0') {

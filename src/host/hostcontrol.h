@@ -17,6 +17,15 @@ HINSTANCE HostInstance();
 void HostMarkExiting();
 bool HostIsExiting();
 
+// The ways the process could end without a word say why on standard error. Signals: a fault, an
+// abort, a hang-up, a broken pipe and the rest of those that would end it say which they were; an
+// interrupt or a termination asks the program to close as its window's close box does (a second one
+// ends it at once). An exit that the game did not make (a library's) says so as it ends the process.
+// Called first thing, before SDL starts.
+void HostReportEndings();
+// The name of the signal that asked the program to close, once; null when none did or it was taken.
+const char* HostTakeQuitSignal();
+
 // True under SDL's dummy video driver (tests, CI).
 bool HostIsHeadless();
 
@@ -147,13 +156,14 @@ constexpr int HOST_SCRIPT_GRACE_TICKS = 1000;
 
 // What the game lends the script: seeding its generator, the key (its key code: the set-1 scan
 // code, +128 for an extended key) that types a character, where its pointer is (false while it has
-// none: the pointer is then brought home to its corner first), and the number of the screen that
-// waits for input (for "screen").
+// none: the pointer is then brought home to its corner first), the number of the screen that
+// waits for input (for "screen"), and whether anything waits for input (a screen or a box, for "idle").
 struct HostScriptGame {
     std::function<void(uint32_t seed)> seed;
     std::function<bool(uint8_t c, int* key, bool* shifted)> findKey;
     std::function<bool(int* x, int* y)> pointer;
     std::function<int()> screen;
+    std::function<bool()> waiting;
 };
 
 // Reads a script; false with "NAME:LINE: reason" for its first bad line. Replaces any script.

@@ -24,13 +24,13 @@ constexpr long kMaxPointerX = 634;
 constexpr long kMaxPointerY = 474;
 constexpr unsigned kShiftScan = 42;
 
-enum class Op { Seed, Wait, Rest, Move, Click, Press, Release, Key, Type, Shot, Screen };
+enum class Op { Seed, Wait, Rest, Move, Click, Press, Release, Key, Type, Shot, Screen, Idle };
 
 struct Command {
     Op op = Op::Seed;
     int line = 0;
     uint32_t a = 0; // seed, ticks, x, key code, screen
-    uint32_t b = 0; // y, the ticks a screen may take
+    uint32_t b = 0; // y, the ticks a screen (or the wait for input) may take
     bool right = false;
     std::string text; // typed text, shot name
 };
@@ -240,6 +240,10 @@ bool ParseLine(Parser& p, std::vector<Command>& out, int number) {
         c.b = HOST_SCRIPT_GRACE_TICKS;
         ok = p.Number("the screen", 0, 32767, &c.a) &&
              (p.AtEnd() || p.Number("the ticks", 1, 0xFFFFFFFFu, &c.b));
+    } else if (word == "idle") {
+        c.op = Op::Idle;
+        c.b = HOST_SCRIPT_GRACE_TICKS;
+        ok = p.AtEnd() || p.Number("the ticks", 1, 0xFFFFFFFFu, &c.b);
     } else if (word == "shot") {
         c.op = Op::Shot;
         c.text = p.Word();
@@ -392,6 +396,17 @@ bool Shot(const Command& c) {
     return true;
 }
 
+// A wait for the game whose ticks run out: each line counts its own from its start. Always false.
+bool WaitedTooLong(const Command& c, const std::string& what) {
+    if (g_script.phase == 0) {
+        g_script.phase = 1;
+        g_script.counter = 0;
+    }
+    if (++g_script.counter > c.b)
+        Fail(HOST_SCRIPT_FAILED, Where(c.line) + what + " within " + std::to_string(c.b) + " ticks");
+    return false;
+}
+
 // Carries the command on; true when it is done.
 bool Run(const Command& c) {
     switch (c.op) {
@@ -448,12 +463,10 @@ bool Run(const Command& c) {
         case Op::Shot: return Shot(c);
         case Op::Screen:
             if (g_script.game.screen && g_script.game.screen() == int(c.a)) return true;
-            if (++g_script.counter > c.b) {
-                Fail(HOST_SCRIPT_FAILED, Where(c.line) + "screen " + std::to_string(c.a) +
-                                             " did not come within " + std::to_string(c.b) + " ticks");
-                return false;
-            }
-            return false;
+            return WaitedTooLong(c, "screen " + std::to_string(c.a) + " did not come");
+        case Op::Idle:
+            if (g_script.game.waiting && g_script.game.waiting()) return true;
+            return WaitedTooLong(c, "the game did not wait for input");
     }
     return true;
 }

@@ -103,24 +103,21 @@ void TranslateKey(const SDL_KeyboardEvent& key) {
     Post(g_window, message, code.vk, l);
 }
 
+// One close request is enough; each says where it came from, since the window then goes for good.
+void RequestClose(const char* why = nullptr) {
+    if (g_window == nullptr || g_msg.closeRequested) return;
+    if (why != nullptr) std::fprintf(stderr, "host: %s: its window closes\n", why);
+    g_msg.closeRequested = true;
+    Post(g_window, WM_CLOSE, 0, 0);
+}
+
 void TranslateEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            // Also what a terminal's Ctrl+C becomes; one close request is enough.
-            if (g_window != nullptr && !g_msg.closeRequested) {
-                g_msg.closeRequested = true;
-                Post(g_window, WM_CLOSE, 0, 0);
-            }
-            break;
+        case SDL_QUIT: RequestClose("the window system asks the program to quit"); break;
         case SDL_WINDOWEVENT:
             if (g_window == nullptr) break;
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    if (!g_msg.closeRequested) {
-                        g_msg.closeRequested = true;
-                        Post(g_window, WM_CLOSE, 0, 0);
-                    }
-                    break;
+                case SDL_WINDOWEVENT_CLOSE: RequestClose("the window's close box was used"); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (!HostAlwaysActive()) PostActivation(true);
                     break;
@@ -285,6 +282,13 @@ void HostPumpMouseEvents() {
 
 void HostPumpEvents() {
     if (g_msg.pumpHook) g_msg.pumpHook();
+    // A signal's request to quit waits for the window it closes.
+    if (g_window != nullptr && !g_msg.closeRequested) {
+        if (const char* signal = HostTakeQuitSignal()) {
+            std::fprintf(stderr, "host: signal %s asks the program to quit: its window closes\n", signal);
+            RequestClose();
+        }
+    }
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) TranslateEvent(e);
@@ -609,7 +613,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_SYSKEYDOWN:
-            if (w == VK_F4 && (l & KF_ALTDOWN_BIT) != 0) SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (w == VK_F4 && (l & KF_ALTDOWN_BIT) != 0) {
+                std::fprintf(stderr, "host: Alt+F4 closes the window\n");
+                SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
             return 0;
         case WM_SYSCOMMAND:
             if ((w & 0xFFF0) == SC_CLOSE) SendMessage(window, WM_CLOSE, 0, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "database/funcs.h"
 #include "database/humanbusiness.h"
@@ -169,6 +170,8 @@ std::array<int16_t, kHistorySize> g_history{};
 size_t g_historyCount = 0;
 bool g_returning = false;
 int16_t g_screenOption = kNoScreen;
+// Why MenuOption became -1, said as the front end ends; a -1 from anywhere else is reported as such.
+const char* g_leaveReason = nullptr;
 // The MenuOption of the dispatcher's turn: the screens an action shows (a day's results) are its own,
 // whatever it has set MenuOption to meanwhile.
 int16_t g_turnOption = kNoScreen;
@@ -250,7 +253,10 @@ int16_t BarQuit(PullDownCall*) {
                                 {0, 0, 0, 0, -1, 0, 0, 0}};
     SetFont(1);
     SetDrawAttribute(1, 0);
-    if (DoQuestionBox(GetText(kTextQuitQuestion), 0, buttons) == 0) return GoTo(kLeaveFrontEnd);
+    if (DoQuestionBox(GetText(kTextQuitQuestion), 0, buttons) == 0) {
+        g_leaveReason = "the player quit (File, Quit)";
+        return GoTo(kLeaveFrontEnd);
+    }
     return kPullRedraw;
 }
 
@@ -468,7 +474,14 @@ int FrontEndMain() {
     InitMenuEngine();
     FrontEndStart();
     UninitMenuEngine();
+    // The program ends after this: it says why.
+    std::fprintf(stderr, "FrontEndMain(): the front end ends: %s\n", FrontEndEndText().c_str());
     return 0;
+}
+
+std::string FrontEndEndText() {
+    if (g_leaveReason != nullptr) return g_leaveReason;
+    return "MenuOption became -1 in the turn of " + std::to_string(g_turnOption) + ", with no quit asked for";
 }
 
 void FrontEndStart() {
@@ -487,6 +500,7 @@ void FrontEndStart() {
         std::printf("Warning: FrontEndMain(): no input script under the dummy video driver, so the front end "
                     "ends at its title\n");
         std::fflush(stdout);
+        g_leaveReason = "no input script under the dummy video driver";
         MenuOption = kLeaveFrontEnd;
     }
     DoMainMenu();
@@ -513,6 +527,8 @@ void DoMainMenu() {
 void DoMainMenuTurn() {
     const int16_t option = MenuOption;
     g_turnOption = option;
+    // Only the turn that ends the front end has a reason to give.
+    g_leaveReason = nullptr;
     switch (option) {
         case -1: return;
         case 0: CreateNewGame(); return;
@@ -607,7 +623,9 @@ void CheckManagerEvents() {
         ClubOnShow = TBX_FindHumanClub(1);
         return;
     }
-    if (day == 1) {
+    // The pre-season contract is manager 1's with his club: without one (a game of the season tool's,
+    // or a manager between jobs) there is no contract to open, and the other events go on.
+    if (day == 1 && TBX_FindHumanClub(1) >= 0) {
         DoMessageBox(GetText(kTextPreSeason), 0);
         DoMessageBox(GetText(kTextNewContract), 0);
         MenuOption = 6;
@@ -657,6 +675,12 @@ bool SaleOfferTooLow(int32_t offer, int32_t value) {
 
 int16_t ScreenOnShow() {
     return MenuSetWaiting() ? g_screenOption : kNoScreen;
+}
+
+bool WaitingForInput() {
+    // A handler's long work (a load, a save) runs under the busy pointer while its screen counts as
+    // waiting; the pointer's polls read the mouse, but nothing there takes a click.
+    return (MenuSetWaiting() && BusyPointerDepth == 0) || BoxWaiting();
 }
 
 int16_t ScreenRunning() {

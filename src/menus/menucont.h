@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "menus/exmenu.h"
 
@@ -48,6 +49,10 @@ bool SaleOfferTooLow(int32_t offer, int32_t value);
 // The MenuOption whose screen waits for input now; -32768 when none does.
 constexpr int16_t kNoScreen = -32768;
 int16_t ScreenOnShow();
+// Why MenuOption became -1 and the front end ended, as FrontEndMain says it on standard error.
+std::string FrontEndEndText();
+// True when the player's input is awaited: a screen waits without the busy pointer, or a box waits.
+bool WaitingForInput();
 // The MenuOption whose set runs now, drawing or waiting; -32768 when none does.
 int16_t ScreenRunning();
 // True once human manager 1 has a club: the stand-in screen carries the standard header, not the

@@ -20,6 +20,7 @@ struct ScreenSection {
 
 std::array<ScreenSection, kScreenSections> g_sections;
 MessageBoxHook g_hook = nullptr;
+bool g_boxWaiting = false;
 
 // The box's text area: 380 x 160 within "bigblock" (440 x 200) centred on the screen.
 constexpr int16_t kMessageTextWidth = 380;
@@ -35,6 +36,11 @@ struct ClickWait {
 
     // True for a click, with the pointer where it was; false when the time limit ran out.
     bool Next(int16_t timeout, int16_t* x, int16_t* y) {
+        struct Waiting {
+            bool before = g_boxWaiting;
+            Waiting() { g_boxWaiting = true; }
+            ~Waiting() { g_boxWaiting = before; }
+        } waiting;
         for (;;) {
             UpdatePointer();
             WaitTick();
@@ -128,6 +134,10 @@ void DoMessageBox(const char* text, int16_t timeout) {
     SetDrawAttribute(1, 0);
     RestoreScreenSection(kMessageBoxSection);
     SuspendBusyPointer(0);
+}
+
+bool BoxWaiting() {
+    return g_boxWaiting;
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {

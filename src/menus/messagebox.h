@@ -17,6 +17,9 @@ bool ScreenSectionSaved(int16_t n);
 // display the text goes to the hook, else to the log, and nothing waits.
 void DoMessageBox(const char* text, int16_t timeout);
 
+// True while a message or a question box waits for its click.
+bool BoxWaiting();
+
 // Tests see every box through the hook instead of the log; null restores the log.
 using MessageBoxHook = void (*)(const char* text, int16_t timeout);
 void SetMessageBoxHook(MessageBoxHook hook);

@@ -211,7 +211,7 @@ void AttachInputScript() {
                           *y = PointerY;
                           return true;
                       },
-                      [] { return int(ScreenOnShow()); }});
+                      [] { return int(ScreenOnShow()); }, WaitingForInput});
 }
 
 int16_t IsLowMemory() {

@@ -1,6 +1,7 @@
 #include "platform/winlib.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "host/hostcontrol.h"
@@ -150,6 +151,9 @@ void WinIdleMessageHandler() {
     if (got == -1) ABORT(kModule, "WinIdleMessageHandler(): GetMessage() failed");
     if (got == 0) {
         Log(20, "WinIdleMessageHandler(): quit message received - terminating\n");
+        // Whatever the debug level, the process never ends without a word (once on a terminal).
+        if (DebugLevel < 20 || !HostOutputsShareTerminal())
+            std::fprintf(stderr, "WinIdleMessageHandler(): quit message received - terminating\n");
         HostExit(1);
     }
     TranslateMessage(&msg);

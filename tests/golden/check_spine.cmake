@@ -2,13 +2,8 @@
 # pair at their sizes, with the description of the day saved; Continue then shows the Office as it was,
 # and the game it loads hashes as the saved one did (both runs log at level 11).
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DFRAMES=<golden/frames> -DWORK=<folder>
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/game/SaveData)
-foreach(_entry pakfiles disc floppy TB07.INI)
-    if(EXISTS ${INSTALL}/${_entry})
-        file(CREATE_LINK ${INSTALL}/${_entry} ${WORK}/game/${_entry} SYMBOLIC)
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/gamefolder.cmake)
+tb_make_game_folder(${WORK} ${INSTALL})
 foreach(_script spine continue)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env TARROWBY_INSTALL_DIR=${WORK}/game TARROWBY_SCRIPT=${FRAMES}/${_script}.txt

@@ -50,6 +50,8 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
         {"screen 32768", "script s:1: the screen must be from 0 to 32767, not 32768"},
         {"screen 3 0", "script s:1: the ticks must be from 1 to 4294967295, not 0"},
         {"screen 3 4 5", "script s:1: '5' after the command"},
+        {"idle 0", "script s:1: the ticks must be from 1 to 4294967295, not 0"},
+        {"idle 3 4", "script s:1: '4' after the command"},
         {"rest", "script s:1: needs the ticks"},
         {"rest 0", "script s:1: the ticks must be from 1 to 360000, not 0"},
     };
@@ -62,7 +64,8 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
     std::string error;
     EXPECT_TRUE(HostLoadScript(
         "# a comment\nseed 7 # trailing\n  wait 0\n\nkey 28\ntype \"a \\\"b\\\" \\xA3\"\nkey 200\n"
-        "press right\nrelease\nclick 634 474 right\nshot end_1.x\nscreen 36\nscreen 0 7\nrest 360000\n",
+        "press right\nrelease\nclick 634 474 right\nshot end_1.x\nscreen 36\nscreen 0 7\nrest "
+        "360000\nidle\nidle 9\n",
         "s", &error))
         << error;
     HostResetScript();
@@ -159,6 +162,63 @@ TEST_F(ScriptTest, AScreenThatDoesNotComeFailsAfterItsTicks) {
     for (int i = 0; i < 5000 && run.failure == 0; ++i) Poll();
     EXPECT_EQ(run.failure, HOST_SCRIPT_FAILED);
     EXPECT_EQ(run.failureText, "script test:2: screen 36 did not come within 40 ticks");
+    EXPECT_EQ(TickCount - start, 3u + 41u);
+}
+
+// A script over a game of the test's own: its screen and its wait for input come by the clock.
+class ScriptProbeTest : public ScriptTest {
+protected:
+    void Start(const std::string& text, HostScriptGame game) {
+        HostSetScriptFailureHandler([this](int code, const std::string& message) {
+            failure = code;
+            failureText = message;
+        });
+        std::string error;
+        ASSERT_TRUE(HostLoadScript(text, "test", &error)) << error;
+        HostSetPumpHook(nullptr);
+        HostAttachScript(std::move(game));
+        start = TickCount;
+    }
+    void TearDown() override {
+        HostSetScriptFailureHandler(nullptr);
+        HostSetPumpHook([] { HostFireTimer(1); });
+        ScriptTest::TearDown();
+    }
+    void RunOut() {
+        for (int i = 0; i < 5000 && failure == 0 && !HostScriptDone(); ++i) Poll();
+    }
+    uint32_t start = 0;
+    int failure = 0;
+    std::string failureText;
+};
+
+// Each line that waits for the game counts its own ticks from its start, whatever the line before it
+// took.
+TEST_F(ScriptProbeTest, EachWaitForTheGameCountsItsOwnTicks) {
+    HostScriptGame game;
+    game.screen = [this] { return TickCount - start >= 50 ? 7 : -1; };
+    Start("screen 7 100\nscreen 8 20\n", game);
+    RunOut();
+    EXPECT_EQ(failureText, "script test:2: screen 8 did not come within 20 ticks");
+    EXPECT_EQ(TickCount - start, 50u + 20u);
+}
+
+TEST_F(ScriptProbeTest, IdleWaitsUntilTheGameWaitsForInput) {
+    HostScriptGame game;
+    game.waiting = [this] { return TickCount - start >= 30; };
+    Start("idle 100\nwait 2\n", game);
+    RunOut();
+    EXPECT_EQ(failure, 0) << failureText;
+    EXPECT_EQ(TickCount - start, 30u + 2u);
+}
+
+TEST_F(ScriptProbeTest, IdleFailsAfterItsTicksWhenNothingWaits) {
+    HostScriptGame game;
+    game.waiting = [] { return false; };
+    Start("wait 3\nidle 40\n", game);
+    RunOut();
+    EXPECT_EQ(failure, HOST_SCRIPT_FAILED);
+    EXPECT_EQ(failureText, "script test:2: the game did not wait for input within 40 ticks");
     EXPECT_EQ(TickCount - start, 3u + 41u);
 }
 

@@ -315,6 +315,18 @@ TEST_F(FrontEndTest, QuitAsksAndNoKeepsTheScreenWhileYesLeavesTheFrontEnd) {
     EXPECT_EQ(passes.size(), 2u);
 }
 
+// The front end says why it ends: the player's quit, or a -1 that came in some other turn.
+TEST_F(FrontEndTest, TheEndOfTheFrontEndNamesItsCause) {
+    EXPECT_TRUE(TurnWith(kTitleScreen, "screen 36\nwait 30\nmove 40 2\nmove 40 8\nwait 5\nclick 40 30\n"
+                                       "wait 20\nclick 320 240\n"));
+    ASSERT_EQ(MenuOption, kLeaveFrontEnd);
+    EXPECT_EQ(FrontEndEndText(), "the player quit (File, Quit)");
+    // A turn that sets -1 without the question: as a stray handler would.
+    EXPECT_TRUE(TurnWith(2, ""));
+    MenuOption = kLeaveFrontEnd;
+    EXPECT_EQ(FrontEndEndText(), "MenuOption became -1 in the turn of 2, with no quit asked for");
+}
+
 TEST_F(FrontEndTest, TeamTrainingNeedsTheClauseAndPlayersBackFromHoliday) {
     GiveManagerAClub(3);
     SeasonCalendar.ReopenDay[2] = 330;
@@ -526,6 +538,33 @@ TEST_F(ManagerEventsTest, EachEventSetsItsScreenInTheirOrder) {
         if (c.option == 6) {
             EXPECT_EQ(ContractTermsMode, c.manager == 3 || c.club == 60 ? 2 : 3);
         }
+    }
+}
+
+// Manager 1 without a club on the first day of a season (a game of the season tool's has no human
+// manager, a sacked one has lost his club) gets no pre-season contract on club -1: the other events
+// choose his screen.
+TEST_F(ManagerEventsTest, APreSeasonWithoutAClubForManagerOneOpensNoContract) {
+    const struct {
+        const char* what;
+        int16_t sacked;
+        int16_t option;
+    } cases[] = {
+        {"no human manager", 0, 3},
+        {"manager 1 sacked", 1, 58},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int16_t m = 1; m <= 4; ++m) SetClubControl(int16_t(10 * m), c.sacked != 0 && m > 1 ? m : 0);
+        SackedManager = c.sacked;
+        ContractTermsMode = 0;
+        MenuOption = 75;
+        boxes.Clear();
+        Day(1);
+        CheckManagerEvents();
+        EXPECT_EQ(MenuOption, c.option);
+        EXPECT_EQ(ContractTermsMode, 0);
+        EXPECT_TRUE(boxes.Texts().empty());
     }
 }
 

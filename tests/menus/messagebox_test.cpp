@@ -285,6 +285,26 @@ TEST_F(BoxTest, AMessageBoxOverTheBusyPointerShowsTheArrowAndBringsTheBusyIconBa
     SetBusyPointer(0);
 }
 
+// While busy the pointer's polls read the mouse, and a click sent then is spent on nothing; a script's
+// idle waits for the box that comes, and its click is the box's.
+TEST_F(BoxTest, AScriptsIdleWaitsThroughTheBusyPointerForTheBox) {
+    ShowBackground();
+    SetBusyPointer(1);
+    ScriptRun run("idle 200\nclick 320 240\n");
+    const uint32_t start = TickCount;
+    while (TickCount - start < 50) Poll();
+    EXPECT_FALSE(WaitingForInput());
+    const uint32_t boxed = TickCount;
+    DoMessageBox("Busy", 300);
+    EXPECT_LT(TickCount - boxed, 300u); // the click, not the time limit
+    // The button is let go at the busy pointer's next read.
+    for (int i = 0; i < 10 && !HostScriptDone(); ++i) Poll();
+    EXPECT_EQ(run.failure, 0) << run.failureText;
+    EXPECT_TRUE(HostScriptDone());
+    EXPECT_FALSE(BoxWaiting());
+    SetBusyPointer(0);
+}
+
 TEST_F(BoxTest, WithoutTheDisplayTheBusyPointerOnlyCounts) {
     UninitSetOfMenus();
     SetBusyPointer(1);

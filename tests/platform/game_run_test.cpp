@@ -93,12 +93,13 @@ TEST(GameRun, MissingPakSetIsFatal) {
         << run.output;
 }
 
+// Nothing but why it ended, on standard error.
 TEST(GameRun, QuietAtLevelZero) {
     TempDir dir;
     MakeGameFolder(dir.path());
     GameRun run = RunGame(dir.path(), "-window");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.output, "FrontEndMain(): the front end ends: the player quit (File, Quit)\n");
 }
 
 TEST(GameRun, WithoutAScriptTheDummyDriverEndsTheFrontEndAtItsTitle) {
@@ -108,7 +109,8 @@ TEST(GameRun, WithoutAScriptTheDummyDriverEndsTheFrontEndAtItsTitle) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output,
               "Warning: FrontEndMain(): no input script under the dummy video driver, so the front end "
-              "ends at its title\n");
+              "ends at its title\n"
+              "FrontEndMain(): the front end ends: no input script under the dummy video driver\n");
 }
 
 TEST(GameRun, SettingsWithBadLinesStopTheRun) {
@@ -163,8 +165,10 @@ TEST(GameRun, SettingsLevelOverridesTheCommandLine) {
     dir.Write("TB07.INI", "DebugLevel=0\n");
     GameRun run = RunGame(dir.path(), "-window -debug 5");
     EXPECT_EQ(run.exitCode, 0);
-    // The console is opened on the command line's level, before the settings set it back to 0.
-    EXPECT_EQ(run.output, "WinMain(): setting debug level to 5\nWinMain(): logging to a console window\n");
+    // The console is opened on the command line's level, before the settings set it back to 0: then only
+    // why it ended.
+    EXPECT_EQ(run.output, "WinMain(): setting debug level to 5\nWinMain(): logging to a console window\n"
+                          "FrontEndMain(): the front end ends: the player quit (File, Quit)\n");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,40 @@ TEST_F(WinlibTest, ClosingEndsTheProcessWithExitCodeOne) {
             WinMessageHandler();
         },
         "");
+}
+
+// Whatever the debug level, each way of closing says why on standard error as the process ends; an
+// interrupt or a termination closes the window at the next look at the system's events.
+TEST_F(WinlibTest, ClosingSaysWhyOnStandardError) {
+    const std::string quit = "WinIdleMessageHandler\\(\\): quit message received - terminating\n";
+    const struct {
+        const char* what;
+        void (*close)();
+        std::string says;
+    } cases[] = {
+        {"the quit message", [] { PostQuitMessage(0); }, quit},
+        {"a close", [] { PostMessage(WinGetWindow(), WM_CLOSE, 0, 0); }, quit},
+        {"Alt+F4", [] { PostMessage(WinGetWindow(), WM_SYSKEYDOWN, VK_F4, KF_ALTDOWN_BIT | (0x3E << 16)); },
+         "host: Alt\\+F4 closes the window\n" + quit},
+        {"a termination",
+         [] {
+             HostReportEndings();
+             std::raise(SIGTERM);
+         },
+         "host: signal SIGTERM asks the program to quit: its window closes\n" + quit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                DebugLevel = 0;
+                c.close();
+                // The system's events are looked at a millisecond apart at most.
+                for (long i = 0; i < 100000000; ++i) WinMessageHandler();
+                _exit(5);
+            },
+            ::testing::ExitedWithCode(1), "^" + c.says + "$");
+    }
 }
 
 TEST_F(WinlibTest, MisuseIsFatal) {

@@ -3,13 +3,8 @@
 # rest longer, not dearer.
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPT=<script> -DWORK=<folder> -DLIMIT=<percent>
 # [-DXVFB=<xvfb-run>]: on an X server of its own instead of the dummy driver.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/game/SaveData)
-foreach(_entry pakfiles disc floppy TB07.INI)
-    if(EXISTS ${INSTALL}/${_entry})
-        file(CREATE_LINK ${INSTALL}/${_entry} ${WORK}/game/${_entry} SYMBOLIC)
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/gamefolder.cmake)
+tb_make_game_folder(${WORK} ${INSTALL})
 set(_run ${GAME} -window)
 set(_env TARROWBY_INSTALL_DIR=${WORK}/game TARROWBY_ALWAYS_ACTIVE=1)
 if(XVFB)

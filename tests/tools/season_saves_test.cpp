@@ -127,6 +127,39 @@ TEST_F(SeasonSavesTest, AProgramSlotIsEnteredInTheDirectory) {
     EXPECT_FALSE(fs::exists(game / "SaveData/save4"));
 }
 
+// A save into a program slot goes as the program's own: the new directory beside the old one first,
+// then the game's files, the directory in place last; wherever it fails, the slot keeps its old game
+// and its old entry, and nothing is left beside them.
+TEST_F(SeasonSavesTest, AFailedSaveLeavesTheSlotsGameAndEntryAsTheyWere) {
+    const fs::path saves = fs::path(game.path()) / "SaveData";
+    auto read = [&](const char* name) {
+        std::ifstream in(saves / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(Season("--nation 0 --seed 1 --days 2 --save 3").exitCode, 0);
+    const std::string oldSave = read("save3"), oldPerm = read("perm3"), oldIndex = read("index.dat");
+    const struct {
+        const char* inTheWay; // a folder where a file must go
+        const char* says;
+    } cases[] = {
+        {"index.tmp", "index.dat could not be written; slot 3 is not saved"},
+        {"save3.tmp", "saving slot 3 failed: the saved game's file could not be opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inTheWay);
+        fs::create_directories(saves / c.inTheWay);
+        GameRun run = Season("--nation 1 --seed 2 --days 1 --save 3");
+        fs::remove_all(saves / c.inTheWay);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_TRUE(read("save3") == oldSave);
+        EXPECT_TRUE(read("perm3") == oldPerm);
+        EXPECT_TRUE(read("index.dat") == oldIndex);
+        for (const char* left : {"index.tmp", "save3.tmp", "perm3.tmp", "save3.old", "perm3.old"})
+            EXPECT_FALSE(fs::exists(saves / left)) << left;
+    }
+}
+
 TEST_F(SeasonSavesTest, BadSaveArgumentsGiveTheUsage) {
     for (const char* args :
          {"--load 1 --days 1", "--load 1 --seed 1", "--load 1 --nation 0 --seed 1 --days 1",

@@ -198,31 +198,33 @@ std::string SaveFailureText() {
     std::exit(1);
 }
 
-// Slots 0 .. 9 are the program's own: their game is entered in the directory too, so that Continue
-// lists it. A directory that cannot be read is left as it is rather than rewritten without the other
-// slots' entries.
+// Slots 0 .. 9 are the program's own: their game is entered in the directory too, as the program's
+// own save does it, so that Continue lists it. A directory that cannot be read is left as it is rather
+// than rewritten without the other slots' entries.
 void SaveAndEnter(const Arguments& a) {
     const auto slot = static_cast<int16_t>(a.save);
-    const bool listed = slot < kSaveSlots;
-    if (listed && LoadSaveDirectory() < 0) {
+    if (slot >= kSaveSlots) {
+        HostMakeDirectory("SaveData");
+        const int16_t saved = SaveGame(slot);
+        if (saved != kFileOk) FileFailed("saving", a.save, SaveFailureText(), saved);
+        return;
+    }
+    if (LoadSaveDirectory() < 0) {
         std::fprintf(stderr, "season: SaveData/index.dat cannot be read; slot %d is not saved\n", a.save);
         HeadlessShutDown();
         std::exit(1);
     }
-    HostMakeDirectory("SaveData");
-    const int16_t saved = SaveGame(slot);
-    if (saved != kFileOk) FileFailed("saving", a.save, SaveFailureText(), saved);
-    if (!listed) return;
-    SaveDirectoryEntry& entry = SaveDirectory[static_cast<size_t>(slot)];
-    entry.name.fill('\0');
-    std::snprintf(entry.name.data(), entry.name.size(), "season --seed %lld --days %ld", a.seed, a.days);
-    entry.used = 1;
-    DescribeSavedGame(&entry);
-    if (WriteSaveDirectory() < 0) {
-        std::fprintf(stderr, "season: slot %d is saved but SaveData/index.dat could not be written\n",
-                     a.save);
-        HeadlessShutDown();
-        std::exit(1);
+    char name[kSlotNameSize];
+    std::snprintf(name, sizeof name, "season --seed %lld --days %ld", a.seed, a.days);
+    int16_t saved = kFileOk;
+    switch (SaveIntoSlot(slot, name, &saved)) {
+        case SlotSave::Saved: return;
+        case SlotSave::DirectoryNotWritten:
+            std::fprintf(stderr, "season: SaveData/index.dat could not be written; slot %d is not saved\n",
+                         a.save);
+            HeadlessShutDown();
+            std::exit(1);
+        case SlotSave::GameNotSaved: FileFailed("saving", a.save, SaveFailureText(), saved);
     }
 }
 

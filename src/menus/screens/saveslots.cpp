@@ -144,6 +144,27 @@ void DescribeSavedGame(SaveDirectoryEntry* entry) {
                   manager);
 }
 
+SlotSave SaveIntoSlot(int16_t slot, const char* name, int16_t* gameResult) {
+    SaveDirectoryEntry& e = SaveDirectory[size_t(slot)];
+    const SaveDirectoryEntry before = e;
+    std::snprintf(e.name.data(), e.name.size(), "%s", name);
+    DescribeSavedGame(&e);
+    e.used = 1;
+    HostMakeDirectory("SaveData");
+    // The new directory waits beside the old one, and goes in place only with the new game, so the slot
+    // never names a game it does not hold; a save that fails leaves both as they were.
+    SlotSave result = SlotSave::Saved;
+    if (WriteSaveDirectoryBeside() != 0) {
+        result = SlotSave::DirectoryNotWritten;
+    } else if (const int16_t saved = SaveGameLogged(slot, PutSaveDirectoryInPlace); saved < 0) {
+        result = SlotSave::GameNotSaved;
+        if (gameResult != nullptr) *gameResult = saved;
+    }
+    HostRemove(kIndexTemporary);
+    if (result != SlotSave::Saved) e = before;
+    return result;
+}
+
 namespace {
 
 struct SlotLines {
@@ -203,22 +224,11 @@ int16_t NameTyped(int16_t result) {
     if (result == 0) return kMenuRedraw;
     SetDrawAttribute(2, 0);
     Notice(kTextSaving);
-    SaveDirectoryEntry& e = SaveDirectory[size_t(SaveSlot)];
-    const SaveDirectoryEntry before = e;
-    std::snprintf(e.name.data(), e.name.size(), "%s", g_editName.data());
-    DescribeSavedGame(&e);
     SetBusyPointer(1);
-    HostMakeDirectory("SaveData");
-    e.used = 1;
-    // The new directory waits beside the old one, and goes in place only with the new game, so the slot
-    // never names a game it does not hold; a save that fails leaves both as they were.
-    const bool saved =
-        WriteSaveDirectoryBeside() == 0 && SaveGameLogged(SaveSlot, PutSaveDirectoryInPlace) >= 0;
-    HostRemove(kIndexTemporary);
+    const bool saved = SaveIntoSlot(SaveSlot, g_editName.data()) == SlotSave::Saved;
     SetBusyPointer(0);
     g_directoryRead = false;
     if (!saved) {
-        e = before;
         DoMessageBox(GetText(kTextSaveFailed), 0);
         return kMenuRedraw;
     }

@@ -96,6 +96,13 @@ int16_t WriteSaveDirectoryBeside();
 bool PutSaveDirectoryInPlace();
 // The entry's description of the game in play: "Season : 1998/1999 Date : <date> Manager : <name>".
 void DescribeSavedGame(SaveDirectoryEntry* entry);
+// Saves the game in play into one of the ten slots under the name, with the directory read already:
+// the new directory is written beside the old one first (nothing is touched when it cannot be), then
+// the game's files, and the directory goes in place last. Wherever it fails, the slot's old game and
+// its old entry (in SaveDirectory too) stay; for a game not saved, gameResult gets SaveGame's result and
+// LastSaveFailure says where it stopped.
+enum class SlotSave : uint8_t { Saved, DirectoryNotWritten, GameNotSaved };
+SlotSave SaveIntoSlot(int16_t slot, const char* name, int16_t* gameResult = nullptr);
 // The directory from a file's bytes, as LoadSaveDirectory reads it (its codes -1 .. -3 for a short
 // file); the fuzz target and the tests read through it.
 int16_t ParseSaveDirectory(const uint8_t* bytes, size_t size);
