@@ -9,17 +9,13 @@
 #include "headless/frontend.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
-#include "support/tempdir.h"
+#include "savesapart.h"
 
 namespace {
 
-// The game folder's data, with the saved games kept in a folder of the benchmark's own.
-struct Game {
-    TempDir saves;
+// A new game played a few days.
+struct Game : SavesApart {
     Game() {
-        HeadlessStartUp(TB_GAME_DIR);
-        HostSetDrive('C', DRIVE_FIXED, saves.path());
-        HostMakeDirectory("SaveData");
         HeadlessNewGame(0, 1);
         HeadlessStartOfPlay();
         for (int day = 0; day < 30; ++day) HeadlessPlayDay();

@@ -12,7 +12,7 @@
 #include "host/hostcontrol.h"
 #include "platform/random.h"
 #include "season/calendar.h"
-#include "support/tempdir.h"
+#include "savesapart.h"
 
 namespace {
 
@@ -20,15 +20,8 @@ constexpr int kSeasonDays = 365;
 constexpr int16_t kLateSeason = 19; // the twentieth, counted from 0
 constexpr int16_t kLateSlot = 20;
 
-// The game folder's data, saved games kept apart; started once for the program.
-struct Game {
-    TempDir saves;
-    Game() {
-        HeadlessStartUp(TB_GAME_DIR);
-        HostSetDrive('C', DRIVE_FIXED, saves.path());
-        HostMakeDirectory("SaveData");
-    }
-};
+// Started once for the program.
+struct Game : SavesApart {};
 
 Game& TheGame() {
     static Game game;
