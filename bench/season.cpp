@@ -11,8 +11,8 @@
 #include "host/files.h"
 #include "host/hostcontrol.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "savesapart.h"
+#include "season/calendar.h"
 
 namespace {
 
