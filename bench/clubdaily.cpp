@@ -3,9 +3,9 @@
 // training alone beside it.
 #include <benchmark/benchmark.h>
 
+#include "database/gamedate.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
-#include "season/calendar.h"
 #include "season/clubdaily.h"
 #include "season/training.h"
 

@@ -2,10 +2,10 @@
 // keeps its team, lists, looks for the player it needs and bids. Target: under 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "database/gamedate.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubsquads.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // 2 ms) and the League History graph's data and its points (under 2 ms).
 #include <benchmark/benchmark.h>
 
+#include "database/screendata.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
-#include "menus/screendata.h"
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/leaguehistory.h"
 #include "season/leaguetable.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "database/fixturetable.h"
 #include "database/player.h"
 #include "host/hostcontrol.h"
 #include "platform/winlib.h"

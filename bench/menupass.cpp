@@ -10,7 +10,7 @@
 #include "menugfx/menugfx.h"
 #include "menus/exmenu.h"
 #include "menus/machine.h"
-#include "menus/menucont.h"
+#include "menus/screens/mainmenu.h"
 
 namespace {
 

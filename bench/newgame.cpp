@@ -2,10 +2,10 @@
 // every player among it. Target: under 50 ms on one core.
 #include <benchmark/benchmark.h>
 
+#include "database/gamedate.h"
 #include "headless/environment.h"
 #include "platform/random.h"
 #include "query/seasonentry.h"
-#include "season/calendar.h"
 
 namespace {
 

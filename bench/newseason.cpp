@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "database/gamedate.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "season/calendar.h"

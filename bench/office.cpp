@@ -9,15 +9,15 @@
 #include <cstdlib>
 
 #include "database/funcs.h"
-#include "database/savegame.h"
+#include "database/humanclub.h"
+#include "database/screendata.h"
 #include "host/hostcontrol.h"
 #include "menugfx/menugfx.h"
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/screens.h"
-#include "season/humanclub.h"
+#include "query/savegame.h"
 
 namespace {
 

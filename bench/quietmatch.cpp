@@ -3,10 +3,10 @@
 // microseconds median.
 #include <benchmark/benchmark.h>
 
+#include "database/tactics.h"
 #include "formats/gamesets.h"
 #include "headless/matchbuilder.h"
 #include "host/hostcontrol.h"
-#include "menus/gfx_gen.h"
 #include "platform/random.h"
 #include "platform/winlib.h"
 #include "predict/matchops.h"

@@ -4,11 +4,11 @@
 // Targets: a save under 10 ms, a load under 10 ms.
 #include <benchmark/benchmark.h>
 
-#include "database/savegame.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
+#include "query/savegame.h"
 #include "savesapart.h"
 
 namespace {

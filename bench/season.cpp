@@ -5,14 +5,14 @@
 // 1.5 times the first.
 #include <benchmark/benchmark.h>
 
-#include "database/savegame.h"
+#include "database/gamedate.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
 #include "platform/random.h"
+#include "query/savegame.h"
 #include "savesapart.h"
-#include "season/calendar.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "host/hostcontrol.h"
 #include "platform/random.h"
 #include "platform/winlib.h"

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "database/club.h"
+#include "database/screendata.h"
 #include "host/hostcontrol.h"
 #include "menugfx/menugfx.h"
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/m_mn7.h"
 #include "query/squadcount.h"
 #include "support/database.h"

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "headless/environment.h"
 #include "platform/random.h"
 #include "query/seasonentry.h"
-#include "season/calendar.h"
 #include "season/valuation.h"
 
 namespace {

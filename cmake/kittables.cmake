@@ -90,7 +90,7 @@ foreach(_team RANGE ${_last_team})
     endforeach()
 endforeach()
 
-set(_out "#include \"menus/gfx_gen.h\"\n\n// Made by the build from data/kits.txt.\n")
+set(_out "#include \"database/kits.h\"\n\n// Made by the build from data/kits.txt.\n")
 math(EXPR _last_design "${_designs} - 1")
 string(APPEND _out "constexpr std::array<std::array<uint8_t, kDesignSlots>, kShirtDesigns> DesignColourSlots = {{\n")
 foreach(_design RANGE ${_last_design})

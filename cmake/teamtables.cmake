@@ -57,7 +57,7 @@ string(APPEND _out "};\n")
 file(WRITE ${NAMES}.tmp "${_out}")
 file(COPY_FILE ${NAMES}.tmp ${NAMES} ONLY_IF_DIFFERENT)
 
-set(_out "#include \"season/clubnumbers.h\"\n\n// Made by the build from data/teams.txt.\n")
+set(_out "#include \"database/teamnumbers.h\"\n\n// Made by the build from data/teams.txt.\n")
 string(APPEND _out "const std::array<std::array<uint16_t, kClubNumbers>, kTeamTableNations> TeamTable = {{\n")
 math(EXPR _last_club "${_clubs} - 1")
 math(EXPR _last_nation "${_nations} - 1")

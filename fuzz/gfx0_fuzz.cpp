@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "menus/menupc.h"
+#include "platform/gfx0.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "canary.h"
-#include "menus/menupc.h"
 #include "mq/view/fontgame.h"
 #include "mq/view/mgraphic.h"
+#include "platform/gfx0.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "canary.h"
-#include "menus/menupc.h"
 #include "mq/view/mgraphic.h"
+#include "platform/gfx0.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "database/savegame.h"
 #include "database/smalltables.h"
 #include "host/hostcontrol.h"
 #include "platform/winlib.h"
-#include "season/calendar.h"
+#include "query/savegame.h"
 #include "season/cups.h"
 
 namespace {

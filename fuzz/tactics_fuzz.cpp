@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "database/bitfield.h"
-#include "menus/gfx_gen.h"
+#include "database/tactics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TacticRecord record{};

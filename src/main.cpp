@@ -4,10 +4,12 @@
 
 #include "host/hostcontrol.h"
 #include "menus/drawtrace.h"
+#include "menus/screens/mainmenu.h"
 #include "platform/startup.h"
 
 int main(int argc, char** argv) {
     HostReportEndings();
+    InstallFrontEnd();
     HostLoadScriptFromEnvironment();
     // The layout tests read what each pass of the screens drew.
     if (const char* trace = std::getenv("TARROWBY_DRAW_TRACE"); trace != nullptr && *trace != '\0') {

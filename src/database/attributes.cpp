@@ -513,3 +513,7 @@ void BuildStatCurveTable() {
         }
     }
 }
+
+int16_t GetPlayerPersonalityGrade(int16_t player) {
+    return static_cast<int16_t>(GetPlayerPersonalityStat(player, kStatOutlook) / 20);
+}

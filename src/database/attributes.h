@@ -61,6 +61,8 @@ int16_t GetPlayerAbilityPotential(int16_t player, int16_t k, int16_t age);
 int16_t GetPlayerPhysicalStat(int16_t player, int16_t k);
 int16_t GetPlayerPhysicalPotential(int16_t player, int16_t k, int16_t age);
 int16_t GetPlayerPersonalityStat(int16_t player, int16_t k);
+// A manager's style: his Outlook / 20.
+int16_t GetPlayerPersonalityGrade(int16_t player);
 // Any stat 0 .. 21 by its kind; the potential at an age for ability and physical stats, the stat
 // itself for a personality stat (which age does not change).
 int16_t GetPlayerStat(int16_t player, int16_t k);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "database/bitfield.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "season/calendar.h"
 
 std::array<CareerHistoryEntry, kCareerHistoryEntries> CareerHistory{};
 

@@ -5,11 +5,9 @@
 
 #include "database/bitfield.h"
 #include "database/dataerror.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/debug.h"
-#include "season/calendar.h"
-#include "season/finance.h"
-#include "season/leaguetable.h"
 
 std::array<int16_t, kClubNumbers> ClubMap{};
 std::array<ClubRecord, kClubRecordSlots> ClubRecords{};
@@ -209,12 +207,6 @@ void StampDate(ClubRecord& record, const RecordPlace& place) {
     Write(record, place.day, static_cast<uint32_t>(SeasonCalendar.DayOfMonth));
     Write(record, place.month, static_cast<uint32_t>(SeasonCalendar.Month));
     Write(record, place.year, static_cast<uint32_t>(SeasonCalendar.Year % 100));
-}
-
-uint8_t* HistoryRow(int club, int32_t entry) {
-    ClubRecord* record = RecordOf(club);
-    if (!record || entry < 0 || entry >= kClubHistoryRows) return nullptr;
-    return record->data() + kClubHistoryOffset + kClubHistoryEntrySize * entry;
 }
 
 int32_t GetBidWord(int16_t club, int word) {
@@ -431,67 +423,25 @@ void SetClubRecordDefeat(int16_t club, int32_t goalsFor, int32_t goalsAgainst, i
     StampDate(*record, kDefeatPlace);
 }
 
+uint8_t* GetClubHistoryRow(int16_t club, int32_t entry) {
+    ClubRecord* record = RecordOf(club);
+    if (!record || entry < 0 || entry >= kClubHistoryRows) return nullptr;
+    return record->data() + kClubHistoryOffset + kClubHistoryEntrySize * entry;
+}
+
 int32_t GetClubHistoryRank(int16_t club, int32_t entry) {
     if (club < 0) NegativeClub("History Rank", false, club);
-    const uint8_t* row = HistoryRow(club, entry);
+    const uint8_t* row = GetClubHistoryRow(club, entry);
     return row ? row[kHistoryRank] : 0;
 }
 
 void SetClubHistoryRank(int16_t club, int32_t entry, int32_t value) {
-    if (uint8_t* row = HistoryRow(club, entry)) row[kHistoryRank] = static_cast<uint8_t>(value);
+    if (uint8_t* row = GetClubHistoryRow(club, entry)) row[kHistoryRank] = static_cast<uint8_t>(value);
 }
 
 void SetClubHistoryAvgAtt(int16_t club, int32_t entry, int32_t value) {
-    if (uint8_t* row = HistoryRow(club, entry)) StoreU32(row + kHistoryAvgAtt, static_cast<uint32_t>(value));
-}
-
-namespace {
-
-// A history row's copy of a figure of the club's standing, in 16 bits.
-void CopyStanding(int16_t club, int32_t entry, int offset, int32_t (*figure)(const LeagueStandingRecord&)) {
-    if (club < 0 || club >= kClubNumbers) return;
-    if (uint8_t* row = HistoryRow(club, entry))
-        StoreU16(row + offset, static_cast<uint32_t>(figure(LeagueStanding[club])));
-}
-
-} // namespace
-
-void SetClubHistoryPoints(int16_t club, int32_t entry) {
-    CopyStanding(club, entry, kHistoryPoints,
-                 [](const LeagueStandingRecord& s) -> int32_t { return s.Points; });
-}
-void SetClubHistoryPlayed(int16_t club, int32_t entry) {
-    CopyStanding(club, entry, kHistoryPlayed,
-                 [](const LeagueStandingRecord& s) -> int32_t { return s.Played; });
-}
-void SetClubHistoryWon(int16_t club, int32_t entry) {
-    CopyStanding(club, entry, kHistoryWon,
-                 [](const LeagueStandingRecord& s) { return s.HomeWon + s.AwayWon; });
-}
-void SetClubHistoryDrawn(int16_t club, int32_t entry) {
-    CopyStanding(club, entry, kHistoryDrawn,
-                 [](const LeagueStandingRecord& s) { return s.HomeDrawn + s.AwayDrawn; });
-}
-void SetClubHistoryGoalsFor(int16_t club, int32_t entry) {
-    CopyStanding(club, entry, kHistoryGoalsFor,
-                 [](const LeagueStandingRecord& s) { return s.HomeFor + s.AwayFor; });
-}
-void SetClubHistoryGoalsAgainst(int16_t club, int32_t entry) {
-    CopyStanding(club, entry, kHistoryGoalsAgainst,
-                 [](const LeagueStandingRecord& s) { return s.HomeAgainst + s.AwayAgainst; });
-}
-
-void SetClubHistoryScorers(int16_t club, int32_t entry) {
-    if (club < 0 || club >= kClubNumbers) return;
-    if (uint8_t* row = HistoryRow(club, entry)) CollectClubTopScorers(club, row + kHistoryScorers);
-}
-
-void SetClubHistoryCupResults(int16_t club, int32_t entry) {
-    if (club < 0 || club >= kClubNumbers) return;
-    uint8_t* row = HistoryRow(club, entry);
-    if (!row) return;
-    for (size_t cup = 0; cup < CupResultCollectors.size(); ++cup)
-        CupResultCollectors[cup](club, row + kHistoryCupResults + kCupResultBlockSize * cup);
+    if (uint8_t* row = GetClubHistoryRow(club, entry))
+        StoreU32(row + kHistoryAvgAtt, static_cast<uint32_t>(value));
 }
 
 int32_t GetClubBidG(int16_t club) {
@@ -535,6 +485,8 @@ bool IsLeagueClub(int16_t club) {
     return club >= 0 && club < kClubNumbers && RecordOf(club) &&
            GetClubNation(club) == SeasonCalendar.PlayedNation && GetClubDivision(club) < 5;
 }
+
+int32_t MoneyPool = kMoneyPoolAtStart;
 
 void ChangeMoneyPool(int64_t amount) {
     const int64_t pool = static_cast<int64_t>(MoneyPool) + amount;

@@ -216,20 +216,12 @@ TB_CLUB_FINANCE(BalanceCarriedForward)
 #undef TB_CLUB_FINANCE
 int32_t GetClubSeasonWinBonuses(int16_t club); // no setter
 
-// History rows (entry 0..9): final place and average attendance, and the copy of this season's
-// standing.
+// History rows (entry 0..9): final place and average attendance; the rest of the row is the season's
+// (season/honours). The row of a club without a record, or of an entry outside 0 .. 9, is null.
+uint8_t* GetClubHistoryRow(int16_t club, int32_t entry);
 int32_t GetClubHistoryRank(int16_t club, int32_t entry);
 void SetClubHistoryRank(int16_t club, int32_t entry, int32_t value);
 void SetClubHistoryAvgAtt(int16_t club, int32_t entry, int32_t value);
-void SetClubHistoryPoints(int16_t club, int32_t entry);
-void SetClubHistoryPlayed(int16_t club, int32_t entry);
-void SetClubHistoryWon(int16_t club, int32_t entry);
-void SetClubHistoryDrawn(int16_t club, int32_t entry);
-void SetClubHistoryGoalsFor(int16_t club, int32_t entry);
-void SetClubHistoryGoalsAgainst(int16_t club, int32_t entry);
-// The season's leading scorers (builds the club's SquadList) and its cup results.
-void SetClubHistoryScorers(int16_t club, int32_t entry);
-void SetClubHistoryCupResults(int16_t club, int32_t entry);
 
 // The player each club wants for each position group and its offer in hundreds; 20 bits each, a
 // player word of all ones is no bid.
@@ -249,6 +241,10 @@ void SetClubBidF(int16_t club, int32_t player, int32_t price);
 
 // A club of the played nation's leagues: it has a ClubRecord and plays in division 0 .. 4.
 bool IsLeagueClub(int16_t club);
+
+// The game-wide account between the league clubs of the played nation and everybody else.
+constexpr int32_t kMoneyPoolAtStart = 400000000;
+extern int32_t MoneyPool;
 
 // Every payment to or from a club: a league club of the played nation keeps it in its Balance (what the
 // field cannot hold stays in the MoneyPool), anybody else's goes to the MoneyPool.

@@ -5,19 +5,16 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/competitions.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
 #include "database/teamnames.h"
+#include "database/teamnumbers.h"
 #include "database/texts.h"
 #include "platform/debug.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
-#include "season/cups.h"
-#include "season/fixtures.h"
-#include "season/humanclub.h"
-#include "season/leaguefixtures.h"
-#include "season/managers.h"
-#include "season/squadlist.h"
 
 namespace {
 

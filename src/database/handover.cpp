@@ -6,7 +6,7 @@
 
 #include "database/bitfield.h"
 #include "database/funcs.h"
-#include "menus/screendata.h"
+#include "database/tactics.h"
 
 namespace {
 
@@ -54,6 +54,12 @@ void DumpPlayerInfo(const uint8_t* p, int index) {
 }
 
 } // namespace
+
+std::array<std::array<int16_t, kLineUpSlots>, 2> MatchLineUp = [] {
+    std::array<std::array<int16_t, kLineUpSlots>, 2> empty;
+    for (auto& side : empty) side.fill(-1);
+    return empty;
+}();
 
 uint8_t* ResetEnterGameInfo() {
     std::memset(g_handOver.data(), 0xFF, kEnterGameInfoSize);

@@ -1,9 +1,10 @@
 // The match hand-over records that the match day, both match engines and the screens share: the match
 // to be played (EnterGameInfo) and, directly behind it, what the match left (MatchResult). Replay files
 // store EnterGameInfo byte for byte, so every offset here is a file format.
-// SetMatchTactics reads the human manager's tactics, which the screens' state holds (menus/screendata).
+// SetMatchTactics reads the human manager's tactics (database/tactics).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -190,6 +191,12 @@ static_assert(kMatchResultPlayerResults + kMatchResultPlayers * kPlayerResultSiz
 static_assert(kMatchResultGoalList + kMatchResultGoalEvents * kGoalEventSize == kMatchResultBookingList);
 static_assert(kMatchResultBookingList + 2 * kMatchResultBookings == kMatchResultCounters);
 static_assert(kMatchResultCounters + kMatchCounters * 2 == kMatchResultSideSize);
+
+// Per side (0 home, 1 away) 17 player numbers, -1 for an empty slot: 0 .. 10 the starting eleven
+// (slot i wears shirt i + 1), 11 .. 15 the substitutes, 16 the club's manager.
+constexpr int kLineUpSlots = 17;
+constexpr int kLineUpManagerSlot = 16;
+extern std::array<std::array<int16_t, kLineUpSlots>, 2> MatchLineUp;
 
 // Every byte of EnterGameInfo 0xFF; the record's address.
 uint8_t* ResetEnterGameInfo();

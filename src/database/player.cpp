@@ -5,8 +5,8 @@
 
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "database/gamedate.h"
 #include "database/smalltables.h"
-#include "season/calendar.h"
 
 std::array<PlayerRecord, kMaxFullPlayers> PlayerRecords{};
 std::array<ExtraPlayerRecord, kMaxExtraPlayers> ExtraPlayerRecords{};
@@ -659,4 +659,20 @@ void SetPlayerCupTied(int16_t player, int32_t club, int32_t cup) {
     if (SetterSlot(player, club, "Trying to give negative player cup tied: '%d,%d'", "cup tied club") >= 0)
         return;
     StoreU16(PlayerRecords[player].data() + kCupTiedByte + 2 * cup, static_cast<uint32_t>(club));
+}
+
+int16_t ReturnPlayerTactic(int16_t player) {
+    return static_cast<int16_t>(GetPlayerTactic(player));
+}
+
+int16_t FindClubManager(int16_t club) {
+    if (club >= kClubNumbers) return kNoClubManager;
+    int16_t playingManager = -1;
+    for (int16_t player = NextPlayerOfClub(club, 0); player >= 0;
+         player = NextPlayerOfClub(club, player + 1)) {
+        if (player == kNoClubManager) continue;
+        if (GetPlayerPositionOrManager(player) == kManagerPosition) return player;
+        if (playingManager < 0 && GetPlayerTarrowby(player)) playingManager = player;
+    }
+    return playingManager >= 0 ? playingManager : kNoClubManager;
 }

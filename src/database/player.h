@@ -168,8 +168,11 @@ int32_t GetPlayerNationality(int16_t player);
 void SetPlayerNationality(int16_t player, int32_t value);
 int32_t GetPlayerPersonalityStats(int16_t player);
 int32_t GetPlayerTactic(int16_t player);
+// The formation held in the player's tactic field.
+int16_t ReturnPlayerTactic(int16_t player);
 
-// 13 for a manager, else the Position: the position every other computation uses.
+constexpr int32_t kManagerPosition = 13;
+// kManagerPosition for a manager, else the Position: the position every other computation uses.
 int32_t GetPlayerPositionOrManager(int16_t player);
 // Matches the player must sit out now.
 int32_t IsPlayerUnderSusp(int16_t player);
@@ -191,6 +194,10 @@ int32_t GetPlayerLoanClub(int16_t player);
 // players that reads only their club fields. A player beyond the records ends the run as
 // GetPlayerClub does.
 int16_t NextPlayerOfClub(int32_t club, int32_t from);
+// The player record that stands for no manager; his stats steer a club without one.
+constexpr int16_t kNoClubManager = 4;
+// The club's first manager (player 4 aside), else its first playing manager, else kNoClubManager.
+int16_t FindClubManager(int16_t club);
 // The walk reads a copy of every player's club that SetPlayerClub keeps in step. Whatever writes
 // player records whole (a load, a clearing, a copy put back) calls this after; a change of
 // FullPlayerCount or PlayerTotal is noticed by the walk itself.

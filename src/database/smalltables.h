@@ -1,11 +1,8 @@
-// The small tables of injured players, loans, bids waiting for an answer and reserve players, and
-// the field getters of the fixture table.
+// The small tables of injured players, loans, bids waiting for an answer and reserve players.
 #pragma once
 
 #include <array>
 #include <cstdint>
-
-#include "season/fixtures.h"
 
 constexpr int kInjurySlots = 400;
 constexpr int kLoanSlots = 200;
@@ -57,13 +54,3 @@ int32_t GetReservePlayer(int16_t slot); // 0 .. 2^20 - 1
 void SetReservePlayer(int16_t slot, int32_t value);
 int32_t GetReserveClub(int16_t slot);
 void SetReserveClub(int16_t slot, int32_t value);
-
-// Fields of FixtureTable entry 0 .. 3399.
-int32_t GetFixtureDayNo(int16_t fixture); // 511: empty entry
-int32_t GetFixtureComp(int16_t fixture);
-int32_t GetFixtureHome(int16_t fixture);
-int32_t GetFixtureAway(int16_t fixture);
-int32_t GetFixtureHomeGoals(int16_t fixture); // 15: not played
-int32_t GetFixtureAwayGoals(int16_t fixture);
-int32_t GetFixtureNeutral(int16_t fixture);
-FixtureRecord* GetFixtureRecord(int32_t fixture); // null outside the table

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/texttable.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
-#include "season/calendar.h"
 
 const std::array<const char*, kNationalityNameCount> NationalityNames = {
     "English",       "Scottish",    "Italian",  "German",     "Spanish",     "Dutch",      "French",

@@ -7,6 +7,7 @@
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
+#include "platform/gfx0.h"
 
 namespace {
 

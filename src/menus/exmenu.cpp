@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 
+#include "database/numbers.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"

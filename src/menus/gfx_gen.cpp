@@ -7,96 +7,19 @@
 
 #include "database/bitfield.h"
 #include "database/funcs.h"
+#include "database/humanclub.h"
+#include "database/tactics.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "platform/colconv.h"
 #include "platform/debug.h"
+#include "platform/gfx0.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "platform/timerint.h"
 #include "query/matchchoices.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
-#include "season/humanclub.h"
-
-const char* TacticRecordFault(const TacticRecord& tactic, int* entry) {
-    for (int e = 0; e < kTacticEntries; ++e) {
-        *entry = e;
-        const uint8_t* at = tactic.data() + kTacticEntrySize * static_cast<size_t>(e);
-        const auto word = [at](size_t field) { return static_cast<int16_t>(LoadU16(at + field)); };
-        const auto onGrid = [](int16_t row, int16_t column) {
-            return row >= 0 && row < kTacticGridRows && column >= 0 && column < kTacticGridColumns;
-        };
-        if (!onGrid(word(kTacticRow), word(kTacticColumn))) return "stands off the grid";
-        if (!onGrid(word(kTacticRunRow), word(kTacticRunColumn))) return "runs off the grid";
-        if (at[kTacticColumnBand] > (kTacticGridColumns - 1) / 3 ||
-            (at[kTacticRowBand] & 0x0F) > (kTacticGridRows - 1) / 3)
-            return "has a band off the grid";
-        const uint8_t feed = at[kTacticFeed] & kTacticNoFeed;
-        if (feed != kTacticNoFeed && feed >= kTacticEntries) return "feeds no team-mate";
-        if (at[kTacticShootOnSight] > 1 || at[kTacticLongBall] > 1 || at[kTacticCross] > 1)
-            return "has a habit other than 0 or 1";
-    }
-    return nullptr;
-}
-
-void GetComputerTactics(TacticRecord& destination, int16_t tactic) {
-    if (tactic < 0 || tactic >= kStandardTactics)
-        FatalError("Invalid formation requested in GetComputerTactics()");
-    PakFileEntry* file = PakOpenFile(kTacticsFileName);
-    const uint32_t size = PakFileSize(file);
-    if (size != kTacticsFileSize)
-        FatalError("Error: GetComputerTactics(): '%s' is %u bytes, not %u (%d tactics of %u)\n",
-                   kTacticsFileName, size, kTacticsFileSize, kStandardTactics,
-                   static_cast<unsigned>(kTacticRecordSize));
-    PakReadFile(destination.data(), static_cast<uint32_t>(tactic) * kTacticRecordSize, kTacticRecordSize,
-                file);
-    PakCloseFile(file);
-    // The engines would play a place off the grid at some other place, or not at all.
-    int entry = 0;
-    if (const char* fault = TacticRecordFault(destination, &entry))
-        FatalError("Error: GetComputerTactics(): tactic %d of '%s' is corrupt: shirt %d %s\n", tactic,
-                   kTacticsFileName, entry + 1, fault);
-}
-
-namespace {
-
-constexpr std::array<int16_t, kFormationCount> kFormationTexts = {267, 268, 269, 270, 271, 272, 583, 584};
-constexpr std::array<int16_t, kTacticStyles> kStyleTexts = {702, 703, 704, 705, 706,  707,
-                                                            708, 709, 710, 711, 1305, 1306};
-constexpr std::array<int16_t, kCustomTacticCount> kCustomTexts = {1302, 1303, 1304, 1320, 1321, 1322,
-                                                                  1323, 1324, 1325, 1326, 1327, 1329};
-TacticRecord g_tacticBuffer{};
-
-void CheckTacticNumber(int16_t tactic, const char* caller) {
-    if (tactic < 0 || tactic > kLastTacticNumber)
-        FatalError("Error: %s(): invalid tactic %d\n", caller, tactic);
-}
-
-} // namespace
-
-int16_t FormationName(int16_t tactic) {
-    CheckTacticNumber(tactic, "FormationName");
-    if (tactic >= kFirstCustomTactic) return kCustomTexts[size_t(tactic - kFirstCustomTactic)];
-    return kFormationTexts[size_t(tactic / kTacticStyles)];
-}
-
-int16_t TacticName(int16_t tactic) {
-    CheckTacticNumber(tactic, "TacticName");
-    if (tactic >= kFirstCustomTactic) return -1;
-    return kStyleTexts[size_t(tactic % kTacticStyles)];
-}
-
-TacticRecord* GetTactic(int16_t tactic) {
-    CheckTacticNumber(tactic, "GetTactic");
-    if (tactic >= kFirstCustomTactic) return &CustomTactics[size_t(tactic - kFirstCustomTactic)];
-    GetComputerTactics(g_tacticBuffer, tactic);
-    return &g_tacticBuffer;
-}
-
-bool CustomTacticEmpty(const TacticRecord& tactic) {
-    return int16_t(LoadU16(tactic.data() + kTacticRow)) == -1;
-}
 
 void ResetCustomTactics() {
     for (TacticRecord& t : CustomTactics) StoreU16(t.data() + kTacticRow, 0xFFFF);
@@ -110,59 +33,6 @@ void ResetCustomTactics() {
     }
     HumanTacticNumber = int16_t(formation * kTacticStyles + style);
     HumanTacticOption = 0;
-}
-
-// ---- Kits ----
-
-const std::array<std::array<uint8_t, 3>, kKitColours> ClubColourTable = {{
-    {0x5E, 0x56, 0x56}, {0x43, 0x43, 0x43}, {0x41, 0x3C, 0x3C}, {0x37, 0x30, 0x30}, // dark greys
-    {0x29, 0x86, 0xE2}, {0x00, 0x65, 0xDA}, {0x00, 0x30, 0xB4}, {0x1A, 0x1A, 0x56}, // blues
-    {0x8E, 0x48, 0x22}, {0x65, 0x30, 0x00}, {0x56, 0x29, 0x00}, {0x48, 0x22, 0x00}, // browns
-    {0xBB, 0x37, 0x73}, {0xAD, 0x00, 0x48}, {0x6C, 0x00, 0x3C}, {0x48, 0x00, 0x22}, // maroons
-    {0x29, 0xD3, 0x00}, {0x00, 0x97, 0x00}, {0x0C, 0x65, 0x00}, {0x13, 0x41, 0x00}, // greens
-    {0xDA, 0x8E, 0x4F}, {0xE2, 0x65, 0x00}, {0xBB, 0x48, 0x00}, {0xAD, 0x30, 0x00}, // oranges
-    {0xB4, 0x4F, 0xF0}, {0xB4, 0x1A, 0xE9}, {0x73, 0x0C, 0xCA}, {0x41, 0x00, 0x97}, // purples
-    {0xF0, 0x00, 0x00}, {0xBB, 0x0C, 0x0C}, {0x9E, 0x00, 0x00}, {0x41, 0x0C, 0x13}, // reds
-    {0xF0, 0xF0, 0xF0}, {0xBB, 0xBB, 0xBB}, {0x86, 0x86, 0x86}, {0x65, 0x65, 0x65}, // whites and greys
-    {0xF0, 0xF0, 0x00}, {0xCA, 0xCA, 0x00}, {0xC2, 0xA6, 0x0C}, {0xB4, 0x7F, 0x00}, // yellows
-}};
-
-int16_t DesignsClash(const KitRecord& a, const KitRecord& b) {
-    int16_t clashes = 0;
-    for (uint8_t sa : DesignColourSlots[size_t(a[kKitDesign])]) {
-        if (sa == 0) break;
-        if (sa > kDesignSlots) FatalError("ERROR: DesignsClash  ClashColour=%d\n", sa);
-        for (uint8_t sb : DesignColourSlots[size_t(b[kKitDesign])]) {
-            if (sb == 0) break;
-            if (sb > kDesignSlots) FatalError("ERROR: DesignsClash  ClashColour=%d\n", sb);
-            const int ca = a[kKitDesignColour1 + sa - 1], cb = b[kKitDesignColour1 + sb - 1];
-            const int shades = ca % 4 - cb % 4;
-            if (ca / 4 == cb / 4 && shades >= -2 && shades <= 2) ++clashes;
-        }
-    }
-    return clashes;
-}
-
-const KitRecord& HomeKitOf(int16_t team, const char* caller) {
-    // A team number is used as a row of the tables: one outside them would read past their end.
-    if (team < 0 || team >= kKitTeams) FatalError("Error: %s(): team %d has no kit\n", caller, team);
-    return HomeKits[size_t(team)];
-}
-
-const KitRecord* ChooseKit(int16_t homeTeam, int16_t awayTeam, int16_t which) {
-    const KitRecord& home = HomeKitOf(homeTeam, "ChooseKit");
-    if (which == 0) return &home;
-    const KitRecord& awayHome = HomeKitOf(awayTeam, "ChooseKit");
-    const KitRecord& awayAway = AwayKits[size_t(awayTeam)];
-    return DesignsClash(home, awayAway) < DesignsClash(home, awayHome) ? &awayAway : &awayHome;
-}
-
-int16_t GetHomeKitColourA(int16_t team) {
-    return HomeKitOf(team, "GetHomeKitColourA")[kKitDesignColour1];
-}
-
-int16_t GetHomeKitColourB(int16_t team) {
-    return HomeKitOf(team, "GetHomeKitColourB")[kKitDesignColour1 + 1];
 }
 
 // ---- Club colours and generic graphics ----

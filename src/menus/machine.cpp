@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database/numbers.h"
 #include "database/texts.h"
 #include "host/hostcontrol.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
-#include "menus/tbmenu.h"
 #include "platform/debug.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
@@ -18,6 +18,7 @@
 #include "platform/pakfile.h"
 #include "platform/poll.h"
 #include "platform/startup.h"
+#include "platform/tbmenu.h"
 #include "platform/timerint.h"
 #include "platform/winlib.h"
 
@@ -433,7 +434,6 @@ const std::array<uint16_t, kTextColours> TextColourTable = {0xFFFF, 0xFFEF, 0x00
                                                             0xCE5F, 0xFE59, 0xFF39, 0xFB2C};
 int16_t TextColour = 0;
 uint16_t DrawColour = 0;
-int32_t NumberType = 0;
 int32_t ButtonStyle = 0;
 int16_t CurrentFont = 0;
 int16_t DefaultListCount = 0;

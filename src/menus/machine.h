@@ -90,7 +90,6 @@ constexpr int kTextColours = 16;
 extern const std::array<uint16_t, kTextColours> TextColourTable;
 extern int16_t TextColour;
 extern uint16_t DrawColour;
-extern int32_t NumberType;
 extern int32_t ButtonStyle;
 extern int16_t CurrentFont;
 extern int16_t DefaultListCount;

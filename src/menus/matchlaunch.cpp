@@ -1,9 +1,9 @@
 #include "menus/matchlaunch.h"
 
 #include "database/texts.h"
+#include "menus/machine.h"
 #include "menus/messagebox.h"
 
-uint16_t MatchPresentation = 0;
 uint8_t PostMatchFlags = 0;
 
 namespace {
@@ -22,6 +22,29 @@ void EnterPostMatchScreen() {
 
 void PressDone() {
     PostMatchFlags |= kPostMatchLeave;
+}
+
+// The font every match leaves behind it, as the post-match screens expect.
+constexpr int16_t kMatchEndFont = 1;
+
+void RunMatchDayScreen() {
+    DoSubMenu(MatchDayScreen);
+}
+
+void ShowBlankBackground() {
+    DoBackground(0);
+    SaveMenuBackground();
+    UpdateMenuScreen();
+}
+
+void ShowPostMatchScreens() {
+    SetFont(kMatchEndFont);
+    PostMatchFlags &= static_cast<uint8_t>(~kPostMatchGraphs);
+    do {
+        DoSubMenu((PostMatchFlags & kPostMatchGraphs) == 0 ? PostMatchStatisticsScreen
+                                                           : PostMatchGraphsScreen);
+    } while ((PostMatchFlags & kPostMatchLeave) == 0);
+    PostMatchFlags &= static_cast<uint8_t>(~kPostMatchSideChosen);
 }
 
 } // namespace
@@ -49,4 +72,8 @@ bool ChooseMatchPresentation(uint16_t choice) {
     }
     MatchPresentation = choice;
     return true;
+}
+
+void InstallScreenHooks() {
+    SetScreenHooks({RunMatchDayScreen, ShowBlankBackground, ShowPostMatchScreens, DoMessageBox});
 }

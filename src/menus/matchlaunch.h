@@ -1,5 +1,6 @@
-// What the launch of a season fixture uses of the screens: the screens it runs through DoSubMenu (the
-// match-day screen, the post-match statistics and graphs) and the values they set. Until those screens
+// The screens the launch of a season fixture puts up through the season's screen hooks, which
+// InstallScreenHooks sets: the match-day screen, the post-match statistics and graphs, the values they
+// set, and the message box. Until those screens
 // are built as sets of the menu engine, a set here is its entry work and the control its manager uses;
 // a hook per set stands in for the manager, so a test can play him. The 3D match is not offered yet:
 // the match-day screen refuses it as on a machine with too little memory, so the commentary screen is
@@ -7,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "season/screenhooks.h"
 
 struct MenuSet {
     const char* name;
@@ -28,12 +31,6 @@ void DoSubMenu(MenuSet& set);
 // The set's manager is the hook from now on; null gives the set back its own.
 void SetSubMenuHook(MenuSet& set, void (*hook)());
 
-// How the human manager's match is played: 0 the commentary screen, 1 the 3D match with highlights
-// only, 2 the full 3D match. Set by the match-day screen, not saved.
-extern uint16_t MatchPresentation;
-constexpr uint16_t kCommentaryScreen = 0;
-constexpr uint16_t kHighlights3D = 1;
-constexpr uint16_t kWhole3D = 2;
 // The match-day screen's choice: the commentary screen is always taken; the 3D match is refused with
 // the box "Not on a 16 Mb machine.", leaving the choice as it was. True when taken.
 bool ChooseMatchPresentation(uint16_t choice);
@@ -44,3 +41,6 @@ extern uint8_t PostMatchFlags;
 constexpr uint8_t kPostMatchGraphs = 1u << 1;
 constexpr uint8_t kPostMatchLeave = 1u << 2;
 constexpr uint8_t kPostMatchSideChosen = 1u << 7;
+
+// The front end's screens into the season's screen hooks; the menu engine does this as it starts.
+void InstallScreenHooks();

@@ -148,8 +148,6 @@ uint32_t ShadeTick(const uint8_t* block) {
     return GetU32LE(block + 5);
 }
 
-char g_number[32];
-
 } // namespace
 
 std::array<MenuFont, kMenuFonts> MenuFontTable = {{
@@ -163,25 +161,6 @@ std::array<MenuFont, kMenuFonts> MenuFontTable = {{
 std::array<IconFile, kIconFiles + 1> IconFileTable = MakeIconFileTable();
 std::array<IconMapEntry, kIconNumbers> IconMap{};
 std::array<uint8_t*, kShadeCacheSlots> ShadeCache{};
-
-ReadStatus ReadGfx0Header(std::span<const uint8_t> file, uint32_t pixelBytes, Gfx0Header* header) {
-    ByteReader r(file);
-    char magic[4];
-    r.Bytes(magic, sizeof magic);
-    header->width = r.S16();
-    header->height = r.S16();
-    header->frames = r.S16();
-    if (r.Overflow() || file.size() < kGfx0HeaderSize) return ReadStatus::Truncated;
-    if (std::memcmp(magic, "GFX0", 4) != 0) return ReadStatus::BadMagic;
-    if (header->width <= 0 || header->height <= 0 || header->frames <= 0) return ReadStatus::BadCount;
-    const uint64_t wanted = kGfx0HeaderSize + uint64_t(header->width) * uint64_t(header->height) *
-                                                  uint64_t(header->frames) * pixelBytes;
-    if (file.size() < wanted) return ReadStatus::Truncated;
-    if (file.size() > wanted) return ReadStatus::TooLong;
-    return ReadStatus::Ok;
-}
-
-// ---- Fonts ----
 
 void LoadFont(int16_t n) {
     if (n < 0 || n >= kMenuFonts) FatalError("Error: LoadFont(): Bad font number: %d\n", n);
@@ -508,114 +487,6 @@ void FreeMenuAssets() {
     for (uint8_t*& slot : ShadeCache)
         if (slot) FreeMem(&slot);
     FreeGenericGraphics();
-}
-
-// ---- Numbers ----
-
-namespace {
-
-constexpr int16_t kTextMinus = 125;
-constexpr int16_t kTextSuffixes = 263; // "st", "nd", "rd", "th"
-constexpr int16_t kTextFree = 433;
-constexpr int16_t kTextPound = 434;
-constexpr int16_t kTextPoint = 435;
-constexpr int16_t kTextBillions = 436;
-constexpr int16_t kTextMillions = 437;
-constexpr int16_t kTextThousands = 438;
-
-struct AmountParts {
-    int32_t units, thousands, millions, billions;
-};
-
-// Taken in 64 bits: the magnitude of the smallest amount does not fit 32.
-AmountParts Split(int32_t amount) {
-    const int64_t a = std::llabs(int64_t{amount});
-    return {int32_t(a % 1000), int32_t(a / 1000 % 1000), int32_t(a / 1000000 % 1000),
-            int32_t(a / 1000000000)};
-}
-
-// The digits of a part of 0 .. 999 as a fraction, without trailing zeros.
-std::string ExactDecimal(int32_t part) {
-    char digits[16];
-    if (part % 100 == 0)
-        std::snprintf(digits, sizeof digits, "%d", part / 100);
-    else if (part % 10 == 0)
-        std::snprintf(digits, sizeof digits, "%02d", part / 10);
-    else
-        std::snprintf(digits, sizeof digits, "%03d", part);
-    return digits;
-}
-
-const char* Keep(const std::string& text) {
-    std::snprintf(g_number, sizeof g_number, "%s", text.c_str());
-    return g_number;
-}
-
-// The leading unit of an amount and what follows its point.
-std::string Leading(const AmountParts& p, std::string (*decimal)(int32_t)) {
-    auto unit = [&](int32_t value, int32_t next, int16_t suffix) {
-        std::string text = std::to_string(value);
-        if (next > 0) text += GetText(kTextPoint) + decimal(next);
-        return text + GetText(suffix);
-    };
-    if (p.billions > 0) return unit(p.billions, p.millions, kTextBillions);
-    if (p.millions > 0) return unit(p.millions, p.thousands, kTextMillions);
-    if (p.thousands > 0) return unit(p.thousands, p.units, kTextThousands);
-    return "";
-}
-
-std::string TruncatedDecimal(int32_t part) {
-    return std::to_string(part / 100);
-}
-
-} // namespace
-
-const char* Price2str(int32_t amount) {
-    const AmountParts p = Split(amount);
-    std::string text = amount < 0 ? GetText(kTextMinus) : "";
-    text += GetText(kTextPound);
-    const std::string lead = Leading(p, ExactDecimal);
-    text += lead.empty() ? std::to_string(p.units) : lead;
-    return Keep(text);
-}
-
-const char* Fee2str(int32_t amount) {
-    const AmountParts p = Split(amount);
-    std::string text = amount < 0 ? GetText(kTextMinus) : "";
-    const std::string lead = Leading(p, TruncatedDecimal);
-    if (!lead.empty())
-        text += lead;
-    else if (p.units > 0)
-        text += std::to_string(p.units);
-    else
-        text += GetText(kTextFree);
-    return Keep(text);
-}
-
-void Ordinal2Str(char* buffer, int16_t n) {
-    int16_t suffix = 3;
-    if (n % 10 == 1 && n % 100 != 11)
-        suffix = 0;
-    else if (n % 10 == 2 && n % 100 != 12)
-        suffix = 1;
-    else if (n % 10 == 3 && n % 100 != 13)
-        suffix = 2;
-    std::snprintf(buffer, 12, "%d%s", n, GetText(int16_t(kTextSuffixes + suffix)));
-}
-
-const char* Number2Str(int32_t n) {
-    switch (NumberType) {
-        case 0: std::snprintf(g_number, sizeof g_number, "%d", n); return g_number;
-        case 1: return Price2str(n);
-        case 2: return Fee2str(n);
-        case 3: Ordinal2Str(g_number, int16_t(n)); return g_number;
-        case 4: std::snprintf(g_number, sizeof g_number, "%02d", n % 100); return g_number;
-        default: FatalError("Number2Str(): Invalid number type (%d)\n", NumberType);
-    }
-}
-
-const char* LastNumberText() {
-    return g_number;
 }
 
 // ---- Keyboard text input ----

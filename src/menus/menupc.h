@@ -1,30 +1,12 @@
-// The front end's graphic assets (fonts, icons, the GFX0 format), the pixel operations under the
-// drawing calls, the shade tables, and the formats in which numbers and money are shown.
+// The front end's graphic assets (fonts and icons), the pixel operations under the drawing calls, the
+// shade tables and the keyboard text input.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 
-#include "platform/bytes.h"
-
-// ---- GFX0 ----
-
-constexpr uint32_t kGfx0HeaderSize = 16;
-// Bytes per pixel by the kind of file: the header does not say.
-constexpr uint32_t kGfx0IndexedPixel = 1; // palette indices: generic graphics, the 3D view
-constexpr uint32_t kGfx0IconPixel = 2;    // RGB565 icons, 0xF81F transparent
-constexpr uint32_t kGfx0FontPixel = 3;    // coverage in the first byte
-
-struct Gfx0Header {
-    int16_t width;
-    int16_t height;
-    int16_t frames;
-};
-// Reads and checks a whole GFX0 file of that pixel size: BadMagic, BadCount (a width, height or
-// frame count not above 0), Truncated or TooLong (not exactly 16 + width x height x frames x pixel
-// bytes, counted in 64 bits).
-ReadStatus ReadGfx0Header(std::span<const uint8_t> file, uint32_t pixelBytes, Gfx0Header* header);
+#include "platform/gfx0.h"
 
 // ---- Fonts ----
 
@@ -102,20 +84,6 @@ uint16_t ShadeCacheColour(const uint8_t* block);
 
 // Frees what the assets hold (every font, icon file, background and shade table).
 void FreeMenuAssets();
-
-// ---- Numbers ----
-
-// One buffer of 32 bytes holds the result of Number2Str, Price2str and Fee2str.
-const char* Number2Str(int32_t n);
-// An amount of money: the pound sign, the leading unit and the exact part below it (2,500,500 is
-// 2.5M).
-const char* Price2str(int32_t amount);
-// A fee: no pound sign, one truncated decimal, "Free" for nothing.
-const char* Fee2str(int32_t amount);
-// "%d" and the English ordinal suffix; the buffer needs 12 bytes.
-void Ordinal2Str(char* buffer, int16_t n);
-// The text the last of the three calls left.
-const char* LastNumberText();
 
 // ---- Keyboard text input ----
 

@@ -9,8 +9,6 @@
 
 #include "host/files.h"
 #include "host/hostcontrol.h"
-#include "menus/machine.h"
-#include "menus/menucont.h"
 #include "platform/cpuinfo.h"
 #include "platform/debug.h"
 #include "platform/gfx.h"
@@ -35,6 +33,7 @@ constexpr int kIniLineLength = 255;
 constexpr int kSlowCpuMHz = 120;
 
 int16_t g_lowMemory = 0;
+FrontEndEntry g_frontEnd{};
 char g_cdRootPath[4] = {};
 
 void Unbuffer(FILE* stream) {
@@ -90,7 +89,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int) {
     LoadINIFile();
     InitialisePC();
     PlayIntro();
-    FrontEndMain();
+    if (g_frontEnd.main) g_frontEnd.main();
     UninitialisePC();
     WinUninit();
     return 0;
@@ -203,15 +202,15 @@ const char* GetCDRootPath() {
     return g_cdRootPath;
 }
 
+void SetFrontEndEntry(const FrontEndEntry& entry) {
+    g_frontEnd = entry;
+}
+
 void AttachInputScript() {
     HostAttachScript({[](uint32_t seed) { SeedGameRandom(seed); }, FindTypingKey,
-                      [](int* x, int* y) {
-                          if (!MenuDisplayUp()) return false;
-                          *x = PointerX;
-                          *y = PointerY;
-                          return true;
-                      },
-                      [] { return int(ScreenOnShow()); }, WaitingForInput});
+                      [](int* x, int* y) { return g_frontEnd.pointer && g_frontEnd.pointer(x, y); },
+                      [] { return g_frontEnd.screen ? g_frontEnd.screen() : -1; },
+                      [] { return g_frontEnd.waiting && g_frontEnd.waiting(); }});
 }
 
 int16_t IsLowMemory() {

@@ -13,6 +13,17 @@ constexpr int ARENA_KB_HIGH = 9500;
 extern int16_t DisableHiColour;
 extern int32_t DisableSound;
 
+// What the program hands the start-up before WinMain: the front end it runs between the platform's
+// start and end, and the input script's probes of it. Without one WinMain runs no front end and the
+// script sees no menu pointer.
+struct FrontEndEntry {
+    int (*main)();
+    bool (*pointer)(int* x, int* y); // the menu pointer; false while the menu display is down
+    int (*screen)();                 // the screen on show
+    bool (*waiting)();               // the front end waits for input
+};
+void SetFrontEndEntry(const FrontEndEntry& entry);
+
 int WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int show);
 
 // The command line's words, left to right. Sets the windowed flag, DebugLevel and "-log".

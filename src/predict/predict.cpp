@@ -1,15 +1,14 @@
 #include "predict/predict.h"
 
+#include "database/fixturetable.h"
 #include "database/funcs.h"
-#include "menus/machine.h"
+#include "database/humanclub.h"
 #include "predict/matchops.h"
 #include "predict/quietcontest.h"
 #include "predict/quietmatch.h"
 #include "predict/shootout.h"
 #include "predict/sides.h"
 #include "predict/watchedmatch.h"
-#include "season/fixtures.h"
-#include "season/humanclub.h"
 
 uint8_t PlayersPerSide = kStarters;
 std::array<std::array<PredictPlayer, kSlotsPerSide>, 2> PredictPlayers{};
@@ -50,7 +49,6 @@ constexpr uint32_t kInjuryCountMask = 7u;
 // MatchFlags bits the end of a match keeps for the screens.
 constexpr uint32_t kKeptAtEnd = (1u << 1) | (0x1Fu << 4) | (1u << 18) | (1u << 19) | (1u << 21) | (1u << 26) |
                                 (1u << 29) | (1u << 30) | (1u << 31);
-constexpr int16_t kMatchEndFont = 1;
 
 } // namespace
 
@@ -112,7 +110,6 @@ void ResetMatchScreenState() {
     SetMatchFlag(MF::MinutePace, 1);
     SetMatchFlag2(MF2::LateEventHidden, 0);
     MatchFlags &= kKeptAtEnd;
-    SetFont(kMatchEndFont);
 }
 
 int16_t PlayMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, int16_t goldenGoal,

@@ -492,7 +492,7 @@ inline int KeyMoveKind() {
 void ResetMatchState();
 
 // The end of every match, in either engine: no button pressed, the pace back to its low bit, no late
-// event held back, only the flags the screens read kept, and menu font 1.
+// event held back, only the flags the screens read kept.
 void ResetMatchScreenState();
 
 // Plays one fixture: the clubs, the CompetitionCode, the rules (non-zero = on) and whether it is a

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
 #include "platform/poll.h"
 #include "platform/random.h"
@@ -15,7 +16,6 @@
 #include "predict/report.h"
 #include "predict/shootout.h"
 #include "predict/sides.h"
-#include "season/calendar.h"
 
 int16_t FirstHalfEnd = 46;
 int16_t SecondHalfEnd = 91;

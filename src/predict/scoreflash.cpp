@@ -1,9 +1,9 @@
 #include "predict/scoreflash.h"
 
+#include "database/fixturetable.h"
 #include "database/funcs.h"
 #include "platform/random.h"
 #include "predict/predict.h"
-#include "season/fixtures.h"
 
 std::array<ScoreFlashRecord, kScoreFlashRecords> ScoreFlashes{};
 

@@ -7,16 +7,15 @@
 #include <emmintrin.h>
 #endif
 
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/handover.h"
+#include "database/tactics.h"
 #include "database/texts.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
 #include "platform/random.h"
 #include "predict/bytelanes.h"
 #include "predict/matchops.h"
 #include "predict/shootout.h"
-#include "season/fixtures.h"
-#include "season/matchsides.h"
 
 std::array<std::array<PredictTactic, kStarters>, 2> PredictTactics{};
 

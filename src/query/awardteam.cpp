@@ -1,12 +1,11 @@
 #include "query/awardteam.h"
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "database/smalltables.h"
 #include "query/squadcount.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/squadlist.h"
 
 std::array<AwardTeamRow, kAwardTeamRows> AwardTeamTable = [] {

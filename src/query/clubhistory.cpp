@@ -4,7 +4,7 @@
 
 #include "database/bitfield.h"
 #include "database/funcs.h"
-#include "season/clubnumbers.h"
+#include "database/teamnumbers.h"
 
 namespace {
 

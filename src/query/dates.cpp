@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "database/gamedate.h"
 #include "database/texts.h"
-#include "season/calendar.h"
 #include "season/friendlies.h"
 
 namespace {

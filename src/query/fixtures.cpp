@@ -3,7 +3,7 @@
 #include <array>
 
 #include "database/club.h"
-#include "database/smalltables.h"
+#include "database/fixturetable.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/friendlies.h"

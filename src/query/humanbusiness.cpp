@@ -1,12 +1,12 @@
 #include "query/humanbusiness.h"
 
 #include "database/club.h"
+#include "database/humanclub.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/debug.h"
 #include "season/bids.h"
 #include "season/buying.h"
-#include "season/humanclub.h"
 #include "season/transfers.h"
 #include "season/valuation.h"
 

@@ -1,9 +1,9 @@
 #include "query/jobs.h"
 
 #include "database/funcs.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
-#include "season/calendar.h"
-#include "season/humanclub.h"
 #include "season/managers.h"
 #include "season/squadlist.h"
 

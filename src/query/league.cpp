@@ -5,17 +5,15 @@
 
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
-#include "database/smalltables.h"
+#include "database/gamedate.h"
+#include "database/numbers.h"
 #include "database/texts.h"
-#include "menus/machine.h"
-#include "menus/menupc.h"
 #include "platform/debug.h"
 #include "platform/memory.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubform.h"
-#include "season/fixtures.h"
 
 std::array<uint16_t, kTableRowSize> LeagueHistoryRows{};
 
@@ -27,7 +25,6 @@ constexpr int16_t kTextDraw = 139;
 constexpr int16_t kTextDefeat = 140;
 constexpr int kFormMatches = 5;
 constexpr int16_t kOrdinalNumbers = 3;
-constexpr int16_t kNumberTypeAttribute = 3;
 
 char g_formText[kFormMatches + 1];
 char g_placeText[32];
@@ -110,9 +107,9 @@ const char* TBX_GetLeaguePosTextForTeam(int16_t club, int16_t division) {
     const int16_t place = PlaceInDivision(club, division);
     if (place < 0) Abort(kModule, 2246, "in TBX_GetLeaguePosTextForTeam() can't find team in that division");
     const int32_t previous = NumberType;
-    SetDrawAttribute(kNumberTypeAttribute, kOrdinalNumbers);
+    NumberType = kOrdinalNumbers;
     std::snprintf(g_placeText, sizeof g_placeText, "%s", Number2Str(place + 1));
-    SetDrawAttribute(kNumberTypeAttribute, previous);
+    NumberType = previous;
     return g_placeText;
 }
 

@@ -1,5 +1,6 @@
 #include "query/matchchoices.h"
 
+#include "database/attributes.h"
 #include "season/managers.h"
 #include "season/matchsides.h"
 #include "season/squadlist.h"

@@ -1,6 +1,6 @@
 #include "query/nation.h"
 
-#include "season/calendar.h"
+#include "database/gamedate.h"
 
 int16_t TBX_GetNation() {
     return SeasonCalendar.PlayedNation;

@@ -1,16 +1,17 @@
 #include "query/seasonentry.h"
 
-#include "menus/menucont.h"
-#include "menus/training.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
+#include "database/player.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/clubsquads.h"
-#include "season/humanclub.h"
 #include "season/matchday.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
 #include "season/staff.h"
 #include "season/teamselection.h"
+#include "season/training.h"
 #include "season/transferlog.h"
 
 void TBX_NewGameSetup() {
@@ -22,11 +23,9 @@ void TBX_ClearTransferLog() {
 }
 
 void TBX_DoDay() {
-    SetBusyPointer(1);
     const int16_t season = SeasonCalendar.SeasonNumber;
     AdvanceOneDay();
     if (SeasonCalendar.SeasonNumber != season) BuildSquadTrainingTable(FindHumanClub(1));
-    SetBusyPointer(0);
 }
 
 int16_t TBX_PlayMatchDay(int16_t* fixture) {

@@ -7,7 +7,8 @@
 void TBX_NewGameSetup();
 // Every field of every transfer log record -1.
 void TBX_ClearTransferLog();
-// One day on, with the busy pointer up; a new season rebuilds human manager 1's training table.
+// One day on; a new season rebuilds human manager 1's training table. The screens put up the busy
+// pointer around it.
 void TBX_DoDay();
 // The next unplayed fixture of today: 1, 1000 for one of the human fixture's competition, 0 when the
 // day is done. The fixture goes to the out-parameter.

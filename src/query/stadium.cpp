@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "database/humanclub.h"
 #include "season/finance.h"
-#include "season/humanclub.h"
 #include "season/stadiums.h"
 #include "season/staff.h"
 

@@ -2,10 +2,10 @@
 
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "season/calendar.h"
+#include "database/teamnumbers.h"
 #include "season/clubform.h"
-#include "season/clubnumbers.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"

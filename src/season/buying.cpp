@@ -6,11 +6,11 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
 #include "platform/random.h"
 #include "season/bids.h"
-#include "season/calendar.h"
 #include "season/finance.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"

@@ -3,7 +3,6 @@
 #include "database/dataerror.h"
 #include "database/funcs.h"
 #include "database/texts.h"
-#include "menus/messagebox.h"
 #include "platform/random.h"
 #include "season/awards.h"
 #include "season/clubbooks.h"
@@ -20,6 +19,7 @@
 #include "season/managers.h"
 #include "season/postpone.h"
 #include "season/reserves.h"
+#include "season/screenhooks.h"
 #include "season/seasondrivers.h"
 #include "season/staff.h"
 #include "season/staffmarket.h"
@@ -27,9 +27,6 @@
 #include "season/textmess.h"
 #include "season/weeklywages.h"
 #include "season/youth.h"
-
-SeasonCalendarRecord SeasonCalendar{};
-StartDateRecord StartDate = kGameStartDate;
 
 namespace {
 
@@ -69,7 +66,7 @@ void PostDeadlineReminders() {
     }
     for (int16_t reopen : SeasonCalendar.ReopenDay) {
         if (SeasonCalendar.DayNo == reopen) {
-            DoMessageBox(GetText(kTextMarketReopened), 0);
+            ShowMessageBox(GetText(kTextMarketReopened), 0);
             return;
         }
     }

@@ -1,10 +1,10 @@
 #include "season/clubbooks.h"
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "platform/random.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/leaguetable.h"
 
 namespace {

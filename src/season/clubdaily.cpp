@@ -7,11 +7,11 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/poll.h"
 #include "platform/random.h"
 #include "season/bids.h"
-#include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/injuries.h"
 #include "season/leaguetable.h"
@@ -38,7 +38,6 @@ constexpr int16_t kNewsWrongCaptain = 88;
 constexpr int16_t kNewsProblemBetween = 89;
 constexpr int32_t kContentMorale = 60;
 constexpr int32_t kAgeBase = 16;
-constexpr int32_t kManagerPosition = 13;
 constexpr int32_t kAmbitionStartDays = 21;
 
 bool IsManagerOrPlayingManager(int16_t player) {

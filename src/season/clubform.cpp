@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "database/attributes.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
-#include "database/smalltables.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
-#include "season/humanclub.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"

@@ -1,28 +1,13 @@
-// The clubs of the played nation by ClubNumber and the teams of the world by TeamNumber.
+// The ranking of the played nation's clubs, their prize money and their weekly books.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "database/club.h"
-
-constexpr int kTeamTableNations = 2;
-constexpr uint16_t kNoTeam = 255;
-
-// Per nation: entry c is the TeamNumber of club c, kNoTeam where the nation has no club c.
-extern const std::array<std::array<uint16_t, kClubNumbers>, kTeamTableNations> TeamTable;
-
-// The TeamNumber of a club of the played nation; 252, 254 and 255 pass through, any other number
-// outside 0 .. 249 is a data error.
-int16_t GetClubTeamNumber(int16_t club);
-// The first club of the played nation with the team, else -1; 252, 254 and 255 pass through.
-int16_t FindClubByTeamNumber(int16_t team);
+#include "database/teamnumbers.h"
 
 // The nation's clubs in ranking order for the cup draws; -1 = empty. Saved with the game.
-constexpr int kClubRankingSize = 128;
 extern std::array<int16_t, kClubRankingSize> ClubRankingList;
-// Per nation: team numbers in ranking order, ending where two consecutive entries are equal.
-extern const std::array<std::array<uint16_t, kClubRankingSize>, kTeamTableNations> ClubRankingSeed;
 
 // Prize money: points by final place (0-based) times the division's base.
 constexpr std::array<int32_t, 24> PrizePoints = {28, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,

@@ -1,10 +1,10 @@
 #include "season/clubsquads.h"
 
 #include "database/club.h"
+#include "database/gamedate.h"
+#include "database/teamnumbers.h"
 #include "platform/poll.h"
 #include "season/buying.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
 #include "season/contracts.h"
 #include "season/foreignclubs.h"
 #include "season/leaguetable.h"

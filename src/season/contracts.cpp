@@ -4,9 +4,9 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/leaguetable.h"
 #include "season/seasondrivers.h"

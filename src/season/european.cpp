@@ -1,8 +1,8 @@
 #include "season/european.h"
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/cups.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "season/clubnumbers.h"
+#include "database/teamnumbers.h"
 
 // New season only, right after the honours roll has moved on: last season's winners of cups 4 .. 6.
 void CarryOverEuropeanHolders();

@@ -6,20 +6,18 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "database/teamnumbers.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubform.h"
-#include "season/clubnumbers.h"
 #include "season/clubsquads.h"
 #include "season/managers.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"
 #include "season/transfermarket.h"
 #include "season/valuation.h"
-
-int32_t MoneyPool = kMoneyPoolAtStart;
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-constexpr int32_t kMoneyPoolAtStart = 400000000;
 // The rates at a new game and at every new season.
 constexpr int8_t kTxLevyAtStart = 17;
 constexpr int8_t kPoolTaxAtStart = 17;
@@ -14,8 +13,6 @@ constexpr int8_t kInterestRateAtStart = 1;
 constexpr int8_t kTxLevyLowest = 10;
 constexpr int8_t kPoolTaxLowest = 15;
 constexpr int8_t kRatesHighest = 31;
-
-extern int32_t MoneyPool;
 
 // Pool levels: a windfall above the first, a collection below the second, rates that rise below the
 // third and fall above the fourth; clubs above the rich-club limit are skimmed at the turn of the season.

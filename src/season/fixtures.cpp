@@ -7,10 +7,8 @@
 
 #include "database/club.h"
 #include "database/dataerror.h"
-#include "season/calendar.h"
+#include "database/gamedate.h"
 #include "season/leaguetable.h"
-
-std::array<FixtureRecord, kFixtureCount> FixtureTable{};
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "season/foreignclubs.h"
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
 #include "platform/random.h"
 #include "season/bids.h"
 #include "season/buying.h"
-#include "season/calendar.h"
 #include "season/contracts.h"
 #include "season/finance.h"
 #include "season/squadlist.h"

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "database/club.h"
+#include "database/competitions.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "database/smalltables.h"
+#include "database/teamnumbers.h"
 #include "platform/random.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
-#include "season/cups.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
 #include "season/seasondrivers.h"

@@ -5,20 +5,22 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/competitions.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
-#include "database/smalltables.h"
-#include "menus/training.h"
+#include "database/teamnumbers.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
-#include "season/cups.h"
 #include "season/fixtures.h"
-#include "season/humanclub.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"
+#include "season/training.h"
 
 std::array<std::array<uint8_t, kPlayOffEntries>, kPlayOffRows> PlayOffEntrants{};
 
@@ -36,7 +38,6 @@ constexpr int16_t kNewsCupWon = 61; // cup c is 61 + c
 constexpr int16_t kNewsSeasonOpenerWon = 68;
 constexpr int16_t kNewsReleaseClause = 95;
 constexpr int16_t kPositionWordText = 300;
-constexpr int16_t kManagerPosition = 13;
 constexpr int16_t kPromotionLevel = 1;
 constexpr int16_t kPlayOffWinnerLevel = 3;
 constexpr int16_t kPlayOffLoserLevel = 1;
@@ -491,4 +492,53 @@ void ClearClubBookings(int16_t slot) {
 void ClearClubMiscStats(int16_t slot) {
     uint8_t* counters = SlotRecord(slot, "misc stats").data() + kSeasonMatchCountersOffset;
     std::fill(counters, counters + 2 * 10 * 2, uint8_t{0});
+}
+
+namespace {
+
+// A history row's copy of a figure of the club's standing, in 16 bits.
+void CopyStanding(int16_t club, int32_t entry, int offset, int32_t (*figure)(const LeagueStandingRecord&)) {
+    if (club < 0 || club >= kClubNumbers) return;
+    if (uint8_t* row = GetClubHistoryRow(club, entry))
+        StoreU16(row + offset, static_cast<uint32_t>(figure(LeagueStanding[club])));
+}
+
+} // namespace
+
+void SetClubHistoryPoints(int16_t club, int32_t entry) {
+    CopyStanding(club, entry, kHistoryPoints,
+                 [](const LeagueStandingRecord& s) -> int32_t { return s.Points; });
+}
+void SetClubHistoryPlayed(int16_t club, int32_t entry) {
+    CopyStanding(club, entry, kHistoryPlayed,
+                 [](const LeagueStandingRecord& s) -> int32_t { return s.Played; });
+}
+void SetClubHistoryWon(int16_t club, int32_t entry) {
+    CopyStanding(club, entry, kHistoryWon,
+                 [](const LeagueStandingRecord& s) { return s.HomeWon + s.AwayWon; });
+}
+void SetClubHistoryDrawn(int16_t club, int32_t entry) {
+    CopyStanding(club, entry, kHistoryDrawn,
+                 [](const LeagueStandingRecord& s) { return s.HomeDrawn + s.AwayDrawn; });
+}
+void SetClubHistoryGoalsFor(int16_t club, int32_t entry) {
+    CopyStanding(club, entry, kHistoryGoalsFor,
+                 [](const LeagueStandingRecord& s) { return s.HomeFor + s.AwayFor; });
+}
+void SetClubHistoryGoalsAgainst(int16_t club, int32_t entry) {
+    CopyStanding(club, entry, kHistoryGoalsAgainst,
+                 [](const LeagueStandingRecord& s) { return s.HomeAgainst + s.AwayAgainst; });
+}
+
+void SetClubHistoryScorers(int16_t club, int32_t entry) {
+    if (club < 0 || club >= kClubNumbers) return;
+    if (uint8_t* row = GetClubHistoryRow(club, entry)) CollectClubTopScorers(club, row + kHistoryScorers);
+}
+
+void SetClubHistoryCupResults(int16_t club, int32_t entry) {
+    if (club < 0 || club >= kClubNumbers) return;
+    uint8_t* row = GetClubHistoryRow(club, entry);
+    if (!row) return;
+    for (size_t cup = 0; cup < CupResultCollectors.size(); ++cup)
+        CupResultCollectors[cup](club, row + kHistoryCupResults + kCupResultBlockSize * cup);
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "season/clubnumbers.h"
+#include "database/teamnumbers.h"
 
 // Per nation and division, top first: how the season's end moves clubs.
 constexpr int kHonoursNations = 3;
@@ -158,3 +158,14 @@ extern const std::array<std::array<int16_t, kHonoursSeedSize>, kTeamTableNations
 constexpr int kPlayOffRows = 5;
 constexpr int kPlayOffEntries = 4;
 extern std::array<std::array<uint8_t, kPlayOffEntries>, kPlayOffRows> PlayOffEntrants;
+
+// The copy of this season's standing into the club's history row (entry 0..9).
+void SetClubHistoryPoints(int16_t club, int32_t entry);
+void SetClubHistoryPlayed(int16_t club, int32_t entry);
+void SetClubHistoryWon(int16_t club, int32_t entry);
+void SetClubHistoryDrawn(int16_t club, int32_t entry);
+void SetClubHistoryGoalsFor(int16_t club, int32_t entry);
+void SetClubHistoryGoalsAgainst(int16_t club, int32_t entry);
+// The season's leading scorers (builds the club's SquadList) and its cup results.
+void SetClubHistoryScorers(int16_t club, int32_t entry);
+void SetClubHistoryCupResults(int16_t club, int32_t entry);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int16_t kNoClubCodes = 250; // clubs from here on have no club record
-constexpr int32_t kManagerPosition = 13;
 constexpr int16_t kPositionWordText = 300;
 constexpr int32_t kAgeBase = 16;
 constexpr int16_t kLongestTime = 255;

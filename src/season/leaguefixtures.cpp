@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/competitions.h"
 #include "database/dataerror.h"
-#include "database/smalltables.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "platform/poll.h"
 #include "platform/random.h"
 #include "season/calendar.h"

@@ -5,18 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct DivisionShape {
-    int16_t clubs;        // 0: no such division
-    int16_t fourMeetings; // 1: every pair meets four times
-};
-
-// Per nation and division 0 .. 4.
-constexpr int kFixtureNations = 3;
-constexpr std::array<std::array<DivisionShape, 5>, kFixtureNations> ClubsPerDivision = {{
-    {{{20, 0}, {24, 0}, {24, 0}, {24, 0}, {22, 0}}},
-    {{{10, 1}, {10, 1}, {10, 1}, {10, 1}, {0, 1}}},
-    {{{18, 0}, {20, 0}, {18, 0}, {18, 0}, {0, 0}}},
-}};
+#include "database/competitions.h"
 
 // Per nation and division, one entry per half-week of the season: even entries the weekends (the
 // Saturdays), odd ones the midweeks (the Tuesdays), entry 0 the weekend of day 0.

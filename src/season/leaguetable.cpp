@@ -4,11 +4,11 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/competitions.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
-#include "season/leaguefixtures.h"
 #include "season/squadlist.h"
 
 std::array<LeagueStandingRecord, 250> LeagueStanding{};

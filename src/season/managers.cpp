@@ -6,6 +6,8 @@
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
 #include "platform/random.h"
 #include "season/bids.h"
@@ -13,7 +15,6 @@
 #include "season/calendar.h"
 #include "season/clubform.h"
 #include "season/finance.h"
-#include "season/humanclub.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"
@@ -31,7 +32,6 @@ int16_t SackingClub = -1;
 namespace {
 
 constexpr int16_t kNoClub = 255;
-constexpr int32_t kManagerPosition = 13;
 constexpr int16_t kHumanManagerRecords = 4; // records 0 .. 3; record 4 is nobody
 constexpr int32_t kSeniorAgeField = 15;     // 31 years and older
 
@@ -383,14 +383,6 @@ void ClearClubCaptains(int16_t club) {
     BuildSquadList(club);
     for (int16_t player : SquadList)
         if (player >= 0) SetPlayerCaptain(player, 0);
-}
-
-int16_t GetPlayerPersonalityGrade(int16_t player) {
-    return static_cast<int16_t>(GetPlayerPersonalityStat(player, kStatOutlook) / 20);
-}
-
-int16_t ReturnPlayerTactic(int16_t player) {
-    return static_cast<int16_t>(GetPlayerTactic(player));
 }
 
 int32_t RoundDownTo25(int32_t amount) {

@@ -51,9 +51,5 @@ void ClearJobApplication();
 
 // Builds the club's SquadList and clears the captain flag of each of its players.
 void ClearClubCaptains(int16_t club);
-// A manager's style: his Outlook / 20.
-int16_t GetPlayerPersonalityGrade(int16_t player);
-// The formation held in the player's tactic field.
-int16_t ReturnPlayerTactic(int16_t player);
 // Down to a multiple of 25, toward zero.
 int32_t RoundDownTo25(int32_t amount);

@@ -6,26 +6,27 @@
 #include <cstring>
 
 #include "database/club.h"
+#include "database/competitions.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
+#include "database/kits.h"
+#include "database/matchreports.h"
 #include "database/player.h"
-#include "database/seasonentry.h"
-#include "database/smalltables.h"
+#include "database/tactics.h"
 #include "database/texts.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
-#include "menus/matchlaunch.h"
 #include "mq/sim/entergame.h"
 #include "platform/poll.h"
 #include "platform/random.h"
 #include "predict/predict.h"
 #include "predict/quietmatch.h"
-#include "season/calendar.h"
-#include "season/cups.h"
+#include "season/fixtures.h"
 #include "season/leaguetable.h"
 #include "season/matchday.h"
 #include "season/matchsides.h"
 #include "season/nationalsquads.h"
+#include "season/screenhooks.h"
 #include "season/squadlist.h"
 #include "season/stadiums.h"
 #include "season/teamselection.h"
@@ -375,13 +376,4 @@ void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
         shown = PlayMatch(home, away, code, MatchExtraTimeRule, 0, MatchPenaltyRule, flag);
     }
     if (shown != 0) RunPostMatchScreens();
-}
-
-void RunPostMatchScreens() {
-    PostMatchFlags &= static_cast<uint8_t>(~kPostMatchGraphs);
-    do {
-        DoSubMenu((PostMatchFlags & kPostMatchGraphs) == 0 ? PostMatchStatisticsScreen
-                                                           : PostMatchGraphsScreen);
-    } while ((PostMatchFlags & kPostMatchLeave) == 0);
-    PostMatchFlags &= static_cast<uint8_t>(~kPostMatchSideChosen);
 }

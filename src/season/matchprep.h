@@ -1,12 +1,12 @@
 // The preparation of a fixture for a match engine (its rules, stadium, attendance and gate money, both
-// sides and their tactics in EnterGameInfo) and its launch. The launch runs the menu system's
-// match-day and post-match screens, a call against the order of the layers.
+// sides and their tactics in EnterGameInfo) and its launch, which puts up the match-day and post-match
+// screens through the screen hooks.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "season/fixtures.h"
+#include "database/fixturetable.h"
 
 // Per CompetitionCode, a percentage of the crowd's draw; it also makes for big-match nerves.
 extern const std::array<uint16_t, kCompSpecial + 1> CompetitionCrowdFactor;
@@ -36,6 +36,3 @@ void ComputeClubAttendance(int16_t home, int16_t away, int32_t code, bool neutra
 // whether away goals count after 90 minutes) or else the match simulator; after a match shown to the
 // manager, the post-match screens. flag: the fixture is of the human club's competition today.
 void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag);
-// After a match shown to the manager: the statistics table or the graphs, as he switches between them,
-// until he leaves.
-void RunPostMatchScreens();

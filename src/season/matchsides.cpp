@@ -6,25 +6,19 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
 #include "database/player.h"
-#include "menus/training.h"
 #include "platform/random.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/matchday.h"
 #include "season/matchprep.h"
 #include "season/nationalsquads.h"
 #include "season/squadlist.h"
 #include "season/teamselection.h"
 #include "season/textmess.h"
-
-std::array<std::array<int16_t, kLineUpSlots>, 2> MatchLineUp = [] {
-    std::array<std::array<int16_t, kLineUpSlots>, 2> empty;
-    for (auto& side : empty) side.fill(-1);
-    return empty;
-}();
+#include "season/training.h"
 
 // clang-format off
 const std::array<int8_t, 200> FormCycle = {

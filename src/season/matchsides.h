@@ -6,12 +6,6 @@
 #include <array>
 #include <cstdint>
 
-// Per side (0 home, 1 away) 17 player numbers, -1 for an empty slot: 0 .. 10 the starting eleven
-// (slot i wears shirt i + 1), 11 .. 15 the substitutes, 16 the club's manager.
-constexpr int kLineUpSlots = 17;
-constexpr int kLineUpManagerSlot = 16;
-extern std::array<std::array<int16_t, kLineUpSlots>, 2> MatchLineUp;
-
 // By position in a player's cycle of form 0 .. 199, how deep his form dips (0 .. 40).
 extern const std::array<int8_t, 200> FormCycle;
 

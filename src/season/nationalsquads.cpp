@@ -6,9 +6,9 @@
 #include "database/attributes.h"
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
 #include "database/player.h"
 #include "platform/debug.h"
-#include "season/fixtures.h"
 #include "season/squadlist.h"
 #include "season/teamselection.h"
 #include "season/textmess.h"
@@ -49,7 +49,6 @@ constexpr int16_t kNewsCalledUp = 46;
 constexpr int16_t kNewsNationalCaptain = 47;
 constexpr int16_t kNationNameText = 304;
 constexpr int32_t kFitEnough = 50;
-constexpr int16_t kManagerPosition = 13;
 constexpr int kCaptainRep = 2;
 constexpr int kStarters = 11;
 constexpr int kAgeOffset = 16;

@@ -4,8 +4,9 @@
 
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/textmess.h"
 

@@ -2,10 +2,10 @@
 
 #include "database/career.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/debug.h"
-#include "season/calendar.h"
 #include "season/contracts.h"
 #include "season/finance.h"
 #include "season/squadlist.h"

@@ -3,9 +3,10 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"
@@ -20,7 +21,6 @@ constexpr int16_t kNewsFullDebut = 98;
 constexpr int32_t kAgeBase = 16;
 constexpr int32_t kLastFirstTeamShirt = 11;
 constexpr int32_t kLastSubstituteShirt = 16;
-constexpr int32_t kManagerPosition = 13;
 
 void PostPlayerNews(int16_t kind, int16_t club, int16_t player, int32_t number) {
     SetNewsParams(club, -1, player, -1, -1, -1, -1, number, -1);

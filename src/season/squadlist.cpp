@@ -23,8 +23,6 @@ int16_t SquadManager = kNoClubManager;
 
 namespace {
 
-constexpr int32_t kManagerPosition = 13;
-
 bool CannotPlayNow(int16_t player) {
     return GetPlayerIntDuty(player) || GetPlayerInFlag(player) || IsPlayerUnderSusp(player) > 0;
 }
@@ -149,18 +147,6 @@ int16_t CountClubGoalkeepers(int16_t club) {
 int16_t getsquadsize(int16_t club) {
     if (club < 0 || club >= kClubNumbers) DataError("Invalid team access in getsquadsize '%d'", club);
     return ClubAvailablePlayers[static_cast<size_t>(club)];
-}
-
-int16_t FindClubManager(int16_t club) {
-    if (club >= kClubNumbers) return kNoClubManager;
-    int16_t playingManager = -1;
-    for (int16_t player = NextPlayerOfClub(club, 0); player >= 0;
-         player = NextPlayerOfClub(club, player + 1)) {
-        if (player == kNoClubManager) continue;
-        if (GetPlayerPositionOrManager(player) == kManagerPosition) return player;
-        if (playingManager < 0 && GetPlayerTarrowby(player)) playingManager = player;
-    }
-    return playingManager >= 0 ? playingManager : kNoClubManager;
 }
 
 void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers) {

@@ -7,8 +7,6 @@
 #include "database/club.h"
 
 constexpr int kSquadListSize = 32;
-// The player record that stands for no manager; his stats steer a club without one.
-constexpr int16_t kNoClubManager = 4;
 
 // Player numbers in player-number order from entry 0; -1 free. Rebuilt by every user, not saved.
 extern std::array<int16_t, kSquadListSize> SquadList;
@@ -37,8 +35,6 @@ int16_t CountAvailablePlayers(int16_t club);
 // The goalkeepers who play for the club now: full players of Position 0 whose club is the club, neither
 // managers nor reserves taken on for a match (a keeper it has lent out plays for the borrower).
 int16_t CountClubGoalkeepers(int16_t club);
-// The club's first manager (player 4 aside), else its first playing manager, else kNoClubManager.
-int16_t FindClubManager(int16_t club);
 // FindClubManager of every club at once.
 void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers);
 // The club's first full player with the captain flag, or -1.

@@ -4,9 +4,9 @@
 
 #include "database/club.h"
 #include "database/dataerror.h"
-#include "database/newgame.h"
 #include "database/player.h"
 #include "season/finance.h"
+#include "season/newgame.h"
 #include "season/squadlist.h"
 
 std::array<std::array<StadiumPlanEntry, 4>, 4> StadiumPlan{};

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "database/funcs.h"
+#include "database/numbers.h"
 #include "database/texts.h"
-#include "menus/menupc.h"
-#include "menus/messagebox.h"
 #include "platform/debug.h"
 #include "platform/random.h"
+#include "season/screenhooks.h"
 
 constexpr const char kModule[] = "textmess";
 
@@ -264,5 +264,5 @@ void PostNews(const char* text, int16_t mode, int16_t club1, int16_t club2) {
             }
         }
     }
-    if (count > 0) DoMessageBox(text, 0);
+    if (count > 0) ShowMessageBox(text, 0);
 }

@@ -2,8 +2,8 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "season/calendar.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/teamselection.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "database/teamnumbers.h"
 #include "platform/bytes.h"
 #include "season/bids.h"
 #include "season/buying.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
 #include "season/injuries.h"
 #include "season/textmess.h"
 #include "season/transferlog.h"

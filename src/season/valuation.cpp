@@ -4,8 +4,8 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "season/calendar.h"
 #include "season/squadlist.h"
 #include "season/teamselection.h"
 

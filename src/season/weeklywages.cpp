@@ -5,10 +5,11 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/finance.h"
 #include "season/honours.h"
 #include "season/injuries.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kManagerPosition = 13;
 constexpr int32_t kMoneyPerWageUnit = 25;
 // Players go unpaid from this many days after the season's last day until the new season.
 constexpr int32_t kDaysPaidAfterSeason = 35;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "database/career.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "support/database.h"
 
 namespace {

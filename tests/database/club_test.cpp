@@ -6,10 +6,11 @@
 #include <string>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/debug.h"
-#include "season/calendar.h"
 #include "season/finance.h"
+#include "season/honours.h"
 #include "season/leaguetable.h"
 #include "support/accessors.h"
 #include "support/database.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "database/attributes.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/texts.h"
-#include "season/calendar.h"
 #include "support/database.h"
 #include "support/fatal.h"
 

@@ -10,7 +10,7 @@
 #include "database/funcs.h"
 #include "database/handover.h"
 #include "database/player.h"
-#include "menus/screendata.h"
+#include "database/tactics.h"
 #include "season/managers.h"
 #include "season/squadlist.h"
 #include "support/database.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
-#include "season/calendar.h"
 #include "support/accessors.h"
 #include "support/database.h"
 #include "support/fatal.h"

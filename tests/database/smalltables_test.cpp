@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/bitfield.h"
+#include "database/fixturetable.h"
 #include "database/smalltables.h"
 #include "support/accessors.h"
 #include "support/database.h"

@@ -10,8 +10,8 @@
 #include "database/funcs.h"
 #include "database/player.h"
 #include "database/teamnames.h"
+#include "database/teamnumbers.h"
 #include "database/texttable.h"
-#include "season/clubnumbers.h"
 #include "support/database.h"
 
 namespace {

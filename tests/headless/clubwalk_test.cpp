@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "database/player.h"
-#include "database/savegame.h"
 #include "headless/frontend.h"
+#include "query/savegame.h"
 #include "query/seasonentry.h"
 #include "season/transfers.h"
 #include "support/daywalker.h"

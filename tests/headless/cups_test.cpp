@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/smalltables.h"
+#include "database/competitions.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "query/seasonentry.h"
-#include "season/calendar.h"
 #include "season/cups.h"
-#include "season/fixtures.h"
 #include "season/friendlies.h"
 #include "season/honours.h"
 #include "support/database.h"

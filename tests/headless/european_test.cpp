@@ -8,8 +8,8 @@
 #include <set>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "headless/frontend.h"
-#include "season/calendar.h"
 #include "season/cups.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
 #include "headless/frontend.h"
 #include "query/humanbusiness.h"
 #include "query/seasonentry.h"
 #include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/leaguetable.h"
 #include "support/daywalker.h"
 #include "support/generatedgame.h"

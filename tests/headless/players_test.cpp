@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
+#include "database/handover.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "headless/frontend.h"
 #include "query/seasonentry.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/matchday.h"
 #include "season/matchsides.h"
 #include "support/daywalker.h"

@@ -9,11 +9,11 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "database/smalltables.h"
 #include "platform/random.h"
 #include "query/seasonentry.h"
-#include "season/calendar.h"
 #include "season/cups.h"
 #include "season/fixtures.h"
 #include "season/honours.h"

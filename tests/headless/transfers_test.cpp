@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/smalltables.h"
@@ -13,7 +14,6 @@
 #include "headless/frontend.h"
 #include "query/seasonentry.h"
 #include "season/buying.h"
-#include "season/calendar.h"
 #include "season/finance.h"
 #include "season/squadlist.h"
 #include "season/transfers.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "database/teamnumbers.h"
 #include "query/seasonentry.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
 #include "season/european.h"
 #include "season/reserves.h"
 #include "season/staffmarket.h"

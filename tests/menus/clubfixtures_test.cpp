@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/gamedate.h"
+#include "database/screendata.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "platform/random.h"
 #include "query/nation.h"
-#include "season/calendar.h"
 #include "support/database.h"
 #include "support/fixturetable.h"
 #include "support/world.h"

@@ -9,14 +9,15 @@
 
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/humanclub.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/improvement.h"
 #include "menus/screens/m_mn1.h"
-#include "menus/training.h"
+#include "menus/screens/mainmenu.h"
 #include "query/records.h"
-#include "season/humanclub.h"
+#include "season/training.h"
 #include "support/database.h"
 #include "support/menus.h"
 

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
+#include "database/screendata.h"
 #include "database/smalltables.h"
 #include "database/texts.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/clubresults.h"
 #include "menus/screens/cupfixtures.h"
 #include "menus/screens/cuprun.h"
 #include "menus/screens/leaguefixtures.h"
 #include "menus/screens/leaguehistory.h"
 #include "menus/screens/weekfixtures.h"
-#include "season/calendar.h"
 #include "season/cups.h"
-#include "season/fixtures.h"
 #include "support/database.h"
 #include "support/fixturetable.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "menus/menucont.h"
 #include "menus/screens/competitions.h"
-#include "season/calendar.h"
 #include "support/database.h"
 #include "support/fixturetable.h"
 

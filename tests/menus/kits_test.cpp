@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "database/funcs.h"
+#include "database/kits.h"
+#include "database/screendata.h"
 #include "formats/gfx0write.h"
 #include "menus/gfx_gen.h"
 #include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "platform/colconv.h"
 #include "platform/memory.h"
 #include "support/database.h"

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "database/numbers.h"
 #include "host/hostcontrol.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"

@@ -1,6 +1,7 @@
 // The front end's dispatcher, its stand-in screen and where it returns, the bars' entries, and the
 // manager events that choose the next screen.
 #include "menus/menucont.h"
+#include "menus/screens/mainmenu.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,22 @@
 
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
+#include "database/humanclub.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "host/files.h"
-#include "menus/screendata.h"
 #include "menus/screens/competitions.h"
 #include "menus/screens/screens.h"
-#include "menus/training.h"
 #include "query/humanbusiness.h"
 #include "query/nation.h"
 #include "query/records.h"
 #include "query/transfers.h"
-#include "season/calendar.h"
-#include "season/humanclub.h"
 #include "season/managers.h"
 #include "season/stadiums.h"
+#include "season/training.h"
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/gamefiles.h"

@@ -1,5 +1,6 @@
 // Fonts, icons, the GFX0 format and the shade tables.
 #include "menus/menupc.h"
+#include "platform/gfx0.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "menus/menupc.h"
+#include "database/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,10 @@
 
 #include "database/career.h"
 #include "database/funcs.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "support/database.h"
 #include "support/menus.h"
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "database/bitfield.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
+#include "database/tactics.h"
 #include "database/texts.h"
 #include "host/files.h"
 #include "host/windows.h"
 #include "menus/gfx_gen.h"
-#include "menus/screendata.h"
 #include "menus/screens/screens.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/leaguetable.h"
 #include "support/database.h"
 #include "support/fatal.h"

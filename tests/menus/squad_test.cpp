@@ -2,8 +2,8 @@
 // pick the team, the captain and the set-piece takers, and where their controls lead.
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/m_mn7.h"
-#include "menus/training.h"
 #include "query/matchchoices.h"
+#include "season/training.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,17 @@
 
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/humanclub.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
 #include "query/transfers.h"
 #include "season/calendar.h"
-#include "season/humanclub.h"
 #include "season/squadlist.h"
 #include "support/database.h"
 #include "support/fatal.h"

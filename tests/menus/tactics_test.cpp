@@ -9,10 +9,9 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
+#include "database/tactics.h"
 #include "formats/pakwrite.h"
 #include "host/files.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "support/fatal.h"

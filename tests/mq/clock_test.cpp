@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "database/bitfield.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
+#include "database/tactics.h"
 #include "mq/sim/clock.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"

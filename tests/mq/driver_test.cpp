@@ -12,9 +12,8 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
+#include "database/tactics.h"
 #include "headless/matchbuilder.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
 #include "mq/sim/driver.h"
 #include "mq/sim/entergame.h"
 #include "mq/sim/phases.h"

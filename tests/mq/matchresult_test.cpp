@@ -7,6 +7,7 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
+#include "database/tactics.h"
 #include "menus/livematch.h"
 #include "mq/sim/matchresult.h"
 #include "mqtest.h"

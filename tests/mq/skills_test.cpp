@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "database/bitfield.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
+#include "database/tactics.h"
 #include "mq/sim/skills.h"
 #include "mqtest.h"
 #include "platform/random.h"

@@ -12,7 +12,7 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
-#include "menus/livematch.h"
+#include "database/tactics.h"
 #include "platform/random.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"

@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "matchtest.h"
 #include "platform/debug.h"
 #include "platform/random.h"
@@ -14,9 +17,6 @@
 #include "predict/scoreflash.h"
 #include "predict/shootout.h"
 #include "predict/sides.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
-#include "season/humanclub.h"
 #include "support/host.h"
 #include "support/seasonchecks.h"
 

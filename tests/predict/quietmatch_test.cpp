@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "database/fixturetable.h"
 #include "matchtest.h"
 #include "menus/machine.h"
 #include "platform/random.h"
@@ -15,7 +16,6 @@
 #include "predict/quietmatch.h"
 #include "predict/sides.h"
 #include "predict/watchedmatch.h"
-#include "season/fixtures.h"
 #include "support/matchchecks.h"
 
 namespace {
@@ -169,7 +169,6 @@ TEST_F(QuietLoopTest, EveryMatchStartsFromNothingOfTheLastAndEndsWithTheScreensR
     BallState = 6;
     DefenceLineStart[1][3] = 7;
     PressedButton = 4;
-    SetFont(3);
     Play();
     EXPECT_EQ(seen.restart, 0);
     EXPECT_EQ(seen.delivery, 0);
@@ -180,7 +179,6 @@ TEST_F(QuietLoopTest, EveryMatchStartsFromNothingOfTheLastAndEndsWithTheScreensR
     EXPECT_EQ(SimPlayer(0, 6).Get(PP::Assists), 0);
     // The end of every match.
     EXPECT_EQ(PressedButton, -1);
-    EXPECT_EQ(CurrentFont, 1);
     EXPECT_EQ(MatchFlag(MF::MinutePace), 1);
     EXPECT_EQ(MatchFlag2(MF2::LateEventHidden), 0);
     EXPECT_EQ(MatchFlag(MF::ExtraTimeBegun) + MatchFlag(MF::TieMustBeDecided), 0) << "only the kept flags";

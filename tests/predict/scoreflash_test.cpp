@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "matchtest.h"
 #include "platform/random.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
-#include "season/fixtures.h"
 
 namespace {
 

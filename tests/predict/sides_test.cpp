@@ -7,15 +7,15 @@
 #include <iterator>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/humanclub.h"
+#include "database/tactics.h"
 #include "database/texts.h"
 #include "matchtest.h"
-#include "menus/gfx_gen.h"
 #include "platform/random.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
 #include "predict/sides.h"
-#include "season/fixtures.h"
-#include "season/humanclub.h"
 
 namespace {
 

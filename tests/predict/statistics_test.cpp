@@ -13,6 +13,7 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/handover.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
@@ -20,7 +21,6 @@
 #include "platform/random.h"
 #include "predict/predict.h"
 #include "predict/quietmatch.h"
-#include "season/fixtures.h"
 #include "support/database.h"
 #include "support/host.h"
 #include "support/matchchecks.h"

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "query/squadcount.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "support/database.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "season/calendar.h"
+#include "database/gamedate.h"
 #include "support/database.h"
 #include "support/daywalker.h"
 

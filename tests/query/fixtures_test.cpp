@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/smalltables.h"
-#include "season/calendar.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "season/fixtures.h"
 #include "support/database.h"
 

@@ -10,11 +10,11 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
+#include "database/teamnumbers.h"
 #include "query/clubhistory.h"
 #include "season/awards.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
 #include "season/cups.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "season/bids.h"
-#include "season/calendar.h"
-#include "season/humanclub.h"
 #include "support/database.h"
 #include "support/fatal.h"
 

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
 #include "platform/random.h"
 #include "query/records.h"
 #include "query/seasonentry.h"
 #include "query/stadium.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
-#include "season/humanclub.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"

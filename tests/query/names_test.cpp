@@ -17,7 +17,7 @@
 #include "query/seasonentry.h"
 #include "query/stadium.h"
 #include "query/teamsheet.h"
-#include "query/training.h"
+#include "query/trainingchanges.h"
 #include "query/transfers.h"
 
 namespace {

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "menus/training.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "season/matchday.h"
+#include "season/training.h"
 #include "season/transferlog.h"
 #include "support/database.h"
 #include "support/world.h"

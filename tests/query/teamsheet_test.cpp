@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "query/records.h"
 #include "query/squadcount.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "support/database.h"
 

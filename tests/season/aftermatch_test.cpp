@@ -5,11 +5,12 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
 #include "database/player.h"
 #include "platform/random.h"
 #include "season/aftermatch.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/injuries.h"
 #include "season/matchday.h"

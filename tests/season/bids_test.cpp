@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
-#include "season/calendar.h"
 #include "support/database.h"
 #include "support/host.h"
 

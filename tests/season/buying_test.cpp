@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/random.h"
 #include "season/bids.h"
-#include "season/calendar.h"
 #include "season/squadlist.h"
 #include "season/transfermarket.h"
 #include "support/database.h"

@@ -1,3 +1,5 @@
+#include "database/club.h"
+#include "database/gamedate.h"
 #include "season/calendar.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/fixturetable.h"
 #include "database/texts.h"
 #include "platform/random.h"
 #include "season/finance.h"

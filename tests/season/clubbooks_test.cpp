@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubbooks.h"
 #include "season/finance.h"
-#include "season/fixtures.h"
 #include "season/leaguetable.h"
 #include "support/database.h"
 #include "support/fixturetable.h"

@@ -7,11 +7,11 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubdaily.h"
-#include "season/humanclub.h"
 #include "season/injuries.h"
 #include "season/leaguetable.h"
 #include "season/matchday.h"

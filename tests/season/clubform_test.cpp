@@ -9,9 +9,10 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/leaguefixtures.h"

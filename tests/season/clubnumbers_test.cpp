@@ -1,3 +1,4 @@
+#include "database/teamnumbers.h"
 #include "season/clubnumbers.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,9 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/smalltables.h"
-#include "menus/menupc.h"
-#include "season/calendar.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
+#include "database/numbers.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/leaguetable.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "menus/training.h"
-#include "season/calendar.h"
 #include "season/matchday.h"
+#include "season/training.h"
 #include "support/daywalker.h"
 #include "support/seasonchecks.h"
 #include "support/tactics.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/contracts.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"

@@ -1,6 +1,7 @@
 // The cups on small tables: the rules of every round, ties decided by goals, away goals, shoot-outs and
 // replays, the prizes, the draw made before the replays of the round before, groups, the clearing of a
 // cup tie's day, the first round's draw day and the saved form of the table.
+#include "database/competitions.h"
 #include "season/cups.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,12 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
-#include "database/smalltables.h"
+#include "database/gamedate.h"
+#include "database/teamnumbers.h"
 #include "menus/messagebox.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/finance.h"
 #include "season/fixtures.h"

@@ -8,8 +8,9 @@
 #include <set>
 #include <string>
 
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/texts.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/textmess.h"
 #include "support/world.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/smalltables.h"
+#include "database/competitions.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "headless/standin.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
-#include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "support/seasonchecks.h"
 #include "support/world.h"

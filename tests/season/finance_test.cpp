@@ -8,11 +8,11 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
+#include "database/numbers.h"
 #include "database/player.h"
 #include "database/smalltables.h"
-#include "menus/menupc.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/clubform.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"

@@ -1,3 +1,4 @@
+#include "database/fixturetable.h"
 #include "season/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,8 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/smalltables.h"
+#include "database/gamedate.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/friendlies.h"
 #include "season/leaguetable.h"
 #include "support/database.h"

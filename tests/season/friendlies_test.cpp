@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "database/smalltables.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "support/database.h"
 #include "support/fatal.h"

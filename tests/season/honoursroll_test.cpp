@@ -4,8 +4,8 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
+#include "database/gamedate.h"
+#include "database/teamnumbers.h"
 #include "season/honours.h"
 #include "support/database.h"
 

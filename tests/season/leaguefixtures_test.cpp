@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/competitions.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "platform/random.h"
 #include "season/calendar.h"
 #include "season/cups.h"
-#include "season/fixtures.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
 #include "support/daywalker.h"

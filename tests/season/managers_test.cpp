@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "database/attributes.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
 #include "database/player.h"
-#include "database/smalltables.h"
 #include "platform/random.h"
 #include "season/bids.h"
-#include "season/calendar.h"
 #include "season/clubform.h"
 #include "season/finance.h"
-#include "season/fixtures.h"
-#include "season/humanclub.h"
 #include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "support/database.h"

@@ -12,20 +12,21 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
+#include "database/kits.h"
 #include "database/player.h"
-#include "database/smalltables.h"
+#include "database/tactics.h"
 #include "database/texts.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
+#include "menus/machine.h"
 #include "menus/matchlaunch.h"
 #include "menus/messagebox.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
 #include "mq/view/matchview.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/cups.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
@@ -33,6 +34,7 @@
 #include "season/matchday.h"
 #include "season/matchsides.h"
 #include "season/nationalsquads.h"
+#include "season/screenhooks.h"
 #include "support/daywalker.h"
 #include "support/tactics.h"
 #include "support/world.h"
@@ -512,11 +514,14 @@ std::vector<std::string> g_screens;
 // After a shown match: the table first, the graphs while the manager asks for them, until he leaves; the
 // side shown is chosen afresh next time.
 TEST(PostMatchScreensTest, TheTableAndTheGraphsUntilTheManagerLeaves) {
+    InstallScreenHooks();
     g_screens.clear();
+    SetFont(3);
     PostMatchFlags = kPostMatchGraphs | kPostMatchLeave | kPostMatchSideChosen;
     SetSubMenuHook(PostMatchStatisticsScreen, [] {
         g_screens.push_back("table");
         EXPECT_EQ(PostMatchFlags & kPostMatchLeave, 0) << "cleared on entry";
+        EXPECT_EQ(CurrentFont, 1) << "the font a match leaves";
         // Once to the graphs, then done.
         if (g_screens.size() == 1)
             PostMatchFlags |= kPostMatchGraphs;
@@ -538,6 +543,23 @@ TEST(PostMatchScreensTest, TheTableAndTheGraphsUntilTheManagerLeaves) {
     PostMatchFlags = 0;
     RunPostMatchScreens();
     EXPECT_NE(PostMatchFlags & kPostMatchLeave, 0);
+}
+
+// Headless, with no front end installed: no screen runs and the season goes on.
+TEST(PostMatchScreensTest, WithoutTheFrontEndNoScreenRuns) {
+    SetScreenHooks({});
+    g_screens.clear();
+    SetSubMenuHook(MatchDayScreen, [] { g_screens.push_back("match day"); });
+    SetSubMenuHook(PostMatchStatisticsScreen, [] { g_screens.push_back("table"); });
+    PostMatchFlags = kPostMatchGraphs;
+    TBX_RunMatchDayScreen();
+    RunPostMatchScreens();
+    ShowMessageBox("a box with no screen", 0);
+    EXPECT_TRUE(g_screens.empty());
+    EXPECT_EQ(PostMatchFlags, kPostMatchGraphs);
+    SetSubMenuHook(MatchDayScreen, nullptr);
+    SetSubMenuHook(PostMatchStatisticsScreen, nullptr);
+    InstallScreenHooks();
 }
 
 } // namespace

@@ -12,15 +12,15 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
 #include "database/player.h"
-#include "menus/training.h"
 #include "platform/random.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/matchday.h"
 #include "season/matchprep.h"
 #include "season/squadlist.h"
+#include "season/training.h"
 #include "support/database.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/random.h"
 #include "season/bids.h"
 #include "season/buying.h"
-#include "season/calendar.h"
 #include "season/textmess.h"
 #include "support/database.h"
 #include "support/messageboxes.h"

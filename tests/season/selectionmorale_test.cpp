@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/leaguetable.h"
 #include "season/selectionmorale.h"
 #include "season/squadlist.h"

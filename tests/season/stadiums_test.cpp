@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "database/club.h"
-#include "database/newgame.h"
 #include "database/player.h"
 #include "platform/bytes.h"
 #include "season/finance.h"
+#include "season/newgame.h"
 #include "season/squadlist.h"
 #include "support/database.h"
 

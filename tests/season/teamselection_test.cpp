@@ -12,6 +12,7 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/debug.h"

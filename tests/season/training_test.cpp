@@ -5,11 +5,10 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
-#include "menus/screendata.h"
-#include "menus/training.h"
+#include "database/screendata.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/seasondrivers.h"
 #include "season/training.h"
 #include "support/database.h"

@@ -7,9 +7,10 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
-#include "season/calendar.h"
 #include "season/squadlist.h"
 #include "season/textmess.h"
 #include "support/database.h"

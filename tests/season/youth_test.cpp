@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/reserves.h"
 #include "season/squadlist.h"
 #include "support/database.h"

@@ -3,26 +3,24 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
-#include "database/newgame.h"
+#include "database/humanclub.h"
 #include "database/player.h"
-#include "database/smalltables.h"
+#include "database/tactics.h"
 #include "database/texts.h"
-#include "menus/livematch.h"
 #include "menus/matchlaunch.h"
 #include "menus/menucont.h"
-#include "menus/training.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
 #include "query/fixtures.h"
 #include "season/awards.h"
-#include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
 #include "season/finance.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
-#include "season/humanclub.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
@@ -30,11 +28,13 @@
 #include "season/matchprep.h"
 #include "season/matchsides.h"
 #include "season/nationalsquads.h"
+#include "season/newgame.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
 #include "season/stadiums.h"
 #include "season/staffmarket.h"
 #include "season/textmess.h"
+#include "season/training.h"
 #include "season/traininghistory.h"
 #include "season/transferlog.h"
 
@@ -104,6 +104,7 @@ void ResetDatabaseState() {
     TextMatchLive = 0;
     for (MenuSet* set : {&MatchDayScreen, &PostMatchStatisticsScreen, &PostMatchGraphsScreen})
         SetSubMenuHook(*set, nullptr);
+    InstallScreenHooks();
     MatchDayHomeClub = MatchDayAwayClub = MatchDayCompetition = -1;
     ManagerJobChange = 0;
     CurrentManager = 1;

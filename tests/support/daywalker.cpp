@@ -4,9 +4,10 @@
 
 #include <sstream>
 
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "menus/messagebox.h"
 #include "season/calendar.h"
-#include "season/fixtures.h"
 #include "season/matchday.h"
 
 namespace {

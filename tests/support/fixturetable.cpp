@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/fixturetable.h"
 #include "season/fixtures.h"
 
 void LayFixtures(std::vector<LaidMatch> matches) {

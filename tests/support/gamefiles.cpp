@@ -1,14 +1,14 @@
 #include "support/gamefiles.h"
 
-#include "database/newgame.h"
+#include "database/competitions.h"
+#include "database/gamedate.h"
+#include "database/teamnumbers.h"
 #include "formats/pakwrite.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
 #include "platform/bytes.h"
 #include "platform/pakfile.h"
-#include "season/calendar.h"
-#include "season/clubnumbers.h"
-#include "season/leaguefixtures.h"
+#include "season/newgame.h"
 #include "support/arena.h"
 
 std::vector<uint8_t> PlayerFileBytes(const std::vector<PlayerFileRow>& rows, bool endMark) {

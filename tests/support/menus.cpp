@@ -7,6 +7,7 @@
 #include "host/hostcontrol.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/screens/mainmenu.h"
 #include "platform/bytes.h"
 #include "platform/colconv.h"
 #include "platform/gfx.h"
@@ -209,6 +210,7 @@ ScriptRun::ScriptRun(const std::string& text, const std::string& shotFolder) {
     std::string error;
     EXPECT_TRUE(HostLoadScript(text, "test", &error)) << error;
     HostSetPumpHook(nullptr);
+    InstallFrontEnd();
     AttachInputScript();
 }
 

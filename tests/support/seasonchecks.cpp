@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "database/club.h"
-#include "database/savegame.h"
+#include "database/competitions.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "headless/standin.h"
-#include "season/calendar.h"
+#include "query/savegame.h"
 #include "season/finance.h"
-#include "season/fixtures.h"
 #include "season/honours.h"
-#include "season/leaguefixtures.h"
 #include "season/leaguetable.h"
 
 namespace {

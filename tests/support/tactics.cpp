@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "database/tactics.h"
 #include "formats/pakwrite.h"
 #include "host/files.h"
-#include "menus/gfx_gen.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "support/arena.h"

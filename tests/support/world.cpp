@@ -2,9 +2,10 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
+#include "database/competitions.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "platform/random.h"
-#include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/leaguefixtures.h"
 #include "season/leaguetable.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "database/kits.h"
 #include "formats/gamesets.h"
 #include "formats/gfx0write.h"
 #include "formats/pakwrite.h"
 #include "menugfx/menugfx.h"
 #include "menugfx/raster.h"
-#include "menus/gfx_gen.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "platform/bytes.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "database/bitfield.h"
+#include "database/tactics.h"
 #include "formats/gamesets.h"
 #include "formats/pakwrite.h"
-#include "menus/gfx_gen.h"
 #include "support/gamerun.h"
 #include "support/tactics.h"
 #include "support/tempdir.h"

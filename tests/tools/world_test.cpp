@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "database/teamnumbers.h"
 #include "formats/gamesets.h"
-#include "season/clubnumbers.h"
 #include "support/gamerun.h"
 #include "support/tempdir.h"
 #include "world/gametables.h"

@@ -13,19 +13,21 @@
 #include <system_error>
 
 #include "database/funcs.h"
-#include "database/savegame.h"
+#include "database/gamedate.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/utf8.h"
 #include "menus/exmenu.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/screens.h"
-#include "menus/statehash.h"
 #include "query/dates.h"
 #include "query/nation.h"
 #include "query/records.h"
+#include "query/savegame.h"
+#include "query/statehash.h"
 #include "season/calendar.h"
 
 namespace fs = std::filesystem;

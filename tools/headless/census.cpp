@@ -9,6 +9,7 @@
 
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "headless/frontend.h"
 #include "season/calendar.h"

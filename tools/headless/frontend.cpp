@@ -4,10 +4,10 @@
 
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "menus/gfx_gen.h"
 #include "menus/menucont.h"
-#include "menus/training.h"
 #include "platform/random.h"
 #include "predict/predict.h"
 #include "query/humanbusiness.h"
@@ -15,10 +15,10 @@
 #include "query/records.h"
 #include "query/seasonentry.h"
 #include "query/teamsheet.h"
-#include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/friendlies.h"
 #include "season/leaguetable.h"
+#include "season/training.h"
 
 std::vector<int16_t> LeagueClubs() {
     std::vector<int16_t> clubs;
@@ -88,5 +88,7 @@ void HeadlessPlayDay() {
     // As the day-advance driver starts each day.
     TBX_ClearDailyTransferLists();
     HeadlessPlayTodaysMatches();
+    SetBusyPointer(1);
     TBX_DoDay();
+    SetBusyPointer(0);
 }

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
+#include "database/teamnumbers.h"
 #include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
@@ -16,8 +18,6 @@
 #include "headless/utf8.h"
 #include "predict/predict.h"
 #include "report.h"
-#include "season/clubnumbers.h"
-#include "season/fixtures.h"
 #include "season/matchprep.h"
 #include "season/matchsides.h"
 

@@ -8,8 +8,8 @@
 #include "database/bitfield.h"
 #include "database/funcs.h"
 #include "database/handover.h"
-#include "menus/statehash.h"
 #include "predict/predict.h"
+#include "query/statehash.h"
 
 namespace {
 

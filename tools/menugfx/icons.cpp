@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "database/kits.h"
 #include "menugfx/art.h"
-#include "menus/gfx_gen.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "menus/menupc.h"
 #include "platform/bytes.h"
 #include "platform/gfx.h"
+#include "platform/gfx0.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/poll.h"

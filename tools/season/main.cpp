@@ -10,7 +10,7 @@
 #include <string>
 
 #include "database/funcs.h"
-#include "database/savegame.h"
+#include "database/gamedate.h"
 #include "database/texts.h"
 #include "headless/census.h"
 #include "headless/environment.h"
@@ -19,8 +19,8 @@
 #include "host/files.h"
 #include "menus/screens/screens.h"
 #include "platform/random.h"
+#include "query/savegame.h"
 #include "report.h"
-#include "season/calendar.h"
 
 namespace {
 

@@ -4,14 +4,16 @@
 #include <cstdio>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "database/teamnumbers.h"
 #include "headless/frontend.h"
-#include "menus/statehash.h"
 #include "platform/bytes.h"
+#include "query/statehash.h"
 #include "season/calendar.h"
-#include "season/clubnumbers.h"
 #include "season/finance.h"
 #include "season/honours.h"
 #include "season/injuries.h"

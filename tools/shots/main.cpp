@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "database/gamedate.h"
+#include "database/screendata.h"
 #include "host/hostcontrol.h"
 #include "menugfx/menugfx.h"
 #include "menus/exmenu.h"
@@ -14,13 +16,12 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "platform/bytes.h"
 #include "platform/colconv.h"
 #include "platform/gfx.h"
 #include "platform/poll.h"
 #include "platform/startup.h"
-#include "season/calendar.h"
 #include "season/seasondrivers.h"
 
 namespace {
@@ -104,6 +105,7 @@ bool Scripted(const std::string& script, const std::string& name, const std::str
     }
     HostSetScriptShotFolder(out);
     HostSetPumpHook(nullptr);
+    InstallFrontEnd();
     AttachInputScript();
     run();
     // The last click's release is read after the box has gone.

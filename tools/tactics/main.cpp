@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "database/tactics.h"
 #include "formats/filewrite.h"
 #include "formats/gamesets.h"
 #include "host/hostcontrol.h"
-#include "menus/gfx_gen.h"
 #include "tactics/tacticsfile.h"
 
 namespace fs = std::filesystem;

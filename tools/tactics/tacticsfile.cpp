@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "database/bitfield.h"
+#include "database/tactics.h"
 #include "database/texts.h"
-#include "menus/gfx_gen.h"
 #include "season/teamselection.h"
 
 namespace {

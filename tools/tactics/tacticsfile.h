@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/screendata.h"
+#include "database/tactics.h"
 
 // The text's 96 tactics as the file's bytes (21,120). False, with "line N: why", when the text does
 // not hold exactly tactics 0 to 95 in order, each of shirts 1 to 11, every value fitting its field.

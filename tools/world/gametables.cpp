@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "season/clubnumbers.h"
+#include "database/teamnumbers.h"
 #include "season/european.h"
 #include "season/honours.h"
 

@@ -1,20 +1,21 @@
 #include "menus/screens/c_mn8.h"
 
 #include "database/funcs.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/messagebox.h"
 #include "menus/playersort.h"
-#include "menus/screendata.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
-#include "menus/training.h"
 #include "platform/debug.h"
 #include "query/matchchoices.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
 #include "season/squadlist.h"
+#include "season/training.h"
 
 uint16_t StatsTypeOn = 0;
 uint16_t StatsView = 0;

@@ -3,10 +3,10 @@
 #include "menus/screens/clubfixtures.h"
 
 #include "database/funcs.h"
+#include "database/screendata.h"
 #include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/playerhistory.h"
 #include "query/dates.h"
 #include "query/fixtures.h"

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/mainmenu.h"
 #include "query/dates.h"
 #include "query/fixtures.h"
 #include "query/records.h"
-#include "season/fixtures.h"
 
 int16_t ClubResultsCount = 0;
 int16_t ClubResultsFirst = 0;

@@ -1,16 +1,17 @@
 #include "menus/screens/compare.h"
 
 #include "database/funcs.h"
+#include "database/humanclub.h"
+#include "database/screendata.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/playersort.h"
-#include "menus/screendata.h"
 #include "menus/screens/m_mn1.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
-#include "season/humanclub.h"
 #include "season/squadlist.h"
 
 int16_t CompareReturn = 4;

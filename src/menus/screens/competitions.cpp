@@ -1,8 +1,8 @@
 #include "menus/screens/competitions.h"
 
 #include "database/funcs.h"
+#include "database/screendata.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/clubresults.h"
 #include "menus/screens/cupfixtures.h"

@@ -6,6 +6,7 @@
 #include "menus/menucont.h"
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/mainmenu.h"
 #include "query/dates.h"
 #include "query/nation.h"
 #include "query/records.h"

@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdio>
 
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/humanclub.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/screens.h"
 #include "predict/predict.h"
 #include "query/awardteam.h"
@@ -17,9 +20,7 @@
 #include "query/records.h"
 #include "query/seasonentry.h"
 #include "season/clubnumbers.h"
-#include "season/fixtures.h"
 #include "season/friendlies.h"
-#include "season/humanclub.h"
 
 int16_t DayStopFlag = 0;
 int16_t ResultsLeftToOffice = 0;
@@ -250,7 +251,9 @@ void DoDayAdvance() {
                 ShuffleTodaysFixtures();
                 OneDay();
                 PointerFrame();
+                SetBusyPointer(1);
                 TBX_DoDay();
+                SetBusyPointer(0);
                 CheckManagerEvents();
                 if (MenuOption == 3 && TBX_GetDayNo() != kNewSeasonDay && TBX_GetWeekday() != 0)
                     DayStopFlag = TBX_ReorderTodaysFixtures();
@@ -264,7 +267,9 @@ void DoDayAdvance() {
             [[fallthrough]];
         default:
             OneDay();
+            SetBusyPointer(1);
             TBX_DoDay();
+            SetBusyPointer(0);
             CheckManagerEvents();
             return;
     }

@@ -5,16 +5,17 @@
 #include <utility>
 
 #include "database/funcs.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
-#include "menus/training.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
 #include "season/squadlist.h"
+#include "season/training.h"
 
 int16_t ImprovementSkill = 0;
 uint16_t ImprovementTypeOn = 0;

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "database/funcs.h"
+#include "database/screendata.h"
 #include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/screendata.h"
 #include "menus/screens/competitions.h"
 #include "menus/screens/cupfixtures.h"
+#include "menus/screens/mainmenu.h"
 #include "query/clubhistory.h"
 #include "query/dates.h"
 #include "query/honours.h"

@@ -5,11 +5,12 @@
 
 #include "database/funcs.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/messagebox.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
 #include "platform/debug.h"
 #include "query/dates.h"

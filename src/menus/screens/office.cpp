@@ -3,13 +3,16 @@
 #include <cstdio>
 
 #include "database/funcs.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
+#include "database/numbers.h"
+#include "database/screendata.h"
+#include "database/tactics.h"
 #include "database/texts.h"
-#include "menus/gfx_gen.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/menupc.h"
 #include "menus/messagebox.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/screens.h"
 #include "query/dates.h"
 #include "query/fixtures.h"
@@ -20,9 +23,7 @@
 #include "query/seasonentry.h"
 #include "query/teamsheet.h"
 #include "query/transfers.h"
-#include "season/calendar.h"
 #include "season/friendlies.h"
-#include "season/humanclub.h"
 #include "season/leaguetable.h"
 
 int16_t OfficeDivision = 0;

@@ -3,13 +3,16 @@
 #include <cstdio>
 
 #include "database/funcs.h"
+#include "database/gamedate.h"
+#include "database/humanclub.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/messagebox.h"
-#include "menus/screendata.h"
 #include "menus/screens/compare.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/screens.h"
 #include "query/dates.h"
 #include "query/humanbusiness.h"
@@ -19,8 +22,6 @@
 #include "query/records.h"
 #include "query/teamsheet.h"
 #include "query/transfers.h"
-#include "season/calendar.h"
-#include "season/humanclub.h"
 
 int16_t PlayerDataReturn = 3;
 PlayerDataDisplay PlayerData{};

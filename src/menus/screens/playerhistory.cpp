@@ -4,6 +4,7 @@
 #include "database/funcs.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
+#include "menus/screens/mainmenu.h"
 #include "query/records.h"
 
 std::array<CareerHistoryEntry, kHistoryEntries> HistoryBuffer{};

@@ -5,18 +5,19 @@
 #include <cstdio>
 
 #include "database/bitfield.h"
+#include "database/competitions.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/humanclub.h"
+#include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/screendata.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/screens.h"
 #include "query/dates.h"
 #include "query/nation.h"
 #include "query/records.h"
-#include "season/cups.h"
-#include "season/fixtures.h"
-#include "season/humanclub.h"
 
 std::array<std::array<ResultPage, kResultPages>, 2> ResultPageTable = {{
     {{{0, -1, 0, 0},

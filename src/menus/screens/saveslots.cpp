@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "database/funcs.h"
-#include "database/savegame.h"
 #include "database/texts.h"
 #include "host/files.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
+#include "menus/screens/mainmenu.h"
 #include "menus/screens/screens.h"
-#include "menus/statehash.h"
 #include "platform/debug.h"
 #include "query/dates.h"
+#include "query/savegame.h"
+#include "query/statehash.h"
 #include "query/teamsheet.h"
 
 std::array<SaveDirectoryEntry, kSaveSlots> SaveDirectory{};

@@ -2,9 +2,9 @@
 
 #include "database/funcs.h"
 #include "menus/machine.h"
-#include "menus/menucont.h"
 #include "menus/screens/clubfixtures.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/mainmenu.h"
 #include "query/dates.h"
 #include "query/fixtures.h"
 #include "query/records.h"

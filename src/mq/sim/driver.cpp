@@ -5,12 +5,12 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
-#include "menus/livematch.h"
 #include "mq/sim/ball.h"
 #include "mq/sim/clock.h"
 #include "mq/sim/entergame.h"
 #include "mq/sim/formation.h"
 #include "mq/sim/frameloop.h"
+#include "mq/sim/matchresult.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/phases.h"
@@ -332,7 +332,7 @@ void PickPlayerOfTheMatch(int16_t* side, int16_t* index) {
     for (int s = 0; s < 2; ++s)
         for (int i = 0; i < kStartingPlayers; ++i) {
             const auto sd = static_cast<int16_t>(s), ix = static_cast<int16_t>(i);
-            if (Football_HasPlayedOutfield(sd, ix) == 0 && Football_HasPlayedInGoal(sd, ix) == 0) continue;
+            if (FigurePlayedOutfield(sd, ix) == 0 && FigurePlayedInGoal(sd, ix) == 0) continue;
             took[s][i] = true;
             const auto figure = static_cast<int16_t>(FigureOf(s, i));
             const int rating = Football_GetMatchRating(1, figure);

@@ -6,8 +6,7 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
-#include "menus/livematch.h"
-#include "menus/screendata.h"
+#include "database/tactics.h"
 #include "mq/sim/driver.h"
 #include "mq/sim/matchstate.h"
 

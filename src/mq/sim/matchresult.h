@@ -1,8 +1,6 @@
 // What the 3D match hands back in MatchResult, written at the end of every period: the score, the side
 // totals, possession, each squad player's result and statistics, the goal and booking lists and the
 // season counters. The later parts of the match feed the lists and the side counts here.
-// The player ratings and statistics blocks come from the live-match calls of the menu system
-// (menus/livematch), which address the running match.
 #pragma once
 
 #include <cstdint>
@@ -35,3 +33,13 @@ void WriteMatchResult();
 int16_t ResultDiscipline(int16_t figure);
 int16_t ResultTiredness(int16_t figure);
 int16_t ResultInjury(int16_t figure);
+
+// A figure's rating 10 .. 99 from its match counters; 0 when it did not play, -1 when it was not in the
+// squad. With the bonus flag the players of the side ahead get 5 more.
+int16_t Football_GetMatchRating(int16_t bonusFlag, int16_t figure);
+// The 80-byte PlayerMatchStats block of the side's player from his figure's counters (bytes the figure
+// does not fill keep what the block held).
+void FillFigureMatchStats(uint8_t* block, int16_t side, int16_t slot);
+// Non-zero when the side's player played outfield, or in goal.
+int16_t FigurePlayedOutfield(int16_t side, int16_t slot);
+int16_t FigurePlayedInGoal(int16_t side, int16_t slot);

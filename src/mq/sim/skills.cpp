@@ -4,8 +4,7 @@
 #include <array>
 
 #include "database/bitfield.h"
-#include "menus/gfx_gen.h"
-#include "menus/livematch.h"
+#include "database/tactics.h"
 #include "platform/random.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "menus/menupc.h"
 #include "mq/view/pcmisc.h"
 #include "platform/debug.h"
+#include "platform/gfx0.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "platform/timerint.h"

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "database/texts.h"
-#include "menus/tbmenu.h"
 #include "mq/view/highlite.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/mocap.h"
@@ -20,6 +19,7 @@
 #include "platform/pakfile.h"
 #include "platform/poll.h"
 #include "platform/sounddrv.h"
+#include "platform/tbmenu.h"
 #include "platform/timerint.h"
 
 int32_t ViewWidth = 0;

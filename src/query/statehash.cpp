@@ -1,4 +1,4 @@
-#include "menus/statehash.h"
+#include "query/statehash.h"
 
 #include <array>
 #include <cinttypes>
@@ -9,21 +9,22 @@
 #include "database/attributes.h"
 #include "database/career.h"
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
-#include "database/savegame.h"
+#include "database/screendata.h"
 #include "database/smalltables.h"
-#include "menus/screendata.h"
-#include "menus/training.h"
+#include "database/tactics.h"
 #include "platform/debug.h"
+#include "query/savegame.h"
 #include "season/awards.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
 #include "season/european.h"
 #include "season/finance.h"
-#include "season/fixtures.h"
 #include "season/friendlies.h"
 #include "season/honours.h"
 #include "season/leaguetable.h"
@@ -32,6 +33,7 @@
 #include "season/stadiums.h"
 #include "season/staffmarket.h"
 #include "season/textmess.h"
+#include "season/training.h"
 #include "season/transferlog.h"
 
 namespace {

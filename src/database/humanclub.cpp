@@ -1,7 +1,7 @@
-#include "season/humanclub.h"
+#include "database/humanclub.h"
 
 #include "database/club.h"
-#include "season/calendar.h"
+#include "database/gamedate.h"
 
 int16_t CurrentManager = 1;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "database/handover.h"
+#include "database/tactics.h"
 
 // The club the screens show.
 extern int16_t ClubOnShow;
@@ -15,17 +16,6 @@ extern int16_t ScreenStateWord;
 constexpr int kShortListSize = 40;
 extern std::array<uint16_t, kShortListSize> ShortList; // 0xFFFF empty
 void ClearShortList();
-
-// Tactics: 96 standard ones, then the human manager's 12 custom ones.
-constexpr size_t kTacticRecordSize = 220;
-using TacticRecord = std::array<uint8_t, kTacticRecordSize>;
-static_assert(sizeof(TacticRecord) == kTeamTacticSize);
-constexpr int kStandardTactics = 96;
-constexpr int kCustomTacticCount = 12;
-constexpr int16_t kLastTacticNumber = kStandardTactics + kCustomTacticCount - 1;
-extern std::array<TacticRecord, kCustomTacticCount> CustomTactics;
-extern int16_t HumanTacticNumber;
-extern int16_t HumanTacticOption;
 
 // Per slot: the player (-1 free) and six training values.
 constexpr int kTrainingSlots = 32;

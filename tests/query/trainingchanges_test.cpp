@@ -1,4 +1,4 @@
-#include "query/training.h"
+#include "query/trainingchanges.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,8 @@
-#include "menus/screendata.h"
+#include "database/screendata.h"
 
 int16_t ClubOnShow = 0;
 int16_t ScreenStateWord = 0;
 std::array<uint16_t, kShortListSize> ShortList{};
-std::array<TacticRecord, kCustomTacticCount> CustomTactics{};
-int16_t HumanTacticNumber = 0;
-int16_t HumanTacticOption = 0;
 std::array<TrainingSlotRecord, kTrainingSlots> TrainingSlot{};
 std::array<char, kTypedNameSize> ManagerTypedName{};
 std::array<uint8_t, 12> StadiumPlannerState{};

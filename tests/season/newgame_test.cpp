@@ -5,11 +5,11 @@
 
 #include "database/attributes.h"
 #include "database/club.h"
-#include "database/newgame.h"
+#include "database/gamedate.h"
 #include "database/player.h"
 #include "database/texts.h"
 #include "platform/random.h"
-#include "season/calendar.h"
+#include "season/newgame.h"
 #include "season/seasondrivers.h"
 #include "support/fatal.h"
 #include "support/gamefiles.h"

@@ -1,4 +1,4 @@
-#include "database/newgame.h"
+#include "season/newgame.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,9 +7,12 @@
 #include "database/career.h"
 #include "database/club.h"
 #include "database/dataerror.h"
+#include "database/fixturetable.h"
+#include "database/gamedate.h"
 #include "database/humanbusiness.h"
 #include "database/player.h"
 #include "database/smalltables.h"
+#include "database/teamnumbers.h"
 #include "platform/bytes.h"
 #include "platform/debug.h"
 #include "platform/memory.h"
@@ -17,9 +20,7 @@
 #include "platform/poll.h"
 #include "platform/random.h"
 #include "season/bids.h"
-#include "season/calendar.h"
 #include "season/clubform.h"
-#include "season/clubnumbers.h"
 #include "season/contracts.h"
 #include "season/cups.h"
 #include "season/european.h"

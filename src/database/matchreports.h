@@ -1,18 +1,13 @@
-// What the season's match day calls of the query layer: the match-day screen before a match, and the
-// records it writes after a played match.
+// The records the season's match day writes after a played match: the fixture's player reports and the
+// clubs' goals, bookings and match figures.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/handover.h"
-#include "season/fixtures.h"
-
-// Before a human manager's match: menu background 0 shown and kept, and the match-day screen, which
-// chooses how the match is played.
-void TBX_ShowBlankBackground();
-void TBX_RunMatchDayScreen();
 
 // After a played match, for one side; the callers guarantee a valid record and a side of 0 or 1.
 void TBX_ClearFixturePlayerReports(FixtureRecord* fixture, int16_t side);

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "database/savegame.h"
+#include "query/savegame.h"
 
 // 64-bit FNV-1a over the bytes.
 uint64_t Fnv1a64(std::span<const uint8_t> bytes);

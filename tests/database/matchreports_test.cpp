@@ -4,7 +4,8 @@
 
 #include "database/bitfield.h"
 #include "database/club.h"
-#include "database/seasonentry.h"
+#include "database/fixturetable.h"
+#include "database/matchreports.h"
 #include "season/fixtures.h"
 #include "season/honours.h"
 #include "support/database.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "database/funcs.h"
-#include "database/savegame.h"
+#include "database/gamedate.h"
+#include "database/tactics.h"
 #include "database/texts.h"
 #include "headless/frontend.h"
-#include "menus/gfx_gen.h"
-#include "menus/statehash.h"
 #include "platform/random.h"
-#include "season/calendar.h"
+#include "query/savegame.h"
+#include "query/statehash.h"
 #include "season/clubsquads.h"
 #include "season/cups.h"
 #include "season/fixtures.h"

@@ -1,10 +1,8 @@
-#include "database/seasonentry.h"
+#include "database/matchreports.h"
 
 #include <algorithm>
 
 #include "database/bitfield.h"
-#include "menus/machine.h"
-#include "menus/matchlaunch.h"
 
 namespace {
 
@@ -51,16 +49,6 @@ void AppendGoals(ClubRecord* club, const uint8_t* side, int halfOffset) {
 }
 
 } // namespace
-
-void TBX_ShowBlankBackground() {
-    DoBackground(0);
-    SaveMenuBackground();
-    UpdateMenuScreen();
-}
-
-void TBX_RunMatchDayScreen() {
-    DoSubMenu(MatchDayScreen);
-}
 
 void TBX_ClearFixturePlayerReports(FixtureRecord* fixture, int16_t side) {
     for (int slot = 0; slot < kFixtureReportsPerSide; ++slot) {

@@ -1,0 +1,4 @@
+#include "database/gamedate.h"
+
+SeasonCalendarRecord SeasonCalendar{};
+StartDateRecord StartDate = kGameStartDate;

@@ -1,0 +1,34 @@
+#include "season/screenhooks.h"
+
+#include "platform/debug.h"
+
+uint16_t MatchPresentation = 0;
+
+namespace {
+
+ScreenHooks g_hooks{};
+
+} // namespace
+
+void SetScreenHooks(const ScreenHooks& hooks) {
+    g_hooks = hooks;
+}
+
+void TBX_RunMatchDayScreen() {
+    if (g_hooks.matchDayScreen) g_hooks.matchDayScreen();
+}
+
+void TBX_ShowBlankBackground() {
+    if (g_hooks.blankBackground) g_hooks.blankBackground();
+}
+
+void RunPostMatchScreens() {
+    if (g_hooks.postMatchScreens) g_hooks.postMatchScreens();
+}
+
+void ShowMessageBox(const char* text, int16_t timeout) {
+    if (g_hooks.messageBox)
+        g_hooks.messageBox(text, timeout);
+    else
+        Log(1, "Message box: %s\n", text);
+}

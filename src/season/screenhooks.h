@@ -1,0 +1,28 @@
+// The screens that the season's match day and news put up, as a table of entries that the front end
+// installs (menus/matchlaunch). Without it, as in the headless tools, there is no match-day screen (the
+// commentary is the choice), no post-match screen, and a message box goes to the log.
+#pragma once
+
+#include <cstdint>
+
+// How the human manager's match is played: 0 the commentary screen, 1 the 3D match with highlights
+// only, 2 the full 3D match. Set by the match-day screen, not saved.
+extern uint16_t MatchPresentation;
+constexpr uint16_t kCommentaryScreen = 0;
+constexpr uint16_t kHighlights3D = 1;
+constexpr uint16_t kWhole3D = 2;
+struct ScreenHooks {
+    void (*matchDayScreen)();   // before a human manager's match; it sets MatchPresentation
+    void (*blankBackground)();  // after the 3D match: menu background 0 shown and kept
+    void (*postMatchScreens)(); // after a match shown to the manager, until he leaves them
+    void (*messageBox)(const char* text, int16_t timeout);
+};
+// A table of nulls empties it.
+void SetScreenHooks(const ScreenHooks& hooks);
+
+// The entries of the table, each doing nothing without one.
+void TBX_RunMatchDayScreen();
+void TBX_ShowBlankBackground();
+void RunPostMatchScreens();
+// Shows the text and waits for a click, or for timeout ticks (0: no limit).
+void ShowMessageBox(const char* text, int16_t timeout);
