@@ -3,6 +3,7 @@
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/messagebox.h"
+#include "predict/menucalls.h"
 
 uint8_t PostMatchFlags = 0;
 
@@ -76,4 +77,7 @@ bool ChooseMatchPresentation(uint16_t choice) {
 
 void InstallScreenHooks() {
     SetScreenHooks({RunMatchDayScreen, ShowBlankBackground, ShowPostMatchScreens, DoMessageBox});
+    SetMatchMenuCalls({WaitTick, UpdatePointer, HidePointer, ReadPointer, SaveMenuBackground,
+                       UpdateMenuScreen, RestoreBackgroundRect, SetDrawAttribute, SetFont, DoButton,
+                       DoTextAddr, DoTextId, DoIcon, DoBackground, nullptr});
 }

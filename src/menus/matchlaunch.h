@@ -42,5 +42,6 @@ constexpr uint8_t kPostMatchGraphs = 1u << 1;
 constexpr uint8_t kPostMatchLeave = 1u << 2;
 constexpr uint8_t kPostMatchSideChosen = 1u << 7;
 
-// The front end's screens into the season's screen hooks; the menu engine does this as it starts.
+// The front end's screens into the season's screen hooks, and its menu calls into the shown match's;
+// the menu engine does this as it starts.
 void InstallScreenHooks();
