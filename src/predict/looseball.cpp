@@ -1,0 +1,7 @@
+#include "predict/looseball.h"
+
+#include "predict/duels.h"
+
+int RaceForLooseBall() {
+    return kNoContest;
+}
