@@ -174,6 +174,28 @@ void Awards(Canvas& c, const std::vector<LabelledArea>& areas) {
     }
 }
 
+// The match screen: a band for the commentary line and the goal display, the scoreboard, the
+// information panel, the statistics beside it and the row of buttons. Every part the screen puts
+// back before it draws is one flat colour, framed outside itself; the Saturday picture is floodlit.
+void MatchScreen(Canvas& c, const BackgroundSpec& spec) {
+    const bool floodlit = spec.name == "Predictl";
+    const Rgba band = floodlit ? Rgb(12, 30, 22) : Rgb(8, 18, 42);
+    const Rgba panel = floodlit ? Rgb(20, 58, 40) : Rgb(20, 40, 84);
+    auto framed = [&](int x, int y, int w, int h) {
+        c.FillRect(x - 2, y - 2, w + 4, h + 4, kGold);
+        c.FillRect(x, y, w, h, panel);
+    };
+    c.FillRect(0, 2, kWidth, 66, band);
+    c.FillRect(0, 68, kWidth, 1, kGold);
+    framed(40, 72, 560, 154);
+    framed(5, 232, 398, 198);
+    // The statistics hang from the scoreboard's frame: their period label starts right below it.
+    c.FillRect(414, 227, 208, 198, kGold);
+    c.FillRect(416, 227, 204, 196, panel);
+    c.FillRect(0, 433, kWidth, 26, band);
+    c.FillRect(0, 459, kWidth, 1, kGold);
+}
+
 } // namespace
 
 void DrawTick(Canvas& c, double x, double y, double s) {
@@ -186,7 +208,7 @@ void DrawTick(Canvas& c, double x, double y, double s) {
 
 bool KnownBackgroundPainter(const std::string& painter) {
     return painter == "plain" || painter == "isopitch" || painter == "map" || painter == "choices" ||
-           painter == "nations" || painter == "titleart" || painter == "awards";
+           painter == "nations" || painter == "titleart" || painter == "awards" || painter == "matchscreen";
 }
 
 Canvas PaintBackground(const BackgroundSpec& spec, const std::vector<LabelledArea>& areas, ArtContext& art) {
@@ -204,6 +226,8 @@ Canvas PaintBackground(const BackgroundSpec& spec, const std::vector<LabelledAre
         TitleArt(c, areas, art);
     } else if (spec.painter == "awards") {
         Awards(c, areas);
+    } else if (spec.painter == "matchscreen") {
+        MatchScreen(c, spec);
     } else {
         // Plain backdrops: a marked area (the exit) gets the tick.
         for (const LabelledArea& a : areas)
