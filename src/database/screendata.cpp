@@ -17,3 +17,4 @@ void ClearShortList() {
 void ClearTrainingSlots() {
     for (TrainingSlotRecord& slot : TrainingSlot) slot[0] = 0xFFFF;
 }
+uint8_t PostMatchFlags = 0;

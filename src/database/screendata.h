@@ -50,3 +50,10 @@ using ExportedTeamRecord = std::array<uint8_t, kExportedTeamSize>;
 extern ExportedTeamRecord ExportedTeam;
 // The two exported teams loaded for a friendly.
 extern std::array<ExportedTeamRecord, 2> ExportedTeamSlots;
+
+// The post-match screens' flags: bit 1 the graphs (set) or the statistics table (clear), bit 2 leave,
+// bits 3-6 set to 4 by the end of a watched match, bit 7 the side shown has been chosen.
+extern uint8_t PostMatchFlags;
+constexpr uint8_t kPostMatchGraphs = 1u << 1;
+constexpr uint8_t kPostMatchLeave = 1u << 2;
+constexpr uint8_t kPostMatchSideChosen = 1u << 7;

@@ -3,9 +3,8 @@
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/messagebox.h"
+#include "menus/statbars.h"
 #include "predict/menucalls.h"
-
-uint8_t PostMatchFlags = 0;
 
 namespace {
 

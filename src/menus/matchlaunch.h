@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "database/screendata.h"
 #include "season/screenhooks.h"
 
 struct MenuSet {
@@ -34,13 +35,6 @@ void SetSubMenuHook(MenuSet& set, void (*hook)());
 // The match-day screen's choice: the commentary screen is always taken; the 3D match is refused with
 // the box "Not on a 16 Mb machine.", leaving the choice as it was. True when taken.
 bool ChooseMatchPresentation(uint16_t choice);
-
-// The post-match screens' flags: bit 1 the graphs (set) or the statistics table (clear), bit 2 leave,
-// bit 7 the side shown has been chosen.
-extern uint8_t PostMatchFlags;
-constexpr uint8_t kPostMatchGraphs = 1u << 1;
-constexpr uint8_t kPostMatchLeave = 1u << 2;
-constexpr uint8_t kPostMatchSideChosen = 1u << 7;
 
 // The front end's screens into the season's screen hooks, and its menu calls into the shown match's;
 // the menu engine does this as it starts.

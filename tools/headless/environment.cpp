@@ -5,9 +5,15 @@
 
 #include "host/files.h"
 #include "host/hostcontrol.h"
+#include "menus/machine.h"
+#include "platform/gfx.h"
+#include "platform/keyboard.h"
 #include "platform/memory.h"
+#include "platform/mouse.h"
 #include "platform/pakfile.h"
+#include "platform/poll.h"
 #include "platform/startup.h"
+#include "platform/timerint.h"
 #include "platform/winlib.h"
 
 void HeadlessStartUp(const std::string& gameFolder) {
@@ -33,4 +39,30 @@ void HeadlessShutDown() {
     UninitMemory();
     WinUninit();
     HostResetDrives();
+}
+
+void StartMenuDisplay(const std::string& gameDir, bool palettised) {
+    // The quit message the last window's end posted belongs to that window.
+    HostResetMessageQueue();
+    HeadlessStartUp(gameDir);
+    HostSetManualTimer(true);
+    HostSetPumpHook([] { HostFireTimer(1); });
+    InitMouseDriver();
+    GfxInit();
+    InitTimerInterrupt();
+    InitPoll();
+    InitKeyboardInterrupt();
+    DisableHiColour = palettised ? 1 : 0;
+    InitSetOfMenus();
+}
+
+void StopMenuDisplay() {
+    UninitSetOfMenus();
+    ClearKeyboardInterrupt();
+    UninitPoll();
+    ClearTimerInterrupt();
+    GfxUninit();
+    UninitMouseDriver();
+    HostSetPumpHook(nullptr);
+    HeadlessShutDown();
 }

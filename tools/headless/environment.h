@@ -9,3 +9,8 @@
 void HeadlessStartUp(const std::string& gameFolder);
 // Takes down what HeadlessStartUp brought up, in reverse order.
 void HeadlessShutDown();
+
+// The menu display of a game folder on a headless window (16-bit unless palettised), for the checks,
+// the screen grabs and the shown match; the timer moves one tick at every pump.
+void StartMenuDisplay(const std::string& gameDir, bool palettised);
+void StopMenuDisplay();

@@ -1,7 +1,8 @@
-// match --nation N --seed S --home CLUB --away CLUB [--count K] [--game DIR]: a new game with no human
-// manager, then K league matches of the two clubs at the home club's ground, prepared and launched by
-// the match day's own code; prints the match (or with --count a summary of the run) and the hash of
-// the last match's result.
+// match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched] [--game DIR]: a new game
+// with no human manager (with --watched the home club is human manager 1's and each match is the
+// watched one, on a headless menu display), then K league matches of the two clubs at the home club's
+// ground, prepared and launched by the match day's own code; prints the match (or with --count a
+// summary of the run) and the hash of the last match's result.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +11,17 @@
 
 #include "database/club.h"
 #include "database/fixturetable.h"
+#include "database/humanclub.h"
 #include "database/teamnumbers.h"
 #include "database/texts.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/matchbuilder.h"
 #include "headless/utf8.h"
+#include "menus/matchlaunch.h"
+#include "platform/timerint.h"
 #include "predict/predict.h"
+#include "predict/watchedmatch.h"
 #include "report.h"
 #include "season/matchprep.h"
 #include "season/matchsides.h"
@@ -24,7 +29,7 @@
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: match --nation N --seed S --home CLUB --away CLUB [--count K] [--game DIR]\n"
+    "usage: match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched] [--game DIR]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), and plays K league matches (1 to 100000, by default 1) of the home\n"
     "  club against the away club, two different club numbers (0 to 249) with a team in the nation's\n"
@@ -38,6 +43,10 @@ constexpr const char kUsage[] =
     "  the random generator runs on from match to match.\n"
     "  One match prints the score, the goals and the cards in minute order and the hash of its\n"
     "  result; with --count the run prints the per-match means and the hash of the last result.\n"
+    "  --watched    the home club is human manager 1's, and each match is played by the watched\n"
+    "               match on the match screen of a headless menu display, the timer driven by hand\n"
+    "               (each wait passes at once); one match prints before its hash line\n"
+    "               'Clock: <ticks> ticks, <steps> steps'.\n"
     "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
     "               the folder that holds this program (build/game/ for build/tools/match).\n"
     "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
@@ -52,6 +61,7 @@ struct Arguments {
     int home = -1;
     int away = -1;
     long long count = -1;
+    bool watched = false;
     std::string game;
 };
 
@@ -84,6 +94,11 @@ Arguments Parse(int argc, char** argv) {
         if (option == "--help" || option == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        }
+        if (option == "--watched") {
+            if (a.watched) BadArguments("repeated option '--watched'");
+            a.watched = true;
+            continue;
         }
         const bool known = option == "--nation" || option == "--seed" || option == "--home" ||
                            option == "--away" || option == "--count" || option == "--game";
@@ -140,32 +155,54 @@ bool FieldsATeam(int side) {
 
 int main(int argc, char** argv) {
     const Arguments a = Parse(argc, argv);
-    HeadlessStartUp(a.game);
+    if (a.watched)
+        StartMenuDisplay(a.game, false);
+    else
+        HeadlessStartUp(a.game);
     HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
+    if (a.watched) {
+        HeadlessTakeCharge(1, static_cast<int16_t>(a.home));
+        InstallScreenHooks();
+        WatchedMatchShown = true;
+    }
     HeadlessStartOfPlay();
+    // As the Office does before the match day: the day's matches are human manager 1's.
+    CurrentManager = 1;
     // The players' names, which the front end reads once the nation is chosen.
     LoadSurnameTable();
     const auto home = static_cast<int16_t>(a.home);
     const auto away = static_cast<int16_t>(a.away);
     const long long count = a.count < 0 ? 1 : a.count;
     MatchSummary summary;
+    uint32_t ticks = 0;
     for (long long k = 0; k < count; ++k) {
         PrepareLeagueMatch(home, away);
         for (int side = 0; side < 2; ++side) {
             if (FieldsATeam(side)) continue;
-            HeadlessShutDown();
+            if (a.watched)
+                StopMenuDisplay();
+            else
+                HeadlessShutDown();
             BadArguments("club " + std::to_string(side == 0 ? home : away) +
                          " fields no team in the new game");
         }
+        const uint32_t start = TickCount;
         LaunchMatch(home, away, kCompLeague, 0);
+        ticks = TickCount - start;
         summary.Add();
     }
     if (a.count < 0)
         for (const std::string& line : MatchLines(home, away)) PrintUtf8Line(line);
     else
         PrintUtf8Line(summary.Line());
+    if (a.watched && a.count < 0)
+        PrintUtf8Line("Clock: " + std::to_string(ticks) + " ticks, " + std::to_string(WatchedStepsPlayed) +
+                      " steps");
     PrintUtf8Line(HashLine());
     std::fflush(stdout);
-    HeadlessShutDown();
+    if (a.watched)
+        StopMenuDisplay();
+    else
+        HeadlessShutDown();
     return 0;
 }

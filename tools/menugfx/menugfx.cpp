@@ -504,29 +504,3 @@ bool CheckMenuGraphics(const std::string& gameDir, std::vector<std::string>* rep
     *failure = check.failure;
     return ok;
 }
-
-void StartMenuDisplay(const std::string& gameDir, bool palettised) {
-    // The quit message the last window's end posted belongs to that window.
-    HostResetMessageQueue();
-    HeadlessStartUp(gameDir);
-    HostSetManualTimer(true);
-    HostSetPumpHook([] { HostFireTimer(1); });
-    InitMouseDriver();
-    GfxInit();
-    InitTimerInterrupt();
-    InitPoll();
-    InitKeyboardInterrupt();
-    DisableHiColour = palettised ? 1 : 0;
-    InitSetOfMenus();
-}
-
-void StopMenuDisplay() {
-    UninitSetOfMenus();
-    ClearKeyboardInterrupt();
-    UninitPoll();
-    ClearTimerInterrupt();
-    GfxUninit();
-    UninitMouseDriver();
-    HostSetPumpHook(nullptr);
-    HeadlessShutDown();
-}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "headless/environment.h"
+
 #include "menugfx/art.h"
 #include "menugfx/fontgen.h"
 
@@ -39,8 +41,3 @@ bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, co
 // Checks the menu graphics of a built game folder; report gets the lines to print. False with
 // "NAME: REASON" for the first fault.
 bool CheckMenuGraphics(const std::string& gameDir, std::vector<std::string>* report, std::string* failure);
-
-// The menu display of a game folder on a headless window (16-bit unless palettised), for the check
-// and the screen grabs; the timer moves one tick at every pump.
-void StartMenuDisplay(const std::string& gameDir, bool palettised);
-void StopMenuDisplay();
