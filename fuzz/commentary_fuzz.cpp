@@ -1,6 +1,7 @@
 // Any bytes as the commentary file, loaded as the watched match loads it, then codes picked and shown
 // live or recorded with names from the same bytes: every pick and every recorded line stays within 200
 // characters, and nothing reads past the block.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -38,6 +38,12 @@ constexpr uint16_t kLineAlign = 10;
 constexpr int16_t kFrameW = 638, kFrameH = 48;
 constexpr int16_t kLineW = 600, kLineH = 40;
 
+// The block of the file's size and one byte more for the zero that ends the last line.
+void AllocBlock(uint8_t** owner, uint32_t size) {
+    if (size == UINT32_MAX) FatalError("Error: LoadCommentary(): '%s' is too large\n", kCommentaryFileName);
+    AllocMem(owner, size + 1, MemType::ManualFree);
+}
+
 void FinishBlock(uint8_t** owner, uint32_t size) {
     uint8_t* block = *owner;
     block[size] = 0;
@@ -162,8 +168,7 @@ void LoadCommentary(uint8_t** owner) {
     Release(owner);
     PakFileEntry* file = PakOpenFile(kCommentaryFileName);
     const uint32_t size = PakFileSize(file);
-    if (size == UINT32_MAX) FatalError("Error: LoadCommentary(): '%s' is too large\n", kCommentaryFileName);
-    AllocMem(owner, size + 1, MemType::ManualFree);
+    AllocBlock(owner, size);
     if (size > 0) PakReadFile(*owner, 0, size, file);
     PakCloseFile(file);
     FinishBlock(owner, size);
@@ -171,7 +176,7 @@ void LoadCommentary(uint8_t** owner) {
 
 void SetCommentaryBlock(uint8_t** owner, const uint8_t* bytes, uint32_t size) {
     Release(owner);
-    AllocMem(owner, size + 1, MemType::ManualFree);
+    AllocBlock(owner, size);
     if (size > 0) std::memcpy(*owner, bytes, size);
     FinishBlock(owner, size);
 }
