@@ -1,10 +1,9 @@
-// The screens the launch of a season fixture puts up through the season's screen hooks, which
-// InstallScreenHooks sets: the match-day screen, the post-match statistics and graphs, the values they
-// set, and the message box. Until those screens
-// are built as sets of the menu engine, a set here is its entry work and the control its manager uses;
-// a hook per set stands in for the manager, so a test can play him. The 3D match is not offered yet:
-// the match-day screen refuses it as on a machine with too little memory, so the commentary screen is
-// always the choice.
+// The screens the launch of a season fixture puts up through the season's screen hooks after the
+// match, which InstallScreenHooks sets: the post-match statistics and graphs, the values they set, and
+// the message box. Until those screens are built as sets of the menu engine, a set here is its entry
+// work and the control its manager uses; a hook per set stands in for the manager, so a test can play
+// him. The match-day screen before the match is a screen of the front end's (menus/screens/matchday),
+// which installs its own entry.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +18,6 @@ struct MenuSet {
     void (*hook)();
 };
 
-// The match-day ("Vs") screen: its manager chooses the commentary screen.
-extern MenuSet MatchDayScreen;
 // The post-match screens clear bit 2 of PostMatchFlags on entry; their manager leaves them at once
 // through "Done", which sets it.
 extern MenuSet PostMatchStatisticsScreen;
@@ -32,10 +29,6 @@ void DoSubMenu(MenuSet& set);
 // The set's manager is the hook from now on; null gives the set back its own.
 void SetSubMenuHook(MenuSet& set, void (*hook)());
 
-// The match-day screen's choice: the commentary screen is always taken; the 3D match is refused with
-// the box "Not on a 16 Mb machine.", leaving the choice as it was. True when taken.
-bool ChooseMatchPresentation(uint16_t choice);
-
-// The front end's screens into the season's screen hooks, and its menu calls into the shown match's;
-// the menu engine does this as it starts.
+// The front end's screens into the season's screen hooks, the match-day entry kept as it is, and its
+// menu calls into the shown match's; the menu engine does this as it starts.
 void InstallScreenHooks();

@@ -359,7 +359,7 @@ void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
 
     MatchPlayedIn3D = false;
     if (!national && (GetClubControl(home) != 0 || GetClubControl(away) != 0)) {
-        TBX_RunMatchDayScreen();
+        TBX_RunMatchDayScreen(home, away, code);
         if (MatchPresentation == kHighlights3D || MatchPresentation == kWhole3D) {
             TextMatchLive = 0;
             info[kInfoHighlightsOnly] = MatchPresentation == kHighlights3D ? 1 : 0;

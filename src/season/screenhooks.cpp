@@ -14,8 +14,12 @@ void SetScreenHooks(const ScreenHooks& hooks) {
     g_hooks = hooks;
 }
 
-void TBX_RunMatchDayScreen() {
-    if (g_hooks.matchDayScreen) g_hooks.matchDayScreen();
+ScreenHooks GetScreenHooks() {
+    return g_hooks;
+}
+
+void TBX_RunMatchDayScreen(int16_t home, int16_t away, int16_t code) {
+    if (g_hooks.matchDayScreen) g_hooks.matchDayScreen(home, away, code);
 }
 
 void TBX_ShowBlankBackground() {

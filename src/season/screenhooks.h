@@ -1,6 +1,7 @@
 // The screens that the season's match day and news put up, as a table of entries that the front end
-// installs (menus/matchlaunch). Without it, as in the headless tools, there is no match-day screen (the
-// commentary is the choice), no post-match screen, and a message box goes to the log.
+// installs (menus/matchlaunch, and the match-day screen from menus/screens/matchday). Without it, as in the
+// headless tools, there is no match-day screen (the commentary is the choice), no post-match screen, and a
+// message box goes to the log.
 #pragma once
 
 #include <cstdint>
@@ -12,16 +13,19 @@ constexpr uint16_t kCommentaryScreen = 0;
 constexpr uint16_t kHighlights3D = 1;
 constexpr uint16_t kWhole3D = 2;
 struct ScreenHooks {
-    void (*matchDayScreen)();   // before a human manager's match; it sets MatchPresentation
+    // Before a human manager's match, shown the match being launched; it sets MatchPresentation.
+    void (*matchDayScreen)(int16_t home, int16_t away, int16_t code);
     void (*blankBackground)();  // after the 3D match: menu background 0 shown and kept
     void (*postMatchScreens)(); // after a match shown to the manager, until he leaves them
     void (*messageBox)(const char* text, int16_t timeout);
 };
 // A table of nulls empties it.
 void SetScreenHooks(const ScreenHooks& hooks);
+// The table as it is, so that one entry can be changed and the others kept.
+ScreenHooks GetScreenHooks();
 
 // The entries of the table, each doing nothing without one.
-void TBX_RunMatchDayScreen();
+void TBX_RunMatchDayScreen(int16_t home, int16_t away, int16_t code);
 void TBX_ShowBlankBackground();
 void RunPostMatchScreens();
 // Shows the text and waits for a click, or for timeout ticks (0: no limit).

@@ -22,6 +22,7 @@
 #include "database/humanclub.h"
 #include "database/player.h"
 #include "database/screendata.h"
+#include "database/smalltables.h"
 #include "database/tactics.h"
 #include "database/texts.h"
 #include "headless/environment.h"
@@ -32,11 +33,13 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
+#include "menus/screens/matchday.h"
 #include "menus/screens/screens.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/poll.h"
+#include "platform/startup.h"
 #include "platform/timerint.h"
 #include "predict/predict.h"
 #include "query/dates.h"
@@ -53,6 +56,9 @@
 #include "season/cups.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
+#include "season/reserves.h"
+#include "season/screenhooks.h"
+#include "season/squadlist.h"
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/fixturetable.h"
@@ -395,6 +401,11 @@ std::string Click(int x, int y) {
     return "wait 20\nmove " + at + "\nwait 10\nclick " + at + "\n";
 }
 const std::string kOpenDone = Click(548, 455);
+// The match-day screen's three choices, and the click that takes a message box away.
+const std::string kChooseCommentary = Click(146, 450);
+const std::string kChooseHighlights = Click(363, 450);
+const std::string kChooseFullMatch = Click(534, 450);
+const std::string kCloseBox = Click(320, 240);
 
 // The Cup Run's rows keep every text clear of the next: the widest weekdays ("Wed.", "Thur.") before
 // two-digit days, December's month before the venue letter.
@@ -557,23 +568,28 @@ TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAnd
     ASSERT_EQ(TBX_GetDayNo(), matchDay);
     ASSERT_EQ(TBX_FindNextClubFixture(club), fixture);
     // The new game's side is whole and has its captain: no message, the match day's advance.
+    const int16_t home = int16_t(TBX_GetFixtureHome(fixture)), away = int16_t(TBX_GetFixtureAway(fixture));
     DayAdvanceMode = -1;
     Run(3, kOpenDone + Click(kDoneEntryX, kDoneEntryY[2]));
     EXPECT_EQ(MenuOption, 62);
     EXPECT_EQ(DayAdvanceMode, 2);
     EXPECT_FALSE(Drew(draws, "Your side has no captain."));
     EXPECT_FALSE(Drew(draws, "You don't have a full squad"));
-    // The day screen opens on the preview of his match: the date and both clubs, before the results. In
-    // this game one of his players is injured in the match: its news box is clicked away, then the results.
-    RunScript("wait 30\n" + Click(590, 456) + "wait 40\n" + Click(320, 240) + "wait 30\n" + Click(590, 456),
+    // The day screen opens on the preview of his match: the date and both clubs, then his match's
+    // match-day screen, where he chooses the commentary, before the results. In this game one of his
+    // players is injured in the match: its news box is clicked away, then the results.
+    RunScript("wait 30\n" + kChooseCommentary + "wait 30\n" + Click(590, 456) + "wait 40\n" +
+                  Click(320, 240) + "wait 30\n" + Click(590, 456),
               [] { DoDayScreen(); });
+    EXPECT_EQ(MatchDayHomeClub, home);
+    EXPECT_EQ(MatchDayAwayClub, away);
     // The preview's date ends at (596, 40), right and bottom aligned; the header's stands elsewhere.
     bool date = false;
     for (const DrawTraceEntry& e : TextDraws(draws, DateLine1))
         if (e.x + e.w == 596 && e.y + e.h == 40) date = true;
     EXPECT_TRUE(date);
-    EXPECT_TRUE(Drew(draws, TeamName(int16_t(TBX_GetFixtureHome(fixture)))));
-    EXPECT_TRUE(Drew(draws, TeamName(int16_t(TBX_GetFixtureAway(fixture)))));
+    EXPECT_TRUE(Drew(draws, TeamName(home)));
+    EXPECT_TRUE(Drew(draws, TeamName(away)));
 }
 
 TEST_P(ScreenTest, TheDivisionListOffersTheConferenceOnlyInTheFirstNationAndShowsTheDivisionsFirstClub) {
@@ -1039,6 +1055,217 @@ TEST_P(FirstNationScreenTest, ASaveFailedAnywhereLeavesTheSlotsGameAndEntryAsThe
         for (const char* left : {"SaveData/index.tmp", "SaveData/save1.tmp", "SaveData/perm1.tmp",
                                  "SaveData/save1.old", "SaveData/perm1.old"})
             EXPECT_FALSE(game.Exists(left)) << left;
+    }
+}
+
+// ---- The match-day screen ----
+
+constexpr int kMatchDayFirstRow = 170;
+constexpr int kMatchDayRowStep = 20;
+constexpr int kMatchDayRows = 11;
+
+// One row of the match-day screen as drawn: each side's name and position icon, and the shirt number.
+struct MatchDayRow {
+    std::string home, shirt, away;
+    int16_t homeIcon = -1, awayIcon = -1;
+    bool operator==(const MatchDayRow&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const MatchDayRow& r) {
+    return os << "{" << r.home << " " << r.homeIcon << " | " << r.shirt << " | " << r.away << " "
+              << r.awayIcon << "}";
+}
+
+std::vector<MatchDayRow> DrawnRows(const Draws& draws) {
+    std::vector<MatchDayRow> rows(kMatchDayRows);
+    for (const DrawTraceEntry& e : draws) {
+        const int r = (e.y - kMatchDayFirstRow) / kMatchDayRowStep;
+        if (e.y < kMatchDayFirstRow || (e.y - kMatchDayFirstRow) % kMatchDayRowStep != 0 ||
+            r >= kMatchDayRows)
+            continue;
+        MatchDayRow& row = rows[size_t(r)];
+        if (e.kind == DrawKind::Text && e.x + e.w == 270) row.home = e.text;
+        if (e.kind == DrawKind::Text && e.x + e.w / 2 == 320) row.shirt = e.text;
+        if (e.kind == DrawKind::Text && e.x == 370) row.away = e.text;
+        if (e.kind == DrawKind::Icon && e.x + e.w == 310) row.homeIcon = e.number;
+        if (e.kind == DrawKind::Icon && e.x == 330) row.awayIcon = e.number;
+    }
+    return rows;
+}
+
+// The club's players in shirts 1 .. 11, in shirt order.
+std::vector<int16_t> ShirtedEleven(int16_t club) {
+    TBX_BuildSquadList(club);
+    std::vector<int16_t> eleven;
+    for (int16_t p : SquadList)
+        if (p >= 0 && TBX_GetPlayerClub(p) == club && TBX_GetPlayerShirt(p) >= 1 &&
+            TBX_GetPlayerShirt(p) <= 11)
+            eleven.push_back(p);
+    std::sort(eleven.begin(), eleven.end(),
+              [](int16_t a, int16_t b) { return TBX_GetPlayerShirt(a) < TBX_GetPlayerShirt(b); });
+    return eleven;
+}
+
+// The rows the screen should show for the two sides: a blank icon (2) where a side has nobody.
+std::vector<MatchDayRow> ExpectedRows(int16_t home, int16_t away) {
+    const std::vector<int16_t> sides[2] = {ShirtedEleven(home), ShirtedEleven(away)};
+    std::vector<MatchDayRow> rows(kMatchDayRows);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        rows[r].homeIcon = rows[r].awayIcon = 2;
+        if (r < sides[0].size()) {
+            const int16_t p = sides[0][r];
+            rows[r].home = GetText(TBX_GetPlayerTextId(p));
+            rows[r].shirt = std::to_string(TBX_GetPlayerShirt(p));
+            rows[r].homeIcon = int16_t(92 + TBX_GetPositionType(p));
+        }
+        if (r < sides[1].size()) {
+            const int16_t p = sides[1][r];
+            rows[r].away = GetText(TBX_GetPlayerTextId(p));
+            rows[r].awayIcon = int16_t(92 + TBX_GetPositionType(p));
+        }
+    }
+    return rows;
+}
+
+// The screen shows the match being launched, whoever plays it: here two other clubs, one of them a
+// second human manager's, on a day when manager 1's own club has no match at all. Both elevens stand in
+// shirt order, the substitutes unlisted; the fixture is the match day's.
+TEST_P(FirstNationScreenTest, TheMatchDayScreenShowsTheLaunchedMatchWithBothElevensInShirtOrder) {
+    TakeClub();
+    const std::vector<int16_t> top = ClubsOf(0);
+    const int16_t home = top[2], away = top[3];
+    ASSERT_NE(home, club);
+    ASSERT_NE(away, club);
+    LayFixtures({{TBX_GetDayNo(), kCompLeague, home, away, 15, 15}});
+    TBX_SetClubControl(away, 2);
+    MatchFlags = 0;
+    RunScript(kChooseCommentary, [=] { RunMatchDayScreen(home, away, kCompLeague); });
+    ASSERT_FALSE(passes.empty());
+    const Draws& shown = passes.front();
+    int16_t round = -1, leg = -1;
+    const std::string competition = GetText(TBX_GetCompetitionTextIds(kCompLeague, &round, &leg));
+    const auto at = [&](const std::string& text, int x, int y, int align) {
+        for (const DrawTraceEntry& e : TextDraws(shown, text)) {
+            const int anchor = align == 5 ? e.x : align == 6 ? e.x + e.w / 2 : e.x + e.w;
+            if (e.font == 2 && e.y == y && anchor == x) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(at(competition, 320, 100, 6)) << competition;
+    EXPECT_TRUE(at(TeamName(home), 300, 130, 7));
+    EXPECT_TRUE(at("Vs", 320, 130, 6));
+    EXPECT_TRUE(at(TeamName(away), 340, 130, 5));
+    EXPECT_EQ(DrawnRows(shown), ExpectedRows(home, away));
+    ASSERT_EQ(ShirtedEleven(home).size(), 11u);
+    // The substitutes' shirts are given, and none of them is listed.
+    for (int16_t p : SquadList) {
+        if (p < 0 || TBX_GetPlayerClub(p) != away || TBX_GetPlayerShirt(p) <= 11) continue;
+        for (const MatchDayRow& row : DrawnRows(shown)) EXPECT_NE(row.away, GetText(TBX_GetPlayerTextId(p)));
+    }
+    EXPECT_EQ(MatchDayHomeClub, home);
+    EXPECT_EQ(MatchDayAwayClub, away);
+    EXPECT_EQ(MatchDayCompetition, kCompLeague);
+    // The commentary: the screen-less day next, the match shown.
+    EXPECT_EQ(MatchPresentation, kCommentaryScreen);
+    EXPECT_EQ(MenuOption, 37);
+    EXPECT_EQ(MatchFlag(MF::Shown), 1);
+}
+
+// A side with fewer than eleven shirted players (no reserve left to lend) leaves its lower rows blank,
+// its shirt numbers too.
+TEST_P(FirstNationScreenTest, AShortSideLeavesItsLowerRowsBlank) {
+    TakeClub();
+    const std::vector<int16_t> top = ClubsOf(0);
+    const int16_t home = top[2], away = top[3];
+    for (int16_t slot = 0; slot < int16_t(kReserveSlots); ++slot) SetReservePlayer(slot, kNoReserve);
+    TBX_BuildSquadList(home);
+    int kept = 0;
+    for (int16_t p : SquadList)
+        if (p >= 0 && TBX_GetPlayerClub(p) == home && ++kept > 8) SetPlayerClub(p, kReservePoolClub);
+    RunScript(kChooseCommentary, [=] { RunMatchDayScreen(home, away, kCompLeague); });
+    ASSERT_FALSE(passes.empty());
+    const std::vector<MatchDayRow> rows = DrawnRows(passes.front());
+    EXPECT_EQ(rows, ExpectedRows(home, away));
+    ASSERT_EQ(ShirtedEleven(home).size(), 8u);
+    for (size_t r = 8; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].home, "");
+        EXPECT_EQ(rows[r].shirt, "");
+        EXPECT_EQ(rows[r].homeIcon, 2);
+        EXPECT_NE(rows[r].away, "");
+    }
+}
+
+// Saturday's match is floodlit ("matchlig", background 8), a midweek one is not ("matchday", 7).
+TEST_P(FirstNationScreenTest, TheBackgroundIsTheFloodlitOneOnASaturday) {
+    TakeClub();
+    const std::vector<int16_t> top = ClubsOf(0);
+    for (const auto& [weekday, background] : {std::pair{0, 8}, std::pair{3, 7}}) {
+        SCOPED_TRACE(weekday);
+        SeasonCalendar.Weekday = int16_t(weekday);
+        RunScript(kChooseCommentary, [&] { RunMatchDayScreen(top[2], top[3], kCompLeague); });
+        ASSERT_FALSE(passes.empty());
+        std::vector<int16_t> backgrounds;
+        for (const DrawTraceEntry& e : passes.front())
+            if (e.kind == DrawKind::Background) backgrounds.push_back(e.number);
+        EXPECT_EQ(backgrounds, std::vector<int16_t>{int16_t(background)});
+    }
+}
+
+// Escape does nothing: the screen stays as it was drawn, and the manager must choose.
+TEST_P(FirstNationScreenTest, EscapeLeavesTheMatchDayScreenAsItIs) {
+    TakeClub();
+    const std::vector<int16_t> top = ClubsOf(0);
+    MenuOption = 3;
+    MatchPresentation = kWhole3D;
+    RunScript("wait 20\nkey 1\nwait 40\nkey 1\nwait 40\n" + kChooseCommentary,
+              [&] { RunMatchDayScreen(top[2], top[3], kCompLeague); });
+    EXPECT_EQ(passes.size(), 1u) << "no pass after the entry's";
+    EXPECT_EQ(MatchPresentation, kCommentaryScreen) << "left by the commentary alone";
+    EXPECT_EQ(MenuOption, 37);
+}
+
+struct PresentationCase {
+    const char* name;
+    bool offered; // the 3D match can play a whole match
+    std::string clicks;
+    uint16_t presentation;
+    int boxes;
+    int shown;
+};
+
+// While the 3D match is not offered, both 3D choices are refused as on a low-memory machine: the box,
+// then the screen again, until the commentary is chosen. Once offered (on a machine with the memory),
+// each 3D choice leaves the screen with the match not shown by the simulator.
+TEST_P(FirstNationScreenTest, OnlyTheCommentaryLeavesTheScreenWhileTheThreeDMatchIsRefused) {
+    TakeClub();
+    ASSERT_EQ(IsLowMemory(), 0);
+    const std::vector<int16_t> top = ClubsOf(0);
+    const std::vector<PresentationCase> cases = {
+        {"refused: highlights, full, then commentary", false,
+         kChooseHighlights + kCloseBox + kChooseFullMatch + kCloseBox + kChooseCommentary, kCommentaryScreen,
+         2, 1},
+        {"offered: highlights", true, kChooseHighlights, kHighlights3D, 0, 0},
+        {"offered: full match", true, kChooseFullMatch, kWhole3D, 0, 0},
+    };
+    for (const PresentationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreeDMatchOffered = c.offered;
+        MatchPresentation = 7;
+        SetMatchFlag(MF::Shown, c.shown == 0);
+        RunScript(c.clicks, [&] { RunMatchDayScreen(top[2], top[3], kCompLeague); });
+        EXPECT_EQ(MatchPresentation, c.presentation);
+        EXPECT_EQ(Drew(draws, "Not on a 16 Mb machine."), c.boxes > 0);
+        EXPECT_EQ(passes.size(), size_t(1 + c.boxes)) << "each refusal stays and draws the screen again";
+        EXPECT_EQ(MatchFlag(MF::Shown), c.shown);
+    }
+    ThreeDMatchOffered = false;
+}
+
+TEST(MatchDayScreen, ALaunchWithoutBothClubsEndsTheRun) {
+    for (const auto& [home, away] :
+         {std::pair{-1, 3}, std::pair{3, -1}, std::pair{250, 3}, std::pair{3, 250}}) {
+        SCOPED_TRACE(std::to_string(home) + " v " + std::to_string(away));
+        EXPECT_FATAL(RunMatchDayScreen(int16_t(home), int16_t(away), kCompLeague),
+                     "Not Valid Slot or Team in Match Day Screen\\.");
     }
 }
 

@@ -331,21 +331,32 @@ TEST_F(MatchPrepTest, AnInternationalOfTwoNationsWithPlacesLeftEmpty) {
     EXPECT_EQ(MatchLineUp[0][kLineUpManagerSlot], 4) << "a nation has no club manager";
 }
 
-int g_matchDayScreens = 0;
+// The match-day screen's entry of the screen hooks, in place of the screen: it plays its manager.
+void SetMatchDayHook(void (*hook)(int16_t home, int16_t away, int16_t code)) {
+    ScreenHooks hooks = GetScreenHooks();
+    hooks.matchDayScreen = hook;
+    SetScreenHooks(hooks);
+}
 
-// The launch: names, the match-day screen only for a human club's match outside an international, and
-// the match simulator playing with TextMatchLive set.
+struct MatchDayCall {
+    int16_t home, away, code;
+    bool operator==(const MatchDayCall&) const = default;
+};
+std::vector<MatchDayCall> g_matchDayCalls;
+
+// The launch: names, the match-day screen only for a human club's match outside an international,
+// shown the match being launched, and the match simulator playing with TextMatchLive set.
 TEST_F(MatchPrepTest, TheLaunchNamesTheSidesAndShowsTheMatchDayScreenToAHumanClub) {
     MakeWorld(16);
-    g_matchDayScreens = 0;
-    SetSubMenuHook(MatchDayScreen, [] {
-        ++g_matchDayScreens;
-        ChooseMatchPresentation(0);
+    g_matchDayCalls.clear();
+    SetMatchDayHook([](int16_t h, int16_t a, int16_t code) {
+        g_matchDayCalls.push_back({h, a, code});
+        MatchPresentation = kCommentaryScreen;
     });
     const int16_t f = Fixture(kCompLeague);
     PrepareMatch(f, home, away);
     LaunchMatch(home, away, kCompLeague, 0);
-    EXPECT_EQ(g_matchDayScreens, 0);
+    EXPECT_TRUE(g_matchDayCalls.empty());
     EXPECT_EQ(TextMatchLive, 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(Team(0) + kTeamName),
                  TBX_GetTeamName(TBX_GetClubTeamNumber(home)));
@@ -366,10 +377,11 @@ TEST_F(MatchPrepTest, TheLaunchNamesTheSidesAndShowsTheMatchDayScreenToAHumanClu
     EXPECT_TRUE(wears(1, HomeKits[awayTeam]) || wears(1, AwayKits[awayTeam]));
     EXPECT_NE(HomeKits[homeTeam], KitRecord{});
 
+    // Only the away club is human: the screen is still shown this match, not the first human club's.
     SetClubControl(away, 1);
     PrepareMatch(f, home, away);
     LaunchMatch(home, away, kCompLeague, 1);
-    EXPECT_EQ(g_matchDayScreens, 1);
+    EXPECT_EQ(g_matchDayCalls, (std::vector<MatchDayCall>{{home, away, kCompLeague}}));
     EXPECT_EQ(MatchPresentation, 0);
     EXPECT_FALSE(MatchPlayedIn3D);
 
@@ -380,7 +392,7 @@ TEST_F(MatchPrepTest, TheLaunchNamesTheSidesAndShowsTheMatchDayScreenToAHumanClu
     InsertFixture(SeasonCalendar.DayNo, kCompSpecial, 3, 5, 0);
     PrepareSpecialMatch(Index(3, 5, kCompSpecial), 3, 5);
     LaunchMatch(3, 5, kCompSpecial, 0);
-    EXPECT_EQ(g_matchDayScreens, 1);
+    EXPECT_EQ(g_matchDayCalls.size(), 1u);
     EXPECT_STREQ(reinterpret_cast<const char*>(Team(0) + kTeamName), GetText(304 + 3));
     EXPECT_STREQ(reinterpret_cast<const char*>(Team(1) + kTeamName), GetText(304 + 5));
 }
@@ -418,8 +430,8 @@ struct LaunchRulesCase {
     int awayGoalsAfter90, highlightsOnly;
 };
 
-// Where the match-day screen chooses the 3D match (it does not offer it yet, so its manager sets the
-// choice here), the 3D match plays in place of the simulator and is told the competition and whether
+// Where the match-day screen chooses the 3D match (it does not offer it yet, so the hook in its place
+// sets the choice here), the 3D match plays in place of the simulator and is told the competition and whether
 // away goals count after 90 minutes: only in a two-legged round of the first cup.
 TEST_F(MatchPrepTest, TheThreeDMatchIsToldTheCompetitionAndTheAwayGoalsRule) {
     const std::vector<LaunchRulesCase> cases = {
@@ -444,14 +456,13 @@ TEST_F(MatchPrepTest, TheThreeDMatchIsToldTheCompetitionAndTheAwayGoalsRule) {
         }
         g_seen3D = {};
         g_presentationChosen = c.presentation;
-        SetSubMenuHook(MatchDayScreen, [] { MatchPresentation = g_presentationChosen; });
+        SetMatchDayHook([](int16_t, int16_t, int16_t) { MatchPresentation = g_presentationChosen; });
         SetSubMenuHook(PostMatchStatisticsScreen, [] {
             ++g_seen3D.postMatch;
             PostMatchFlags |= kPostMatchLeave;
         });
         PrepareMatch(Fixture(c.code), home, away);
         LaunchMatch(home, away, static_cast<int16_t>(c.code), 1);
-        SetSubMenuHook(MatchDayScreen, nullptr);
         SetSubMenuHook(PostMatchStatisticsScreen, nullptr);
         EXPECT_TRUE(MatchPlayedIn3D);
         EXPECT_EQ(g_seen3D.code, c.code);
@@ -494,21 +505,6 @@ TEST_F(MatchPrepTest, EachLaunchSeedsTheViewsGeneratorAfresh) {
     EXPECT_EQ(unwatched.view, watched.view);
 }
 
-std::vector<std::string> g_boxes;
-
-// The 3D match is not offered: the match-day screen takes only the commentary screen.
-TEST(MatchPresentationTest, TheThreeDMatchIsRefusedAsOnASmallMachine) {
-    g_boxes.clear();
-    SetMessageBoxHook([](const char* text, int16_t) { g_boxes.push_back(text); });
-    MatchPresentation = 0;
-    EXPECT_FALSE(ChooseMatchPresentation(1));
-    EXPECT_FALSE(ChooseMatchPresentation(2));
-    EXPECT_EQ(MatchPresentation, 0);
-    EXPECT_TRUE(ChooseMatchPresentation(0));
-    SetMessageBoxHook(nullptr);
-    EXPECT_EQ(g_boxes, (std::vector<std::string>{"Not on a 16 Mb machine.", "Not on a 16 Mb machine."}));
-}
-
 std::vector<std::string> g_screens;
 
 // After a shown match: the table first, the graphs while the manager asks for them, until he leaves; the
@@ -547,19 +543,20 @@ TEST(PostMatchScreensTest, TheTableAndTheGraphsUntilTheManagerLeaves) {
 
 // Headless, with no front end installed: no screen runs and the season goes on.
 TEST(PostMatchScreensTest, WithoutTheFrontEndNoScreenRuns) {
+    const ScreenHooks installed = GetScreenHooks();
     SetScreenHooks({});
     g_screens.clear();
-    SetSubMenuHook(MatchDayScreen, [] { g_screens.push_back("match day"); });
     SetSubMenuHook(PostMatchStatisticsScreen, [] { g_screens.push_back("table"); });
     PostMatchFlags = kPostMatchGraphs;
-    TBX_RunMatchDayScreen();
+    MatchPresentation = kWhole3D;
+    TBX_RunMatchDayScreen(0, 1, kCompLeague);
     RunPostMatchScreens();
     ShowMessageBox("a box with no screen", 0);
     EXPECT_TRUE(g_screens.empty());
     EXPECT_EQ(PostMatchFlags, kPostMatchGraphs);
-    SetSubMenuHook(MatchDayScreen, nullptr);
+    EXPECT_EQ(MatchPresentation, kWhole3D) << "no screen chose";
     SetSubMenuHook(PostMatchStatisticsScreen, nullptr);
-    InstallScreenHooks();
+    SetScreenHooks(installed);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "database/texts.h"
 #include "menus/matchlaunch.h"
 #include "menus/menucont.h"
+#include "menus/screens/matchday.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
 #include "query/fixtures.h"
@@ -102,9 +103,11 @@ void ResetDatabaseState() {
     MatchPresentation = 0;
     PostMatchFlags = 0;
     TextMatchLive = 0;
-    for (MenuSet* set : {&MatchDayScreen, &PostMatchStatisticsScreen, &PostMatchGraphsScreen})
-        SetSubMenuHook(*set, nullptr);
+    for (MenuSet* set : {&PostMatchStatisticsScreen, &PostMatchGraphsScreen}) SetSubMenuHook(*set, nullptr);
+    SetScreenHooks({});
     InstallScreenHooks();
+    InstallMatchDayScreen();
+    ThreeDMatchOffered = false;
     MatchDayHomeClub = MatchDayAwayClub = MatchDayCompetition = -1;
     ManagerJobChange = 0;
     CurrentManager = 1;

@@ -23,6 +23,7 @@
 #include "menus/screens/competitions.h"
 #include "menus/screens/improvement.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
 #include "menus/screens/screens.h"
@@ -348,6 +349,7 @@ void CompleteNewGame() {
 
 int FrontEndMain() {
     InitMenuEngine();
+    InstallMatchDayScreen();
     FrontEndStart();
     UninitMenuEngine();
     // The program ends after this: it says why.
