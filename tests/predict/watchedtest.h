@@ -4,6 +4,7 @@
 
 #include "matchtest.h"
 #include "predict/matchops.h"
+#include "predict/menucalls.h"
 #include "predict/placing.h"
 #include "predict/predict.h"
 #include "predict/watchedstep.h"
@@ -13,6 +14,8 @@ protected:
     void SetUpWatched(int startingSide = 0) {
         FillSides();
         SetUpFacingEnds(0, startingSide);
+        // No menu display here: the commentary and the screen draw and wait nothing.
+        SetMatchMenuCalls({});
         SetMatchFlag2(MF2::QuietMatch, 0);
         SetMatchFlag(MF::Shown, 1);
         SetMatchFlag(MF::HumanPlays, 1);

@@ -109,6 +109,20 @@ TEST(MatchToolTest, AClubOutsideTheLeaguesFieldsReserves) {
     EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(^Score: .+ \d+-\d+ .+\n)"))) << run.output;
 }
 
+// The home club's manager watches: nine steps a minute over 92 minute values, each minute at least
+// the Normal pace's 60 ticks on the clock. Until the match plays its football the ball stays put.
+TEST(MatchToolTest, TheWatchedMatchPlaysNineStepsAMinuteOnTheClock) {
+    const GameRun run = Match("--nation 0 --seed 1 --home 0 --away 1 --watched");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 3u) << run.output;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(Score: .+ 0-0 .+)"))) << lines[0];
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[1], m, std::regex(R"(Clock: (\d+) ticks, 828 steps)"))) << lines[1];
+    EXPECT_GE(std::stoi(m[1]), 92 * 60);
+    EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[2];
+}
+
 TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
     const char* const cases[] = {
         "",
@@ -123,6 +137,7 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
         "--nation 0 --seed 1 --home 0 --away 1 --home 2",
         "--nation 0 --seed 1 --home 0 --away 1 --goals 3",
         "--nation 0 --seed 1 --home 0 --away 1 --game /nonexistent",
+        "--nation 0 --seed 1 --home 0 --away 1 --watched --watched",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
