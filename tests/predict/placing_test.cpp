@@ -84,8 +84,9 @@ TEST_F(PlacingTest, TheSideAttackingRowZeroIsTurnedRoundAndTheBenchHasNoPlace) {
     EXPECT_EQ(HomeOf(1, 0), std::make_pair(25, 59));
     for (int slot = 1; slot < kStarters; ++slot) {
         const int entry = SimSkill(1, slot, PP::LineUpSlot);
-        if (PredictTactics[1][static_cast<size_t>(entry)].Get(PT::Role) <= 1)
+        if (PredictTactics[1][static_cast<size_t>(entry)].Get(PT::Role) <= 1) {
             EXPECT_EQ(SimSkill(1, slot, PP::HomeY), 50) << slot;
+        }
         EXPECT_EQ(HomeOf(1, slot).first, 50 - HomeOf(0, slot).first) << "the same tactic turned, " << slot;
     }
     for (int slot = kStarters; slot < kSlotsPerSide; ++slot) {

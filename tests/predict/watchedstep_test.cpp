@@ -126,7 +126,9 @@ TEST_F(WatchedStepTest, TheNearestOpponentWithinFiveChallengesTheHolder) {
         EXPECT_EQ(Of(0, kHolder, PP::LostControl), c.lost) << c.what;
         EXPECT_EQ(Of(0, kHolder, PP::ControlKept), c.controlKept) << c.what;
         EXPECT_EQ(Of(1, kOpponent, PP::TackleAttempts), tackles + (c.duel ? 1 : 0)) << c.what;
-        if (c.duel) EXPECT_EQ(Of(1, kOpponent, PP::PosX), 25) << c.what << ": he goes in on the holder";
+        if (c.duel) {
+            EXPECT_EQ(Of(1, kOpponent, PP::PosX), 25) << c.what << ": he goes in on the holder";
+        }
         EXPECT_EQ(MatchFlag(MF::PossessionSide), 0) << c.what;
     }
 }
