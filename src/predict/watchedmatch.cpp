@@ -247,6 +247,7 @@ int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extra
         SimulateMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);
         return 0;
     }
+    const bool human = MatchFlag(MF::HumanPlays) != 0;
     FirstHalfEnd = 46;
     SecondHalfStart = 45;
     SecondHalfEnd = 91;
@@ -287,5 +288,5 @@ int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extra
     if (MenuCalls.SetDrawAttribute) MenuCalls.SetDrawAttribute(1, 0);
     PostMatchFlags =
         static_cast<uint8_t>((PostMatchFlags & ~kPostMatchWatchedBits) | kPostMatchAfterWatched << 3);
-    return MatchFlag(MF::HumanPlays) != 0 ? 1 : 0;
+    return human ? 1 : 0;
 }
