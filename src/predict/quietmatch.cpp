@@ -330,6 +330,24 @@ bool AwayGoalsCountAfter90(int16_t competition) {
     return SeasonCalendar.PlayedNation == 0 && TBX_GetCupOfCompetition(competition) == kAwayGoalsCup;
 }
 
+void SetMatchRules(int16_t extraTimeRule, int16_t goldenGoalRule, int16_t penaltiesRule) {
+    ClearFlags({MF::TieMustBeDecided, MF::ExtraTimeRule, MF::SecondLeg, MF::AwayGoalsAfter90,
+                MF::GoldenGoalRule, MF::PenaltiesRule});
+    if (extraTimeRule != 0 || goldenGoalRule != 0 || penaltiesRule != 0) {
+        SetMatchFlag(MF::TieMustBeDecided, 1);
+        if (GetEnterGameInfo()[kInfoAwayGoalsRule] != 0) {
+            SetMatchFlag(MF::SecondLeg, 1);
+            if (AwayGoalsCountAfter90(MatchCompetitionCode)) SetMatchFlag(MF::AwayGoalsAfter90, 1);
+        }
+        SetMatchFlag(MF::ExtraTimeRule, extraTimeRule != 0);
+        SetMatchFlag(MF::GoldenGoalRule, goldenGoalRule != 0);
+        SetMatchFlag(MF::PenaltiesRule, penaltiesRule != 0);
+    }
+    if (SeasonCalendar.PlayedNation == 0 && MatchCompetitionCode >= kGoldenGoalCupFirst &&
+        MatchCompetitionCode <= kGoldenGoalCupLast)
+        SetMatchFlag(MF::GoldenGoalRule, 1);
+}
+
 void SetUpQuietMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_t goldenGoalRule,
                      int16_t penaltiesRule) {
     if (MatchFlag(MF::TickerMatch) != 0) ++TickerMatchCount;
@@ -347,21 +365,7 @@ void SetUpQuietMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_t 
     for (int side = 0; side < 2; ++side)
         if (AttackDirection(side) < 0) MirrorPredictTactics(side);
     Scorer = -1;
-    ClearFlags({MF::TieMustBeDecided, MF::ExtraTimeRule, MF::SecondLeg, MF::AwayGoalsAfter90,
-                MF::GoldenGoalRule, MF::PenaltiesRule});
-    if (extraTimeRule != 0 || goldenGoalRule != 0 || penaltiesRule != 0) {
-        SetMatchFlag(MF::TieMustBeDecided, 1);
-        if (GetEnterGameInfo()[kInfoAwayGoalsRule] != 0) {
-            SetMatchFlag(MF::SecondLeg, 1);
-            if (AwayGoalsCountAfter90(MatchCompetitionCode)) SetMatchFlag(MF::AwayGoalsAfter90, 1);
-        }
-        SetMatchFlag(MF::ExtraTimeRule, extraTimeRule != 0);
-        SetMatchFlag(MF::GoldenGoalRule, goldenGoalRule != 0);
-        SetMatchFlag(MF::PenaltiesRule, penaltiesRule != 0);
-    }
-    if (SeasonCalendar.PlayedNation == 0 && MatchCompetitionCode >= kGoldenGoalCupFirst &&
-        MatchCompetitionCode <= kGoldenGoalCupLast)
-        SetMatchFlag(MF::GoldenGoalRule, 1);
+    SetMatchRules(extraTimeRule, goldenGoalRule, penaltiesRule);
     SetMatchInjuryCount(0);
     ClearFlags({MF::ExtraTimeBegun, MF::MatchOver, MF::TeamChangeRequest, MF::ReboundChance, 24, 25});
 }

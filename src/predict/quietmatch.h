@@ -17,6 +17,10 @@ int16_t SimulateMatch(int16_t home, int16_t away, int16_t competition, int16_t e
                       int16_t goldenGoalRule, int16_t penaltiesRule, int16_t tickerFlag);
 // Away goals settle a level second leg already after 90 minutes: in the first cup of the played nation 0.
 bool AwayGoalsCountAfter90(int16_t competition);
+// The rules of the match's tie from its three rule flags, EnterGameInfo's away-goals rule and the
+// competition: a decisive match, a second leg, away goals after 90 minutes, extra time, golden goal
+// (always in the played nation 0's cup 3) and penalties.
+void SetMatchRules(int16_t extraTimeRule, int16_t goldenGoalRule, int16_t penaltiesRule);
 void SetUpQuietMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_t goldenGoalRule,
                      int16_t penaltiesRule);
 // One step of the running match, by BallState.

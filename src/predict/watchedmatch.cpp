@@ -30,8 +30,6 @@ int32_t WatchedStepsPlayed = 0;
 
 namespace {
 
-constexpr int16_t kGoldenGoalCupFirst = 53;
-constexpr int16_t kGoldenGoalCupLast = 68;
 constexpr int kWatchedSteps = 9;
 constexpr int16_t kKickOffPause = 100;
 constexpr int16_t kBreakPause = 50;
@@ -210,21 +208,7 @@ void SetUpWatchedMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_
         if (AttackDirection(side) < 0) MirrorPredictTactics(side);
     Scorer = -1;
     SetMatchFlag2(MF2::RunAnnounced, 0);
-    ClearMatchFlags({MF::TieMustBeDecided, MF::ExtraTimeRule, MF::SecondLeg, MF::AwayGoalsAfter90,
-                     MF::GoldenGoalRule, MF::PenaltiesRule});
-    if (extraTimeRule != 0 || goldenGoalRule != 0 || penaltiesRule != 0) {
-        SetMatchFlag(MF::TieMustBeDecided, 1);
-        if (GetEnterGameInfo()[kInfoAwayGoalsRule] != 0) {
-            SetMatchFlag(MF::SecondLeg, 1);
-            if (AwayGoalsCountAfter90(MatchCompetitionCode)) SetMatchFlag(MF::AwayGoalsAfter90, 1);
-        }
-        SetMatchFlag(MF::ExtraTimeRule, extraTimeRule != 0);
-        SetMatchFlag(MF::GoldenGoalRule, goldenGoalRule != 0);
-        SetMatchFlag(MF::PenaltiesRule, penaltiesRule != 0);
-    }
-    if (SeasonCalendar.PlayedNation == 0 && MatchCompetitionCode >= kGoldenGoalCupFirst &&
-        MatchCompetitionCode <= kGoldenGoalCupLast)
-        SetMatchFlag(MF::GoldenGoalRule, 1);
+    SetMatchRules(extraTimeRule, goldenGoalRule, penaltiesRule);
     for (int bit = 0; bit <= 2; ++bit) SetMatchFlag2(bit, 0);
     SetMatchFlag2(MF2::PlayStopped, 0);
     ClearMatchFlags({MF::ExtraTimeBegun, MF::MatchOver, MF::TeamChangeRequest, MF::ReboundChance, 24, 25});

@@ -47,7 +47,7 @@ struct IconSpec {
 // False when the painter is unknown.
 bool KnownIconPainter(const std::string& painter);
 // Frame f of the file, width x height.
-Canvas PaintIcon(const IconSpec& spec, int frame, ArtContext& art);
+Canvas PaintIcon(const IconSpec& background, int frame, ArtContext& art);
 
 // A labelled area of a background, written to the manifest: "mark" areas show something there,
 // "free" areas are left calm for what the screens draw over them.
@@ -59,7 +59,7 @@ struct LabelledArea {
     std::string text; // drawn inside when not empty
 };
 
-struct BackgroundSpec {
+struct BackgroundPainting {
     int number = 0;
     std::string name;
     std::string painter;
@@ -67,4 +67,5 @@ struct BackgroundSpec {
 
 bool KnownBackgroundPainter(const std::string& painter);
 // The 640 x 480 picture, opaque; the areas are those of this background.
-Canvas PaintBackground(const BackgroundSpec& spec, const std::vector<LabelledArea>& areas, ArtContext& art);
+Canvas PaintBackground(const BackgroundPainting& background, const std::vector<LabelledArea>& areas,
+                       ArtContext& art);

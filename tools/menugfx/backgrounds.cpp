@@ -97,8 +97,9 @@ void Map(Canvas& c, const std::vector<LabelledArea>& areas, ArtContext& art) {
 }
 
 // The three ways to watch the match, as buttons along the bottom.
-void Choices(Canvas& c, const BackgroundSpec& spec, const std::vector<LabelledArea>& areas, ArtContext& art) {
-    const bool floodlit = spec.name == "matchlig";
+void Choices(Canvas& c, const BackgroundPainting& background, const std::vector<LabelledArea>& areas,
+             ArtContext& art) {
+    const bool floodlit = background.name == "matchlig";
     for (int y = 60; y < 420; ++y)
         for (int x = 0; x < kWidth; ++x)
             c.at(x, y) = Mix(c.at(x, y), floodlit ? Rgb(20, 26, 40) : Rgb(40, 70, 120), 0.5);
@@ -177,8 +178,8 @@ void Awards(Canvas& c, const std::vector<LabelledArea>& areas) {
 // The match screen: a band for the commentary line and the goal display, the scoreboard, the
 // information panel, the statistics beside it and the row of buttons. Every part the screen puts
 // back before it draws is one flat colour, framed outside itself; the Saturday picture is floodlit.
-void MatchScreen(Canvas& c, const BackgroundSpec& spec) {
-    const bool floodlit = spec.name == "Predictl";
+void MatchScreen(Canvas& c, const BackgroundPainting& background) {
+    const bool floodlit = background.name == "Predictl";
     const Rgba band = floodlit ? Rgb(12, 30, 22) : Rgb(8, 18, 42);
     const Rgba panel = floodlit ? Rgb(20, 58, 40) : Rgb(20, 40, 84);
     auto framed = [&](int x, int y, int w, int h) {
@@ -211,23 +212,24 @@ bool KnownBackgroundPainter(const std::string& painter) {
            painter == "nations" || painter == "titleart" || painter == "awards" || painter == "matchscreen";
 }
 
-Canvas PaintBackground(const BackgroundSpec& spec, const std::vector<LabelledArea>& areas, ArtContext& art) {
+Canvas PaintBackground(const BackgroundPainting& background, const std::vector<LabelledArea>& areas,
+                       ArtContext& art) {
     Canvas c(kWidth, kHeight, kBlack);
     Plain(c);
-    if (spec.painter == "isopitch") {
+    if (background.painter == "isopitch") {
         for (const LabelledArea& a : areas) Pitch(c, a.x, a.y, a.w, a.h, false);
-    } else if (spec.painter == "map") {
+    } else if (background.painter == "map") {
         Map(c, areas, art);
-    } else if (spec.painter == "choices") {
-        Choices(c, spec, areas, art);
-    } else if (spec.painter == "nations") {
+    } else if (background.painter == "choices") {
+        Choices(c, background, areas, art);
+    } else if (background.painter == "nations") {
         Nations(c, areas, art);
-    } else if (spec.painter == "titleart") {
+    } else if (background.painter == "titleart") {
         TitleArt(c, areas, art);
-    } else if (spec.painter == "awards") {
+    } else if (background.painter == "awards") {
         Awards(c, areas);
-    } else if (spec.painter == "matchscreen") {
-        MatchScreen(c, spec);
+    } else if (background.painter == "matchscreen") {
+        MatchScreen(c, background);
     } else {
         // Plain backdrops: a marked area (the exit) gets the tick.
         for (const LabelledArea& a : areas)

@@ -25,26 +25,27 @@ void InkExtent(Face& face, int* above, int* below) {
 
 } // namespace
 
-bool MakeFont(const FontSpec& spec, const std::string& fontFolder, GeneratedFont* out, std::string* error) {
-    Face face(fontFolder, spec.face);
+bool MakeFont(const FontSpec& background, const std::string& fontFolder, GeneratedFont* out,
+              std::string* error) {
+    Face face(fontFolder, background.face);
     if (!face.ok()) {
         *error = face.error();
         return false;
     }
     // The largest size whose ink fits the cell from the highest accent to the lowest descender.
-    int size = spec.cellHeight, above = 0, below = 0;
+    int size = background.cellHeight, above = 0, below = 0;
     for (; size >= 4; --size) {
         face.SetPixelSize(size);
         InkExtent(face, &above, &below);
-        if (above + below <= spec.cellHeight) break;
+        if (above + below <= background.cellHeight) break;
     }
     if (size < 4) {
-        *error = spec.name + ": no size of " + spec.face + " fits a cell " + std::to_string(spec.cellHeight) +
-                 " high";
+        *error = background.name + ": no size of " + background.face + " fits a cell " +
+                 std::to_string(background.cellHeight) + " high";
         return false;
     }
     // The spare rows go half above, half below.
-    const int baseline = above + (spec.cellHeight - above - below) / 2;
+    const int baseline = above + (background.cellHeight - above - below) / 2;
     int widths[256] = {};
     int widest = 1;
     for (int c = 0; c < 256; ++c) {
@@ -52,8 +53,8 @@ bool MakeFont(const FontSpec& spec, const std::string& fontFolder, GeneratedFont
         widths[c] = std::max(1, face.Advance(uint8_t(c)));
         widest = std::max(widest, widths[c]);
     }
-    const int cell = spec.maxCellWidth > 0 ? std::min(widest, spec.maxCellWidth) : widest;
-    const int h = spec.cellHeight;
+    const int cell = background.maxCellWidth > 0 ? std::min(widest, background.maxCellWidth) : widest;
+    const int h = background.cellHeight;
     std::vector<uint8_t> coverage(size_t(cell) * size_t(h) * 256, 0);
     for (int c = 0; c < 256; ++c) {
         if (!FontCovers(c)) continue;
@@ -69,7 +70,7 @@ bool MakeFont(const FontSpec& spec, const std::string& fontFolder, GeneratedFont
                     g.coverage[size_t(r) * size_t(g.width) + size_t(k)];
             }
     }
-    out->name = spec.name;
+    out->name = background.name;
     out->cellWidth = cell;
     out->cellHeight = h;
     out->pixelSize = size;

@@ -26,4 +26,5 @@ struct GeneratedFont {
 bool FontCovers(int c);
 
 // False, with the reason, when the face cannot be read or no size fits the cell.
-bool MakeFont(const FontSpec& spec, const std::string& fontFolder, GeneratedFont* out, std::string* error);
+bool MakeFont(const FontSpec& background, const std::string& fontFolder, GeneratedFont* out,
+              std::string* error);

@@ -551,8 +551,8 @@ bool KnownIconPainter(const std::string& painter) {
     return Painters().count(painter) != 0;
 }
 
-Canvas PaintIcon(const IconSpec& spec, int frame, ArtContext& art) {
-    Canvas canvas(spec.width, spec.height);
-    Painters().at(spec.painter)(canvas, frame, spec, art);
+Canvas PaintIcon(const IconSpec& background, int frame, ArtContext& art) {
+    Canvas canvas(background.width, background.height);
+    Painters().at(background.painter)(canvas, frame, background, art);
     return canvas;
 }

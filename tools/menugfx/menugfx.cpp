@@ -102,7 +102,7 @@ bool ReadBackgrounds(const std::string& path, MenuGfxSources* s, std::string* er
         std::string word;
         in >> word;
         if (word == "bg") {
-            BackgroundSpec b;
+            BackgroundPainting b;
             if (!(in >> b.number >> b.name >> b.painter) || !KnownBackgroundPainter(b.painter)) {
                 *error = Where(path, n) + "expected: bg number name painter";
                 return false;
@@ -417,10 +417,11 @@ bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, co
     auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
         return WriteBytes(outDir + "/" + name, bytes, error);
     };
-    for (const FontSpec& spec : sources.fonts) {
+    for (const FontSpec& background : sources.fonts) {
         GeneratedFont font;
-        if (!MakeFont(spec, fontDir, &font, error)) return false;
-        if (!write(spec.name + ".gfx", font.gfx) || !write(spec.name + ".wid", font.wid)) return false;
+        if (!MakeFont(background, fontDir, &font, error)) return false;
+        if (!write(background.name + ".gfx", font.gfx) || !write(background.name + ".wid", font.wid))
+            return false;
     }
     Face sans(fontDir, "DejaVuSans.ttf"), bold(fontDir, "DejaVuSans-Bold.ttf");
     if (!sans.ok() || !bold.ok()) {
@@ -428,23 +429,24 @@ bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, co
         return false;
     }
     ArtContext art{&sans, &bold, ReadTeamNames(dataDir + "/teams.txt"), {GetText(304), GetText(305)}};
-    for (const IconSpec& spec : sources.icons) {
+    for (const IconSpec& background : sources.icons) {
         std::vector<uint16_t> pixels;
-        for (int f = 0; f < spec.frames; ++f) {
-            const std::vector<uint16_t> frame = PaintIcon(spec, f, art).ToRgb565();
+        for (int f = 0; f < background.frames; ++f) {
+            const std::vector<uint16_t> frame = PaintIcon(background, f, art).ToRgb565();
             pixels.insert(pixels.end(), frame.begin(), frame.end());
         }
-        if (!write(spec.name + ".gfx",
-                   MakeGfx0Icons(int16_t(spec.width), int16_t(spec.height), int16_t(spec.frames), pixels)))
+        if (!write(background.name + ".gfx",
+                   MakeGfx0Icons(int16_t(background.width), int16_t(background.height),
+                                 int16_t(background.frames), pixels)))
             return false;
     }
     std::string manifest;
-    for (const BackgroundSpec& spec : sources.backgrounds) {
+    for (const BackgroundPainting& background : sources.backgrounds) {
         std::vector<LabelledArea> areas;
         for (const LabelledArea& a : sources.areas)
-            if (a.background == spec.number) areas.push_back(a);
+            if (a.background == background.number) areas.push_back(a);
         for (const LabelledArea& a : areas) manifest += AreaLine(a) + "\n";
-        if (!write(spec.name + ".bck", Rgb565Bytes(PaintBackground(spec, areas, art).ToRgb565())))
+        if (!write(background.name + ".bck", Rgb565Bytes(PaintBackground(background, areas, art).ToRgb565())))
             return false;
     }
     return write(kAreasManifest, std::vector<uint8_t>(manifest.begin(), manifest.end()));

@@ -13,7 +13,7 @@
 struct MenuGfxSources {
     std::vector<FontSpec> fonts;
     std::vector<IconSpec> icons;
-    std::vector<BackgroundSpec> backgrounds;
+    std::vector<BackgroundPainting> backgrounds;
     std::vector<LabelledArea> areas;
 };
 
