@@ -241,6 +241,12 @@ int16_t CommentaryHoldTicks(int16_t kind) {
     }
 }
 
+void Commentate(const char* code, int16_t kind, const char* name1, const char* name2) {
+    if (!MatchFlag(MF::Shown)) return;
+    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
+    ShowCommentary(CurrentCommentary, name1, name2, kind);
+}
+
 void ShowCommentary(const char* sentence, const char* name1, const char* name2, int16_t kind) {
     if (!MatchFlag(MF::Shown)) return;
     char line[kCommentaryTextMax + 1];

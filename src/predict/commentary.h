@@ -49,6 +49,8 @@ const char* PickCommentaryIn(const char* code, const uint8_t* buffer, uint32_t s
 void CopyCommentary(char* out, const char* sentence);
 // Shows or records the sentence with "<1>" and "<2>" filled by the names (either may be null).
 void ShowCommentary(const char* sentence, const char* name1, const char* name2, int16_t kind);
+// A sentence of the code picked into CurrentCommentary and shown; nothing when the match is not shown.
+void Commentate(const char* code, int16_t kind, const char* name1 = nullptr, const char* name2 = nullptr);
 // The sentence with the first "<1>" and then the first "<2>" replaced by the names given, cut to 200
 // characters, into out (kCommentaryTextMax + 1 bytes).
 void ComposeCommentary(char* out, const char* sentence, const char* name1, const char* name2);

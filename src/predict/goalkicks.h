@@ -9,6 +9,14 @@ void ResetToFormation();
 // others, keeper included, stands nearest their goal line, the shallower of the two); 0 when the other
 // side has no outfield man on the pitch.
 int IsOffside(int side, int player);
-// The side is the one whose goal line the ball crossed. Not taken yet: play goes on in open play with
-// the man on the ball.
+// The side is the one whose goal line the ball crossed: its keeper kicks from 3 units off that line,
+// after both sides are lined up, to a receiver (ReceiverChoice), into space, to an opponent or
+// miskicked. With nobody to kick to, a kick that would have reached him lands loose where it was aimed.
 void TakeGoalKick(int side);
+// The possession side's goalkeeper, BallHolder, steps to the edge of his area and gives the ball away as
+// at a goal kick, but further.
+void KeeperDistributes(int side);
+// Both sides lined up for a goal kick by the possession side: at their formation places, the kicking side
+// ten units forward, the other side closed up to one unit from it, and none of the other side beyond
+// the kicking side's last defender.
+void PushUpForGoalKick();

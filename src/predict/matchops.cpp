@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string>
 
 #include "platform/random.h"
+#include "predict/commentary.h"
 #include "predict/scoreflash.h"
 #include "predict/shootout.h"
 #include "predict/sides.h"
@@ -42,6 +44,9 @@ namespace {
 
 constexpr int kMaxSubstitutions = 3;
 constexpr int kRetakeMinute = 15;
+
+// The lines of a change of men are announcements.
+constexpr int16_t kChangeLineKind = 7;
 
 bool Shown() {
     return MatchFlag(MF::Shown) != 0;
@@ -149,6 +154,12 @@ int GridDistance(int x1, int y1, int x2, int y2) {
 
 void MovePlayer(int side, int slot, int x, int y, int quiet) {
     PredictPlayer& p = SimPlayer(side, slot);
+    // A place worked out past a line (a step back from a man on it) is on the line; (-1, -1) is the
+    // bench's.
+    if (x != -1 || y != -1) {
+        x = std::clamp(x, 0, kPitchWidth);
+        y = std::clamp(y, 0, kPitchLength);
+    }
     if (quiet == 0) p.Add(PP::WorkDone, GridDistance(p.Get(PP::PosX), p.Get(PP::PosY), x, y));
     p.Set(PP::PosX, x);
     p.Set(PP::PosY, y);
@@ -524,6 +535,17 @@ void TakePlayerOff(int side, int slot, int status) {
     if (Shown()) ++StoppageTime;
 }
 
+void ListSendingOff(int side, int slot) {
+    int sentOff = 0;
+    for (int k = 0; k < PlayersPerSide; ++k)
+        if (IsFilledSlot(side, k) && SimSkill(side, k, PP::Status) == kSentOff) ++sentOff;
+    if (sentOff < 1 || sentOff > kDismissalEntries) return;
+    uint8_t* entry = SimSide(side).DismissalEntry(sentOff - 1);
+    entry[0] = static_cast<uint8_t>(slot);
+    entry[1] = static_cast<uint8_t>(std::max<int>(1, MatchMinute));
+    entry[2] = static_cast<uint8_t>(MatchEventNumber & 0xFF);
+}
+
 void GiveCard(int side, int slot, int card) {
     PredictPlayer& p = SimPlayer(side, slot);
     if (card == 1) {
@@ -580,8 +602,12 @@ void SubstitutePlayer(int side, int f) {
         SetMatchFlag2(MF2::RecordCommentary, 0);
     }
     const int n = PickSubstitute(side, f);
-    if (n >= 0) MakeSubstitution(side, n, f);
     PredictSide& s = SimSide(side);
+    if (n >= 0) {
+        Commentate("0230", kChangeLineKind, s.TeamName());
+        Commentate("0231", kChangeLineKind, SimPlayer(side, f).Name, SimPlayer(side, n).Name);
+        MakeSubstitution(side, n, f);
+    }
     int onPitch = 0;
     const int keeper = PredictGetFormationSlot(side, 0);
     if (IsFilledSlot(side, keeper)) {
@@ -596,6 +622,13 @@ void SubstitutePlayer(int side, int f) {
         if (IsOnPitch(side, slot)) ++onPitch;
     }
     s.Set(PS::OnPitch, onPitch);
+    if (n < 0 && Shown()) {
+        Commentate("0232", kChangeLineKind);
+        if (SimSkill(side, f, PP::InjuryState) == 2)
+            Commentate("0233", kChangeLineKind, std::to_string(onPitch).c_str());
+        else
+            Commentate("0234", kChangeLineKind);
+    }
     if (Shown()) {
         SetMatchFlag2(MF2::LiveCommentary, 0);
         SetMatchFlag2(MF2::RecordCommentary, 1);
@@ -620,9 +653,13 @@ int ReplaceGoalkeeper(int side, int* off) {
             if (IsOnPitch(side, slot) &&
                 (best < 0 || SimSkill(side, slot, PP::Keeping) > SimSkill(side, best, PP::Keeping)))
                 best = slot;
+        if (best >= 0)
+            Commentate("0236", kChangeLineKind, SimPlayer(side, best).Name, SimSide(side).TeamName());
         return best;
     }
     *off = outfield;
+    Commentate("0230", kChangeLineKind, SimSide(side).TeamName());
+    Commentate("0235", kChangeLineKind, SimPlayer(side, outfield).Name, SimPlayer(side, reserve).Name);
     MakeSubstitution(side, reserve, outfield);
     return reserve;
 }

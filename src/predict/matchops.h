@@ -380,6 +380,9 @@ void PickRetakers(int side, int slot);
 
 // Players leaving and substitutions.
 void TakePlayerOff(int side, int slot, int status);
+// The man just sent off entered in the side's list of sendings-off, in the entry of his number among
+// them, with the minute (at least 1) and the event number.
+void ListSendingOff(int side, int slot);
 void GiveCard(int side, int slot, int card);
 // Player n comes on for f: a man on the pitch is substituted, one already taken off keeps his status;
 // refused once three substitutions are made.

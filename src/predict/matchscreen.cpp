@@ -218,11 +218,6 @@ struct ScoreboardRow {
 constexpr ScoreboardRow kScoreboard[2] = {{272, 72, 304, 72, 272, 86, kRightTop},
                                           {368, 72, 336, 72, 368, 86, kLeftTop}};
 
-// The ratings a panel shows are worked out on the records and then put back as they were.
-struct RatedFields {
-    int32_t rating, workrate, involvement, timeOff;
-};
-
 } // namespace
 
 void ResetMatchScreen() {
@@ -251,6 +246,8 @@ void SyncPointer(int16_t* x, int16_t* y, int32_t* buttons) {
 }
 
 void PauseWithButtons(int16_t ticks) {
+    // Without the menu system nothing is shown and nothing paces the wait.
+    if (!MatchMenuCallsInstalled()) return;
     const uint32_t start = TickCount;
     while (TickCount - start < uint32_t(std::max<int16_t>(ticks, 0))) {
         int16_t x = 0, y = 0;
@@ -372,16 +369,6 @@ void DrawShootOutPanel() {
 void DrawPlayerPanel(int16_t side) {
     if (MatchMinute % 5 != 0) return;
     Restore(204, 232, 398, 198, kCentreTop);
-    std::array<std::array<RatedFields, kSlotsPerSide>, 2> kept{};
-    for (int s = 0; s < 2; ++s)
-        for (int slot = 0; slot < kSlotsPerSide; ++slot) {
-            const PredictPlayer& p = SimPlayer(s, slot);
-            kept[size_t(s)][size_t(slot)] = {p.Get(PP::MatchRating), p.Get(PP::Workrate),
-                                             p.Get(PP::Involvement), p.Get(PP::TimeOff)};
-        }
-    RatePlayers(0);
-    RateWorkrate();
-    RateInvolvement();
     Font(1);
     TextColour(0);
     TextId(230, 232, 688, kRightTop);
@@ -422,15 +409,6 @@ void DrawPlayerPanel(int16_t side) {
         Text(338, y, Number(rating), kRightTop);
     }
     TextColour(0);
-    for (int s = 0; s < 2; ++s)
-        for (int slot = 0; slot < kSlotsPerSide; ++slot) {
-            PredictPlayer& p = SimPlayer(s, slot);
-            const RatedFields& f = kept[size_t(s)][size_t(slot)];
-            p.Set(PP::MatchRating, f.rating);
-            p.Set(PP::Workrate, f.workrate);
-            p.Set(PP::Involvement, f.involvement);
-            p.Set(PP::TimeOff, f.timeOff);
-        }
 }
 
 int PossessionPercent(int side) {

@@ -42,8 +42,7 @@ void DrawMatchScreen(int16_t parts);
 void DrawScoreboard(int16_t sync);
 void DrawClock(int16_t sync);
 void DrawShootOutPanel();
-// Only in minutes that are multiples of 5. The ratings it shows are worked out afresh for the panel
-// alone: what is shown never changes the match.
+// Only in minutes that are multiples of 5, with the ratings as the minute loop last counted them.
 void DrawPlayerPanel(int16_t side);
 void DrawPossession();
 void DrawStatistics();
@@ -64,7 +63,7 @@ int16_t HitTestButtons(const MatchButton* table, int16_t x, int16_t y, int32_t b
 void SyncPointer(int16_t* x, int16_t* y, int32_t* buttons);
 void ButtonAction(int16_t value);
 void HandleSubsButton();
-// Waits the ticks, each a pointer frame with the buttons live.
+// Waits the ticks, each a pointer frame with the buttons live; at once without the menu system.
 void PauseWithButtons(int16_t ticks);
 // A side's share of the possession in percent, 50 when neither has had the ball.
 int PossessionPercent(int side);

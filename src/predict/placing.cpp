@@ -211,6 +211,15 @@ void SetStartingPlaces() {
             MovePlayer(side, slot, SimSkill(side, slot, PP::HomeX), SimSkill(side, slot, PP::HomeY), 1);
 }
 
+namespace {
+
+// A man who would run past a line stops a unit short of it.
+int OnPitch(int v, int limit) {
+    return v < 0 ? 1 : (v > limit ? limit - 1 : v);
+}
+
+} // namespace
+
 void MoveTowards(int side, int slot, int x, int y, int time) {
     PredictPlayer& p = SimPlayer(side, slot);
     const int posX = p.Get(PP::PosX), posY = p.Get(PP::PosY);
@@ -226,7 +235,8 @@ void MoveTowards(int side, int slot, int x, int y, int time) {
     const int d = GridDistance(posX, posY, x, y);
     const int reach = time * speed / std::max<int>(PassLength, 1);
     if (reach >= d) {
-        MovePlayer(side, slot, x, y, 0);
+        // A target past a line (a row five behind a ball near it) brings him to the edge, not off.
+        MovePlayer(side, slot, OnPitch(x, kPitchWidth), OnPitch(y, kPitchLength), 0);
         return;
     }
     int64_t ax = 0, ay = 0;
@@ -243,12 +253,7 @@ void MoveTowards(int side, int slot, int x, int y, int time) {
     const auto toward = [](int from, int to) { return to > from ? 1 : (to < from ? -1 : 0); };
     const int stepX = static_cast<int>(k) * toward(posX, x);
     const int stepY = static_cast<int>(k * ratio / 100) * toward(posY, y);
-    MovePlayer(side, slot, posX + stepX, posY + stepY, 0);
-    const int nx = p.Get(PP::PosX), ny = p.Get(PP::PosY);
-    if (nx < 0) p.Set(PP::PosX, 1);
-    if (nx > kPitchWidth) p.Set(PP::PosX, kPitchWidth - 1);
-    if (ny < 0) p.Set(PP::PosY, 1);
-    if (ny > kPitchLength) p.Set(PP::PosY, kPitchLength - 1);
+    MovePlayer(side, slot, OnPitch(posX + stepX, kPitchWidth), OnPitch(posY + stepY, kPitchLength), 0);
 }
 
 void MoveOffTheBall() {

@@ -177,15 +177,7 @@ int QuietCheckSendingOff(int s, int p) {
     }
     side.Add(PS::OnPitch, -1);
     side.Add(PS::Dismissals, 1);
-    int sentOff = 0;
-    for (int slot = 0; slot < PlayersPerSide; ++slot)
-        if (IsFilledSlot(s, slot) && SimSkill(s, slot, PP::Status) == kSentOff) ++sentOff;
-    if (sentOff >= 1 && sentOff <= kDismissalEntries) {
-        uint8_t* entry = side.DismissalEntry(sentOff - 1);
-        entry[0] = static_cast<uint8_t>(p);
-        entry[1] = static_cast<uint8_t>(std::max<int>(1, MatchMinute));
-        entry[2] = static_cast<uint8_t>(MatchEventNumber & 0xFF);
-    }
+    ListSendingOff(s, p);
     if (MatchFlag(MF::TickerMatch) != 0) LogScoreFlash(static_cast<int>(ScoreFlashKind::SentOff), s, p);
     ++MatchEventNumber;
     return card;

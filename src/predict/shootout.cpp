@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/random.h"
+#include "predict/commentary.h"
 #include "predict/matchops.h"
+#include "predict/matchscreen.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
 
@@ -20,6 +23,33 @@ constexpr int kChosen = 1;
 // Two sides that both have a kicker settle every round from the decisive one on; this only bounds a
 // shoot-out in which a side has nobody left to kick.
 constexpr int kMaxRounds = 200;
+
+constexpr int16_t kKickerPause = 100;
+constexpr int16_t kKickPause = 30;
+constexpr int16_t kAnnounce = 7;
+constexpr int16_t kKickLine = 4;
+constexpr int16_t kMissLine = 1;
+constexpr const char* kRoundLines[kFirstKicks] = {"0271", "0272", "0273", "0274", "0275"};
+constexpr const char* kMissLines[] = {"0115", "0116", "0117", "0118"};
+
+bool Shown() {
+    return MatchFlag(MF::Shown) != 0;
+}
+
+const char* NameOf(int side, int slot) {
+    return slot >= 0 ? SimPlayer(side, slot).Name : nullptr;
+}
+
+const char* KeeperName(int side) {
+    const int keeper = SimSide(side).Get(PS::Keeper);
+    return IsFilledSlot(side, keeper) ? SimPlayer(side, keeper).Name : nullptr;
+}
+
+// The match screen with the shoot-out's panel, the buttons served once.
+void RedrawForShootOut() {
+    SetMinutePace(1);
+    DrawMatchScreen(3);
+}
 
 int ShootOutGoals(int side) {
     return SimSide(side).Get(PS::ShootOutGoals);
@@ -89,6 +119,11 @@ int PredictPickPenaltyTaker(int side, int keeperAllowed) {
 }
 
 void TakePenalty(int side, int slot, int round, int n) {
+    const int keeperSide = 1 - side;
+    if (Shown()) {
+        PauseWithButtons(kKickPause);
+        Commentate("0144", kKickLine, NameOf(side, slot), KeeperName(keeperSide));
+    }
     const int t = (n + 1) / 2;
     bool scored;
     if (round + 1 < t) {
@@ -107,8 +142,26 @@ void TakePenalty(int side, int slot, int round, int n) {
     if (scored) {
         kicker.Set(PP::ShootOutState, kScored);
         SimSide(side).Add(PS::ShootOutGoals, 1);
+        if (Shown()) {
+            DrawScoreboard(0);
+            Commentate("0171", kAnnounce, NameOf(side, slot), KeeperName(keeperSide));
+        }
     } else {
         kicker.Set(PP::ShootOutState, kMissed);
+        if (Shown()) {
+            // Which miss is told is only shown: the view's own draws.
+            const bool saved = ViewRandom() % 3 != 0;
+            if (saved) {
+                Commentate("0113", kKickLine, KeeperName(keeperSide));
+            } else {
+                const uint32_t line = ViewRandom() % 4;
+                Commentate(kMissLines[line], kMissLine);
+            }
+        }
+    }
+    if (Shown()) {
+        ClearCommentaryLine();
+        DrawShootOutPanel();
     }
 }
 
@@ -119,11 +172,13 @@ void DoPenaltyShootOut() {
     SetMatchFlag(MF::SuddenDeath, 0);
     for (auto& side : PredictPlayers)
         for (PredictPlayer& p : side) p.Set(PP::ShootOutOrder, 0);
+    Commentate("0270", kAnnounce);
 
     std::array<std::array<int, kFirstKicks>, 2> kickers{};
     for (int side = 0; side < 2; ++side)
         for (int order = 1; order <= kFirstKicks; ++order)
             kickers[static_cast<size_t>(side)][static_cast<size_t>(order - 1)] = PickKicker(side, order);
+    if (Shown()) RedrawForShootOut();
     const int starting = GameRandom() % 2;
     SetMatchFlag(MF::StartingSide, starting);
 
@@ -135,22 +190,48 @@ void DoPenaltyShootOut() {
             const int o = 1 - s;
             SetMatchFlag(MF::AttackingSide, s);
             SetMatchFlag(MF::DefendingSide, o);
-            Kick(s, kickers[static_cast<size_t>(s)][static_cast<size_t>(round)], round, n);
+            const int kicker = kickers[static_cast<size_t>(s)][static_cast<size_t>(round)];
+            if (Shown()) {
+                PauseWithButtons(kKickerPause);
+                const char* team = SimSide(s).TeamName();
+                Commentate(kRoundLines[round], kAnnounce, NameOf(s, kicker), team);
+                const int left = remaining[static_cast<size_t>(s)],
+                          otherLeft = remaining[static_cast<size_t>(o)];
+                if (ShootOutGoals(o) + otherLeft < ShootOutGoals(s) + 1)
+                    Commentate("0276", kAnnounce, NameOf(s, kicker), team);
+                else if (ShootOutGoals(s) + left == ShootOutGoals(o) && left > 0)
+                    Commentate("0277", kAnnounce, NameOf(s, kicker), team);
+                PauseWithButtons(1);
+            }
+            Kick(s, kicker, round, n);
             --remaining[static_cast<size_t>(s)];
             decided = ShootOutGoals(o) + remaining[static_cast<size_t>(o)] < ShootOutGoals(s) ||
                       ShootOutGoals(s) + remaining[static_cast<size_t>(s)] < ShootOutGoals(o);
         }
 
+    if (ShootOutGoals(0) == ShootOutGoals(1)) Commentate("0279", kAnnounce);
     round = kFirstKicks;
     while (ShootOutGoals(0) == ShootOutGoals(1) && round < kMaxRounds) {
         SetMatchFlag(MF::SuddenDeath, 1);
         std::array<int, 2> kicker{};
         for (int side = 0; side < 2; ++side) kicker[static_cast<size_t>(side)] = PickKicker(side, round + 1);
+        if (Shown()) RedrawForShootOut();
         for (int k = 0; k < 2; ++k) {
             const int s = starting ^ k;
             SetMatchFlag(MF::AttackingSide, s);
             SetMatchFlag(MF::DefendingSide, 1 - s);
-            Kick(s, kicker[static_cast<size_t>(s)], round, n);
+            const int slot = kicker[static_cast<size_t>(s)];
+            if (Shown()) {
+                const char* team = SimSide(s).TeamName();
+                Commentate("0280", kAnnounce, NameOf(s, slot), team);
+                const int own = ShootOutGoals(s) + 1, other = ShootOutGoals(1 - s);
+                if (k == 1 && own > other)
+                    Commentate("0276", kAnnounce, NameOf(s, slot), team);
+                else if (k == 1 && own == other)
+                    Commentate("0277", kAnnounce, NameOf(s, slot), team);
+                PauseWithButtons(1);
+            }
+            Kick(s, slot, round, n);
         }
         ++round;
     }
@@ -163,13 +244,21 @@ void DoPenaltyShootOut() {
 
     MatchOutcome = static_cast<uint8_t>(ShootOutGoals(0) <= ShootOutGoals(1) ? 1 : 0);
     LogScoreFlash(static_cast<int>(ScoreFlashKind::ShootOut), MatchOutcome, -1);
+    Commentate("0281", kAnnounce, SimSide(MatchOutcome).TeamName());
 }
 
 void WinOnAggregate(int side) {
+    if (Shown()) {
+        const int own = SimSide(side).Get(PS::Goals) + SimSide(side).Get(PS::FirstLegGoals);
+        const int other = SimSide(1 - side).Get(PS::Goals) + SimSide(1 - side).Get(PS::FirstLegGoals);
+        const std::string aggregate = std::to_string(own) + "-" + std::to_string(other);
+        Commentate("0291", kAnnounce, SimSide(side).TeamName(), aggregate.c_str());
+    }
     MatchOutcome = static_cast<uint8_t>(side);
 }
 
 void WinOnAwayGoals(int side) {
+    Commentate("0290", kAnnounce, SimSide(side).TeamName());
     MatchOutcome = static_cast<uint8_t>(side);
 }
 

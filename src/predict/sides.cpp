@@ -600,7 +600,8 @@ void SumSideTotals(int final, int* bestSide, int* bestSlot) {
         s.Set(PS::Fouls, fouls);
         s.Set(PS::OtherFoulTotal, other);
         s.Set(PS::Bookings, bookings);
-        s.Set(PS::Dismissals, dismissals);
+        // During the match the count indexes the list of sendings-off, which a recount must not cut.
+        if (final != 0) s.Set(PS::Dismissals, dismissals);
         s.Set(PS::Injuries, injuries);
     }
     if (final != 0) {

@@ -25,8 +25,8 @@
 
 int8_t PressedButton = -1;
 int16_t SecondHalfStart = 45;
-bool WatchedMatchShown = false;
 int32_t WatchedStepsPlayed = 0;
+void (*WatchedStepCall)() = WatchedStep;
 
 namespace {
 
@@ -85,7 +85,7 @@ void PlayWatchedHalf(int end, bool secondHalf) {
     int steps = 0;
     while (static_cast<int>(MatchMinute) < end + StoppageTime && MatchFlag(MF::MatchOver) == 0) {
         if (steps < kWatchedSteps) {
-            WatchedStep();
+            WatchedStepCall();
             ++WatchedStepsPlayed;
         }
         ++steps;
@@ -96,6 +96,12 @@ void PlayWatchedHalf(int end, bool secondHalf) {
             // The rest of the minute is waited out, the window live.
             const uint8_t minute = MatchMinute;
             for (UpdateClock(); MatchMinute == minute; UpdateClock()) MenuCalls.WaitTick();
+            // Counted whichever panel is shown: the ratings choose who makes way for a keeper.
+            if (MatchMinute % 5 == 0) {
+                RatePlayers(0);
+                RateWorkrate();
+                RateInvolvement();
+            }
             if (MatchFlag2(MF2::PlayerInfoView) != 0)
                 DrawPlayerPanel(static_cast<int16_t>(MatchFlag(MF::HumanAway)));
             DrawClock(1);
@@ -196,7 +202,7 @@ void SetUpWatchedMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_
     BuildPredictTactics();
     MatchMinute = 0;
     SetMatchFlag(MF::EndsChanged, 0);
-    SetMatchFlag(MF::MinutePace, 1);
+    SetMinutePace(1);
     LoadCommentary(&CommentaryBuffer);
     ChooseTerritoryColours();
     MoveBall(25, 30, 1);
@@ -224,8 +230,8 @@ void SetUpWatchedMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_
 
 int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, int16_t goldenGoal,
                          int16_t penalties, int16_t ticker) {
-    if (!WatchedMatchShown || !MatchMenuCallsInstalled()) {
-        Log(1, "PlayMatch(): the watched match is not shown; played quietly\n");
+    if (!MatchMenuCallsInstalled()) {
+        Log(1, "PlayMatch(): no menu display to show the watched match; played quietly\n");
         SetMatchFlag(MF::Shown, 0);
         SetMatchFlag2(MF2::QuietMatch, 1);
         SimulateMatch(home, away, code, extraTime, goldenGoal, penalties, ticker);

@@ -8,12 +8,8 @@
 extern int8_t PressedButton;
 // The minute the second half (of normal time or of extra time) starts from: 45, or 105.
 extern int16_t SecondHalfStart;
-// Whether the manager's match is shown at all: until the watched match plays its football the game
-// plays it quietly; the tests, the golden frames and the match tool's --watched turn this on.
-extern bool WatchedMatchShown;
-
 // Plays the prepared match on the match screen; 1 when the human manager's club plays. Without the
-// front end's menu calls, or with WatchedMatchShown off, the match is played quietly and 0 returned.
+// front end's menu calls (a headless run) the match is played quietly and 0 returned.
 int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, int16_t goldenGoal,
                          int16_t penalties, int16_t ticker);
 // The records of a watched match set up: sides, tactics, commentary, conditions and rules.
@@ -21,3 +17,5 @@ void SetUpWatchedMatch(int16_t home, int16_t away, int16_t extraTimeRule, int16_
                        int16_t penaltiesRule);
 // The steps of the running watched match (the match tool prints them).
 extern int32_t WatchedStepsPlayed;
+// The step the driver runs nine times a minute: WatchedStep, or a test's own.
+extern void (*WatchedStepCall)();

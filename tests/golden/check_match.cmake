@@ -1,11 +1,17 @@
 # One golden run of the match tool: its last line must carry the recorded MatchResult hash.
-# -DMATCH=<tool> -DGAME=<game folder> -DNATION= -DSEED= -DHOME= -DAWAY= -DCOUNT= -DHASH=
+# -DMATCH=<tool> -DGAME=<game folder> -DENGINE=quiet|watched -DNATION= -DSEED= -DHOME= -DAWAY= -DCOUNT=
+# -DHASH=
+set(_engine_option "")
+if(ENGINE STREQUAL "watched")
+    set(_engine_option --watched)
+endif()
 execute_process(
-    COMMAND ${MATCH} --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --count ${COUNT} --game ${GAME}
+    COMMAND ${MATCH} --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --count ${COUNT} ${_engine_option}
+            --game ${GAME}
     OUTPUT_VARIABLE _out
     ERROR_VARIABLE _err
     RESULT_VARIABLE _rc)
-set(_run "match --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --count ${COUNT}")
+set(_run "match --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --count ${COUNT} ${_engine_option}")
 if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "${_run} failed (${_rc}):\n${_out}${_err}")
 endif()

@@ -508,5 +508,5 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menus/names0.ci f6b9261e67384333"
     "data/generated/hdcommon/menus/names1.ci 9f9cc4883776a615"
     "data/generated/hdcommon/tactics/tactics.dat 74db699519dddff5"
-    "data/generated/hdlang/menus/Comm_eng.dat 41e94f04e129c8b9"
+    "data/generated/hdlang/menus/Comm_eng.dat a53f612d489a5ea3"
     "src/generated/worldtables.cpp fc6f25835dabfb1c")

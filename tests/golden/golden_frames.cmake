@@ -30,4 +30,10 @@ set(TB_GOLDEN_FRAMES
     "squad player-data df535e2e87b96d21"
     "squad player-history 6b608d4647d73c67"
     "squad squad-stats 21906f19af0e74a2"
-    "squad compare 8cd12762c8989a1b")
+    "squad compare 8cd12762c8989a1b"
+    "watched matchday a86a4d43af544c40"
+    "watched minute-1 338c05caf15e9dfd"
+    "watched half-time cde635d9f3b7c23c"
+    "watched full-time 3fdd616e58e291f0"
+    "watched watched-results 8b7ca07e2aad657f"
+    "watched watched-office dee4ac4bd933f739")

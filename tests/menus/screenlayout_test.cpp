@@ -41,6 +41,7 @@
 #include "platform/poll.h"
 #include "platform/startup.h"
 #include "platform/timerint.h"
+#include "predict/menucalls.h"
 #include "predict/predict.h"
 #include "query/dates.h"
 #include "query/fixtures.h"
@@ -576,8 +577,10 @@ TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAnd
     EXPECT_FALSE(Drew(draws, "Your side has no captain."));
     EXPECT_FALSE(Drew(draws, "You don't have a full squad"));
     // The day screen opens on the preview of his match: the date and both clubs, then his match's
-    // match-day screen, where he chooses the commentary, before the results. In this game one of his
-    // players is injured in the match: its news box is clicked away, then the results.
+    // match-day screen, where he chooses the commentary, before the results. His match is played
+    // quietly here, without the match screen: in this game one of his players is injured in it, its
+    // news box is clicked away, then the results.
+    SetMatchMenuCalls({});
     RunScript("wait 30\n" + kChooseCommentary + "wait 30\n" + Click(590, 456) + "wait 40\n" +
                   Click(320, 240) + "wait 30\n" + Click(590, 456),
               [] { DoDayScreen(); });

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr char kRefusal[] = "PlayMatch(): the watched match is not shown; played quietly\n";
+constexpr char kRefusal[] = "PlayMatch(): no menu display to show the watched match; played quietly\n";
 
 class PlayMatchTest : public MatchTest {
 protected:

@@ -501,8 +501,12 @@ TEST_F(SidesTest, SideTotalsSumThePlayers) {
     SimPlayer(0, 7).Set(PP::CardState, 2);
     SimPlayer(0, 8).Set(PP::CardState, 3);
     SimPlayer(0, 3).Set(PP::InjuryState, 1);
+    // Two sent off so far, one for two bookings: a count in the match keeps the list's two entries.
+    SimSide(0).Set(PS::Dismissals, 2);
     int side = 0, slot = 0;
     SumSideTotals(0, &side, &slot);
+    EXPECT_EQ(SimSide(0).Get(PS::Dismissals), 2);
+    SumSideTotals(1, &side, &slot);
     const PredictSide& s = SimSide(0);
     EXPECT_EQ(s.Get(PS::ShotsOnTarget), 3);
     EXPECT_EQ(s.Get(PS::Shots), 5);

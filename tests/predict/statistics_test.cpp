@@ -30,78 +30,6 @@ namespace {
 constexpr uint32_t kGameSeed = 1;
 constexpr uint32_t kFirstMatchSeed = 1000;
 constexpr int kMatches = 2000;
-constexpr int kPenaltyGoalType = 5;
-
-// Figures of one match, both sides together.
-enum Figure {
-    kFigGoals,
-    kFigHomeWin,
-    kFigDraw,
-    kFigShots,
-    kFigShotsOnTarget,
-    kFigCorners,
-    kFigFreeKicks,
-    kFigYellows,
-    kFigReds,
-    kFigPenaltiesGiven,
-    kFigPenaltiesScored,
-    kFigCarriedOff,
-    kFigSubstitutions,
-    kFigures
-};
-constexpr const char* kFigureNames[kFigures] = {
-    "goals",        "home wins", "draws", "shots",           "shots on target",  "corners",
-    "free kicks",   "yellows",   "reds",  "penalties given", "penalties scored", "carried off",
-    "substitutions"};
-
-std::array<double, kFigures> FiguresOfMatch() {
-    std::array<double, kFigures> v{};
-    const uint8_t* home = GetMatchResultSide(0);
-    const uint8_t* away = GetMatchResultSide(1);
-    const uint32_t h = LoadU16(home + kMatchResultGoals);
-    const uint32_t a = LoadU16(away + kMatchResultGoals);
-    v[kFigGoals] = h + a;
-    v[kFigHomeWin] = h > a ? 1 : 0;
-    v[kFigDraw] = h == a ? 1 : 0;
-    for (int side = 0; side < 2; ++side) {
-        const uint8_t* block = GetMatchResultSide(side);
-        v[kFigShots] +=
-            LoadU16(block + kMatchResultShotsOnTarget) + LoadU16(block + kMatchResultShotsOffTarget);
-        v[kFigShotsOnTarget] += LoadU16(block + kMatchResultShotsOnTarget);
-        v[kFigCorners] += LoadU16(block + kMatchResultCorners);
-        v[kFigFreeKicks] += LoadU16(block + kMatchResultFreeKicks);
-        const PredictSide& s = SimSide(side);
-        v[kFigPenaltiesGiven] += s.Get(PS::PenaltiesAwarded);
-        v[kFigSubstitutions] += s.Get(PS::SubstitutionsUsed);
-        for (int g = 0; g < std::min<int>(s.Get(PS::Goals), kMatchResultGoalEvents); ++g)
-            if ((block[kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g) + kGoalEventKind] &
-                 0x1F) == kPenaltyGoalType)
-                v[kFigPenaltiesScored] += 1;
-        for (int slot = 0; slot < PlayersPerSide; ++slot) {
-            if (!IsFilledSlot(side, slot)) continue;
-            const PredictPlayer& p = SimPlayer(side, slot);
-            const int card = p.Get(PP::CardState);
-            v[kFigYellows] += card == 1 ? 1 : (card == 2 ? 2 : 0);
-            v[kFigReds] += card >= 2 ? 1 : 0;
-            v[kFigCarriedOff] += p.Get(PP::Status) == kCarriedOff ? 1 : 0;
-        }
-    }
-    return v;
-}
-
-struct RunFigures {
-    std::array<double, kFigures> sum{}, squares{};
-    int matches = 0;
-    int awayWins = 0;
-    int fifteen = 0; // matches in which a side reached 15 goals
-    double Mean(int f) const { return sum[static_cast<size_t>(f)] / matches; }
-    double StandardError(int f) const {
-        const double mean = Mean(f);
-        const double variance = squares[static_cast<size_t>(f)] / matches - mean * mean;
-        return std::sqrt(std::max(0.0, variance) / matches);
-    }
-};
-
 class QuietStatisticsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -163,7 +91,6 @@ constexpr RecordedFigure kRecorded[] = {
 
 TEST_F(QuietStatisticsTest, TwoThousandLeagueMatchesHoldTheRulesAndTheRecordedFigures) {
     RunFigures run;
-    int homeWins = 0;
     for (int i = 0; i < kMatches; ++i) {
         const std::array<int16_t, 2> pair = Pairing(i / 2);
         const int16_t home = pair[static_cast<size_t>(i % 2)];
@@ -172,26 +99,12 @@ TEST_F(QuietStatisticsTest, TwoThousandLeagueMatchesHoldTheRulesAndTheRecordedFi
         PlayBuiltMatch(home, away);
         const std::string faults = MatchFaultText();
         ASSERT_EQ(faults, "") << "match " << i << ": " << home << " v " << away;
-        const std::array<double, kFigures> v = FiguresOfMatch();
-        for (int f = 0; f < kFigures; ++f) {
-            run.sum[static_cast<size_t>(f)] += v[static_cast<size_t>(f)];
-            run.squares[static_cast<size_t>(f)] += v[static_cast<size_t>(f)] * v[static_cast<size_t>(f)];
-        }
-        const uint32_t h = LoadU16(GetMatchResultSide(0) + kMatchResultGoals);
-        const uint32_t a = LoadU16(GetMatchResultSide(1) + kMatchResultGoals);
-        homeWins += h > a ? 1 : 0;
-        run.awayWins += h < a ? 1 : 0;
-        run.fifteen += h >= 15 || a >= 15 ? 1 : 0;
-        ++run.matches;
+        run.AddMatch();
     }
-    for (int f = 0; f < kFigures; ++f)
-        std::printf("%-17s mean %8.4f  standard error %7.4f\n", kFigureNames[f], run.Mean(f),
-                    run.StandardError(f));
-    std::printf("home wins %d, away wins %d, a side reached 15 goals in %d of %d matches\n", homeWins,
-                run.awayWins, run.fifteen, run.matches);
+    run.Print();
 
     // Home and away are alike: the simulator knows no home side.
-    EXPECT_LE(std::abs(homeWins - run.awayWins), 3.0 * std::sqrt(homeWins + run.awayWins));
+    EXPECT_LE(std::abs(run.homeWins - run.awayWins), 3.0 * std::sqrt(run.homeWins + run.awayWins));
     for (const RecordedFigure& r : kRecorded)
         EXPECT_NEAR(run.Mean(r.figure), r.mean, 4 * r.standardError) << kFigureNames[r.figure];
 }

@@ -10,8 +10,10 @@
 #include "predict/matchops.h"
 #include "predict/placing.h"
 #include "predict/predict.h"
+#include "predict/setpieces.h"
 #include "predict/sides.h"
 #include "predict/watchedstep.h"
+#include "recordedlines.h"
 #include "watchedtest.h"
 
 namespace {
@@ -50,7 +52,8 @@ TEST_F(WatchedStepTest, TheNearestOpponentWithinFiveChallengesTheHolder) {
     const Case cases[] = {
         {"nobody within 5: open play", 6, 0, false, false, {}, 1, 1, 0, 0, 0, 0, 0, false},
         {"nobody left to challenge: open play", 3, 0, true, false, {}, 1, 1, 0, 0, 0, 0, 0, false},
-        {"after an interception: straight to the duel", 3, 9, false, true, {}, 1, 0, 1, 0, 0, 0, 0, true},
+        // A duel the challenger wins cleanly: no foul, no knock.
+        {"after an interception: the duel", 3, 9, false, true, {0, 99, 99}, 2, 0, 1, 0, 0, 0, 0, true},
         {"after an interception, nobody within 5: nothing credited",
          6,
          9,
@@ -93,7 +96,7 @@ TEST_F(WatchedStepTest, TheNearestOpponentWithinFiveChallengesTheHolder) {
          1,
          1,
          false},
-        {"control holds, no hesitation: the duel", 3, 0, false, true, {0, 0}, 1, 0, 0, 1, 0, 0, 1, true},
+        {"no hesitation: the duel", 3, 0, false, true, {0, 0, 0, 0, 99, 99}, 2, 0, 0, 1, 0, 0, 1, true},
     };
     for (const Case& c : cases) {
         SetUpWatched();
@@ -209,6 +212,9 @@ TEST_F(WatchedStepTest, ALooseBallAfterAReboundGivesTheAttackersTheFollowUp) {
 }
 
 TEST_F(WatchedStepTest, SetPiecesStartFromAStoppageAndAFreeKickIsCounted) {
+    // The kick itself goes nowhere, so nothing it leads to stops play again.
+    const ReplaceScope<void (*)(int, int, int)> shot(SetPieceShot, [](int, int, int) {});
+    const ReplaceScope<void (*)(int)> cross(SetPieceCross, [](int) {});
     for (const int state : {kCornerKick, kFreeKickState, kPenaltyKickState, kGoalKickState}) {
         SetUpWatched();
         HolderAt(25, 45, state);
@@ -220,11 +226,20 @@ TEST_F(WatchedStepTest, SetPiecesStartFromAStoppageAndAFreeKickIsCounted) {
 }
 
 TEST_F(WatchedStepTest, AMoveKeepsItsMarksForThreeStepsOfTheRightRestarts) {
-    HolderAt(25, 40, kHolderActs);
+    // The holder's action each step: a run on his own, with nobody of the other side moving near him,
+    // so that the move's restart stays as set.
+    SendAway(1);
+    for (int slot = 0; slot < PlayersPerSide; ++slot) SimPlayer(1, slot).Set(PP::LineUpSlot, -1);
+    const auto runOn = [] {
+        HolderAt(25, 40, kHolderActs);
+        const ScriptScope script({0, 0}); // he runs, and looks where to
+        WatchedStep();
+        EXPECT_EQ(ScriptedDrawsLeft(), 0);
+    };
     RestartType = 9;
     for (int step = 1; step <= 4; ++step) {
         SimPlayer(1, kOpponent).Set(PP::OutOfMove, 1);
-        WatchedStep();
+        runOn();
         const bool kept = step <= 3;
         EXPECT_EQ(Of(1, kOpponent, PP::OutOfMove), kept ? 1 : 0) << "step " << step;
         EXPECT_EQ(KeepMarksCount, kept ? step : 0) << "step " << step;
@@ -232,9 +247,9 @@ TEST_F(WatchedStepTest, AMoveKeepsItsMarksForThreeStepsOfTheRightRestarts) {
     for (const int restart : {0, 12}) {
         RestartType = static_cast<uint8_t>(restart);
         SimPlayer(1, kOpponent).Set(PP::OutOfMove, 1);
-        WatchedStep();
+        runOn();
         EXPECT_EQ(Of(1, kOpponent, PP::OutOfMove), 0) << "restart " << restart;
-        EXPECT_EQ(BallState, kHolderActs) << "no action yet: the holder keeps the ball";
+        EXPECT_EQ(BallState, kHolderActs) << "the holder runs on with the ball";
         EXPECT_EQ(BallHolder, kHolder);
     }
     EXPECT_EQ(Of(0, kHolder, PP::Touches), 1 + 6);

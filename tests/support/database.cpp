@@ -13,6 +13,7 @@
 #include "menus/matchlaunch.h"
 #include "menus/menucont.h"
 #include "menus/screens/matchday.h"
+#include "predict/menucalls.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
 #include "query/fixtures.h"
@@ -106,6 +107,9 @@ void ResetDatabaseState() {
     for (MenuSet* set : {&PostMatchStatisticsScreen, &PostMatchGraphsScreen}) SetSubMenuHook(*set, nullptr);
     SetScreenHooks({});
     InstallScreenHooks();
+    // A test's matches are quiet unless it installs the menu system's calls and the commentary file
+    // the watched match needs.
+    SetMatchMenuCalls({});
     InstallMatchDayScreen();
     ThreeDMatchOffered = false;
     MatchDayHomeClub = MatchDayAwayClub = MatchDayCompetition = -1;

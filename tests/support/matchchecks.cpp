@@ -1,6 +1,7 @@
 #include "support/matchchecks.h"
 
 #include <array>
+#include <cstdio>
 #include <set>
 
 #include "database/bitfield.h"
@@ -9,6 +10,7 @@
 #include "predict/matchops.h"
 #include "predict/predict.h"
 #include "predict/quietmatch.h"
+#include "predict/watchedmatch.h"
 
 namespace {
 
@@ -39,7 +41,25 @@ bool Played(const uint8_t* result) {
     return ((stats[kStatsPlayedInGoal] | stats[kStatsPlayedOutfield]) & 1) != 0;
 }
 
+// The watched match ends at the last half's end and its added minutes, or sooner by a golden goal.
+void CheckWatchedClock(Faults& f, const MatchRules& rules) {
+    const int minute = MatchMinute;
+    // The extra-time flag is the match's alone; the second half's end stays as extra time set it.
+    const bool extraTime = SecondHalfEnd == 121;
+    const int end = (extraTime ? 121 : 91) + StoppageTime;
+    const bool goldenGoalEnd = rules.goldenGoal && extraTime && minute < end;
+    f.Check(minute == end || goldenGoalEnd, "the match ended at minute " + std::to_string(minute) +
+                                                ", its last half at " + std::to_string(end));
+    f.Check(!extraTime || rules.extraTime, "extra time without the rule");
+    f.Check(goldenGoalEnd || WatchedStepsPlayed % 9 == 0,
+            std::to_string(WatchedStepsPlayed) + " steps: not nine a minute");
+}
+
 void CheckClock(Faults& f, const MatchRules& rules) {
+    if (rules.watched) {
+        CheckWatchedClock(f, rules);
+        return;
+    }
     const int minute = MatchMinute;
     const bool goldenGoalEnd = rules.extraTime && rules.goldenGoal && minute >= 90 && minute <= 120;
     f.Check(minute == 91 || (rules.extraTime && minute == 121) || goldenGoalEnd,
@@ -62,7 +82,7 @@ void CheckGoals(Faults& f, int side, const MatchRules& rules) {
     f.Check(scored == goals, "the scorers' goals are not the side's" + At(side, -1));
     // A club without a club record gets no goal list.
     if (GetClubRecord(static_cast<int16_t>(s.Get(PS::Club))) == nullptr) return;
-    const int last = rules.extraTime ? 120 : 90;
+    const int last = rules.watched ? MatchMinute : (rules.extraTime ? 120 : 90);
     int previous = 1;
     int listed = 0;
     for (int g = 0; g < kMatchResultGoalEvents; ++g) {
@@ -195,4 +215,60 @@ std::string MatchFaultText(const MatchRules& rules) {
     std::string text;
     for (const std::string& line : MatchFaults(rules)) text += line + "\n";
     return text;
+}
+
+std::array<double, kFigures> FiguresOfMatch() {
+    std::array<double, kFigures> v{};
+    const uint8_t* home = GetMatchResultSide(0);
+    const uint8_t* away = GetMatchResultSide(1);
+    const uint32_t h = LoadU16(home + kMatchResultGoals);
+    const uint32_t a = LoadU16(away + kMatchResultGoals);
+    v[kFigGoals] = h + a;
+    v[kFigHomeWin] = h > a ? 1 : 0;
+    v[kFigDraw] = h == a ? 1 : 0;
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t* block = GetMatchResultSide(side);
+        v[kFigShots] +=
+            LoadU16(block + kMatchResultShotsOnTarget) + LoadU16(block + kMatchResultShotsOffTarget);
+        v[kFigShotsOnTarget] += LoadU16(block + kMatchResultShotsOnTarget);
+        v[kFigCorners] += LoadU16(block + kMatchResultCorners);
+        v[kFigFreeKicks] += LoadU16(block + kMatchResultFreeKicks);
+        const PredictSide& s = SimSide(side);
+        v[kFigPenaltiesGiven] += s.Get(PS::PenaltiesAwarded);
+        v[kFigSubstitutions] += s.Get(PS::SubstitutionsUsed);
+        for (int g = 0; g < std::min<int>(s.Get(PS::Goals), kMatchResultGoalEvents); ++g)
+            if ((block[kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g) + kGoalEventKind] &
+                 0x1F) == kPenaltyGoalType)
+                v[kFigPenaltiesScored] += 1;
+        for (int slot = 0; slot < PlayersPerSide; ++slot) {
+            if (!IsFilledSlot(side, slot)) continue;
+            const PredictPlayer& p = SimPlayer(side, slot);
+            const int card = p.Get(PP::CardState);
+            v[kFigYellows] += card == 1 ? 1 : (card == 2 ? 2 : 0);
+            v[kFigReds] += card >= 2 ? 1 : 0;
+            v[kFigCarriedOff] += p.Get(PP::Status) == kCarriedOff ? 1 : 0;
+        }
+    }
+    return v;
+}
+
+void RunFigures::AddMatch() {
+    const std::array<double, kFigures> v = FiguresOfMatch();
+    for (size_t f = 0; f < kFigures; ++f) {
+        sum[f] += v[f];
+        squares[f] += v[f] * v[f];
+    }
+    const uint32_t h = LoadU16(GetMatchResultSide(0) + kMatchResultGoals);
+    const uint32_t a = LoadU16(GetMatchResultSide(1) + kMatchResultGoals);
+    homeWins += h > a ? 1 : 0;
+    awayWins += h < a ? 1 : 0;
+    fifteen += h >= 15 || a >= 15 ? 1 : 0;
+    ++matches;
+}
+
+void RunFigures::Print() const {
+    for (int f = 0; f < kFigures; ++f)
+        std::printf("%-17s mean %8.4f  standard error %7.4f\n", kFigureNames[f], Mean(f), StandardError(f));
+    std::printf("home wins %d, away wins %d, a side reached 15 goals in %d of %d matches\n", homeWins,
+                awayWins, fifteen, matches);
 }

@@ -109,18 +109,34 @@ TEST(MatchToolTest, AClubOutsideTheLeaguesFieldsReserves) {
     EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(^Score: .+ \d+-\d+ .+\n)"))) << run.output;
 }
 
-// The home club's manager watches: nine steps a minute over 92 minute values, each minute at least
-// the Normal pace's 60 ticks on the clock. Until the match plays its football the ball stays put.
+// The home club's manager watches: the score and a line for each goal and card, then nine steps a
+// minute over at least 92 minute values, each minute at least the Normal pace's 60 ticks on the clock.
+// Five matches give the one summary line.
 TEST(MatchToolTest, TheWatchedMatchPlaysNineStepsAMinuteOnTheClock) {
     const GameRun run = Match("--nation 0 --seed 1 --home 0 --away 1 --watched");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = Lines(run.output);
-    ASSERT_EQ(lines.size(), 3u) << run.output;
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(Score: .+ 0-0 .+)"))) << lines[0];
+    ASSERT_GE(lines.size(), 3u) << run.output;
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[1], m, std::regex(R"(Clock: (\d+) ticks, 828 steps)"))) << lines[1];
+    ASSERT_TRUE(std::regex_match(lines[0], m, std::regex(R"(Score: .+ (\d+)-(\d+) .+)"))) << lines[0];
+    const size_t goals = size_t(std::stoi(m[1]) + std::stoi(m[2]));
+    size_t goalLines = 0, k = 1;
+    for (; k < lines.size() && lines[k].rfind("Goal: ", 0) == 0; ++k) ++goalLines;
+    EXPECT_EQ(goalLines, goals) << run.output;
+    while (k < lines.size() && lines[k].rfind("Card: ", 0) == 0) ++k;
+    ASSERT_EQ(lines.size(), k + 2) << run.output;
+    ASSERT_TRUE(std::regex_match(lines[k], m, std::regex(R"(Clock: (\d+) ticks, (\d+) steps)"))) << lines[k];
     EXPECT_GE(std::stoi(m[1]), 92 * 60);
-    EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[2];
+    EXPECT_GE(std::stoi(m[2]), 828);
+    EXPECT_EQ(std::stoi(m[2]) % 9, 0);
+    EXPECT_TRUE(std::regex_match(lines[k + 1], std::regex(R"(MatchResult hash: [0-9a-f]{16})")))
+        << lines[k + 1];
+
+    const GameRun many = Match("--nation 0 --seed 1 --home 0 --away 1 --watched --count 5");
+    ASSERT_EQ(many.exitCode, 0) << many.output;
+    const std::vector<std::string> summary = Lines(many.output);
+    ASSERT_EQ(summary.size(), 2u) << many.output;
+    EXPECT_EQ(summary[0].rfind("Summary: 5 matches, ", 0), 0u) << summary[0];
 }
 
 TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {

@@ -163,7 +163,6 @@ int main(int argc, char** argv) {
     if (a.watched) {
         HeadlessTakeCharge(1, static_cast<int16_t>(a.home));
         InstallScreenHooks();
-        WatchedMatchShown = true;
     }
     HeadlessStartOfPlay();
     // As the Office does before the match day: the day's matches are human manager 1's.
