@@ -45,6 +45,10 @@ void StartMenuDisplay(const std::string& gameDir, bool palettised) {
     // The quit message the last window's end posted belongs to that window.
     HostResetMessageQueue();
     HeadlessStartUp(gameDir);
+    BringUpMenuDisplay(palettised);
+}
+
+void BringUpMenuDisplay(bool palettised) {
     HostSetManualTimer(true);
     HostSetPumpHook([] { HostFireTimer(1); });
     InitMouseDriver();

@@ -13,4 +13,7 @@ void HeadlessShutDown();
 // The menu display of a game folder on a headless window (16-bit unless palettised), for the checks,
 // the screen grabs and the shown match; the timer moves one tick at every pump.
 void StartMenuDisplay(const std::string& gameDir, bool palettised);
+// The menu display alone, over a HeadlessStartUp already made: a new game made before it has no busy
+// pointer to animate at every poll.
+void BringUpMenuDisplay(bool palettised);
 void StopMenuDisplay();

@@ -155,13 +155,13 @@ bool FieldsATeam(int side) {
 
 int main(int argc, char** argv) {
     const Arguments a = Parse(argc, argv);
-    if (a.watched)
-        StartMenuDisplay(a.game, false);
-    else
-        HeadlessStartUp(a.game);
+    HeadlessStartUp(a.game);
+    // The new game before the display: on the hand-driven clock its busy pointer would be redrawn and
+    // presented at every other poll of the new game's sorts.
     HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
     if (a.watched) {
         HeadlessTakeCharge(1, static_cast<int16_t>(a.home));
+        BringUpMenuDisplay(false);
         InstallScreenHooks();
     }
     HeadlessStartOfPlay();
