@@ -7,8 +7,14 @@
 #include "host/windows.h"
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
+#include "mq/view/pcmisc.h"
+#include "mq/view/raster.h"
+#include "mq/view/textures.h"
 #include "mq/view/transform.h"
+#include "mq/viewtest.h"
 #include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "support/arena.h"
 #include "support/fatal.h"
 
 namespace {
@@ -175,6 +181,79 @@ TEST(Transform, AnEdgeCrossingIsInterpolatedInEveryComponent) {
     EXPECT_FLOAT_EQ(out.Z, 20.0f);
     EXPECT_FLOAT_EQ(out.X, 5.0f);
     EXPECT_FLOAT_EQ(out.V, 25.0f);
+}
+
+// A square on the ground, textured from slot 0, drawn from below and from above.
+class ModelDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReleaseArena();
+        InitMemory(1024);
+        TEXT_ClearTextures();
+        NORMTEXT_Clear();
+        const std::vector<uint8_t> image = MakeTexture(8, 8, [](int, int) { return uint8_t(9); });
+        AllocMem(&TextureSlots[0], uint32_t(image.size()), MemType::ManualFree);
+        std::copy(image.begin(), image.end(), TextureSlots[0]);
+        NormTextTable[0].Slot = 0;
+        InitRasteriser();
+        ViewWidth = 160, ViewHeight = 120;
+        FocalX16 = ViewWidth * 8.004, FocalY16 = ViewHeight * 8.0;
+        CentreX16 = (160 + 128) * 8.0, CentreY16 = (120 + 128) * 8.0;
+        surface.Corner[0] = 0, surface.Corner[1] = 1, surface.Corner[2] = 2, surface.Corner[3] = 3;
+        surface.Corner[4] = -1;
+        const float u[4] = {0, 7.5f, 7.5f, 0}, v[4] = {7.5f, 7.5f, 0, 0};
+        for (int k = 0; k < 4; ++k) surface.U[k] = u[k], surface.V[k] = v[k];
+        surface.Normal[2] = 20.0f;
+        surface.Texture = 0;
+        texture.Kind = 0;
+        texture.Index = 0;
+    }
+    void TearDown() override {
+        TEXT_FreeTextures();
+        ReleaseArena();
+    }
+    size_t Drawn(float eyeZ, float pitch) {
+        bitmap.Clear();
+        SetCamera3D(50, 50, eyeZ, 0.0f, pitch, 1.0f);
+        DrawNodObject(&model);
+        size_t n = 0;
+        for (int y = 0; y < 248; ++y)
+            for (int x = 0; x < 288; ++x) n += bitmap.at(x, y) == 9;
+        EXPECT_TRUE(bitmap.BorderIntact());
+        return n;
+    }
+    NodPoint points[4] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+    NodVertex vertices[4] = {};
+    NodSurface surface{};
+    NodTexture texture{};
+    NodModel model{points, vertices, 4, &surface, 1, &texture, 1};
+    CanaryBitmap bitmap{288, 248};
+};
+
+TEST_F(ModelDrawTest, ATwoSidedSurfaceSeenFromBehindIsDrawnTheOtherWayRound) {
+    const size_t above = Drawn(400, 3.1415926535927f);
+    EXPECT_GT(above, 500u);
+    EXPECT_EQ(surface.SurfaceSide, 0);
+    EXPECT_EQ(Drawn(-400, 0.0f), 0u); // one-sided, from below: hidden
+    EXPECT_EQ(surface.SurfaceSide, 2);
+    surface.TwoSided = 0xFF;
+    EXPECT_EQ(Drawn(-400, 0.0f), above);
+    EXPECT_EQ(surface.SurfaceSide, 1);
+}
+
+TEST_F(ModelDrawTest, ASurfaceWhollyBehindTheEyeIsLeftOut) {
+    surface.TwoSided = 0xFF;
+    EXPECT_EQ(Drawn(-400, 3.1415926535927f), 0u); // below the ground, looking down
+    for (const NodVertex& v : vertices) EXPECT_NE(v.outcode & kOutNear, 0);
+}
+
+TEST_F(ModelDrawTest, AQuadClippedToASliverDrawsNothing) {
+    // The square far off to one side: every corner beyond the same side plane.
+    SetCamera3D(5000, 50, 400, 0.0f, 3.1415926535927f, 1.0f);
+    bitmap.Clear();
+    DrawNodObject(&model);
+    for (int y = 0; y < 248; ++y)
+        for (int x = 0; x < 288; ++x) ASSERT_EQ(bitmap.at(x, y), 0);
 }
 
 } // namespace
