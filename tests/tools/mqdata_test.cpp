@@ -17,6 +17,8 @@
 #include "mqdata/matchart.h"
 #include "mqdata/matchcheck.h"
 #include "mqdata/matchpalette.h"
+#include "mqdata/stadiumdata.h"
+#include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
 #include "support/arena.h"
@@ -175,7 +177,71 @@ TEST(MqdataTool, TheBuiltGamesClipsPassAndAreSummed) {
     EXPECT_EQ(run.output,
               "mqdata: RAW.OSM: 159 clips, " + std::to_string(frames) + " frames, " +
                   std::to_string(frames * 90 + 159 * 8) +
-                  " bytes\nmqdata: palettes: 4 ok\nmqdata: fonts: 6 ok\nmqdata: MISCGFX: 23 graphics ok\n");
+                  " bytes\nmqdata: palettes: 4 ok\nmqdata: fonts: 6 ok\nmqdata: MISCGFX: 23 graphics ok\n"
+                  "mqdata: stadium: 139 models ok\n");
+}
+
+class StadiumCheckTest : public ClipCheckTest {
+protected:
+    // The made stadium (with the palettes it needs), one file changed or left out first, checked.
+    std::vector<std::string> CheckWith(const std::string& file,
+                                       const std::function<bool(std::vector<uint8_t>&)>& keep) {
+        if (PakFileStatus() != 0) PakFileUninit();
+        std::vector<MadeFile> made = MakeMatchPalettes();
+        for (MadeFile& f : MakeStadium()) made.push_back(std::move(f));
+        std::vector<PakSource> files;
+        bool found = false;
+        for (MadeFile& m : made) {
+            if (m.name == file) {
+                found = true;
+                if (!keep(m.bytes)) continue;
+            }
+            files.push_back({m.name, m.bytes});
+        }
+        EXPECT_TRUE(found || file.empty()) << file;
+        HostSetDrive('C', DRIVE_FIXED, folder.path());
+        std::string error;
+        EXPECT_TRUE(WritePakSet(folder / "stadium", std::move(files), PAK_STORE_RAW, &error)) << error;
+        PakFileInit();
+        PakAddFile("stadium");
+        PakFileAddDone();
+        return CheckStadium(&models);
+    }
+    int models = 0;
+};
+
+TEST_F(StadiumCheckTest, TheMadeStadiumPassesAndEachFaultFails) {
+    EXPECT_EQ(CheckWith("", [](std::vector<uint8_t>&) { return true; }), std::vector<std::string>{});
+    EXPECT_EQ(models, 139);
+    const auto one = [](const std::vector<std::string>& problems, const std::string& part) {
+        return problems.size() == 1 && problems[0].find(part) != std::string::npos;
+    };
+    // Every side names the end textures: each reports the one left out.
+    std::vector<std::string> p =
+        CheckWith("WORLDGFX\\TEXTURES\\_Rend.gfx", [](std::vector<uint8_t>&) { return false; });
+    EXPECT_EQ(p.size(), 64u);
+    for (const std::string& line : p) EXPECT_NE(line.find("_Rend.gfx missing"), std::string::npos) << line;
+    p = CheckWith("WORLDGFX\\TEXTURES\\goal02\\net.gfx", [](std::vector<uint8_t>&) { return false; });
+    EXPECT_FALSE(p.empty());
+    for (const std::string& line : p)
+        EXPECT_NE(line.find("goal02\\net.gfx missing"), std::string::npos) << line;
+    // A corner index past the model's points.
+    p = CheckWith("WORLDGFX\\misc\\flag\\flag.nod", [](std::vector<uint8_t>& b) {
+        b[57 + 12 * GetU32LE(&b[5]) + 48] = 0xEE;
+        return true;
+    });
+    EXPECT_TRUE(one(p, "flag.nod: refused")) << (p.empty() ? "" : p[0]);
+    // A short texture, and a line pattern of the wrong size.
+    p = CheckWith("WORLDGFX\\TEXTURES\\sky.gfx", [](std::vector<uint8_t>& b) {
+        b.resize(100);
+        return true;
+    });
+    EXPECT_FALSE(p.empty());
+    p = CheckWith("worldgfx\\line.gfx", [](std::vector<uint8_t>& b) {
+        b.pop_back();
+        return true;
+    });
+    EXPECT_TRUE(one(p, "line.gfx: 4095 bytes, not 4096"));
 }
 
 class MatchArtCheckTest : public ClipCheckTest {

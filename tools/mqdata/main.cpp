@@ -3,10 +3,14 @@
 //                                fonts and the pictures of MISCGFX
 // mqdata check GAMEDIR           loads and checks them in the pak sets of a game folder, as the game finds
 //                                them
+// mqdata render GAMEDIR OUTDIR [--stands N,E,S,W] [--size WxH]
+//                                draws the empty stadium from views 5 .. 8 into OUTDIR/view5.tga ..
+//                                view8.tga and prints each picture's hash
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "formats/filewrite.h"
 #include "formats/gamesets.h"
@@ -17,13 +21,16 @@
 #include "mqdata/matchart.h"
 #include "mqdata/matchcheck.h"
 #include "mqdata/matchpalette.h"
+#include "mqdata/stadiumdata.h"
+#include "mqdata/stadiumrender.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: mqdata make OUTDIR [CLIPLIST]\n       mqdata check GAMEDIR\n");
+    std::fprintf(stderr, "usage: mqdata make OUTDIR [CLIPLIST]\n       mqdata check GAMEDIR\n"
+                         "       mqdata render GAMEDIR OUTDIR [--stands N,E,S,W] [--size WxH]\n");
     return 2;
 }
 
@@ -55,6 +62,7 @@ int Make(const std::string& out, const std::string& list) {
         return 1;
     }
     for (MadeClip& clip : MakeGameClips(counts)) files.push_back({clip.name, std::move(clip.bytes)});
+    for (MadeFile& f : MakeStadium()) files.push_back(std::move(f));
     for (const MadeFile& f : files) {
         if (!Write(out, f.name, f.bytes, &error)) {
             std::fprintf(stderr, "mqdata: %s\n", error.c_str());
@@ -84,7 +92,26 @@ int Check(const std::string& game) {
     ok = Report(CheckMatchPalettes(), "palettes: 4 ok") && ok;
     ok = Report(CheckMatchFonts(), "fonts: 6 ok") && ok;
     ok = Report(CheckMatchGraphics(TB_MENUGFX_FONT_DIR), "MISCGFX: 23 graphics ok") && ok;
+    int models = 0;
+    const std::vector<std::string> stadium = CheckStadium(&models);
+    ok = Report(stadium, "stadium: " + std::to_string(models) + " models ok") && ok;
     CloseGamePakSets();
+    return ok ? 0 : 1;
+}
+
+int Render(const std::string& game, const std::string& out, const std::vector<std::string>& args) {
+    StadiumRenderSettings settings;
+    std::string error;
+    if (!ParseStadiumRenderArgs(args, &settings, &error)) {
+        std::fprintf(stderr, "mqdata: %s\n", error.c_str());
+        return 2;
+    }
+    OpenGamePakSets(game);
+    std::vector<std::string> lines;
+    const bool ok = RenderStadiumViews(out, settings, &lines, &error);
+    CloseGamePakSets();
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+    if (!ok) std::fprintf(stderr, "mqdata: %s\n", error.c_str());
     return ok ? 0 : 1;
 }
 
@@ -96,5 +123,7 @@ int main(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "make") == 0)
         return Make(argv[2], argc == 4 ? argv[3] : MQDATA_CLIP_LIST);
     if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+    if (argc >= 4 && std::strcmp(argv[1], "render") == 0)
+        return Render(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
     return Usage();
 }

@@ -1,6 +1,7 @@
-// The in-memory shapes of the 3D view's world and object models, as the model files are read into
-// them and as the drawing reads them. The readers come with the model files; the rasteriser reads a
-// surface's transparency flag from here.
+// The in-memory shapes of the 3D view's models, as the model files are read into them and as the
+// drawing reads them; the rasteriser reads a surface's transparency flag from here. Every array is an
+// arena block owned by its field, so the arena may move it: nothing holds an address into another
+// array, corners and parents are indices.
 #pragma once
 
 #include <cstdint>
@@ -47,3 +48,43 @@ struct NodModel {
 };
 using NodWorldModel = NodModel;
 using NodObjectModel = NodModel;
+
+constexpr int32_t kSkeletonEntries = 27;
+constexpr int32_t kMaxJointCount = 22; // a clip frame turns 21 bones
+
+struct NodFigurePoint {
+    float x, y, z;
+    int16_t Bone;
+    int16_t Parent;
+};
+
+struct NodFigureSurface {
+    int32_t Vertex[4]; // corner vertex indices (corner 3 -1 for a triangle)
+    float U[5];
+    float V[5];
+    int16_t Corner[5];
+    uint8_t TwoSided;
+    uint8_t Transparent;
+    int16_t Spare;
+    int16_t SurfaceSide;
+    int16_t Texture;
+};
+
+// A player, keeper or referee model with its skeleton.
+struct NodFigureModel {
+    NodFigurePoint* Points; // PointCount + 1, the end marker last
+    NodVertex* Vertices;    // PointCount + 1
+    int32_t PointCount;     // 0: not loaded
+    NodFigureSurface* Surfaces;
+    int32_t SurfaceCount;
+    NodTexture* Textures;
+    int32_t TextureCount;
+    int32_t* PointVertex; // per point, the vertex index of its Parent
+    int32_t FirstGroupEnd;
+    int32_t JointCount;
+    uint32_t JointPoints[kSkeletonEntries];
+    int32_t SortPairCount;
+    uint32_t SortPoints[2 * kSkeletonEntries];
+    uint32_t StartPoints[kSkeletonEntries];
+    uint32_t EndPoints[kSkeletonEntries];
+};

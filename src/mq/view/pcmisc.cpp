@@ -6,11 +6,15 @@
 #include <cstring>
 
 #include "database/texts.h"
+#include "mq/view/camera.h"
 #include "mq/view/highlite.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/mocap.h"
+#include "mq/view/pitch.h"
 #include "mq/view/polyman.h"
+#include "mq/view/stadium.h"
 #include "mq/view/standins.h"
+#include "mq/view/textures.h"
 #include "platform/debug.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
@@ -267,6 +271,10 @@ void InitScreenResolution() {
     std::memset(ViewBitmap->pixels, 0, size_t(ViewBitmap->bytesPerLine) * ViewBitmap->height);
     NextDrawTick = int32_t(TickCount.load());
     InitPlayerNamesA();
+    SetViewScales();
+}
+
+void SetViewScales() {
     SetPitchViewport(ViewBitmap, ViewWidth, ViewHeight);
     FocalX = ViewWidth * 0.667 * 3 * 0.25;
     FocalY = ViewHeight * 0.5;
@@ -434,4 +442,5 @@ void ResetViewStatics() {
     DisplayState = -1;
     SkippedDraws = 0;
     NextDrawTick = 0;
+    ResetCameraStatics();
 }

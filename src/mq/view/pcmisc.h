@@ -69,6 +69,8 @@ void LoadPaletteRange(const char* name, int first, int last, int fileStart, uint
 void StartMatchDisplay();
 void EndMatchDisplay();
 void InitScreenResolution();
+// The projection scales and the grass's viewport for ViewBitmap at ViewWidth x ViewHeight.
+void SetViewScales();
 void FreeViewBitmaps();
 // Moves ResolutionIndex to the next usable mode that way (wrapping): 8-bit, 320 x 200 .. 2048 x 1024,
 // and whose ViewBitmap would fit in the memory arena once the current one is freed.

@@ -1,8 +1,8 @@
 // The parts of the match view that are still to come, standing in so that the view's set-up, pacing
 // and frame drawing run whole: each keeps the name its own module will give it. The captions, the
-// sound, the cameras, the kits and textures, the keys and the replay bar do nothing yet; the world
-// loads the clips and prepares the rasteriser, and the scene is a plain top-down pitch with a square
-// for each figure, drawn back to front through the object display list.
+// sound, the kit palettes, the keys and the replay bar do nothing yet, and each figure is an upright
+// square where it stands, drawn back to front with the goals and flags through the object display
+// list.
 #pragma once
 
 #include <cstdint>
@@ -37,24 +37,14 @@ void DrawChangeMarkers();
 void InitHighLights();
 void HighlightCountdown();
 void FreeCaptionStrip();
-// Kits and textures.
+// Kits.
 void LoadKitPalettes();
-void TEXT_ClearTextures();
-void NORMTEXT_Clear();
-void TEXT_FreeTextures();
-// The world, the pitch and the figures.
-void Create3DWorld();
-void Free3DWorld();
-void SetPitchViewport(Buffer* bitmap, int32_t width, int32_t height);
-void DrawStadium();
+// The figures.
 void DrawFigures();
 // Sound.
 void StartMatchSound();
 void StopMatchSound();
 void UpdateCrowd();
-// Cameras: the step so far copies the ball's height into its figure.
-void InitCameraView();
-void UpdateCamera();
 // Controls: the pointer follows the mouse, kept inside the view.
 void UpdateMouseAndZones();
 void UpdateControllers();
