@@ -33,8 +33,12 @@ void HeadlessNewGame(int8_t nation, uint32_t seed) {
     SeedGameRandom(seed);
     SeasonCalendar.PlayedNation = nation;
     SetBusyPointer(1);
+    // On the hand-driven clock every pump is a tick, so a shown busy pointer would be redrawn and
+    // presented every few polls of the new game's sorts: it stands still instead.
+    SuspendBusyPointer(1);
     TBX_ClearTransferLog();
     TBX_NewGameSetup();
+    SuspendBusyPointer(0);
     SetBusyPointer(0);
 }
 
