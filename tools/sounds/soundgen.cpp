@@ -773,11 +773,12 @@ std::string FileOf(const std::string& name) {
 }
 
 Wave PreCrowd(int n) {
-    // Packed, respectable and sparse grounds: denser and louder to thinner and quieter.
+    // Packed, respectable and sparse grounds: denser and louder to thinner and quieter. A second's loop
+    // each: the small arena holds the whole bank beside the menus.
     const double density = n < 6 ? 1.0 : n < 11 ? 0.55 : 0.15;
     const double gain = n < 6 ? 0.8 : n < 11 ? 0.6 : 0.4;
     Random r(2000 + uint32_t(n));
-    const size_t frames = Frames(1.5), fade = Frames(0.25);
+    const size_t frames = Frames(1.0), fade = Frames(0.25);
     Wave w = Murmur(double(frames + fade) / kRate, density, r);
     if (n >= 11)
         Add(w,
