@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "mq/sim/celebrations.h"
+#include "mq/sim/positioning.h"
 #include "platform/debug.h"
 
 namespace {
@@ -206,6 +208,26 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateFrozen] = &PS_Frozen;
     table[kStateHold62] = &PS_Hold62;
     table[kStateHold74] = &PS_Hold74;
+    table[kStateStand] = &PS_Stand;
+    table[kStateTurnStepMinus] = &PS_TurnStepMinus;
+    table[kStateTurnStepPlus] = &PS_TurnStepPlus;
+    table[kStateRunToFormationSpot] = &PS_RunToFormationSpot;
+    table[kStateWalkOut] = &PS_WalkOut;
+    table[kStateWalkToTunnel] = &PS_WalkToTunnel;
+    table[kStateLeavePitch] = &PS_LeavePitch;
+    table[kStateStartCentreKickPhase] = &PS_StartCentreKickPhase;
+    table[kStateCentreKickStand] = &PS_CentreKickStand;
+    table[kStateCentreKickPartner] = &PS_CentreKickPartner;
+    table[kStateCentreKickTaker] = &PS_CentreKickTaker;
+    table[kStateCelebrate] = &PS_Celebrate;
+    table[kStateJoinCelebration] = &PS_JoinCelebration;
+    table[kStateShootOutReturn] = &PS_ShootOutReturn;
+    table[kStateStandAside] = &PS_StandAside;
+    table[kStateCallForBall] = &PS_CallForBall;
+    table[kStateResumeState] = &PS_ResumeState;
+    table[kStatePickUpBall] = &PS_PickUpBall;
+    table[kStatePutDownBall] = &PS_PutDownBall;
+    table[kStateResumeStateTurn] = &PS_ResumeStateTurn;
     // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
     table[28] = table[kStateSlideTackleWin];
     return table;
