@@ -6,6 +6,7 @@
 
 #include "mq/sim/celebrations.h"
 #include "mq/sim/movement.h"
+#include "mq/sim/passing.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/positioning.h"
 #include "mq/sim/setpieces.h"
@@ -292,6 +293,72 @@ TEST_F(PositioningTest, AWallLeavingMoreRoomAtTheLeftPostSendsTheKickThere) {
     for (int k : {20, 21}) MatchPlayer[static_cast<size_t>(k)].State = 92;
     AimPastWall();
     EXPECT_EQ(MatchState.AimX, g.CentreX);
+}
+
+struct PassKindCase {
+    int16_t kind;
+    int16_t distance;
+    int draw; // of the lofted kind
+    int32_t vz;
+    int32_t k;
+};
+
+TEST_F(PositioningTest, EachPassKindHasItsCapRiseAndPace) {
+    const PassKindCase cases[] = {
+        {0, 600, 0, 600 * 120 + 0x4000, 1200},   {0, 1500, 0, 1000 * 120 + 0x4000, 400},
+        {1, 960, 0, 950 * 200 + 0x4000, 400},    {3, 950, 0, 950 * 140 + 0x4000, 500},
+        {2, 1300, 1, 1200 * 100 + 0xe000, 1160}, {2, 1300, 0, 1200 * 100 + 0x24000, 400},
+    };
+    MatchPlayer[kBallFigure].X = 800;
+    MatchPlayer[kBallFigure].Y = 100;
+    for (const PassKindCase& c : cases) {
+        MatchState.KickDistance = c.distance;
+        MatchState.PassTargetX = 800;
+        MatchState.PassTargetY = 110;
+        ScriptGameRandom(std::vector<int>{c.draw});
+        KickPassOfKind(c.kind);
+        EXPECT_EQ(MatchState.BallVelZ, c.vz) << c.kind << " over " << c.distance;
+        EXPECT_EQ(MatchState.BallVelY, 10 * c.k) << c.kind << " over " << c.distance;
+        EXPECT_EQ(ScriptedDrawsLeft(), c.kind == 2 ? 0 : 1);
+    }
+}
+
+TEST_F(PositioningTest, APassStrikesTheBallAtItsContactFrameAndSendsTheReceiver) {
+    MatchPlayerRecord& f = Current(5, 800, 1000);
+    f.State = kStatePass;
+    f.HasBall = 1;
+    f.StateAux = 2;
+    TestClipFrames = 100;
+    MatchPlayer[kBallFigure].X = 800;
+    MatchPlayer[kBallFigure].Y = 1004;
+    MatchState.PassReceiver = 7;
+    MatchState.PassTargetX = 800;
+    MatchState.PassTargetY = 1400;
+    ScriptGameRandom(std::vector<int>{1});
+    for (int k = 0; k < 54; ++k) PS_Pass(5);
+    EXPECT_EQ(f.Kicked, 0) << "the lofted pass is struck at frame 55";
+    PS_Pass(5);
+    EXPECT_EQ(f.Kicked, 1);
+    EXPECT_EQ(MatchState.KickDistance, 400);
+    EXPECT_EQ(MatchPlayer[7].State, kStateRunToReceive);
+    EXPECT_EQ(MatchPlayer[7].MoveY, 1400);
+    EXPECT_EQ(MatchState.PassFrom, 5);
+    EXPECT_EQ(MatchState.RecentKicker, 5);
+    EXPECT_EQ(f.Stats.PassesMade, 1);
+    EXPECT_EQ(f.TouchCooldown, 16);
+    EXPECT_EQ(Reports.sounds.back(), SFX_PASS);
+    PS_Pass(5);
+    EXPECT_EQ(f.Stats.PassesMade, 1) << "once";
+}
+
+TEST_F(PositioningTest, ABackHeelWhileAKeeperHoldsTheBallIsNotPlayed) {
+    MatchPlayerRecord& f = Current(5, 800, 1000);
+    f.State = kStateBackheelPassA;
+    f.HasBall = 1;
+    MatchState.KeeperHolding = 1;
+    PS_BackheelPassA(5);
+    EXPECT_EQ(f.State, kStateRunToFormationSpot);
+    EXPECT_EQ(f.Kicked, 0);
 }
 
 } // namespace

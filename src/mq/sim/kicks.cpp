@@ -52,6 +52,14 @@ void PassIntoPathWith(int16_t figure, int16_t receiver, int16_t lead, int16_t va
 
 } // namespace
 
+void KickBallTo(int16_t x, int16_t y, int32_t vz, int32_t factor) {
+    MatchStateRecord& m = MatchState;
+    const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
+    m.BallVelX = (x - ball.X) * factor;
+    m.BallVelY = (y - ball.Y) * factor;
+    m.BallVelZ = vz;
+}
+
 int16_t KickState(KickKind kind, uint16_t speed) {
     const int band = speed < 100 ? 0 : speed < 140 ? 1 : 2;
     static constexpr int16_t kStates[3][3] = {

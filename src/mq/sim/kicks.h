@@ -49,6 +49,10 @@ void PushBall(int16_t dir, int16_t dribble, int16_t figure);
 void PushBallAt(int16_t dir, int32_t strength, int16_t figure);
 void PokeBall(int16_t dir, int16_t figure);
 
+// The ball's velocity towards (x, y): the remaining distance times factor (in 1/65536) on each axis,
+// and the vertical speed.
+void KickBallTo(int16_t x, int16_t y, int32_t vz, int32_t factor);
+
 // The kicking state by the kicker's Speed: below 100, below 140, from 140 on.
 enum class KickKind { Pass, BackHeel, FullKick };
 int16_t KickState(KickKind kind, uint16_t speed);

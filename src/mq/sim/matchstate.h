@@ -329,6 +329,7 @@ struct MatchStateRecord {
     int16_t SettleWait = 0;
     int16_t AfterGoalSteps = 0; // the replay hold's frames after a goal
     int16_t RandomDraw = 0;
+    int16_t KickDistance = 0; // of the last pass
     int16_t CentrePartnerSteps = 0;
     int16_t OutToucher = -1;
     int16_t ThrowInX = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mq/sim/celebrations.h"
+#include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
 #include "platform/debug.h"
 
@@ -219,6 +220,12 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateCentreKickStand] = &PS_CentreKickStand;
     table[kStateCentreKickPartner] = &PS_CentreKickPartner;
     table[kStateCentreKickTaker] = &PS_CentreKickTaker;
+    table[kStatePass] = &PS_Pass;
+    table[kStatePassB] = &PS_PassB;
+    table[kStatePassC] = &PS_PassC;
+    table[kStateBackheelPassA] = &PS_BackheelPassA;
+    table[kStateBackheelPassB] = &PS_BackheelPassB;
+    table[kStateBackheelPassC] = &PS_BackheelPassC;
     table[kStateCelebrate] = &PS_Celebrate;
     table[kStateJoinCelebration] = &PS_JoinCelebration;
     table[kStateShootOutReturn] = &PS_ShootOutReturn;
