@@ -1,6 +1,7 @@
 #include "mq/sim/passing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "mq/sim/ball.h"
@@ -73,6 +74,76 @@ void BackheelState(int16_t figure, int16_t clip, int16_t contact, int32_t kBase,
     } else if (m.KeeperHolding != 0) {
         SetPlayerState(figure, kStateRunToFormationSpot);
     }
+}
+
+struct CrossClip {
+    int16_t clip;
+    int16_t contact;
+};
+
+// The curl sideways by the way the crosser faces, over 10, 20 or 30 steps, fewer near the goal line.
+void CurlCross(const MatchPlayerRecord& f, int16_t variant) {
+    MatchStateRecord& m = MatchState;
+    const PitchGeometryRecord& g = PitchGeometry;
+    m.BallCurlX = 0;
+    m.BallCurlZ = 0;
+    m.BallCurlY = f.Facing >= 64 && f.Facing <= 192 ? -6000 : 6000;
+    m.BallCurlSteps = static_cast<int16_t>(variant == 0 ? 10 : variant == 1 ? 20 : 30);
+    const int e = m.CurrentY > g.HalfwayY ? g.GoalLineBottomY - m.CurrentY : m.CurrentY - g.GoalLineTopY;
+    if (e < 2 * m.BallCurlSteps) m.BallCurlSteps = static_cast<int16_t>(e / 2);
+}
+
+void CrossState(int16_t figure, const std::array<CrossClip, 3>& clips) {
+    MatchStateRecord& m = MatchState;
+    MatchPlayerRecord& f = Fig(figure);
+    const int16_t variant = f.StateAux;
+    const CrossClip& c = clips[static_cast<size_t>(std::clamp<int>(variant, 0, 2))];
+    const int16_t state = f.State;
+    PlayClipThen(figure, c.clip, 1, kStateRunToFormationSpot);
+    if (f.State != state) return;
+    if ((variant == 1 || variant == 2) && f.HasBall != 0 && f.ShownFrame < c.contact) {
+        PlaceBallAtFeet(figure);
+        MoveForward(figure, 0, 1);
+    }
+    if (f.ShownFrame < c.contact || variant < 0 || variant > 2 || m.KeeperHolding != 0 || f.Kicked != 0 ||
+        f.HasBall == 0) {
+        if (m.KeeperHolding != 0) SetPlayerState(figure, kStateRunToFormationSpot);
+        return;
+    }
+    int d = PassDistance();
+    if (2 * d > 2100) d = 1050;
+    m.KickDistance = static_cast<int16_t>(d);
+    CurlCross(f, variant);
+    const int16_t receiver = m.PassReceiver;
+    if (receiver > 0 && receiver < kPlayerFigures) {
+        Fig(receiver).MoveX = m.PassTargetX;
+        Fig(receiver).MoveY = m.PassTargetY;
+        SetPlayerState(receiver, kStateRunToReceive);
+    }
+    // The curl brings the ball back onto the receiver's point.
+    m.PassTargetY = static_cast<int16_t>(m.PassTargetY - (m.BallCurlY / 2000) * m.BallCurlSteps);
+    const auto k = static_cast<int16_t>(2500 - 2 * d);
+    if (SkillDraw(f.Passing, 100) < f.Passing) {
+        KickBallTo(m.PassTargetX, m.PassTargetY, d * 90 + 0x14000, k);
+    } else {
+        const int lift = GameRandom() % 70;
+        KickBallTo(m.PassTargetX, m.PassTargetY, (lift + 20) * d + 0x1a000, k);
+    }
+    const int low = GameRandom() % 5;
+    if (low == 0) {
+        const int drop = GameRandom() % 50;
+        m.BallVelZ -= drop * 512;
+    }
+    UpdateBallCourse();
+    m.RecentKickerSteps = 300;
+    m.CrossTo = static_cast<int8_t>(receiver);
+    f.TouchCooldown = 16;
+    m.CrossFrom = static_cast<int8_t>(figure);
+    m.RecentKicker = figure;
+    ++f.Kicked;
+    Presentation().PlayMatchSound(SFX_KICK);
+    m.NoTouchSteps = 16;
+    MarkOffsidePlayers(figure);
 }
 
 } // namespace
@@ -152,4 +223,12 @@ void PS_BackheelPassB(int16_t figure) {
 
 void PS_BackheelPassC(int16_t figure) {
     BackheelState(figure, 32, 26, 2400, false);
+}
+
+void PS_CrossLeft(int16_t figure) {
+    CrossState(figure, {{{35, 54}, {37, 49}, {39, 36}}});
+}
+
+void PS_CrossRight(int16_t figure) {
+    CrossState(figure, {{{36, 54}, {38, 49}, {40, 36}}});
 }

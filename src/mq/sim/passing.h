@@ -11,6 +11,9 @@ void PS_PassC(int16_t figure);
 void PS_BackheelPassA(int16_t figure);
 void PS_BackheelPassB(int16_t figure);
 void PS_BackheelPassC(int16_t figure);
+// The curled crosses, to the left and (with the mirrored clips) to the right.
+void PS_CrossLeft(int16_t figure);
+void PS_CrossRight(int16_t figure);
 
 // The directed distance from the current figure to the pass target, stored in KickDistance.
 int16_t PassDistance();

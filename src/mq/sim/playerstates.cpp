@@ -6,6 +6,7 @@
 #include "mq/sim/celebrations.h"
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
+#include "mq/sim/shooting.h"
 #include "platform/debug.h"
 
 namespace {
@@ -226,6 +227,17 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateBackheelPassA] = &PS_BackheelPassA;
     table[kStateBackheelPassB] = &PS_BackheelPassB;
     table[kStateBackheelPassC] = &PS_BackheelPassC;
+    table[kStateShoot] = &PS_Shoot;
+    table[kStateShootFirm] = &PS_ShootFirm;
+    table[kStateCrossLeft] = &PS_CrossLeft;
+    table[kStateCrossRight] = &PS_CrossRight;
+    table[kStateShootSoft] = &PS_ShootSoft;
+    table[kStateShootPower] = &PS_ShootPower;
+    table[kStateShootStrong] = &PS_ShootStrong;
+    table[kStateSlideShot] = &PS_SlideShot;
+    table[kStateVolleyEarly] = &PS_VolleyEarly;
+    table[kStateVolleyMid] = &PS_VolleyMid;
+    table[kStateVolleyLate] = &PS_VolleyLate;
     table[kStateCelebrate] = &PS_Celebrate;
     table[kStateJoinCelebration] = &PS_JoinCelebration;
     table[kStateShootOutReturn] = &PS_ShootOutReturn;
