@@ -133,4 +133,32 @@ TEST_F(ShotsTest, AGoodCrossOverTheLongestDistance) {
     EXPECT_EQ(ScriptedDrawsLeft(), 0);
 }
 
+TEST_F(ShotsTest, AQuarterTurnTouchesTheBallAtItsPivotAndEndsFacingTheNewWay) {
+    MatchPlayerRecord& f = Striker(5, 800, 1000, kStateTurnRight90, 0);
+    f.Facing = 100;
+    f.DesiredFacing = 160;
+    TestClipFrames = 40;
+    int touchedAt = -1;
+    for (int k = 0; k < 30 && f.State == kStateTurnRight90; ++k) {
+        RunPlayerState(5);
+        if (touchedAt < 0 && f.Kicked != 0) touchedAt = f.ShownFrame;
+        if (f.State == kStateTurnRight90) {
+            EXPECT_EQ(f.Facing, 100) << "the clip shows the turn";
+        }
+    }
+    EXPECT_EQ(touchedAt, 18) << "pivot 17 reached by steps of 2";
+    EXPECT_EQ(f.State, kStateOpenPlay);
+    EXPECT_EQ(f.Frame, 22);
+    EXPECT_EQ(f.Facing, 160);
+}
+
+TEST_F(ShotsTest, ATurnThatLostTheBallMakesNoTouch) {
+    MatchPlayerRecord& f = Striker(5, 800, 1000, kStateTurnLeft45, 0);
+    f.HasBall = 0;
+    f.DesiredFacing = 20;
+    for (int k = 0; k < 10; ++k) RunPlayerState(5);
+    EXPECT_EQ(f.Kicked, 0);
+    EXPECT_EQ(MatchState.BallVelX, 0);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
 #include "mq/sim/shooting.h"
+#include "mq/sim/turns.h"
 #include "platform/debug.h"
 
 namespace {
@@ -227,6 +228,13 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateBackheelPassA] = &PS_BackheelPassA;
     table[kStateBackheelPassB] = &PS_BackheelPassB;
     table[kStateBackheelPassC] = &PS_BackheelPassC;
+    table[kStateTurnRight45] = &PS_TurnRight45;
+    table[kStateTurnRight90] = &PS_TurnRight90;
+    table[kStateTurnRight135] = &PS_TurnRight135;
+    table[kStateTurnAbout] = &PS_TurnAbout;
+    table[kStateTurnLeft45] = &PS_TurnLeft45;
+    table[kStateTurnLeft90] = &PS_TurnLeft90;
+    table[kStateTurnLeft135] = &PS_TurnLeft135;
     table[kStateShoot] = &PS_Shoot;
     table[kStateShootFirm] = &PS_ShootFirm;
     table[kStateCrossLeft] = &PS_CrossLeft;
