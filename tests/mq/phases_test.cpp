@@ -250,7 +250,7 @@ TEST_F(PhasesTest, TheAwardSendsTheTakerToTheSpot) {
     // The free-kick taker's walk comes later: the set-up reaches it after the referee's 30 frames.
     MatchState.MatchPhase = kPhaseFoul;
     MatchState.PhaseSteps = 0;
-    for (int k = 0; k < 31; ++k) RunMatchPhase();
+    for (int k = 0; k < 30; ++k) RunMatchPhase();
     EXPECT_EQ(MatchState.MatchPhase, kPhaseFoul);
     EXPECT_EQ(MatchPlayer[kReferee].State, 6);
     EXPECT_FATAL(RunMatchPhase(), "state 53 not built");
@@ -293,7 +293,7 @@ TEST_F(GoalTest, TheScorerIsCreditedAndTheTeamCelebrates) {
     EXPECT_EQ(Fig(4).State, kStateJoinCelebration);
     EXPECT_EQ(Fig(20).State, kStateStand);
     EXPECT_EQ(MatchState.GoalEventCount[0], 1);
-    for (int k = 1; k < 50; ++k) RunMatchPhase();
+    for (int k = 0; k < 50; ++k) RunMatchPhase();
     EXPECT_EQ(MatchState.MatchPhase, kPhaseAfterGoal);
     EXPECT_EQ(MatchState.RefereeSignal, 22);
 }

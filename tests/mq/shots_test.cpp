@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "mq/sim/openplay.h"
 #include "mq/sim/passing.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/shooting.h"
@@ -159,6 +160,29 @@ TEST_F(ShotsTest, ATurnThatLostTheBallMakesNoTouch) {
     for (int k = 0; k < 10; ++k) RunPlayerState(5);
     EXPECT_EQ(f.Kicked, 0);
     EXPECT_EQ(MatchState.BallVelX, 0);
+}
+
+TEST_F(ShotsTest, TheEleventhKeepInARowEndsInAClearance) {
+    MatchPlayerRecord& f = Striker(5, 800, 1000, kStateBallAtFeet, 0);
+    for (int k = kSquadFigures; k < kPlayerFigures; ++k) MatchPlayer[static_cast<size_t>(k)].OffPitch = 1;
+    f.Frame = 60;
+    f.ShownFrame = 60;
+    f.Kicked = 1;
+    f.DesiredFacing = 128;
+    MatchState.DribbleRun = 11;
+    PS_BallAtFeet(5);
+    EXPECT_EQ(f.State, kStateShoot) << "the full kick of a standing player";
+    EXPECT_EQ(f.Stats.Clearances, 1);
+    EXPECT_EQ(MatchState.AimY, 1000 + 999) << "1000 along DesiredFacing 128";
+}
+
+TEST_F(ShotsTest, ASprintStartGainsSpeedUpToItsTop) {
+    MatchPlayerRecord& f = Striker(5, 800, 1000, kStateSprintStart, 0);
+    f.Pace = 40;
+    f.Speed = 197;
+    PS_SprintStart(5);
+    EXPECT_EQ(f.Speed, 200) << "Pace / 4 + 190";
+    EXPECT_EQ(f.State, kStateSprintStart);
 }
 
 } // namespace

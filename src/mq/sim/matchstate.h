@@ -330,6 +330,8 @@ struct MatchStateRecord {
     int16_t AfterGoalSteps = 0; // the replay hold's frames after a goal
     int16_t RandomDraw = 0;
     int16_t KickDistance = 0; // of the last pass
+    int16_t DribbleRun = 0;   // keeps of the ball in a row at the feet
+    int16_t DribbleTurnSteps = 0;
     int16_t CentrePartnerSteps = 0;
     int16_t OutToucher = -1;
     int16_t ThrowInX = 0;

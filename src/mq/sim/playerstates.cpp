@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mq/sim/celebrations.h"
+#include "mq/sim/openplay.h"
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
 #include "mq/sim/shooting.h"
@@ -228,6 +229,17 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateBackheelPassA] = &PS_BackheelPassA;
     table[kStateBackheelPassB] = &PS_BackheelPassB;
     table[kStateBackheelPassC] = &PS_BackheelPassC;
+    table[kStateBallAtFeet] = &PS_BallAtFeet;
+    table[kStateTrapBall] = &PS_TrapBall;
+    table[kStateDribbleTurn] = &PS_DribbleTurn;
+    table[kStateTurnWithBallMinus] = &PS_TurnWithBallMinus;
+    table[kStateTurnWithBallPlus] = &PS_TurnWithBallPlus;
+    table[kStateSprintStart] = &PS_SprintStart;
+    table[kStateRunAccelerate] = &PS_RunAccelerate;
+    table[kStateStagger] = &PS_Stagger;
+    table[kStateBurstRun] = &PS_BurstRun;
+    table[kStateBrake] = &PS_Brake;
+    table[kStateStandingTackle] = &PS_StandingTackle;
     table[kStateTurnRight45] = &PS_TurnRight45;
     table[kStateTurnRight90] = &PS_TurnRight90;
     table[kStateTurnRight135] = &PS_TurnRight135;
