@@ -173,6 +173,24 @@ TEST_F(PositioningTest, TheCentreKickPassGoesFourUnitsInFrontOfThePartner) {
     EXPECT_EQ(MatchState.LastToucher, 2);
 }
 
+TEST_F(PositioningTest, WithNoPartnerTheTakerStartsPlayWithTheBallAtHisFeet) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.MatchPhase = 11;
+    MatchState.CentrePartner = -1;
+    MatchState.CentreTaker = 2;
+    MatchState.TeamSlots[1][0] = 21;
+    MatchPlayerRecord& taker = Current(2, g.CentreX, g.HalfwayY);
+    taker.State = kStateCentreKickTaker;
+    MatchState.CentreTakerSteps = 600;
+    PS_CentreKickTaker(2);
+    EXPECT_EQ(MatchState.MatchPhase, 0);
+    EXPECT_EQ(MatchState.ClockRunning, 1);
+    EXPECT_EQ(taker.State, kStateBallAtFeet);
+    EXPECT_EQ(taker.HasBall, 1);
+    EXPECT_EQ(MatchState.Chaser[0], 2);
+    EXPECT_EQ(MatchState.Chaser[1], 21);
+}
+
 TEST_F(PositioningTest, ACelebrationRunsBehindTheNearerGoalLineThenPlaysItsClip) {
     const PitchGeometryRecord& g = PitchGeometry;
     MatchPlayerRecord& f = Current(9, 600, 300);

@@ -241,6 +241,20 @@ void PS_CentreKickTaker(int16_t figure) {
         return;
     }
     const int side = SideOf(figure);
+    if (partnerFigure < 0) {
+        // Nobody free to take the pass: he starts play with the ball at his own feet.
+        m.CentreTakerSteps = 0;
+        m.MatchPhase = 0;
+        m.PhaseSteps = 0;
+        m.Chaser[static_cast<size_t>(side ^ 1)] = m.TeamSlots[static_cast<size_t>(side ^ 1)][0];
+        m.LastToucher = figure;
+        SetBallOwner(figure);
+        SetPlayerState(figure, kStateBallAtFeet);
+        m.CentreTaker = 0;
+        ++m.ClockRunning;
+        m.Chaser[static_cast<size_t>(side)] = figure;
+        return;
+    }
     m.PassTargetY = static_cast<int16_t>(partner.Y + (m.CurrentTeam == m.OpeningSide ? 4 : -4));
     m.PassTargetX = partner.X;
     m.PassReceiver = partnerFigure;
