@@ -320,16 +320,21 @@ TEST_F(KicksTest, ACrossGoesFromTheWingBySideAndDistance) {
         EXPECT_EQ(MatchPlayer[25].MoveY, c.targetY) << c.what;
         EXPECT_EQ(MatchState.PassReceiver, 25) << c.what;
     }
-    // Without a receiver the ball goes r out from the goal line in front of the aim, never behind it.
-    for (int r : {0, 4, 139}) {
+    // Without a receiver the ball goes r out from the shot's aim, 5 units behind the goal line, and not
+    // further out of the pitch: the shot's draws (the middle of the goal, no support, no close shot) come
+    // first.
+    for (int r : {0, 4, 5, 139}) {
         for (int side : {0, 1}) {
-            ScriptGameRandom(std::vector<int>{r});
+            ScriptGameRandom(std::vector<int>{0, 0, 0, 0, 0, r});
             const int16_t y = side == 1 ? int16_t{300} : int16_t{1800};
             Kicker(side == 1 ? 21 : 5, 1300, y, 0, 90);
             PlayCross(side == 1 ? 21 : 5, -1, 0, 0);
             EXPECT_EQ(MatchState.PassReceiver, -1);
             EXPECT_EQ(MatchState.PassTargetX, g.CentreX);
-            EXPECT_EQ(MatchState.PassTargetY, side == 1 ? g.GoalLineTopY + r : g.GoalLineBottomY - r) << r;
+            const int out = r < 5 ? 0 : r;
+            EXPECT_EQ(MatchState.PassTargetY,
+                      side == 1 ? g.GoalLineTopY - 5 + out : g.GoalLineBottomY + 5 - out)
+                << r;
             EXPECT_EQ(ScriptedDrawsLeft(), 0);
         }
     }

@@ -41,7 +41,7 @@ TEST_F(StateTableTest, SlotTwentyEightIsTheSlideTackleOfEightyNine) {
 }
 
 TEST_F(StateTableTest, AStateNotBuiltOrOutOfRangeEndsTheMatch) {
-    for (int16_t state : {0, 4, 122, 173}) {
+    for (int16_t state : {20, 122, 173}) {
         MatchPlayer[1].State = state;
         EXPECT_FATAL(RunPlayerState(1), "Abort error: state " + std::to_string(state) +
                                             " not built\n\\(File: mq\\\\playerstates  Line: [0-9]+\\)");
@@ -52,15 +52,15 @@ TEST_F(StateTableTest, AStateNotBuiltOrOutOfRangeEndsTheMatch) {
     EXPECT_FATAL(RunPlayerState(1), "state -1 out of range");
 }
 
-TEST_F(StateTableTest, PhasesZeroSixteenTwentyOneAndTwentySixDoNothing) {
-    for (int16_t phase : {0, 16, 21, 26}) {
+TEST_F(StateTableTest, PhasesZeroFifteenSixteenTwentyOneAndTwentySixDoNothing) {
+    for (int16_t phase : {0, 15, 16, 21, 26}) {
         MatchState.MatchPhase = phase;
         const MatchStateRecord before = MatchState;
         PhaseUpdate();
         EXPECT_EQ(MatchState, before) << phase;
     }
-    MatchState.MatchPhase = 25;
-    EXPECT_FATAL(PhaseUpdate(), "phase 25 not built");
+    MatchState.MatchPhase = 20;
+    EXPECT_FATAL(PhaseUpdate(), "phase 20 not built");
     MatchState.MatchPhase = 30;
     EXPECT_FATAL(PhaseUpdate(), "phase 30 out of range");
 }

@@ -14,11 +14,6 @@ constexpr int16_t kOffPitchDistance = 30000;
 constexpr int32_t kBusyPenalty = 1000;
 constexpr int16_t kLastFreeState = 16;
 
-int RingDistance(int a, int b) {
-    const int d = std::abs(a - b) & 255;
-    return d > 128 ? 256 - d : d;
-}
-
 bool OfSide(int16_t figure, int side) {
     return figure >= 0 && figure < kPlayerFigures && SideOf(figure) == side;
 }

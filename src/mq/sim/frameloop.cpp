@@ -86,7 +86,8 @@ void FrameLoop() {
 }
 
 void SimulationStep() {
-    FormationUpdate();
+    ChooseShapeZones();
+    FormationTargets();
     MarkingUpdate();
     OffsideReturn();
     RankByBallDistance();
@@ -104,7 +105,7 @@ void SimulationStep() {
 
 void PlayersUpdate() {
     MatchStateRecord& m = MatchState;
-    m.RunnerCount = 0;
+    m.PlayersMoving = 0;
     m.CurrentTeam = 0;
     for (int16_t k = 0; k < kPlayerFigures; ++k) {
         if (k == kSquadFigures) m.CurrentTeam = 1;

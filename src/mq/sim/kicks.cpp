@@ -50,17 +50,15 @@ void PassIntoPathWith(int16_t figure, int16_t receiver, int16_t lead, int16_t va
     SetPlayerState(receiver, kStateRunToReceive);
 }
 
-void Push(int16_t dir, int32_t strength, int16_t figure) {
-    MatchStateRecord& m = MatchState;
-    PolarToXY(dir, strength, 256);
-    m.BallVelX = m.VecSin * 4096;
-    m.BallVelY = -m.VecCos * 4096;
-    m.BallVelZ = 20480;
-    Fig(figure).TouchCooldown = 16;
-    Fig(figure).Kicked = 1;
-}
-
 } // namespace
+
+void KickBallTo(int16_t x, int16_t y, int32_t vz, int32_t factor) {
+    MatchStateRecord& m = MatchState;
+    const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
+    m.BallVelX = (x - ball.X) * factor;
+    m.BallVelY = (y - ball.Y) * factor;
+    m.BallVelZ = vz;
+}
 
 int16_t KickState(KickKind kind, uint16_t speed) {
     const int band = speed < 100 ? 0 : speed < 140 ? 1 : 2;
@@ -256,11 +254,21 @@ void StartClearance(int16_t figure, int16_t dir) {
     f.StateAux = 1;
 }
 
+void PushBallAt(int16_t dir, int32_t strength, int16_t figure) {
+    MatchStateRecord& m = MatchState;
+    PolarToXY(dir, strength, 256);
+    m.BallVelX = m.VecSin * 4096;
+    m.BallVelY = -m.VecCos * 4096;
+    m.BallVelZ = 20480;
+    Fig(figure).TouchCooldown = 16;
+    Fig(figure).Kicked = 1;
+}
+
 void PushBall(int16_t dir, int16_t dribble, int16_t figure) {
-    Push(dir, 90 - dribble / 2, figure);
+    PushBallAt(dir, 90 - dribble / 2, figure);
 }
 
 void PokeBall(int16_t dir, int16_t figure) {
-    Push(dir, 30, figure);
+    PushBallAt(dir, 30, figure);
     Fig(figure).Speed = 64;
 }

@@ -45,7 +45,13 @@ void PlayCross(int16_t figure, int16_t receiver, int16_t x, int16_t y);
 void StartClearance(int16_t figure, int16_t dir);
 // A dribbling touch of strength 90 - dribble / 2, and a poke of strength 30 that slows the figure.
 void PushBall(int16_t dir, int16_t dribble, int16_t figure);
+// A touch of any strength: the ball's velocity along dir, TouchCooldown 16 and Kicked.
+void PushBallAt(int16_t dir, int32_t strength, int16_t figure);
 void PokeBall(int16_t dir, int16_t figure);
+
+// The ball's velocity towards (x, y): the remaining distance times factor (in 1/65536) on each axis,
+// and the vertical speed.
+void KickBallTo(int16_t x, int16_t y, int32_t vz, int32_t factor);
 
 // The kicking state by the kicker's Speed: below 100, below 140, from 140 on.
 enum class KickKind { Pass, BackHeel, FullKick };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "database/handover.h"
+#include "mq/sim/formation.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/presentation.h"
 #include "platform/debug.h"
@@ -29,6 +30,7 @@ void ResetMatchStatics() {
     MatchState = MatchStateRecord{};
     MatchState.CautionMinute.fill(kNoMinute);
     PitchGeometry = PitchGeometryRecord{};
+    ResetFormationStatics();
 }
 
 bool SideIsHuman(int side) {

@@ -201,6 +201,16 @@ constexpr uint8_t kNoMinute = 0xFF;
 
 template <typename T> using PerSide = std::array<T, 2>;
 
+// A formation target of one outfield slot in one zone, measured for the side itself: x from its
+// reference touchline, y from its own goal line.
+struct ShapePoint {
+    int16_t x = 0;
+    int16_t y = 0;
+    bool operator==(const ShapePoint&) const = default;
+};
+constexpr int kShapeSlots = 10;
+constexpr int kShapeZones = 68;
+
 // Everything the simulation keeps between steps of a match; reset at each match's set-up.
 struct MatchStateRecord {
     // Match and period.
@@ -251,7 +261,7 @@ struct MatchStateRecord {
     int16_t RefereeSignal = 0;
     int16_t RefereeSignalSteps = 0;
     int16_t CelebrationFigure = 0;
-    int16_t RunnerCount = 0; // per step, kept by the state handlers
+    uint8_t PlayersMoving = 0; // figures still on their way to a place this step
     // The figure being updated.
     int16_t CurrentX = 0;
     int16_t CurrentY = 0;
@@ -274,8 +284,19 @@ struct MatchStateRecord {
     PerSide<int8_t> SubRequest{};
     PerSide<uint8_t> ChangesWindow{};
     PerSide<int16_t> ChangeRequest{};
-    PerSide<int16_t> ShapeJitter{};
+    // The formation's zone choice per side and the values of the last computation of the targets
+    // (ShapeJitter the copy of ShapeZone); each shape holds a point per outfield slot and zone.
     PerSide<int16_t> ShapeZone{};
+    PerSide<int16_t> ShapeZoneX2{};
+    PerSide<int16_t> ShapeWeightX{};
+    PerSide<int16_t> ShapeZoneY2{};
+    PerSide<int16_t> ShapeWeightY{};
+    PerSide<int16_t> ShapeJitter{};
+    PerSide<int16_t> LastShapeZoneX2{};
+    PerSide<int16_t> LastShapeWeightX{};
+    PerSide<int16_t> LastShapeZoneY2{};
+    PerSide<int16_t> LastShapeWeightY{};
+    PerSide<std::array<std::array<ShapePoint, kShapeSlots>, kShapeZones>> TeamShapes{};
     int16_t ShootOutKicks = 0;
     // The chase: each side's figure sent to the ball (kNoChaser none) and the steps for which the ranking
     // leaves it; the pause after a deflection in which nobody meets the ball.
@@ -291,6 +312,27 @@ struct MatchStateRecord {
     int8_t CrossFrom = -1;
     int8_t CrossTo = -1;
     int16_t ShotFrom = -1;
+    int16_t ThrowReceiver = -1;
+    int8_t CentreTaker = -1;
+    int8_t CentrePartner = -1;
+    int16_t CentreTakerSteps = 0;
+    int16_t RestartTargetX = 0;
+    int16_t RestartTargetY = 0;
+    // The foul being dealt with: the side that committed it, the player fouled, the spot, and what the
+    // referee still has to do (0 none, 7 a word, 8 a caution, 9 a sending-off).
+    uint8_t OffendingTeam = 0;
+    int8_t FouledFig = -1;
+    int16_t SetPieceX = 0;
+    int16_t SetPieceY = 0;
+    int16_t RefereeAction = 0;
+    int16_t ResumePhase = 0;
+    int16_t SettleWait = 0;
+    int16_t AfterGoalSteps = 0; // the replay hold's frames after a goal
+    int16_t RandomDraw = 0;
+    int16_t KickDistance = 0; // of the last pass
+    int16_t DribbleRun = 0;   // keeps of the ball in a row at the feet
+    int16_t DribbleTurnSteps = 0;
+    int16_t CentrePartnerSteps = 0;
     int16_t OutToucher = -1;
     int16_t ThrowInX = 0;
     int16_t ThrowInY = 0;

@@ -74,6 +74,11 @@ bool IsPlayerFigure(int16_t figure) {
 
 } // namespace
 
+int RingDistance(int a, int b) {
+    const int d = std::abs(a - b) & 255;
+    return d > 128 ? 256 - d : d;
+}
+
 int16_t DirectionTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return DirectionToN(x1, y1, x2, y2, kTurn);
 }

@@ -12,6 +12,8 @@
 // The direction 0 .. 255 from the first point to the second. Half a unit is added before truncating,
 // so a direction just short of due smaller-X comes out as 193.
 int16_t DirectionTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// How far apart two directions are the shorter way round, 0 .. 128.
+int RingDistance(int a, int b);
 // The same with n directions a turn (a power of two).
 int16_t DirectionToN(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t n);
 // sin and cos of direction a of n a turn; n = 256 reads a table made with the same expression.

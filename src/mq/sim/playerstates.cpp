@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <utility>
 
+#include "mq/sim/celebrations.h"
+#include "mq/sim/openplay.h"
+#include "mq/sim/passing.h"
+#include "mq/sim/positioning.h"
+#include "mq/sim/shooting.h"
+#include "mq/sim/turns.h"
 #include "platform/debug.h"
 
 namespace {
@@ -206,6 +212,61 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateFrozen] = &PS_Frozen;
     table[kStateHold62] = &PS_Hold62;
     table[kStateHold74] = &PS_Hold74;
+    table[kStateStand] = &PS_Stand;
+    table[kStateTurnStepMinus] = &PS_TurnStepMinus;
+    table[kStateTurnStepPlus] = &PS_TurnStepPlus;
+    table[kStateRunToFormationSpot] = &PS_RunToFormationSpot;
+    table[kStateWalkOut] = &PS_WalkOut;
+    table[kStateWalkToTunnel] = &PS_WalkToTunnel;
+    table[kStateLeavePitch] = &PS_LeavePitch;
+    table[kStateStartCentreKickPhase] = &PS_StartCentreKickPhase;
+    table[kStateCentreKickStand] = &PS_CentreKickStand;
+    table[kStateCentreKickPartner] = &PS_CentreKickPartner;
+    table[kStateCentreKickTaker] = &PS_CentreKickTaker;
+    table[kStatePass] = &PS_Pass;
+    table[kStatePassB] = &PS_PassB;
+    table[kStatePassC] = &PS_PassC;
+    table[kStateBackheelPassA] = &PS_BackheelPassA;
+    table[kStateBackheelPassB] = &PS_BackheelPassB;
+    table[kStateBackheelPassC] = &PS_BackheelPassC;
+    table[kStateBallAtFeet] = &PS_BallAtFeet;
+    table[kStateTrapBall] = &PS_TrapBall;
+    table[kStateDribbleTurn] = &PS_DribbleTurn;
+    table[kStateTurnWithBallMinus] = &PS_TurnWithBallMinus;
+    table[kStateTurnWithBallPlus] = &PS_TurnWithBallPlus;
+    table[kStateSprintStart] = &PS_SprintStart;
+    table[kStateRunAccelerate] = &PS_RunAccelerate;
+    table[kStateStagger] = &PS_Stagger;
+    table[kStateBurstRun] = &PS_BurstRun;
+    table[kStateBrake] = &PS_Brake;
+    table[kStateStandingTackle] = &PS_StandingTackle;
+    table[kStateTurnRight45] = &PS_TurnRight45;
+    table[kStateTurnRight90] = &PS_TurnRight90;
+    table[kStateTurnRight135] = &PS_TurnRight135;
+    table[kStateTurnAbout] = &PS_TurnAbout;
+    table[kStateTurnLeft45] = &PS_TurnLeft45;
+    table[kStateTurnLeft90] = &PS_TurnLeft90;
+    table[kStateTurnLeft135] = &PS_TurnLeft135;
+    table[kStateShoot] = &PS_Shoot;
+    table[kStateShootFirm] = &PS_ShootFirm;
+    table[kStateCrossLeft] = &PS_CrossLeft;
+    table[kStateCrossRight] = &PS_CrossRight;
+    table[kStateShootSoft] = &PS_ShootSoft;
+    table[kStateShootPower] = &PS_ShootPower;
+    table[kStateShootStrong] = &PS_ShootStrong;
+    table[kStateSlideShot] = &PS_SlideShot;
+    table[kStateVolleyEarly] = &PS_VolleyEarly;
+    table[kStateVolleyMid] = &PS_VolleyMid;
+    table[kStateVolleyLate] = &PS_VolleyLate;
+    table[kStateCelebrate] = &PS_Celebrate;
+    table[kStateJoinCelebration] = &PS_JoinCelebration;
+    table[kStateShootOutReturn] = &PS_ShootOutReturn;
+    table[kStateStandAside] = &PS_StandAside;
+    table[kStateCallForBall] = &PS_CallForBall;
+    table[kStateResumeState] = &PS_ResumeState;
+    table[kStatePickUpBall] = &PS_PickUpBall;
+    table[kStatePutDownBall] = &PS_PutDownBall;
+    table[kStateResumeStateTurn] = &PS_ResumeStateTurn;
     // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
     table[28] = table[kStateSlideTackleWin];
     return table;

@@ -29,6 +29,8 @@ struct PresentationTable {
     void (*OpenPauseMenu)();
     void (*OpenTeamSheet)();
     void (*OpenTeamChanges)();
+    // The team-changes menu of a human-managed side at a stoppage.
+    void (*OpenTeamChangesAtStoppage)(int16_t team);
     void (*ReplayStarted)();
     void (*UpdateFrameCaptions)(const uint8_t* info);
     void (*UpdateFrameDisplay)();

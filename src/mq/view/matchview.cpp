@@ -11,6 +11,11 @@ constexpr int kEventLogLevel = 30;
 
 void Nothing() {}
 void NothingFor(const uint8_t*) {}
+void NothingForTeam(int16_t) {}
+// Until the team-changes menu is built, the stoppage goes on with the side as it is.
+void TeamChangesStandIn(int16_t team) {
+    Log(kEventLogLevel, "Match team changes for side %d\n", team);
+}
 int32_t NoReplayFile() {
     return -1;
 }
@@ -55,6 +60,7 @@ constexpr PresentationTable kFull = {
     .OpenPauseMenu = Nothing,
     .OpenTeamSheet = Nothing,
     .OpenTeamChanges = Nothing,
+    .OpenTeamChangesAtStoppage = TeamChangesStandIn,
     .ReplayStarted = Nothing,
     .UpdateFrameCaptions = FullFrameCaptions,
     .UpdateFrameDisplay = UpdateFrameDisplay,
@@ -77,6 +83,7 @@ constexpr PresentationTable kHeadless = {
     .OpenPauseMenu = Nothing,
     .OpenTeamSheet = Nothing,
     .OpenTeamChanges = Nothing,
+    .OpenTeamChangesAtStoppage = NothingForTeam,
     .ReplayStarted = Nothing,
     .UpdateFrameCaptions = NothingFor,
     .UpdateFrameDisplay = Nothing,

@@ -1,0 +1,382 @@
+// The positioning states, the centre kick's states, the celebrations and the set pieces' small
+// operations, on a bare match state with clips of fixed length.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mq/sim/celebrations.h"
+#include "mq/sim/movement.h"
+#include "mq/sim/passing.h"
+#include "mq/sim/playerstates.h"
+#include "mq/sim/positioning.h"
+#include "mq/sim/setpieces.h"
+#include "mqtest.h"
+#include "platform/random.h"
+
+namespace {
+
+class PositioningTest : public MatchStateTest {
+protected:
+    void SetUp() override {
+        MatchStateTest::SetUp();
+        ScriptGameRandom({});
+        for (int k = 0; k < kPlayerFigures; ++k) {
+            MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(k)];
+            f.OffPitch = SquadIndexOf(k) < kStartingPlayers ? 0 : 1;
+            f.State = 92;
+        }
+        MatchPlayer[kBallFigure].X = PitchGeometry.CentreX;
+        MatchPlayer[kBallFigure].Y = PitchGeometry.HalfwayY;
+    }
+    void TearDown() override {
+        ScriptGameRandom({});
+        MatchStateTest::TearDown();
+    }
+    // The figure at (x, y) as the per-player loop hands it to its state.
+    static MatchPlayerRecord& Current(int figure, int16_t x, int16_t y) {
+        MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(figure)];
+        f.X = x;
+        f.Y = y;
+        f.X16 = x * kFixedOne;
+        f.Y16 = y * kFixedOne;
+        MatchState.CurrentX = x;
+        MatchState.CurrentY = y;
+        MatchState.CurrentX16 = f.X16;
+        MatchState.CurrentY16 = f.Y16;
+        MatchState.CurrentTeam = static_cast<uint8_t>(SideOf(figure));
+        return f;
+    }
+};
+
+TEST_F(PositioningTest, AKeeperNeverStandsInStateZero) {
+    MatchPlayerRecord& keeper = Current(kSquadFigures, 800, 2000);
+    keeper.State = kStateStand;
+    keeper.Frame = 3;
+    PS_Stand(kSquadFigures);
+    EXPECT_EQ(keeper.State, kStateKeeperReady);
+    EXPECT_EQ(keeper.Frame, 3) << "set directly, without the resets";
+}
+
+TEST_F(PositioningTest, StandingAtTheSpotHeTurnsToTheBallOnlyBeyondTheBounds) {
+    MatchPlayerRecord& f = Current(3, 500, 500);
+    f.FormationX = 500;
+    f.FormationY = 500;
+    f.State = kStateStand;
+    f.Facing = 10;
+    f.BallDirection = 250; // a difference of 240: no turn
+    PS_Stand(3);
+    EXPECT_EQ(f.Facing, 10);
+    EXPECT_EQ(f.State, kStateStand);
+    f.BallDirection = 60;
+    PS_Stand(3);
+    EXPECT_NE(f.Facing, 10);
+    f.FormationX = 520;
+    PS_Stand(3);
+    EXPECT_EQ(f.State, kStateRunToFormationSpot);
+}
+
+TEST_F(PositioningTest, RunningBackAFigureFourUnitsAwayArrivesWithoutMoving) {
+    MatchPlayerRecord& f = Current(3, 500, 500);
+    f.State = kStateRunToFormationSpot;
+    f.FormationX = 502;
+    f.FormationY = 498;
+    PS_RunToFormationSpot(3);
+    EXPECT_EQ(f.State, kStateStand);
+    EXPECT_EQ(MatchState.CurrentX16, 500 * kFixedOne);
+    EXPECT_EQ(MatchState.PlayersMoving, 0);
+}
+
+TEST_F(PositioningTest, FacingAwayFromANearSpotHeBackPedals) {
+    MatchPlayerRecord& f = Current(3, 500, 500);
+    f.State = kStateRunToFormationSpot;
+    f.FormationX = 500;
+    f.FormationY = 600; // 100 behind him, towards larger Y
+    f.Facing = 0;
+    PS_RunToFormationSpot(3);
+    EXPECT_EQ(f.Facing, 0) << "he faces away and keeps facing so";
+    EXPECT_EQ(f.Clip, 14);
+    EXPECT_EQ(MatchState.PlayersMoving, 1);
+    EXPECT_GT(MatchState.CurrentY16, 500 * kFixedOne);
+    // 130 away he turns and runs instead.
+    Current(3, 500, 470);
+    f.Facing = 0;
+    PS_RunToFormationSpot(3);
+    EXPECT_EQ(f.Clip, 12);
+    EXPECT_NE(f.Facing, 0);
+}
+
+TEST_F(PositioningTest, TheWalkToTheTunnelAndOffThePitch) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchPlayerRecord& f = Current(5, g.TunnelX, g.TunnelY);
+    f.State = kStateWalkToTunnel;
+    PS_WalkToTunnel(5);
+    EXPECT_EQ(f.State, kStateLeavePitch);
+    f.SentOff = 1;
+    Current(5, g.BenchX, g.TunnelY);
+    PS_LeavePitch(5);
+    EXPECT_EQ(f.OffPitch, 1);
+    EXPECT_EQ(f.Frame, -1);
+}
+
+TEST_F(PositioningTest, TheTakersHalfCheckRedrawsTheShapesOncePerStep) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.CentrePartner = 20;
+    Current(20, static_cast<int16_t>(g.CentreX - 80), g.HalfwayY);
+    MatchPlayerRecord& taker = Current(19, static_cast<int16_t>(g.CentreX + 80), g.HalfwayY);
+    taker.State = kStateCentreKickTaker;
+    // A team-A player 30 units inside the other half (team A defends the small-Y goal).
+    MatchPlayer[4].Y = static_cast<int16_t>(g.HalfwayY + 30);
+    ScriptGameRandom(std::vector<int>{11, 22});
+    PS_CentreKickTaker(19);
+    EXPECT_EQ(MatchState.ShapeJitter[0], 11);
+    EXPECT_EQ(MatchState.ShapeJitter[1], 22);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0);
+    EXPECT_EQ(taker.FormationX, g.CentreX + 80) << "across the ball from the partner";
+}
+
+TEST_F(PositioningTest, TheTakerWaitsForAKeeperNotYetBack) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.CentrePartner = 20;
+    MatchPlayerRecord& partner = Current(20, static_cast<int16_t>(g.CentreX - 80), g.HalfwayY);
+    partner.FormationX = partner.X;
+    partner.FormationY = partner.Y;
+    MatchPlayerRecord& taker = Current(19, static_cast<int16_t>(g.CentreX + 80), g.HalfwayY);
+    taker.State = kStateCentreKickTaker;
+    MatchState.CentreTakerSteps = 20;
+    MatchPlayer[kSquadFigures].X = 870;
+    PS_CentreKickTaker(19);
+    EXPECT_EQ(taker.Facing, DirectionTo(taker.X, taker.Y, partner.X, partner.Y));
+    EXPECT_EQ(MatchState.MatchPhase, 0) << "the kick waits";
+    EXPECT_EQ(MatchState.ClockRunning, 0);
+}
+
+TEST_F(PositioningTest, TheCentreKickPassGoesFourUnitsInFrontOfThePartner) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.MatchPhase = 11;
+    MatchState.OpeningSide = 1;
+    MatchState.CentrePartner = 3;
+    MatchState.CentreTaker = 2;
+    MatchState.TeamSlots[1][0] = 21;
+    MatchPlayerRecord& partner = Current(3, static_cast<int16_t>(g.CentreX - 80), g.HalfwayY);
+    MatchPlayerRecord& taker = Current(2, g.CentreX, g.HalfwayY);
+    taker.State = kStateCentreKickTaker;
+    MatchState.CentreTakerSteps = 600;
+    PS_CentreKickTaker(2);
+    EXPECT_EQ(MatchState.MatchPhase, 0);
+    EXPECT_EQ(MatchState.ClockRunning, 1);
+    EXPECT_EQ(MatchState.PassTargetX, partner.X);
+    EXPECT_EQ(MatchState.PassTargetY, partner.Y - 4) << "team A attacks the small-Y goal";
+    EXPECT_EQ(partner.State, kStateRunToReceive);
+    EXPECT_EQ(MatchState.Chaser[0], 3);
+    EXPECT_EQ(MatchState.Chaser[1], 21);
+    EXPECT_EQ(MatchState.CentreTaker, 0);
+    EXPECT_EQ(MatchState.LastToucher, 2);
+}
+
+TEST_F(PositioningTest, WithNoPartnerTheTakerStartsPlayWithTheBallAtHisFeet) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.MatchPhase = 11;
+    MatchState.CentrePartner = -1;
+    MatchState.CentreTaker = 2;
+    MatchState.TeamSlots[1][0] = 21;
+    MatchPlayerRecord& taker = Current(2, g.CentreX, g.HalfwayY);
+    taker.State = kStateCentreKickTaker;
+    MatchState.CentreTakerSteps = 600;
+    PS_CentreKickTaker(2);
+    EXPECT_EQ(MatchState.MatchPhase, 0);
+    EXPECT_EQ(MatchState.ClockRunning, 1);
+    EXPECT_EQ(taker.State, kStateBallAtFeet);
+    EXPECT_EQ(taker.HasBall, 1);
+    EXPECT_EQ(MatchState.Chaser[0], 2);
+    EXPECT_EQ(MatchState.Chaser[1], 21);
+}
+
+TEST_F(PositioningTest, ACelebrationRunsBehindTheNearerGoalLineThenPlaysItsClip) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchPlayerRecord& f = Current(9, 600, 300);
+    f.State = kStateCelebrate;
+    f.StateAux = 2;
+    MatchState.CelebrationFigure = 9;
+    MatchState.MatchPhase = 28;
+    PS_Celebrate(9);
+    EXPECT_EQ(f.Facing, DirectionTo(600, 300, g.CentreX - 160, g.GoalLineTopY - 20));
+    EXPECT_EQ(f.Clip, 13);
+    EXPECT_EQ(MatchState.CameraFigure, 9);
+    Current(9, static_cast<int16_t>(g.CentreX - 160), static_cast<int16_t>(g.GoalLineTopY - 20));
+    PS_Celebrate(9);
+    EXPECT_EQ(f.Kicked, 1);
+    PS_Celebrate(9);
+    EXPECT_EQ(f.Clip, 106);
+}
+
+TEST_F(PositioningTest, TheCircleOfVariantFiveTurnsThreeUnitsAStep) {
+    MatchPlayerRecord& f = Current(9, 600, 300);
+    f.State = kStateCelebrate;
+    f.StateAux = 5;
+    f.Kicked = 1;
+    f.DesiredFacing = 1;
+    TestClipFrames = 1000;
+    PS_Celebrate(9);
+    EXPECT_EQ(f.DesiredFacing, 254);
+}
+
+TEST_F(PositioningTest, ATeamMateNearTheScorerJogsInThenJoins) {
+    MatchState.CelebrationFigure = 9;
+    Current(9, 600, 300);
+    MatchPlayerRecord& mate = Current(7, 600, 450); // 150 away
+    mate.State = kStateJoinCelebration;
+    PS_JoinCelebration(7);
+    EXPECT_EQ(mate.Clip, 105);
+    EXPECT_EQ(MatchState.PlayersMoving, 1);
+    Current(7, 600, 340);
+    ScriptGameRandom(std::vector<int>{1});
+    PS_JoinCelebration(7);
+    EXPECT_EQ(mate.State, kStateCelebrate);
+    EXPECT_EQ(mate.StateAux, 1);
+}
+
+TEST_F(PositioningTest, AShootOutPlayerBetweenTheMarginsStandsAsideOrReturns) {
+    MatchPlayerRecord& f = Current(5, 600, 600);
+    f.State = kStateShootOutReturn;
+    MatchState.Period = kShootOutPeriod;
+    PS_ShootOutReturn(5);
+    EXPECT_EQ(f.State, kStateStandAside);
+    MatchState.Period = 1;
+    f.State = kStateShootOutReturn;
+    PS_ShootOutReturn(5);
+    EXPECT_EQ(f.State, kStateStand);
+}
+
+TEST_F(PositioningTest, NearestByFormationTakesTheLaterOnATieAndNobodyIsMinusOne) {
+    MatchState.CurrentTeam = 1;
+    for (int k = 17; k < kPlayerFigures; ++k) {
+        MatchPlayer[static_cast<size_t>(k)].FormationX = 100;
+        MatchPlayer[static_cast<size_t>(k)].FormationY = 100;
+    }
+    MatchPlayer[18].State = kStateStand;
+    MatchPlayer[18].FormationX = 800;
+    MatchPlayer[18].FormationY = 1000;
+    MatchPlayer[22].State = kStateResumeState;
+    MatchPlayer[22].FormationX = 790;
+    MatchPlayer[22].FormationY = 990;
+    EXPECT_EQ(NearestByFormation(795, 995), 22) << "the later of two at 10";
+    MatchPlayer[22].State = kStateShoot;
+    EXPECT_EQ(NearestByFormation(795, 995), 18);
+    MatchPlayer[18].State = kStateShoot;
+    EXPECT_EQ(NearestByFormation(795, 995), -1) << "not team A's keeper";
+}
+
+TEST_F(PositioningTest, CrowdingLeavesAPlayerInsideTheAreasSideLines) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.SetPieceY = 1500;
+    MatchPlayer[3].FormationX = static_cast<int16_t>(g.BoxLeftX + 150);
+    MatchPlayer[3].FormationY = 1300;
+    MatchPlayer[4].FormationX = static_cast<int16_t>(g.BoxRightX - 50);
+    MatchPlayer[4].FormationY = 1300;
+    CrowdTargets(2);
+    EXPECT_EQ(MatchPlayer[3].FormationX, g.BoxLeftX + 150);
+    EXPECT_EQ(MatchPlayer[3].FormationY, 1400);
+    EXPECT_EQ(MatchPlayer[4].FormationX, g.BoxRightX - 150);
+}
+
+TEST_F(PositioningTest, AWallLeavingMoreRoomAtTheLeftPostSendsTheKickThere) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    for (int k : {20, 21}) MatchPlayer[static_cast<size_t>(k)].State = kStateWall;
+    struct Case {
+        const char* what;
+        uint8_t team;
+        int16_t y, wallY, leftEnd, rightEnd, aimX;
+    };
+    const Case cases[] = {
+        {"towards the far goal, the wall at the right post", 0, 1700, 1860, 850, 860, g.PostLeftX},
+        {"towards the far goal, the wall at the left post", 0, 1700, 1860, 700, 740, g.PostRightX},
+        {"towards the near goal, the wall at the right post", 1, 464, 304, 850, 860, g.PostLeftX},
+        {"towards the near goal, the wall at the left post", 1, 464, 304, 700, 740, g.PostRightX},
+        {"equal room", 0, 1700, 1860, 776, 816, g.PostRightX},
+        {"the wall covers both posts", 0, 1700, 1860, 600, 1000, g.CentreX},
+    };
+    MatchState.OpeningSide = 0;
+    for (const Case& c : cases) {
+        MatchState.CurrentTeam = c.team;
+        MatchState.CurrentX = g.CentreX;
+        MatchState.CurrentY = c.y;
+        MatchPlayer[20].FormationX = c.leftEnd;
+        MatchPlayer[21].FormationX = c.rightEnd;
+        MatchPlayer[20].FormationY = MatchPlayer[21].FormationY = c.wallY;
+        AimPastWall();
+        EXPECT_EQ(MatchState.AimX, c.aimX) << c.what;
+        EXPECT_EQ(MatchState.AimY, c.team == 0 ? g.GoalLineBottomY + 5 : g.GoalLineTopY - 5) << c.what;
+    }
+    // No wall: the middle.
+    for (int k : {20, 21}) MatchPlayer[static_cast<size_t>(k)].State = 92;
+    AimPastWall();
+    EXPECT_EQ(MatchState.AimX, g.CentreX);
+}
+
+struct PassKindCase {
+    int16_t kind;
+    int16_t distance;
+    int draw; // of the lofted kind
+    int32_t vz;
+    int32_t k;
+};
+
+TEST_F(PositioningTest, EachPassKindHasItsCapRiseAndPace) {
+    const PassKindCase cases[] = {
+        {0, 600, 0, 600 * 120 + 0x4000, 1200},   {0, 1500, 0, 1000 * 120 + 0x4000, 400},
+        {1, 960, 0, 950 * 200 + 0x4000, 400},    {3, 950, 0, 950 * 140 + 0x4000, 500},
+        {2, 1300, 1, 1200 * 100 + 0xe000, 1160}, {2, 1300, 0, 1200 * 100 + 0x24000, 400},
+    };
+    MatchPlayer[kBallFigure].X = 800;
+    MatchPlayer[kBallFigure].Y = 100;
+    for (const PassKindCase& c : cases) {
+        MatchState.KickDistance = c.distance;
+        MatchState.PassTargetX = 800;
+        MatchState.PassTargetY = 110;
+        ScriptGameRandom(std::vector<int>{c.draw});
+        KickPassOfKind(c.kind);
+        EXPECT_EQ(MatchState.BallVelZ, c.vz) << c.kind << " over " << c.distance;
+        EXPECT_EQ(MatchState.BallVelY, 10 * c.k) << c.kind << " over " << c.distance;
+        EXPECT_EQ(ScriptedDrawsLeft(), c.kind == 2 ? 0 : 1);
+    }
+}
+
+TEST_F(PositioningTest, APassStrikesTheBallAtItsContactFrameAndSendsTheReceiver) {
+    MatchPlayerRecord& f = Current(5, 800, 1000);
+    f.State = kStatePass;
+    f.HasBall = 1;
+    f.StateAux = 2;
+    TestClipFrames = 100;
+    MatchPlayer[kBallFigure].X = 800;
+    MatchPlayer[kBallFigure].Y = 1004;
+    MatchState.PassReceiver = 7;
+    MatchState.PassTargetX = 800;
+    MatchState.PassTargetY = 1400;
+    ScriptGameRandom(std::vector<int>{1});
+    for (int k = 0; k < 54; ++k) PS_Pass(5);
+    EXPECT_EQ(f.Kicked, 0) << "the lofted pass is struck at frame 55";
+    PS_Pass(5);
+    EXPECT_EQ(f.Kicked, 1);
+    EXPECT_EQ(MatchState.KickDistance, 400);
+    EXPECT_EQ(MatchPlayer[7].State, kStateRunToReceive);
+    EXPECT_EQ(MatchPlayer[7].MoveY, 1400);
+    EXPECT_EQ(MatchState.PassFrom, 5);
+    EXPECT_EQ(MatchState.RecentKicker, 5);
+    EXPECT_EQ(f.Stats.PassesMade, 1);
+    EXPECT_EQ(f.TouchCooldown, 16);
+    EXPECT_EQ(Reports.sounds.back(), SFX_PASS);
+    PS_Pass(5);
+    EXPECT_EQ(f.Stats.PassesMade, 1) << "once";
+}
+
+TEST_F(PositioningTest, ABackHeelWhileAKeeperHoldsTheBallIsNotPlayed) {
+    MatchPlayerRecord& f = Current(5, 800, 1000);
+    f.State = kStateBackheelPassA;
+    f.HasBall = 1;
+    MatchState.KeeperHolding = 1;
+    PS_BackheelPassA(5);
+    EXPECT_EQ(f.State, kStateRunToFormationSpot);
+    EXPECT_EQ(f.Kicked, 0);
+}
+
+} // namespace
