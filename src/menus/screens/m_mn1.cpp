@@ -383,6 +383,8 @@ void DrawTacticalBars(int16_t, int16_t, int16_t, int16_t, int16_t) {
         RestoreBackgroundRect(kBarX, y, 100, 12, kAlignLeftTop);
         SetDrawAttribute(2, 0xF800);
         DoShadedBox(kBarX, y, shown, 12, 50);
+        // The figure once the bar has arrived: written at every step it would pile up on itself.
+        if (shown != weight) continue;
         std::snprintf(text, sizeof text, "%d%s", weight, GetText(kTextPercent));
         SetFont(1);
         SetDrawAttribute(1, 0);
