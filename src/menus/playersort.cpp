@@ -9,14 +9,21 @@
 
 std::array<uint16_t, kSortKeys> SortKeyList = {kNoSortKey, kNoSortKey, kNoSortKey, kNoSortKey, kNoSortKey};
 
+std::array<int32_t, kMaxFullPlayers> CustomScore{};
+std::array<uint32_t, kMaxFullPlayers> SearchMarks{};
+
+void ClearSearchMarks() {
+    SearchMarks.fill(0);
+}
+
 namespace {
 
-// The search list's score and marks come with the search screens; until then every player has none.
-int32_t CustomScoreOf(int16_t) {
-    return 0;
+// Only full players are scanned; any other number reads as none.
+int32_t CustomScoreOf(int16_t p) {
+    return p >= 0 && p < kMaxFullPlayers ? CustomScore[size_t(p)] : 0;
 }
-uint32_t SearchMarksOf(int16_t) {
-    return 0;
+uint32_t SearchMarksOf(int16_t p) {
+    return p >= 0 && p < kMaxFullPlayers ? SearchMarks[size_t(p)] : 0;
 }
 
 template <typename T> int16_t Descending(T a, T b) {

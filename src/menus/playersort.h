@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "database/player.h"
+
 constexpr int kSortKeys = 5;
 constexpr uint16_t kSortKeyCount = 31;
 constexpr uint16_t kNoSortKey = 30; // always equal
@@ -31,6 +33,14 @@ enum SortKey : uint16_t {
 };
 
 extern std::array<uint16_t, kSortKeys> SortKeyList;
+
+// What the Search List's scan leaves per full player for keys 1 and 3: the Tactical Search score of a
+// found player (-1 for a search of the criteria screen), and the value read once per visit of the
+// skill player search (bit 31 set once read).
+extern std::array<int32_t, kMaxFullPlayers> CustomScore;
+extern std::array<uint32_t, kMaxFullPlayers> SearchMarks;
+constexpr uint32_t kSearchMarkRead = 0x80000000u;
+void ClearSearchMarks();
 
 // -1 when a goes first by the key, 1 when b does, 0 when they are equal for it.
 int16_t ComparePlayersByKey(uint16_t key, int16_t a, int16_t b);

@@ -232,13 +232,13 @@ TEST_F(DiscGameTest, TheDiscGameOpensOnTheOfficeOfItsClubAndManager) {
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
-    // From a stand-in (18) the bar's Global Menus open Past Transfers, a stand-in too; its exit
-    // returns to 18, whose exit has nowhere else to go.
-    EXPECT_TRUE(TurnWith(18, "screen 18\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
+    // From a stand-in (72) the bar's Global Menus open Past Transfers, a stand-in too; its exit
+    // returns to 72, whose exit has nowhere else to go.
+    EXPECT_TRUE(TurnWith(72, "screen 72\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
     EXPECT_EQ(MenuOption, 50);
     EXPECT_TRUE(TurnWith(50, Exit(50)));
-    EXPECT_EQ(MenuOption, 18);
-    EXPECT_TRUE(TurnWith(18, Exit(18)));
+    EXPECT_EQ(MenuOption, 72);
+    EXPECT_TRUE(TurnWith(72, Exit(72)));
     EXPECT_EQ(MenuOption, kTitleScreen);
 }
 
@@ -347,8 +347,8 @@ TEST_F(FrontEndTest, TeamTrainingNeedsTheClauseAndPlayersBackFromHoliday) {
         SeasonCalendar.DayNo = c.day;
         // Club Menus from x 132; Team Training is its fourth row. A refusal leaves the screen on,
         // and its exit then goes back to the title.
-        const std::string bar = "screen 18\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
-        EXPECT_TRUE(TurnWith(18, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
+        const std::string bar = "screen 72\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
+        EXPECT_TRUE(TurnWith(72, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
         if (c.message) {
             EXPECT_TRUE(Drew(c.message));
         }

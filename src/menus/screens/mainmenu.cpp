@@ -18,6 +18,7 @@
 #include "menus/matchlaunch.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
+#include "menus/playersort.h"
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
@@ -27,6 +28,7 @@
 #include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
 #include "menus/screens/screens.h"
+#include "menus/screens/searchlist.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "platform/startup.h"
@@ -432,7 +434,8 @@ void DoMainMenuTurn() {
             if (BidReturnPending != 1) CheckManagerEvents();
             return;
         case 16:
-            // The search marks come with the search screens; until then there are none to clear.
+            // A visit of the skill player search reads every value afresh.
+            ClearSearchMarks();
             RunScreen(16);
             return;
         case 17:
@@ -558,6 +561,7 @@ const MenuItem StandInScreen[] = {
 
 const MenuItem* ScreenSet(int16_t option) {
     if (const MenuItem* set = CompetitionScreenSet(option)) return set;
+    if (const MenuItem* set = SearchScreenSet(option)) return set;
     switch (option) {
         case 4: return PlayerDataScreen;
         case 7: return SquadScreen;

@@ -1,0 +1,565 @@
+// The player search: the scan against the criteria, the Search List and its faults, the skill player
+// search form, the Short List screen, Tactical Search, the scouting tables and the unreached screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "database/club.h"
+#include "database/funcs.h"
+#include "database/humanclub.h"
+#include "database/player.h"
+#include "database/screendata.h"
+#include "menus/menucont.h"
+#include "menus/playersort.h"
+#include "menus/screens/c_mn4.h"
+#include "menus/screens/m_mn1.h"
+#include "menus/screens/mainmenu.h"
+#include "menus/screens/playerdata.h"
+#include "menus/screens/playersearch.h"
+#include "menus/screens/scouting.h"
+#include "menus/screens/searchlist.h"
+#include "platform/debug.h"
+#include "query/records.h"
+#include "query/transfers.h"
+#include "support/database.h"
+#include "support/menus.h"
+
+namespace {
+
+constexpr int16_t kOwnClub = 3;
+constexpr int16_t kOtherClub = 4;
+constexpr int16_t kFifthDivisionClub = 5;
+
+class SearchTest : public MenuEngineTest {
+protected:
+    explicit SearchTest(MenuDisplayOptions options = {}) : MenuEngineTest(std::move(options)) {}
+    void SetUp() override {
+        MenuEngineTest::SetUp();
+        ResetDatabaseState();
+        AddClub(kOwnClub, {});
+        AddClub(kOtherClub, {});
+        AddClub(kFifthDivisionClub, {.division = 4});
+        SetClubControl(kOwnClub, 1);
+        CurrentManager = 1;
+        ClubOnShow = kOwnClub;
+        // Numbers 0 .. 3 are never listed.
+        for (int i = 0; i < 4; ++i) AddFullPlayer({.club = kOtherClub, .position = 11});
+        SearchCriteria = SearchCriteriaRecord{};
+        SearchCriteria.Position = kChoiceAny;
+        SearchCriteria.Region = 3;
+        SearchStatusChoice = kChoiceAny;
+        ScoutArea = kScoutImmediate;
+        ClearSearchMarks();
+        ClearShortList();
+        TacticalWeights.fill(0);
+        SetSortKeys(kSortPlayerNumber, kNoSortKey, kNoSortKey, kNoSortKey, kNoSortKey);
+    }
+    void TearDown() override {
+        ResetDatabaseState();
+        MenuEngineTest::TearDown();
+    }
+    void Run(int16_t option, const std::string& clicks) {
+        MenuOption = option;
+        ScriptRun run("screen " + std::to_string(option) + "\nwait 30\n" + clicks);
+        DoMainMenuTurn();
+    }
+    static bool Listed(int16_t p, int16_t found) {
+        return std::find(SearchList.begin(), SearchList.begin() + found, p) != SearchList.begin() + found;
+    }
+    static std::string Click(int x, int y) {
+        return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 8\nclick " +
+               std::to_string(x) + " " + std::to_string(y) + "\nwait 8\n";
+    }
+};
+
+// ---- The scan ----
+
+TEST_F(SearchTest, EachTestOfTheScanKeepsOutThePlayerWhoFailsIt) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 11, .age = 10});
+    SetPlayerSide(p, 1);
+    SearchMarks[size_t(p)] = kSearchMarkRead | 500000;
+    const int16_t age = int16_t(TBX_GetPlayerAge(p));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"free agent outside the domestic region",
+         [&] {
+             SetPlayerClub(p, 255);
+             SearchCriteria.Region = 1;
+         }},
+        {"a club of another region", [&] { SearchCriteria.Region = 2; }},
+        {"aged exactly the minimum", [&] { SearchCriteria.MinAge = age; }},
+        {"aged exactly the maximum", [&] { SearchCriteria.MaxAge = age; }},
+        {"another side", [&] { SearchCriteria.Side = 2; }},
+        {"not transfer listed", [&] { SearchStatusChoice = 0; }},
+        {"not on the loan list", [&] { SearchStatusChoice = 1; }},
+        {"settled", [&] { SearchStatusChoice = 2; }},
+        {"a long contract", [&] { SearchStatusChoice = 3; }},
+        {"another position", [&] { SearchCriteria.Position = 1; }},
+        {"the manager's own club", [&] { SetPlayerClub(p, kOwnClub); }},
+        {"a club of division 4", [&] { SetPlayerClub(p, kFifthDivisionClub); }},
+        {"a club code above 250", [&] { SetPlayerClub(p, 251); }},
+        {"dearer than the highest price", [&] { SearchCriteria.MaxPrice = 499999; }},
+        {"cheaper than the lowest price", [&] { SearchCriteria.MinPrice = 500001; }},
+        {"a skill below its minimum",
+         [&] { SearchCriteria.Minimum[3] = int16_t(GiveMeValuefor(p, 42) + 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchCriteria = SearchCriteriaRecord{};
+        SearchCriteria.Position = kChoiceAny;
+        SearchCriteria.Region = 3;
+        SearchStatusChoice = kChoiceAny;
+        SetPlayerClub(p, kOtherClub);
+        // The base player passes every test, at the prices' and ages' edges too.
+        SearchCriteria.MaxPrice = 500000;
+        SearchCriteria.MinPrice = 500000;
+        SearchCriteria.MinAge = int16_t(age - 1);
+        SearchCriteria.MaxAge = int16_t(age + 1);
+        ASSERT_TRUE(Listed(p, ScanSearchList()));
+        SearchCriteria.MaxPrice = 1000000;
+        SearchCriteria.MinPrice = 0;
+        c.change();
+        EXPECT_FALSE(Listed(p, ScanSearchList()));
+    }
+}
+
+TEST_F(SearchTest, ScanListsTheRightAndBothSidedFreeAgentsAndScoresThem) {
+    const int16_t both = AddFullPlayer({.club = 255, .position = 11});
+    SetPlayerSide(both, 3);
+    const int16_t centre = AddFullPlayer({.club = kOtherClub, .position = 6});
+    SetPlayerSide(centre, 0);
+    const int16_t keeper = AddFullPlayer({.club = kOtherClub, .position = 0});
+    SearchCriteria.Side = 0; // Left Sided: a player of both sides counts
+    SearchCriteria.Region = 0;
+    TacticalWeights[0] = 10;
+    int16_t found = ScanSearchList();
+    EXPECT_TRUE(Listed(both, found));
+    EXPECT_FALSE(Listed(centre, found));
+    EXPECT_EQ(CustomScore[size_t(both)], TacticalScore(both));
+    // A search of the criteria screen gives no custom scores.
+    ScoutArea = kScoutCriteria;
+    SearchCriteria.Side = kChoiceAny;
+    found = ScanSearchList();
+    EXPECT_TRUE(Listed(keeper, found));
+    EXPECT_EQ(CustomScore[size_t(keeper)], -1);
+    // The value is read once and kept with its mark.
+    EXPECT_EQ(SearchMarks[size_t(keeper)], kSearchMarkRead | uint32_t(TBX_GetPlayerValue(keeper)));
+    EXPECT_EQ(SearchTypeChoice, kChoiceAny);
+}
+
+TEST_F(SearchTest, NationalityRegionsByCode) {
+    const struct {
+        int32_t code;
+        int16_t region;
+    } cases[] = {{0, 0},  {1, 0},  {13, 0}, {21, 0}, {31, 0}, {2, 1},  {30, 1}, {33, 1}, {40, 1}, {45, 1},
+                 {65, 1}, {89, 1}, {32, 2}, {34, 2}, {39, 2}, {64, 2}, {66, 2}, {90, 2}, {96, 2}};
+    for (const auto& c : cases) EXPECT_EQ(NationalityRegion(c.code), c.region) << c.code;
+}
+
+TEST_F(SearchTest, ScoutAreasByCodeAndTheUnknownCodesLineAboveLevelTen) {
+    const struct {
+        int32_t code;
+        int16_t area;
+    } cases[] = {{55, 0}, {48, 1}, {42, 2},  {61, 3}, {46, 4}, {32, 5},  {6, 6},  {15, 7},
+                 {9, 8},  {2, 9},  {18, 10}, {3, 11}, {5, 12}, {49, 12}, {0, 16}, {31, 16}};
+    for (const auto& c : cases) EXPECT_EQ(ReturnScoutAreaFromCountry(c.code), c.area) << c.code;
+    for (int32_t level : {10, 11}) {
+        DebugLevel = level;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ReturnScoutAreaFromCountry(27), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  level > 10 ? "ReturnScoutAreaFromCountry() - Unknown country ??\n" : "");
+    }
+    DebugLevel = 0;
+}
+
+// ---- The Search List ----
+
+TEST_F(SearchTest, PagingDownOnASmallWorldNeverStartsBeforeTheList) {
+    // Eleven full players: the page down would start at 11 - 31.
+    for (int i = 0; i < 7; ++i) AddFullPlayer({.club = kOtherClub, .position = 11});
+    ASSERT_LT(FullPlayerCount, 31);
+    const int16_t found = ScanSearchList();
+    std::fill(SearchList.begin() + found, SearchList.end(), int16_t(-1));
+    EXPECT_EQ(SearchPageDown(0), 0);
+    EXPECT_EQ(SearchPageDown(15), 0);
+}
+
+TEST_F(SearchTest, PagingDownStepsFifteenWhileAPageFollows) {
+    for (int i = 0; i < 30; ++i) AddFullPlayer({.club = kOtherClub, .position = 11});
+    const int16_t found = ScanSearchList();
+    ASSERT_EQ(found, 30);
+    std::fill(SearchList.begin() + found, SearchList.end(), int16_t(-1));
+    EXPECT_EQ(SearchPageDown(0), 15);
+    EXPECT_EQ(SearchPageDown(15), 15);
+}
+
+TEST_F(SearchTest, APlayerOfClubCode250ShowsAsAFreeAgentWithNoDivision) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 11});
+    SetPlayerClub(p, 250);
+    SearchSortKey = kSortPlayerNumber;
+    SearchListTop = 0;
+    Run(28, Click(590, 456));
+    EXPECT_EQ(MenuOption, 3);
+    const auto at = std::find(SearchList.begin(), SearchList.end(), p) - SearchList.begin();
+    ASSERT_LT(at, kSearchRows);
+    EXPECT_EQ(SearchRows.club[size_t(at)], 789);
+    EXPECT_EQ(SearchRows.division[size_t(at)], -1);
+    EXPECT_EQ(SearchClubTextId(p), 789);
+}
+
+TEST_F(SearchTest, ShortListModePutsOnAndTakesOffAndTheRowIconFollows) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 11});
+    SearchSortKey = kSortPlayerNumber;
+    SearchListTop = 0;
+    SearchShortListMode = 0;
+    SearchCompareMode = 1;
+    // "Short List" switches compare mode off; two clicks on the first name add and remove him.
+    Run(28, Click(202, 415) + Click(70, 103) + "shot a\n" + Click(70, 103) + Click(590, 456));
+    EXPECT_EQ(SearchShortListMode, 1);
+    EXPECT_EQ(SearchCompareMode, 0);
+    EXPECT_EQ(SearchList[0], p); // the highest number first
+    EXPECT_EQ(IsOnShortList(p), 0);
+    bool iconShown = false;
+    for (const RecordedPass& pass : passes)
+        for (const DrawTraceEntry& e : pass.draws)
+            if (e.kind == DrawKind::Icon && e.number == 7 && e.x == 25 && e.y == 100) iconShown = true;
+    EXPECT_TRUE(iconShown);
+    // Fifteen rows of the template: stripe, badge, short-list icon and name at their places.
+    ASSERT_FALSE(passes.empty());
+    int stripes = 0;
+    for (const DrawTraceEntry& e : passes.back().draws)
+        if (e.kind == DrawKind::ShadedBox && e.w == 576 && e.h == 20) {
+            EXPECT_EQ(e.x, 32);
+            EXPECT_EQ(e.y, 94 + 20 * stripes);
+            ++stripes;
+        }
+    EXPECT_EQ(stripes, kSearchRows);
+    SearchShortListMode = 0;
+}
+
+TEST_F(SearchTest, CompareModeOpensCompareAndANameOpensPlayerData) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 11});
+    SearchSortKey = kSortPlayerNumber;
+    SearchShortListMode = SearchCompareMode = 0;
+    Run(28, Click(70, 103));
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(PlayerOnShow, p);
+    EXPECT_EQ(PlayerDataReturn, 28);
+    Run(28, Click(305, 415) + Click(70, 103));
+    EXPECT_EQ(MenuOption, 22);
+    EXPECT_EQ(PlayerOnShow, p);
+    SearchCompareMode = 0;
+}
+
+TEST_F(SearchTest, ModifySearchGoesBackToTheFormFromTheFirstPage) {
+    AddFullPlayer({.club = kOtherClub, .position = 11});
+    SearchCriteria.Position = 3;
+    SearchListTop = 15;
+    Run(28, Click(503, 415));
+    EXPECT_EQ(SearchTypeChoice, 3);
+    EXPECT_EQ(SearchStatusChoice, kChoiceAny);
+    EXPECT_EQ(MenuOption, 16);
+    EXPECT_EQ(ScoutArea, kScoutImmediate);
+    EXPECT_EQ(SearchListTop, 0);
+}
+
+// ---- The skill player search ----
+
+TEST_F(SearchTest, TheFormEntersFromTheCriteriaAndItsExitStoresThem) {
+    SearchCriteria.MaxPrice = 1234567;
+    SearchCriteria.Minimum[2] = 30;
+    SearchCriteria.Priority[2] = 70;
+    ScoutArea = kScoutCriteria;
+    // Forward, Left Sided; the min age's units up; priority set shown, its first bar reset to 0.
+    Run(16, Click(319, 137) + Click(127, 201) + Click(143, 425) + Click(315, 455) + Click(504, 76) +
+                Click(590, 456));
+    EXPECT_EQ(MenuOption, 28);
+    EXPECT_EQ(SearchCriteria.MaxPrice, 1234000u);
+    EXPECT_EQ(SearchCriteria.Position, 3);
+    EXPECT_EQ(SearchCriteria.Side, 0);
+    EXPECT_EQ(SearchCriteria.MinAge, 17);
+    EXPECT_EQ(SearchCriteria.ShowPriorities, 1);
+    EXPECT_EQ(SearchCriteria.Minimum[2], 30);
+    EXPECT_EQ(SearchCriteria.Priority[2], 70);
+    EXPECT_EQ(SearchCriteria.Priority[0], 0);
+    EXPECT_EQ(ScoutArea, kScoutImmediate);
+}
+
+TEST_F(SearchTest, FormResetClearsOnlyTheSetOnShowAndBothButtonsSwitch) {
+    SearchCriteria.Minimum.fill(20);
+    SearchCriteria.Priority.fill(40);
+    // "Minimum value" while the minimum set is shown switches to the priority set; Reset clears it.
+    Run(16, Click(195, 455) + Click(435, 455) + Click(590, 456));
+    EXPECT_EQ(SearchCriteria.ShowPriorities, 1);
+    EXPECT_EQ(SearchCriteria.Minimum[5], 20);
+    EXPECT_EQ(SearchCriteria.Priority[5], 0);
+}
+
+TEST_F(SearchTest, FormAgeWheelsDragTheOtherAgeAndClampAfterwards) {
+    SearchCriteria.MinAge = 30;
+    SearchCriteria.MaxAge = 31;
+    // Min-age tens +10 gives 40, dragging the max along; the max's units +1 at 40 wraps to 16 and
+    // drags the min down.
+    Run(16, Click(113, 425) + Click(590, 456));
+    EXPECT_EQ(SearchCriteria.MinAge, 40);
+    EXPECT_EQ(SearchCriteria.MaxAge, 40);
+    SearchCriteria.MinAge = 20;
+    SearchCriteria.MaxAge = 36;
+    Run(16, Click(339, 425) + Click(590, 456));
+    EXPECT_EQ(SearchCriteria.MaxAge, 40); // 46 clamped
+    EXPECT_EQ(SearchCriteria.MinAge, 20);
+}
+
+TEST_F(SearchTest, FormPriceWheelsWrapAndTheRegionAnyMarksNoButton) {
+    SearchCriteria.MaxPrice = 99999000;
+    PlayerSearchForm.region = 0;
+    // The 1,000,000 digit 9 + 1 wraps to 0, and the right button takes the 10,000 digit down.
+    Run(16, Click(192, 356) + "click 250 356 right\nwait 8\n" + Click(145, 305) + Click(165, 366) +
+                "move 300 420\nwait 10\nshot f\n" + Click(590, 456));
+    EXPECT_EQ(SearchCriteria.MaxPrice, 90989000u);
+    EXPECT_EQ(SearchCriteria.Region, 3);
+    ASSERT_FALSE(passes.empty());
+    // No region button in text colour 1.
+    for (const DrawTraceEntry& e : passes.back().draws)
+        if (e.kind == DrawKind::Text && (e.text == "Domestic" || e.text == "European" || e.text == "World")) {
+            EXPECT_EQ(e.textColour, 0) << e.text;
+        }
+}
+
+TEST_F(SearchTest, FormBarsAnimateTwoUnitsAStepInTheirColours) {
+    SearchCriteria.Minimum[1] = 41;
+    Run(16, "wait 40\n" + Click(590, 456));
+    EXPECT_EQ(PlayerSearchForm.drawn[1], 41);
+    std::vector<DrawTraceEntry> boxes;
+    SetDrawTraceHook([&](const DrawTraceEntry& e) {
+        if (e.kind == DrawKind::ShadedBox) boxes.push_back(e);
+    });
+    PlayerSearchForm.repaint = 1;
+    DrawFormBars(0, 0, 0, 0, 0);
+    SetDrawTraceHook(nullptr);
+    ASSERT_EQ(boxes.size(), size_t(kFormBars));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].x, 508);
+        EXPECT_EQ(boxes[i].y, 70 + 20 * int(i));
+        EXPECT_EQ(boxes[i].w, i == 1 ? 41 : 0);
+        const uint16_t colours[] = {0xF800, 0x07E0, 0x07FF, 0xFFE0};
+        EXPECT_EQ(boxes[i].drawColour, colours[i % 4]);
+    }
+}
+
+// ---- The Short List ----
+
+TEST_F(SearchTest, ShortListScrollsInTwelvesWithinTheFortyPlaces) {
+    // The top survives leaving the screen, so each step is one visit.
+    ShortListTop = 24;
+    const struct {
+        int y;
+        int16_t top;
+    } steps[] = {{467, 28}, {467, 28}, {447, 16}, {447, 4}, {447, 0}, {447, 0}};
+    for (const auto& step : steps) {
+        Run(18, Click(50, step.y) + Click(590, 456));
+        EXPECT_EQ(ShortListTop, step.top);
+    }
+    EXPECT_EQ(MenuOption, 3);
+}
+
+TEST_F(SearchTest, ShortListRowsSortRemoveAndShowFreeAgents) {
+    const int16_t free = AddFullPlayer({.club = 255, .position = 11, .age = 12});
+    const int16_t young = AddFullPlayer({.club = kOtherClub, .position = 0, .age = 2});
+    ShortList_Add_Player(young);
+    ShortList_Add_Player(free);
+    ShortListTop = 0;
+    // Age first: the older free agent heads the list; in remove mode his name takes him off, and the
+    // mode stays on.
+    Run(18, Click(218, 455) + Click(80, 105) + Click(590, 456));
+    EXPECT_EQ(ShortListRemoveMode, 1);
+    EXPECT_EQ(IsOnShortList(free), 0);
+    EXPECT_EQ(ShortList[0], young);
+    ShortList_Add_Player(free);
+    Run(18, Click(80, 105));
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(PlayerOnShow, free);
+    EXPECT_EQ(PlayerDataReturn, 18);
+    EXPECT_EQ(ShortListRows.club[0], 789);
+    EXPECT_EQ(ShortListRemoveMode, 0);
+}
+
+// ---- Tactical Search ----
+
+TEST_F(SearchTest, TacticalSortKeepsTheSquadOrderWithoutWeightsAndGroupsByTypeWithTypeOn) {
+    TacticalList.fill(-1);
+    TacticalScores.fill(-1);
+    const int32_t positions[] = {11, 0, 6, 2, 11, 0};
+    const int32_t scores[] = {5, 1, 9, 9, 7, 3};
+    for (int i = 0; i < 6; ++i) {
+        TacticalList[size_t(i)] = AddFullPlayer({.club = kOwnClub, .position = positions[i]});
+        TacticalScores[size_t(i)] = scores[i];
+    }
+    const auto before = TacticalList;
+    auto flat = TacticalScores;
+    flat.fill(0);
+    for (int i = 6; i < kTacticalList; ++i) flat[size_t(i)] = -1;
+    TacticalScores = flat;
+    SortTacticalList(false);
+    EXPECT_EQ(TacticalList, before);
+    for (int i = 0; i < 6; ++i) TacticalScores[size_t(i)] = scores[i];
+    TacticalList = before;
+    SortTacticalList(true);
+    std::vector<int32_t> order;
+    for (int i = 0; i < 6; ++i)
+        order.push_back(TBX_GetPositionType(TacticalList[size_t(i)]) * 100 + TacticalScores[size_t(i)]);
+    EXPECT_EQ(order, (std::vector<int32_t>{3, 1, 109, 209, 307, 305}));
+    EXPECT_EQ(TacticalList[6], -1);
+}
+
+TEST_F(SearchTest, TacticalSearchShowsManagerOnesClubAndSwapsShirts) {
+    AddClub(6, {});
+    SetClubControl(6, 2);
+    CurrentManager = 2;
+    const int16_t a = AddFullPlayer({.club = kOwnClub, .position = 0, .shirt = 1});
+    const int16_t b = AddFullPlayer({.club = kOwnClub, .position = 2, .shirt = 4});
+    // Passing 50, the end areas of Shooting (100) and Tackling (0, unchanged); then the two badges.
+    Run(15, Click(558, 76) + Click(612, 96) + Click(503, 116) + Click(50, 100) + Click(50, 158) +
+                Click(590, 456));
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(ClubOnShow, kOwnClub);
+    EXPECT_EQ(TacticalWeights[0], 50);
+    EXPECT_EQ(TacticalWeights[1], 100);
+    EXPECT_EQ(TacticalWeights[2], 0);
+    EXPECT_EQ(TBX_GetPlayerShirt(a) + TBX_GetPlayerShirt(b), 5);
+    EXPECT_NE(TBX_GetPlayerShirt(a), 1);
+    EXPECT_EQ(TacticalSwapPick, -1);
+    EXPECT_EQ(TacticalScore(a), 50 * GiveMeValuefor(a, 44) + 100 * GiveMeValuefor(a, 45));
+    // The two labels, Shooting first, in each row.
+    ASSERT_FALSE(passes.empty());
+    int shooting = 0;
+    for (const DrawTraceEntry& e : passes.back().draws)
+        if (e.kind == DrawKind::Text && e.text == "Shooting" && e.x < 300) ++shooting;
+    EXPECT_EQ(shooting, kTacticalRows);
+}
+
+TEST_F(SearchTest, TheUncalledCopyOfTheSkillValuesHasItsOwnLine) {
+    const int16_t p = AddFullPlayer({.club = kOwnClub});
+    EXPECT_EQ(GivemeValuefor(p, 44), GiveMeValuefor(p, 44));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GivemeValuefor(p, 7), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "GivemeValuefor(): Passing an invalid skill\n");
+}
+
+// ---- The screens no control reaches ----
+
+std::vector<MenuRect> ManifestAreas(int background) {
+    std::ifstream in(std::string(TB_DATA_DIR) + "/menugfx/backgrounds.txt");
+    std::vector<MenuRect> areas;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string word, kind;
+        int n = 0;
+        MenuRect r{};
+        if (!(words >> word >> n >> kind) || word != "area" || n != background || kind != "mark") continue;
+        words >> r.x >> r.y >> r.w >> r.h;
+        areas.push_back(r);
+    }
+    return areas;
+}
+
+// The fixture's graphics with the two maps' backgrounds.
+MenuDisplayOptions WithMaps() {
+    MenuDisplayOptions o;
+    for (int n : {5, 6}) {
+        PakSource map;
+        map.name = "menugfx\\" + std::string(BackgroundTable[size_t(n)].name) + ".bck";
+        map.data.assign(640 * 480 * 2, uint8_t(n));
+        o.changes.push_back(map);
+    }
+    return o;
+}
+class ScoutMapTest : public SearchTest {
+protected:
+    ScoutMapTest() : SearchTest(WithMaps()) {}
+};
+
+TEST_F(ScoutMapTest, TheMapsHotAreasAreTheManifestsAndSetTheScoutArea) {
+    for (int16_t option : {31, 42}) {
+        SCOPED_TRACE(option);
+        Run(option, Click(200, 240));
+        ASSERT_FALSE(passes.empty());
+        std::vector<MenuRect> hot;
+        for (const MenuHotspot& h : passes.back().hotspots)
+            if (h.list == kHotspotTopLevel && h.y > 100) hot.push_back({h.x, h.y, h.width, h.height});
+        const auto want = ManifestAreas(option == 31 ? 5 : 6);
+        ASSERT_EQ(hot.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(hot[i].x, want[i].x);
+            EXPECT_EQ(hot[i].y, want[i].y);
+            EXPECT_EQ(hot[i].w, want[i].w);
+            EXPECT_EQ(hot[i].h, want[i].h);
+        }
+    }
+}
+
+TEST_F(ScoutMapTest, MapRegionsSetTheirAreaUnlessTheScoutIsOut) {
+    const struct {
+        int16_t option;
+        int x, y;
+        int16_t area, next;
+    } cases[] = {{31, 150, 200, 0, 16},  {31, 450, 280, 4, 16},  {31, 300, 180, -1, 42},
+                 {31, 55, 455, -1, 3},   {42, 200, 250, 16, 16}, {42, 330, 330, 15, 16},
+                 {42, 400, 200, 10, 16}, {42, 55, 455, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        ScoutArea = 99;
+        Run(c.option, Click(c.x, c.y));
+        EXPECT_EQ(MenuOption, c.next);
+        if (c.area >= 0) {
+            EXPECT_EQ(ScoutArea, c.area);
+        }
+    }
+    ScoutAssignment.days = 3;
+    Run(31, Click(150, 200) + Click(55, 455));
+    EXPECT_EQ(MenuOption, 3);
+    ScoutAssignment.days = 0;
+}
+
+TEST_F(SearchTest, CriteriaScreenStoresItsFieldsAndMarksTheSearch) {
+    // Right Sided; the 10,000 digit up (100,000 -> 110,000); max-age units up (26).
+    Run(48, Click(260, 155) + Click(279, 255) + Click(487, 385) + Click(590, 456));
+    EXPECT_EQ(MenuOption, 28);
+    EXPECT_EQ(ScoutArea, kScoutCriteria);
+    EXPECT_EQ(SearchCriteria.Position, kChoiceAny);
+    EXPECT_EQ(SearchCriteria.Side, 2);
+    EXPECT_EQ(SearchCriteria.MaxPrice, 110000u);
+    EXPECT_EQ(SearchCriteria.MinPrice, 10000u);
+    EXPECT_EQ(SearchCriteria.MinAge, 18);
+    EXPECT_EQ(SearchCriteria.MaxAge, 26);
+    EXPECT_EQ(SearchCriteria.Region, 3); // kept
+    // The 100,000 digit past 9 drops to 0 and drags the min price down with it.
+    Run(48, Click(250, 255) + Click(250, 255) + Click(250, 255) + Click(250, 255) + Click(250, 255) +
+                Click(250, 255) + Click(250, 255) + Click(250, 255) + Click(250, 255) + Click(485, 455));
+    EXPECT_EQ(MenuOption, 16);
+    EXPECT_EQ(CriteriaForm.maxPrice, 0u);
+    EXPECT_EQ(CriteriaForm.minPrice, 0u);
+}
+
+TEST_F(SearchTest, TestScreenAreasLeaveForTheirScreens) {
+    const struct {
+        int x, y;
+        int16_t next;
+    } cases[] = {{115, 355, 28}, {165, 355, 28}, {215, 355, 18}, {55, 455, -1}};
+    for (const auto& c : cases) {
+        Run(29, Click(c.x, c.y));
+        EXPECT_EQ(MenuOption, c.next);
+    }
+}
+
+} // namespace
