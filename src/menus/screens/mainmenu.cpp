@@ -26,7 +26,9 @@
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
+#include "menus/screens/postmatch.h"
 #include "menus/screens/screens.h"
+#include "menus/screens/shootouttakers.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "platform/startup.h"
@@ -350,6 +352,8 @@ void CompleteNewGame() {
 int FrontEndMain() {
     InitMenuEngine();
     InstallMatchDayScreen();
+    InstallPostMatchScreens();
+    InstallShootOutTakersScreen();
     FrontEndStart();
     UninitMenuEngine();
     // The program ends after this: it says why.
