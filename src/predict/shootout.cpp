@@ -10,11 +10,14 @@
 #include "predict/matchscreen.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
+#include "predict/sides.h"
 
 bool PairOpen = false;
 bool PairFirstScored = false;
 
 namespace {
+
+ShootOutTakersHook g_takersScreen = nullptr;
 
 constexpr int kFirstKicks = 5;
 constexpr int kMissed = 2;
@@ -95,7 +98,61 @@ void Kick(int side, int slot, int round, int n) {
     }
 }
 
+// The manager's own side of the match he watches picks on his screen.
+bool ManagerPicks(int side) {
+    return g_takersScreen != nullptr && Shown() && MatchFlag(MF::HumanPlays) != 0 && IsHumanSide(side) != 0;
+}
+
+// The first five kickers of the side in order: the manager's choices, and where he chose fewer (a side
+// of fewer than five on the pitch) the computer's picks, which start again with those already picked.
+std::array<int, kFirstKicks> PickFirstKickers(int side) {
+    std::array<int, kFirstKicks> kickers{};
+    kickers.fill(-1);
+    if (ManagerPicks(side)) {
+        g_takersScreen(side);
+        for (int slot = 0; slot < PlayersPerSide; ++slot) {
+            PredictPlayer& p = SimPlayer(side, slot);
+            const int order = p.Get(PP::ShootOutOrder);
+            if (!IsOnPitch(side, slot) || p.Get(PP::ShootOutState) != kChosen || order < 1 ||
+                order > kFirstKicks)
+                continue;
+            if (kickers[static_cast<size_t>(order - 1)] >= 0) continue;
+            kickers[static_cast<size_t>(order - 1)] = slot;
+            p.Set(PP::OutOfMove, 1);
+        }
+    }
+    for (int order = 1; order <= kFirstKicks; ++order)
+        if (kickers[static_cast<size_t>(order - 1)] < 0)
+            kickers[static_cast<size_t>(order - 1)] = PickKicker(side, order);
+    return kickers;
+}
+
+// The side's kicker of a sudden-death round: the manager's choice, else the computer's pick. When every
+// man on the pitch has kicked, the manager chooses again among all of them.
+int PickSuddenDeathKicker(int side, int order) {
+    if (ManagerPicks(side)) {
+        bool anyLeft = false;
+        for (int slot = 0; slot < PlayersPerSide; ++slot)
+            if (IsOnPitch(side, slot) && SimPlayer(side, slot).Get(PP::ShootOutState) < kMissed)
+                anyLeft = true;
+        if (!anyLeft)
+            for (int slot = 0; slot < PlayersPerSide; ++slot) SimPlayer(side, slot).Set(PP::ShootOutState, 0);
+        g_takersScreen(side);
+        for (int slot = 0; slot < PlayersPerSide; ++slot) {
+            PredictPlayer& p = SimPlayer(side, slot);
+            if (!IsOnPitch(side, slot) || p.Get(PP::ShootOutState) != kChosen) continue;
+            MarkKicker(side, slot, order);
+            return slot;
+        }
+    }
+    return PickKicker(side, order);
+}
+
 } // namespace
+
+void SetShootOutTakersScreen(ShootOutTakersHook screen) {
+    g_takersScreen = screen;
+}
 
 void ResetShootOutState() {
     PairOpen = false;
@@ -175,9 +232,7 @@ void DoPenaltyShootOut() {
     Commentate("0270", kAnnounce);
 
     std::array<std::array<int, kFirstKicks>, 2> kickers{};
-    for (int side = 0; side < 2; ++side)
-        for (int order = 1; order <= kFirstKicks; ++order)
-            kickers[static_cast<size_t>(side)][static_cast<size_t>(order - 1)] = PickKicker(side, order);
+    for (int side = 0; side < 2; ++side) kickers[static_cast<size_t>(side)] = PickFirstKickers(side);
     if (Shown()) RedrawForShootOut();
     const int starting = GameRandom() % 2;
     SetMatchFlag(MF::StartingSide, starting);
@@ -214,7 +269,8 @@ void DoPenaltyShootOut() {
     while (ShootOutGoals(0) == ShootOutGoals(1) && round < kMaxRounds) {
         SetMatchFlag(MF::SuddenDeath, 1);
         std::array<int, 2> kicker{};
-        for (int side = 0; side < 2; ++side) kicker[static_cast<size_t>(side)] = PickKicker(side, round + 1);
+        for (int side = 0; side < 2; ++side)
+            kicker[static_cast<size_t>(side)] = PickSuddenDeathKicker(side, round + 1);
         if (Shown()) RedrawForShootOut();
         for (int k = 0; k < 2; ++k) {
             const int s = starting ^ k;

@@ -6,6 +6,13 @@ extern bool PairOpen;
 extern bool PairFirstScored;
 void ResetShootOutState();
 
+// The screen on which the human manager chooses his side's takers in a watched match, installed by the
+// front end: before the first five kicks it leaves up to five chosen with orders 1 .. 5, before each
+// sudden-death round the next one. Null (headless, and until installed) picks them as for a computer
+// side.
+using ShootOutTakersHook = void (*)(int side);
+void SetShootOutTakersScreen(ShootOutTakersHook screen);
+
 // Plays the shoot-out: the shoot-out goals, MatchOutcome, and the result's score flash. A side that
 // runs out of players who may kick starts again with those who have kicked; a side with nobody left
 // on the pitch misses. It always ends.

@@ -18,11 +18,13 @@
 #include "database/handover.h"
 #include "database/kits.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "database/tactics.h"
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/matchlaunch.h"
 #include "menus/messagebox.h"
+#include "menus/screens/postmatch.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
 #include "mq/view/matchview.h"
@@ -457,13 +459,12 @@ TEST_F(MatchPrepTest, TheThreeDMatchIsToldTheCompetitionAndTheAwayGoalsRule) {
         g_seen3D = {};
         g_presentationChosen = c.presentation;
         SetMatchDayHook([](int16_t, int16_t, int16_t) { MatchPresentation = g_presentationChosen; });
-        SetSubMenuHook(PostMatchStatisticsScreen, [] {
-            ++g_seen3D.postMatch;
-            PostMatchFlags |= kPostMatchLeave;
-        });
+        ScreenHooks hooks = GetScreenHooks();
+        hooks.postMatchScreens = [] { ++g_seen3D.postMatch; };
+        SetScreenHooks(hooks);
         PrepareMatch(Fixture(c.code), home, away);
         LaunchMatch(home, away, static_cast<int16_t>(c.code), 1);
-        SetSubMenuHook(PostMatchStatisticsScreen, nullptr);
+        InstallPostMatchScreens();
         EXPECT_TRUE(MatchPlayedIn3D);
         EXPECT_EQ(g_seen3D.code, c.code);
         EXPECT_EQ(g_seen3D.awayGoalsAfter90, c.awayGoalsAfter90);
@@ -505,58 +506,28 @@ TEST_F(MatchPrepTest, EachLaunchSeedsTheViewsGeneratorAfresh) {
     EXPECT_EQ(unwatched.view, watched.view);
 }
 
-std::vector<std::string> g_screens;
-
-// After a shown match: the table first, the graphs while the manager asks for them, until he leaves; the
-// side shown is chosen afresh next time.
-TEST(PostMatchScreensTest, TheTableAndTheGraphsUntilTheManagerLeaves) {
-    InstallScreenHooks();
-    g_screens.clear();
-    SetFont(3);
-    PostMatchFlags = kPostMatchGraphs | kPostMatchLeave | kPostMatchSideChosen;
-    SetSubMenuHook(PostMatchStatisticsScreen, [] {
-        g_screens.push_back("table");
-        EXPECT_EQ(PostMatchFlags & kPostMatchLeave, 0) << "cleared on entry";
-        EXPECT_EQ(CurrentFont, 1) << "the font a match leaves";
-        // Once to the graphs, then done.
-        if (g_screens.size() == 1)
-            PostMatchFlags |= kPostMatchGraphs;
-        else
-            PostMatchFlags |= kPostMatchLeave;
-    });
-    SetSubMenuHook(PostMatchGraphsScreen, [] {
-        g_screens.push_back("graphs");
-        PostMatchFlags &= static_cast<uint8_t>(~kPostMatchGraphs);
-    });
-    RunPostMatchScreens();
-    EXPECT_EQ(g_screens, (std::vector<std::string>{"table", "graphs", "table"}));
-    EXPECT_EQ(PostMatchFlags & kPostMatchSideChosen, 0);
-    EXPECT_NE(PostMatchFlags & kPostMatchLeave, 0);
-
-    // The screens' own manager leaves at once.
-    SetSubMenuHook(PostMatchStatisticsScreen, nullptr);
-    SetSubMenuHook(PostMatchGraphsScreen, nullptr);
-    PostMatchFlags = 0;
-    RunPostMatchScreens();
-    EXPECT_NE(PostMatchFlags & kPostMatchLeave, 0);
-}
-
 // Headless, with no front end installed: no screen runs and the season goes on.
 TEST(PostMatchScreensTest, WithoutTheFrontEndNoScreenRuns) {
     const ScreenHooks installed = GetScreenHooks();
     SetScreenHooks({});
-    g_screens.clear();
-    SetSubMenuHook(PostMatchStatisticsScreen, [] { g_screens.push_back("table"); });
     PostMatchFlags = kPostMatchGraphs;
     MatchPresentation = kWhole3D;
     TBX_RunMatchDayScreen(0, 1, kCompLeague);
     RunPostMatchScreens();
     ShowMessageBox("a box with no screen", 0);
-    EXPECT_TRUE(g_screens.empty());
     EXPECT_EQ(PostMatchFlags, kPostMatchGraphs);
     EXPECT_EQ(MatchPresentation, kWhole3D) << "no screen chose";
-    SetSubMenuHook(PostMatchStatisticsScreen, nullptr);
     SetScreenHooks(installed);
+}
+
+// The front end installed but its menu engine down (a tool's run): the post-match loop shows nothing
+// and leaves the flags as they were, rather than waiting for a screen that cannot run.
+TEST(PostMatchScreensTest, WithoutTheMenuEngineTheLoopShowsNothing) {
+    InstallPostMatchScreens();
+    PostMatchFlags = kPostMatchGraphs | kPostMatchSideChosen;
+    RunPostMatchScreens();
+    EXPECT_EQ(PostMatchFlags, kPostMatchGraphs | kPostMatchSideChosen);
+    PostMatchFlags = 0;
 }
 
 } // namespace

@@ -8,11 +8,14 @@
 #include "database/handover.h"
 #include "database/humanclub.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "database/tactics.h"
 #include "database/texts.h"
 #include "menus/matchlaunch.h"
 #include "menus/menucont.h"
 #include "menus/screens/matchday.h"
+#include "menus/screens/postmatch.h"
+#include "menus/screens/shootouttakers.h"
 #include "predict/menucalls.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
@@ -31,6 +34,7 @@
 #include "season/matchsides.h"
 #include "season/nationalsquads.h"
 #include "season/newgame.h"
+#include "season/screenhooks.h"
 #include "season/seasondrivers.h"
 #include "season/squadlist.h"
 #include "season/stadiums.h"
@@ -104,13 +108,14 @@ void ResetDatabaseState() {
     MatchPresentation = 0;
     PostMatchFlags = 0;
     TextMatchLive = 0;
-    for (MenuSet* set : {&PostMatchStatisticsScreen, &PostMatchGraphsScreen}) SetSubMenuHook(*set, nullptr);
     SetScreenHooks({});
     InstallScreenHooks();
     // A test's matches are quiet unless it installs the menu system's calls and the commentary file
     // the watched match needs.
     SetMatchMenuCalls({});
     InstallMatchDayScreen();
+    InstallPostMatchScreens();
+    InstallShootOutTakersScreen();
     ThreeDMatchOffered = false;
     MatchDayHomeClub = MatchDayAwayClub = MatchDayCompetition = -1;
     ManagerJobChange = 0;

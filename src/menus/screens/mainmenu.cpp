@@ -27,8 +27,10 @@
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
+#include "menus/screens/postmatch.h"
 #include "menus/screens/screens.h"
 #include "menus/screens/searchlist.h"
+#include "menus/screens/shootouttakers.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "platform/startup.h"
@@ -352,6 +354,8 @@ void CompleteNewGame() {
 int FrontEndMain() {
     InitMenuEngine();
     InstallMatchDayScreen();
+    InstallPostMatchScreens();
+    InstallShootOutTakersScreen();
     FrontEndStart();
     UninitMenuEngine();
     // The program ends after this: it says why.
