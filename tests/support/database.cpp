@@ -8,6 +8,7 @@
 #include "database/handover.h"
 #include "database/humanclub.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "database/tactics.h"
 #include "database/texts.h"
 #include "menus/matchlaunch.h"
@@ -88,9 +89,12 @@ void ResetDatabaseState() {
     for (TransferLogRecord& r : TransferLog) r = {};
     JobApplication.fill({-1, -1, -1});
     ClearStadiumPlans();
+    ClearStadiumPlannerState();
     SetPieceChoice.fill(-1);
     TeamTrainingPlan = {};
-    TeamTrainingWheels = kDefaultTrainingWheels;
+    ResetTeamTrainingWheels();
+    TeamTrainingFirstEntry = 1;
+    TrainingWheelRoundRobin = 0;
     SquadTrainingTable.fill({0xFFFF, 0, 0});
     BusyPointerDepth = 0;
     HumanFixtureCompetition = -1;
