@@ -36,4 +36,16 @@ set(TB_GOLDEN_FRAMES
     "watched half-time cde635d9f3b7c23c"
     "watched full-time 3fdd616e58e291f0"
     "watched watched-results 8b7ca07e2aad657f"
-    "watched watched-office dee4ac4bd933f739")
+    "watched watched-office dee4ac4bd933f739"
+    "training team-training 5f5100f60566c2f0"
+    "training individual-training 1e3b219b18b6f8d9"
+    "training staff-sack 8460f6fc4e320ef0"
+    "training staff-posts b14de55a19c7b1c7"
+    "training staff-hire b577e080537e826f"
+    "training staff-hired d631babc7de9216c"
+    "training training-improvement 069af8cf2f55efb9"
+    "training stadium-planner f0f28b43810334b9"
+    "training stadium-improvements e1a4a60a73bf93e1"
+    "trainingcontinue continued-team-training 9cbd220029b610c2"
+    "trainingcontinue continued-individual-training d94556727db57ae0"
+    "trainingcontinue continued-planner ff5b77c2f0a8a4c5")
