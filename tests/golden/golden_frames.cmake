@@ -44,8 +44,8 @@ set(TB_GOLDEN_FRAMES
     "training staff-hire b577e080537e826f"
     "training staff-hired d631babc7de9216c"
     "training training-improvement 069af8cf2f55efb9"
-    "training stadium-planner f0f28b43810334b9"
-    "training stadium-improvements e1a4a60a73bf93e1"
+    "training stadium-planner 61511a4fb0b370a7"
+    "training stadium-improvements 47f8c67ee86eb96f"
     "trainingcontinue continued-team-training 9cbd220029b610c2"
     "trainingcontinue continued-individual-training d94556727db57ae0"
-    "trainingcontinue continued-planner ff5b77c2f0a8a4c5")
+    "trainingcontinue continued-planner 8b1c2a44a4810f6b")

@@ -62,7 +62,6 @@ std::array<int16_t, 4> g_standColour{};
 int32_t g_capacity = 0, g_price = 0, g_loss = 0, g_grand = 0;
 int16_t g_tens = 0, g_units = 0;
 int16_t g_confirm = -1, g_cancel = -1;
-int16_t g_clubName = -1;
 char g_start[32] = "", g_finish[32] = "";
 
 int16_t Manager() {
@@ -98,7 +97,6 @@ void StadiumInit() {
         SetScreenHeader(3);
         ConstructionMonth(TBX_GetSeasonNumber(), &S.month, &S.year);
     }
-    g_clubName = S.club >= 0 ? TBX_GetTeamTextId(TBX_GetClubTeamNumber(S.club)) : int16_t(-1);
     g_capacity = 0;
     for (int16_t s = 0; s < 4; ++s) g_capacity += Capacity(S.club, s) * 1000;
     PlanStyle(S.stand) = PlannedOf(S.stand);
@@ -295,8 +293,7 @@ const MenuItem StadiumImprovementsScreen[] = {
     {kItemSpecial, 0, 0, 640, 480, MenuSpecialFunction(DrawStandTable), nullptr},
     {kItemFont, 0, 0, 0, 0, 2, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
-    {kItemTextIdVar, 80, 36, 9, 0, &g_clubName, nullptr},
-    {kItemTextId, 480, 36, 11, 0, int32_t(kTextStadiumImprovements), nullptr},
+    {kItemSpecial, 0, 0, 640, 480, MenuSpecialFunction(DrawStadiumHeading), nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemTextId, 30, 78, kAlignLeftTop, 0, int32_t(kTextStadiumCapacity), nullptr},

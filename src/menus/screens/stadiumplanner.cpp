@@ -29,7 +29,6 @@ enum : int16_t {
     kTextBoard = 1373,
 };
 
-int16_t g_clubName = -1;
 int16_t g_groundMap = 2;
 std::array<int16_t, 4> g_standColour{};
 std::array<int16_t, 7> g_styleColour{}; // Terrace, Covered, 1, 2, 3, A, B
@@ -45,8 +44,6 @@ bool Changed(int stand) {
 
 void PlannerInit() {
     if (IsMenuSetEntry()) SetScreenHeader(3);
-    // A manager between clubs has no ground to plan.
-    g_clubName = PlannerClub() >= 0 ? TBX_GetTeamTextId(TBX_GetClubTeamNumber(PlannerClub())) : int16_t(-1);
     for (int s = 0; s < 4; ++s) g_standColour[static_cast<size_t>(s)] = s == PlannerStand() ? 1 : 0;
     g_groundMap = int16_t(1484 + PlannerStand());
     const int16_t style = Planned(PlannerStand());
@@ -134,6 +131,20 @@ int16_t StyleWithVariant(int16_t style, int16_t variant) {
     return int16_t(2 * tiers + variant);
 }
 
+void DrawStadiumHeading(int16_t, int16_t, int16_t, int16_t, int16_t) {
+    const int16_t club = TBX_FindHumanClub(CurrentManager);
+    SetFont(2);
+    int16_t titleW = 0, nameW = 0, h = 0;
+    GetTextIdSize(kTextStadiumImprovements, &titleW, &h);
+    DoTextId(480, 36, kTextStadiumImprovements, 11);
+    if (club < 0) return;
+    const int16_t name = TBX_GetTeamTextId(TBX_GetClubTeamNumber(club));
+    GetTextIdSize(name, &nameW, &h);
+    if (80 + nameW + 8 > 480 - titleW) SetFont(1);
+    DoTextId(80, 36, name, 9);
+    SetFont(2);
+}
+
 void RunStadiumPlanner() {
     PlannerStand() = 0;
     ClubOnShow = TBX_FindHumanClub(CurrentManager);
@@ -205,8 +216,7 @@ const MenuItem StadiumPlannerScreen[] = {
     {kItemIconVar, 250, 76, kAlignLeftTop, 0, &g_groundMap, nullptr},
     {kItemFont, 0, 0, 0, 0, 2, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
-    {kItemTextIdVar, 80, 36, 9, 0, &g_clubName, nullptr},
-    {kItemTextId, 480, 36, 11, 0, int32_t(kTextStadiumImprovements), nullptr},
+    {kItemSpecial, 0, 0, 640, 480, MenuSpecialFunction(DrawStadiumHeading), nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     TB_STAND(0),
     TB_STAND(1),

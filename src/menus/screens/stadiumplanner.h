@@ -20,6 +20,9 @@ constexpr std::array<int16_t, 4> kRightStand = {2, 3, 1, 0};
 void RunStadiumPlanner();
 // The stand's style on the ground now.
 int16_t CurrentStandStyle(int16_t club, int16_t stand);
+// The manager's club name at (80, 36) and "Stadium Improvements" at (480, 36) in font 2; a name that
+// would run into the title is drawn in font 1.
+void DrawStadiumHeading(int16_t x, int16_t y, int16_t w, int16_t h, int16_t row);
 // The two painters: the ground from the selected stand, and its cross-section.
 void DrawPlannedGround(int16_t x, int16_t y, int16_t w, int16_t h, int16_t row);
 void DrawStandSection(int16_t x, int16_t y, int16_t w, int16_t h, int16_t row);
