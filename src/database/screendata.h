@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "database/club.h"
 #include "database/handover.h"
 #include "database/tactics.h"
 
@@ -30,8 +31,22 @@ extern int16_t ScoutArea;
 // The human manager's name as he typed it, zero-terminated.
 constexpr size_t kTypedNameSize = 21;
 extern std::array<char, kTypedNameSize> ManagerTypedName;
-// The stadium planner's state.
-extern std::array<uint8_t, 12> StadiumPlannerState;
+// The stadium planner's state, kept for the run and in the saved game: PlannerStand, PlannerClub and
+// PlannedStyle of the four stands (-1 not set).
+extern std::array<int16_t, 2 + kStands> StadiumPlannerState;
+inline int16_t& PlannerStand() {
+    return StadiumPlannerState[0];
+}
+inline int16_t& PlannerClub() {
+    return StadiumPlannerState[1];
+}
+inline int16_t& PlannedStyle(int stand) {
+    return StadiumPlannerState[static_cast<size_t>(2 + stand)];
+}
+// Stand 0, no club, every style -1: what a new game starts with.
+void ClearStadiumPlannerState();
+// Every PlannedStyle -1 .. 7, the styles the planner's pictures have.
+bool IsStadiumPlannerStateValid(const std::array<int16_t, 2 + kStands>& state);
 
 // A team for the friendly: 17 player entries, the custom tactics, tactic, option, team number and name.
 constexpr size_t kExportedTeamSize = 4199;

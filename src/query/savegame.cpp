@@ -348,6 +348,7 @@ enum SavedBlock : size_t {
     kBlockTactic = 58,
     kBlockTrainingTableAgain = 60,
     kBlockTrainingSlots = 61,
+    kBlockTeamTrainingPlan = 62,
     kBlockStadiumPlans = 63,
     kBlockSetPieceChoice = 64,
     kBlockChampLeagueGroups = 68,
@@ -358,6 +359,7 @@ enum SavedBlock : size_t {
     kBlockHumanSalesPlayers = 73,
     kBlockHumanSalesClubs = 74,
     kBlockTransferLogNext = 75,
+    kBlockStadiumPlannerState = 76,
     kBlockCareer = 77,
     kBlockJobApplications = 78,
 };
@@ -746,6 +748,18 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
         return Refuse("club of the awards or job applications");
     if (!AreJobApplicationsValid(save.Block(kBlockJobApplications))) return Refuse("job application");
     if (!AreStadiumPlansValid(save.Block(kBlockStadiumPlans))) return Refuse("stadium plan");
+    {
+        // The daily training and the screen's bars run on these as shares of 100.
+        std::array<uint8_t, kTeamTrainingPlanSize> plan{};
+        ByteReader r(save.Block(kBlockTeamTrainingPlan));
+        Get(r, plan);
+        if (!IsTeamTrainingPlanValid(plan)) return Refuse("team training plan");
+        // The planner's styles index its picture tables.
+        std::array<int16_t, 2 + kStands> planner{};
+        ByteReader p(save.Block(kBlockStadiumPlannerState));
+        Get(p, planner);
+        if (!IsStadiumPlannerStateValid(planner)) return Refuse("stadium planner style");
+    }
     int16_t tactic = S16At(save.Block(kBlockTactic));
     if (tactic < 0 || tactic > kLastTacticNumber) return Refuse("tactic");
 

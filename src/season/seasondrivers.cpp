@@ -8,6 +8,7 @@
 #include "database/humanbusiness.h"
 #include "database/humanclub.h"
 #include "database/player.h"
+#include "database/screendata.h"
 #include "database/teamnumbers.h"
 #include "platform/bytes.h"
 #include "platform/poll.h"
@@ -176,6 +177,7 @@ void NewGameSetup() {
 
     for (MonthAward& award : MonthAwardWinners) award = {-1, 0xFFFF};
     SetPieceChoice.fill(-1);
+    ClearStadiumPlannerState();
 
     SeedClubRankingList();
 

@@ -338,7 +338,14 @@ std::array<SquadTrainingEntry, kSquadTrainingEntries> SquadTrainingTable = [] {
     return table;
 }();
 std::array<uint8_t, kTeamTrainingPlanSize> TeamTrainingPlan{};
-std::array<int16_t, kTeamTrainingPlanSize> TeamTrainingWheels = kDefaultTrainingWheels;
+std::array<TrainingWheel, kTrainingWheels> TeamTrainingWheels = [] {
+    std::array<TrainingWheel, kTrainingWheels> wheels{};
+    for (int w = 0; w < kTrainingWheels; ++w)
+        wheels[static_cast<size_t>(w)].value = kDefaultWheelValues[static_cast<size_t>(w)];
+    return wheels;
+}();
+uint8_t TeamTrainingFirstEntry = 1;
+uint8_t TrainingWheelRoundRobin = 0;
 std::array<int16_t, 4> SetPieceChoice = {-1, -1, -1, -1};
 
 void BuildSquadTrainingTable(int16_t club) {
@@ -356,11 +363,77 @@ void BuildSquadTrainingTable(int16_t club) {
 }
 
 void ResetTeamTrainingWheels() {
-    TeamTrainingWheels = kDefaultTrainingWheels;
+    for (int w = 0; w < kTrainingWheels; ++w) {
+        TrainingWheel& wheel = TeamTrainingWheels[static_cast<size_t>(w)];
+        const int16_t value = kDefaultWheelValues[static_cast<size_t>(w)];
+        int group = 1;
+        if (w < kSkillsSplitWheel) {
+            wheel.x = 80;
+            wheel.y = static_cast<int16_t>(100 + 94 * w);
+            group = 4;
+        } else if (w < kIntensityWheel) {
+            // Skills split from 174, Dead ball split from 268, Teamwork split from 80.
+            constexpr std::array<int16_t, 3> tops = {174, 268, 80};
+            const int split = (w - kSkillsSplitWheel) / 3;
+            wheel.x = 295;
+            wheel.y =
+                static_cast<int16_t>(tops[static_cast<size_t>(split)] + 20 * ((w - kSkillsSplitWheel) % 3));
+            group = 3;
+        } else {
+            wheel.x = 295;
+            wheel.y = 362;
+        }
+        wheel.value = value;
+        wheel.shown = w == kIntensityWheel ? value : int16_t(100);
+        wheel.bits = static_cast<uint8_t>(group << 1);
+    }
+    TeamTrainingFirstEntry = 0;
+}
+
+namespace {
+
+// The first wheel of each group, its size and the sum of its values.
+struct WheelGroup {
+    int first;
+    int size;
+    int sum;
+};
+constexpr std::array<WheelGroup, 5> kWheelGroups = {{{kMainWheel, 4, 300},
+                                                     {kSkillsSplitWheel, 3, 200},
+                                                     {kDeadBallSplitWheel, 3, 200},
+                                                     {kTeamworkSplitWheel, 3, 200},
+                                                     {kIntensityWheel, 1, -1}}};
+
+} // namespace
+
+void LoadTeamTrainingWheels() {
+    for (const WheelGroup& g : kWheelGroups) {
+        int sum = 0;
+        bool inRange = true;
+        for (int w = g.first; w < g.first + g.size; ++w) {
+            const uint8_t b = TeamTrainingPlan[static_cast<size_t>(kWheelPlanByte[static_cast<size_t>(w)])];
+            sum += b;
+            if (b > 100) inRange = false;
+        }
+        // A group of the right sum may still hold a byte above 100, which would train negative shares.
+        const bool good = inRange && (g.sum < 0 || sum == g.sum);
+        for (int w = g.first; w < g.first + g.size; ++w) {
+            const size_t i = static_cast<size_t>(w);
+            TeamTrainingWheels[i].value =
+                good ? int16_t(TeamTrainingPlan[static_cast<size_t>(kWheelPlanByte[i])])
+                     : kDefaultWheelValues[i];
+        }
+    }
 }
 
 void StoreTeamTrainingSettings() {
-    for (int b = 0; b < kTeamTrainingPlanSize; ++b)
-        TeamTrainingPlan[static_cast<size_t>(b)] =
-            static_cast<uint8_t>(TeamTrainingWheels[static_cast<size_t>(b)] & 0xFF);
+    for (int w = 0; w < kTrainingWheels; ++w)
+        TeamTrainingPlan[static_cast<size_t>(kWheelPlanByte[static_cast<size_t>(w)])] =
+            static_cast<uint8_t>(TeamTrainingWheels[static_cast<size_t>(w)].value & 0xFF);
+}
+
+bool IsTeamTrainingPlanValid(const std::array<uint8_t, kTeamTrainingPlanSize>& plan) {
+    for (uint8_t b : plan)
+        if (b > 100) return false;
+    return true;
 }

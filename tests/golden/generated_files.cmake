@@ -502,7 +502,7 @@ set(TB_GENERATED_FILES
     "data/generated/cdcommon/WORLDGFX/UNI_CORN/SW/sw.nod 9d2b0ea85551ea01"
     "data/generated/cdcommon/WORLDGFX/line.gfx 37967593c4511653"
     "data/generated/disc/SaveData/perm100 51e0ac5e15b5bec6"
-    "data/generated/disc/SaveData/save100 90c56430ce3f742c"
+    "data/generated/disc/SaveData/save100 85ebac981ec95874"
     "data/generated/hdcommon/TBX/Loaddata/player0.Dat 39e8856baeb35eac"
     "data/generated/hdcommon/TBX/Loaddata/player1.Dat 5210d88348ea759e"
     "data/generated/hdcommon/TBX/Loaddata/team0.Dat ebe33509d4e74cc5"

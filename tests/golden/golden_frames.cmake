@@ -53,4 +53,16 @@ set(TB_GOLDEN_FRAMES
     "watched graphs-other 9efbf415950cb96d"
     "watched pm-stats 9ddb5d753d2673d8"
     "watched watched-results 8b7ca07e2aad657f"
-    "watched watched-office dee4ac4bd933f739")
+    "watched watched-office dee4ac4bd933f739"
+    "training team-training 5f5100f60566c2f0"
+    "training individual-training 1e3b219b18b6f8d9"
+    "training staff-sack 8460f6fc4e320ef0"
+    "training staff-posts b14de55a19c7b1c7"
+    "training staff-hire b577e080537e826f"
+    "training staff-hired d631babc7de9216c"
+    "training training-improvement 069af8cf2f55efb9"
+    "training stadium-planner 61511a4fb0b370a7"
+    "training stadium-improvements 47f8c67ee86eb96f"
+    "trainingcontinue continued-team-training 9cbd220029b610c2"
+    "trainingcontinue continued-individual-training d94556727db57ae0"
+    "trainingcontinue continued-planner 8b1c2a44a4810f6b")

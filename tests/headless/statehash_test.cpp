@@ -121,7 +121,7 @@ TEST_F(StateHashTest, EachPartCoversItsTable) {
         {"ManagerTypedName", [] { ManagerTypedName[20] ^= 1; }},
         {"HumanBusiness", [] { HumanSalesClubs[3][127] ^= 1; }},
         {"HumanBusiness", [] { HumanOfferSlots[3][3] ^= 1; }},
-        {"StadiumPlannerState", [] { StadiumPlannerState[11] ^= 1; }},
+        {"StadiumPlannerState", [] { StadiumPlannerState[5] ^= 1; }},
     };
     std::set<std::string> covered;
     for (const Change& change : changes) {

@@ -135,8 +135,8 @@ protected:
 TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
     std::vector<int16_t> screens;
     for (int16_t o = 1; o <= kLastMenuOption; ++o)
-        if (o != 2 && o != 37 && o != 62 && o != 67 && o != 75 && !(o >= 53 && o <= 55) && o != 68 &&
-            ScreenSet(o) == StandInScreen)
+        if (o != 2 && o != 21 && o != 37 && o != 62 && o != 67 && o != 75 && !(o >= 53 && o <= 55) &&
+            o != 68 && ScreenSet(o) == StandInScreen)
             screens.push_back(o);
     for (int16_t option : screens) {
         SCOPED_TRACE(option);
@@ -171,7 +171,8 @@ TEST_F(FrontEndTest, TheActionsAndTheScreensAroundThemDoWhatTheirNumberSays) {
     EXPECT_EQ(SaveMode, 1);
     EXPECT_TRUE(TurnWith(66, Exit(66)));
     EXPECT_EQ(SaveMode, 0);
-    EXPECT_TRUE(TurnWith(57, Exit(57)));
+    // The season's end offers only its answers: Cancel.
+    EXPECT_TRUE(TurnWith(57, "screen 57\nwait 30\nclick 440 406\n"));
     EXPECT_EQ(StadiumScreenMode, 1);
     // The screens of the manager's own club show his club.
     GiveManagerAClub(3);

@@ -386,6 +386,20 @@ TEST_F(SaveGameTest, PlansAndApplicationsLoadAtTheEndsOfTheirRanges) {
     }
 }
 
+TEST_F(SaveGameTest, TheTrainingPlanAndThePlannerLoadAtTheEndsOfTheirRanges) {
+    PlayGame(5);
+    TeamTrainingPlan = {0, 100, 100, 100, 100, 100, 0, 0, 100, 100, 100, 0, 100, 100};
+    StadiumPlannerState = {3, 7, -1, 0, 7, -1};
+    const auto plan = TeamTrainingPlan;
+    const auto planner = StadiumPlannerState;
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    TeamTrainingPlan = {};
+    ClearStadiumPlannerState();
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    EXPECT_EQ(TeamTrainingPlan, plan);
+    EXPECT_EQ(StadiumPlannerState, planner);
+}
+
 struct Corruption {
     const char* name;
     std::function<void(Bytes& save, Bytes& perm)> change;
@@ -458,6 +472,18 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"European entrant without a team", [field](Bytes& s, Bytes&) { s[field(8, 0)] = 200; },
          kFileWrongFormat},
         {"cup holder without a team", [field](Bytes& s, Bytes&) { s[field(9, 0)] = 201; }, kFileWrongFormat},
+        {"team training byte above 100", [field](Bytes& s, Bytes&) { s[field(62, 13)] = 101; },
+         kFileWrongFormat},
+        {"team training group of the right sum with a byte above 100",
+         [field](Bytes& s, Bytes&) {
+             const uint8_t main[] = {150, 50, 50, 50};
+             std::memcpy(&s[field(62)], main, 4);
+         },
+         kFileWrongFormat},
+        {"planned stand style 8", [field](Bytes& s, Bytes&) { PutS16(s, field(76, 2 * 3), 8); },
+         kFileWrongFormat},
+        {"planned stand style -2", [field](Bytes& s, Bytes&) { PutS16(s, field(76, 2 * 5), -2); },
+         kFileWrongFormat},
         {"staff market of 29", [field](Bytes& s, Bytes&) { s[field(37, 0)] = 0; }, kFileWrongFormat},
         {"staff market of 31", [field](Bytes& s, Bytes&) { s[field(37, 1)] = 1; }, kFileWrongFormat},
         {"staff market flag 2",

@@ -92,9 +92,12 @@ void ResetDatabaseState() {
     for (TransferLogRecord& r : TransferLog) r = {};
     JobApplication.fill({-1, -1, -1});
     ClearStadiumPlans();
+    ClearStadiumPlannerState();
     SetPieceChoice.fill(-1);
     TeamTrainingPlan = {};
-    TeamTrainingWheels = kDefaultTrainingWheels;
+    ResetTeamTrainingWheels();
+    TeamTrainingFirstEntry = 1;
+    TrainingWheelRoundRobin = 0;
     SquadTrainingTable.fill({0xFFFF, 0, 0});
     BusyPointerDepth = 0;
     HumanFixtureCompetition = -1;

@@ -299,6 +299,14 @@ std::vector<DrawTraceEntry> MenuEngineTest::TickDraws() const {
     return all;
 }
 
+bool MenuEngineTest::DrewText(const std::string& prefix) const {
+    std::vector<DrawTraceEntry> draws = TickDraws();
+    for (const RecordedPass& p : passes) draws.insert(draws.end(), p.draws.begin(), p.draws.end());
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.text.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 std::vector<std::string> MenuEngineTest::Texts(const std::vector<DrawTraceEntry>& draws) {
     std::vector<std::string> texts;
     for (const DrawTraceEntry& e : draws)

@@ -106,6 +106,8 @@ protected:
     std::vector<DrawTraceEntry> TickDraws() const;
     // Texts drawn, in order, in these entries.
     static std::vector<std::string> Texts(const std::vector<DrawTraceEntry>& draws);
+    // Whether any pass or tick drew a text starting with the prefix (a message box's first line).
+    bool DrewText(const std::string& prefix) const;
 
     std::vector<RecordedPass> passes;
     std::vector<std::string> scriptFailures;

@@ -23,6 +23,7 @@
 #include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
 #include "menus/screens/improvement.h"
+#include "menus/screens/j_mn0.h"
 #include "menus/screens/m_mn7.h"
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
@@ -31,6 +32,10 @@
 #include "menus/screens/screens.h"
 #include "menus/screens/searchlist.h"
 #include "menus/screens/shootouttakers.h"
+#include "menus/screens/stadiumimprovements.h"
+#include "menus/screens/stadiumplanner.h"
+#include "menus/screens/staffappointments.h"
+#include "menus/screens/teamtraining.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "platform/startup.h"
@@ -459,6 +464,10 @@ void DoMainMenuTurn() {
             RunScreen(23);
             CompleteNewGame();
             return;
+        case 21:
+            RememberScreen(21);
+            RunStadiumPlanner();
+            return;
         case 37: PlayToday(); return;
         case 62: DoDayAdvance(); return;
         case 56:
@@ -479,8 +488,8 @@ void DoMainMenuTurn() {
         default:
             if (option < -1 || option > kLastMenuOption || (option >= 53 && option <= 55) || option == 68)
                 FatalError("Error: DoMainMenu(): Invalid MenuOption = %d\n", option);
-            // The screens that only run their set: the nation choice's surnames, the day advance, the
-            // stadium planner and the season award teams stand in whole until they are built.
+            // The screens that only run their set: the nation choice's surnames, the day advance and
+            // the season award teams stand in whole until they are built.
             RunScreen(option);
             return;
     }
@@ -572,6 +581,12 @@ const MenuItem* ScreenSet(int16_t option) {
         case 22: return CompareScreen;
         case 30: return SquadStatsScreen;
         case 40: return ImprovementScreen;
+        case 17: return StaffAppointmentsScreen;
+        case 34: return TeamTrainingScreen;
+        case 35: return IndividualTrainingScreen;
+        case 45: return FinanceScreen;
+        case 56:
+        case 57: return StadiumImprovementsScreen;
         case 73: return PlayerHistoryScreen;
         case 1: return NationChoiceScreen;
         case 3: return OfficeScreen;
