@@ -18,6 +18,7 @@
 #include "menus/matchlaunch.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
+#include "menus/screens/archives.h"
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
@@ -558,6 +559,7 @@ const MenuItem StandInScreen[] = {
 
 const MenuItem* ScreenSet(int16_t option) {
     if (const MenuItem* set = CompetitionScreenSet(option)) return set;
+    if (const MenuItem* set = ArchiveScreenSet(option)) return set;
     switch (option) {
         case 4: return PlayerDataScreen;
         case 7: return SquadScreen;
