@@ -1,6 +1,6 @@
 # Frames of the real program under the dummy drivers, taken by the "shot" lines of the scripts in
-# golden/frames/: "SCRIPT SHOT HASH". Re-recorded only by a commit that changes layout or art and says
-# why.
+# golden/frames/: "SCRIPT SHOT HASH [DAYS]", DAYS the days the season tool plays before the script.
+# Re-recorded only by a commit that changes layout or art and says why.
 set(TB_GOLDEN_FRAMES
     "title title 57c49b247e3019f5"
     "title title-bar 31b6b2a8f89cce78"
@@ -36,4 +36,17 @@ set(TB_GOLDEN_FRAMES
     "watched half-time cde635d9f3b7c23c"
     "watched full-time 3fdd616e58e291f0"
     "watched watched-results 8b7ca07e2aad657f"
-    "watched watched-office dee4ac4bd933f739")
+    "watched watched-office dee4ac4bd933f739"
+    "stats goal-stats 5df1b83bc4d2ba3b 900"
+    "stats attendance-stats e5dff21fb2fa277d 900"
+    "stats misc-stats 2dc5dd6f9827e5a1 900"
+    "stats club-transfers fddd42d51b7b6fd5 900"
+    "stats club-records a046807adca3083f 900"
+    "stats league-trophies d26447104c0261ba 900"
+    "stats cup-trophies e9d62dbcdf369f09 900"
+    "stats league-records 338157ad71c7bcc2 900"
+    "stats season-transfers 51918ec4209e99d8 900"
+    "stats league-hotshots 7aff323c7a16cd70 900"
+    "stats all-stars 6dece22886e41bbd 900"
+    "stats pants-people 74a6c549283767e5 900"
+    "stats all-stars-division 7593417f716fe746 900")
