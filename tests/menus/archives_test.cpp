@@ -165,6 +165,19 @@ TEST_F(ArchivesTest, ClubTransfersListsTheFirstFifteenInLogOrderAndSwitchesDirec
     EXPECT_EQ(MenuOption, 3);
 }
 
+TEST_F(ArchivesTest, ALoggedRecordThatNamesNoPlayerIsPassedOver) {
+    MakeWorld();
+    ClearLog();
+    const int16_t team = TBX_GetClubTeamNumber(club), other = TBX_GetClubTeamNumber(world.divisions[2][0]);
+    Log(0, other, team, int16_t(PlayerTotal + 5), 5000, 3, 7, 1998);
+    Log(1, other, team, 100, 5000, 3, 7, 1998);
+    ClubTransfersDirection = 1;
+    BuildClubTransferList();
+    EXPECT_EQ(ClubTransferList[0], 1);
+    EXPECT_EQ(ClubTransferList[1], -1);
+    EXPECT_EQ(ReadLoggedTransfer(0).player, -1);
+}
+
 // ---- Tables ----
 
 TEST_F(ArchivesTest, TablesColumnsComeFromTheTableAndTheClubsHistoryAndAnEarlierSeasonIsBlank) {

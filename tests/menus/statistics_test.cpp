@@ -230,7 +230,7 @@ TEST_F(StatisticsTest, GoalStatsDrawsItsGraphsAndScrollsOneRowAtATime) {
     // Twelve names, right-aligned on x 138, 13 apart from 112.
     int names = 0;
     for (const DrawTraceEntry& e : first.draws)
-        if (e.kind == DrawKind::Text && e.font == 1 && e.x + e.w == 138) ++names;
+        if (e.kind == DrawKind::Text && e.font == 0 && e.x + e.w == 138) ++names;
     EXPECT_EQ(names, 12);
     const uint8_t green[3] = {41, 211, 0};
     const std::vector<const DrawTraceEntry*> bars = Bodies(first, green);

@@ -304,6 +304,8 @@ const MenuItem kTrophyRow[] = {
 
 #define SEASON(field) &g_season.field[0]
 const MenuItem kSeasonRow[] = {
+    // The date's five narrow columns take the small font.
+    {kItemFont, 0, 0, 0, 0, 0, nullptr},
     {kItemNumberFormat, 0, 0, 0, 0, 4, nullptr},
     {kItemI16, 15, 0, 5, 2, SEASON(day), nullptr},
     {kItemTextIdVar, 35, 0, 5, 2, SEASON(slash), nullptr},
@@ -311,6 +313,7 @@ const MenuItem kSeasonRow[] = {
     {kItemTextIdVar, 55, 0, 5, 2, SEASON(slash), nullptr},
     {kItemI16, 60, 0, 5, 2, SEASON(year), nullptr},
     {kItemNumberFormat, 0, 0, 0, 0, 0, nullptr},
+    {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemTextIdVar, 80, 0, 5, 2, SEASON(player), nullptr},
     {kItemTextIdVar, 220, 0, 5, 2, SEASON(side), nullptr},
     {kItemTextIdVar, 350, 0, 5, 2, SEASON(other), nullptr},

@@ -83,7 +83,7 @@ DIVISIONLIST(kPantsFour, 4, 2);
         {kItemTextIdVar, 310, 36, 11, 0, &g.divisionHeader, nullptr},                                        \
         {kItemTextIdVar, 330, 36, 9, 0, &g.categoryHeader, nullptr},                                         \
         {kItemTextIdVar, 320, 36, 10, 0, &g.centredHeader, nullptr},                                         \
-        {kItemTextIdVar, 320, 240, 10, 0, &g.message, nullptr}, {kItemFont, 0, 0, 0, 0, 1, nullptr},         \
+        {kItemTextIdVar, 320, 240, 10, 0, &g.message, nullptr}, {kItemFont, 0, 0, 0, 0, 0, nullptr},         \
         SLOT(0, 320, 114), SLOT(1, 150, 194), SLOT(2, 260, 194), SLOT(3, 370, 194), SLOT(4, 480, 194),       \
         SLOT(5, 150, 274), SLOT(6, 260, 274), SLOT(7, 370, 274), SLOT(8, 480, 274), SLOT(9, 260, 354),       \
         SLOT(10, 370, 354), {kItemButton, 60, 440, 100, 30, 888, MenuClickHandler(PickCategory<0>)},         \

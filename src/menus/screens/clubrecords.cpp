@@ -303,10 +303,12 @@ const MenuItem ClubRecordsScreen[] = {
     {kItemTextId, 310, 170, 7, 0, 558, nullptr},
     {kItemTextId, 310, 200, 7, 0, 559, nullptr},
     {kItemTextId, 310, 230, 7, 0, 560, nullptr},
-    {kItemFont, 0, 0, 0, 0, 1, nullptr},
+    // The values in the small font, so that a long name keeps clear of its date; the gate's opponent
+    // stands where a long name still does.
+    {kItemFont, 0, 0, 0, 0, 0, nullptr},
     // The gate is a crowd, not money: it is shown as a plain number.
     {kItemI32, 320, 85, 5, 0, &g.crowd, nullptr},
-    {kItemTextIdVar, 480, 85, 5, 0, &g.crowdOpponent, nullptr},
+    {kItemTextIdVar, 400, 85, 5, 0, &g.crowdOpponent, nullptr},
     DATE(0, 85),
     {kItemStringVar, 320, 115, 5, 0, &g.buyName, nullptr},
     {kItemNumberFormat, 0, 0, 0, 0, 1, nullptr},

@@ -346,7 +346,8 @@ const MenuItem GoalStatsScreen[] = {
     {kItemSpecial, 0, 0, 640, 480, MenuSpecialFunction(DrawGoalStatsBackground), nullptr},
     {kItemTextIdVar, 80, 36, 9, 2, &g.clubName, nullptr},
     {kItemTextId, 480, 36, 11, 0, 916, nullptr},
-    {kItemFont, 0, 0, 0, 0, 1, nullptr},
+    // Rows 13 apart take the small font.
+    {kItemFont, 0, 0, 0, 0, 0, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemList, 138, 112, kGoalScorerRows, 13, kNameRow, nullptr},
     {kItemFont, 0, 0, 0, 0, 0, nullptr},

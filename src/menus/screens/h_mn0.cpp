@@ -5,6 +5,7 @@
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/player.h"
 #include "database/screendata.h"
 #include "menus/machine.h"
 #include "menus/screens/archives.h"
@@ -144,6 +145,9 @@ LoggedTransfer ReadLoggedTransfer(int16_t index) {
     const TransferLogRecord* r = TBX_GetTransferLogEntry(index);
     if (r == nullptr) return {-1, -1, -1, -1, -1, -1, -1};
     const uint8_t* b = r->data();
+    // The log comes with a saved game: a record naming no player is passed over as an empty one.
+    const int16_t player = int16_t(LoadU16(b + 4));
+    if (player < 0 || player >= int32_t(PlayerTotal)) return {-1, -1, -1, -1, -1, -1, -1};
     return {int16_t(LoadU16(b)),     int16_t(LoadU16(b + 2)),  int16_t(LoadU16(b + 4)),
             int32_t(LoadU32(b + 6)), int16_t(LoadU16(b + 10)), int16_t(LoadU16(b + 12)),
             int16_t(LoadU16(b + 14))};
