@@ -317,6 +317,27 @@ ClubRecordBuyEntry GetClubRecordBuyEntry(int16_t club) {
             static_cast<int32_t>(Read(*record, kBuyPlace.club))};
 }
 
+ClubRecordContext GetClubRecordContext(int16_t club, ClubRecordKind kind) {
+    const ClubRecord* record = RecordOf(club);
+    if (!record) return {0, 0, 0, 0, 0};
+    auto read = [record](const ClubBits& bits) { return static_cast<int32_t>(Read(*record, bits)); };
+    auto placed = [&read](const RecordPlace& p, bool surname) {
+        return ClubRecordContext{surname ? read(p.surname) : 0, read(p.club), read(p.day), read(p.month),
+                                 read(p.year)};
+    };
+    switch (kind) {
+        case ClubRecordKind::Sale: return placed(kSalePlace, true);
+        case ClubRecordKind::Buy: return placed(kBuyPlace, true);
+        case ClubRecordKind::Win: return placed(kWinPlace, false);
+        case ClubRecordKind::Defeat: return placed(kDefeatPlace, false);
+        case ClubRecordKind::Crowd:
+            return {0, (*record)[kClubRecordCrowdOpponent], read(kCrowdDay), read(kCrowdMonth),
+                    read(kCrowdYear)};
+        case ClubRecordKind::Goals: return {read(kGoalsSurname), 0, 0, 0, read(kGoalsSeason)};
+    }
+    return {0, 0, 0, 0, 0};
+}
+
 #define CLUB_STAFF_ROLE(Role, word, byte, bit)                                                               \
     constexpr ClubField k##Role = StaffLevel(word, byte, bit);                                               \
     constexpr ClubField k##Role##Contract = StaffContract(word " contract", byte, bit);                      \

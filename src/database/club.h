@@ -126,6 +126,14 @@ struct ClubRecordBuyEntry {
     int32_t seller;
 };
 ClubRecordBuyEntry GetClubRecordBuyEntry(int16_t club);
+// What a club record keeps beside its value: the surname (its low 12 bits), the other club and the date
+// (day 1 .. 31, month 0 .. 11, year modulo 100), each 0 where the record keeps none; the record goals keep
+// their season's year in year. Zeros for a club without a ClubRecord and for a record never set.
+enum class ClubRecordKind : uint8_t { Sale, Buy, Crowd, Goals, Win, Defeat };
+struct ClubRecordContext {
+    int32_t surname, club, day, month, year;
+};
+ClubRecordContext GetClubRecordContext(int16_t club, ClubRecordKind kind);
 // Each stamps today's date.
 void SetClubRecordSale(int16_t club, int16_t player, int32_t fee, int32_t buyingClub);
 void SetClubRecordBuy(int16_t club, int16_t player, int32_t fee, int32_t sellingClub);

@@ -2,8 +2,8 @@
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPT=<script> -DSHOT=<name>[;<name>...] -DHASH=<hash>[;...]
 # -DWORK=<folder>; several shots are checked from one run, in their order.
 # [-DBEFORE=<script>]: run first in the same folder (a script that saves what SCRIPT loads).
-# [-DSEASON=<season tool>]: run first as "season --nation 0 --seed 1 --days 200 --save 9" on the same
-# game folder (a game the program then continues).
+# [-DSEASON=<season tool>]: run first as "season --nation 0 --seed 1 --days DAYS --save 9" on the same
+# game folder (a game the program then continues); [-DDAYS=<days>], 200 when not given.
 # [-DXVFB=<xvfb-run>]: on an X server of its own instead of the dummy driver, which must give the
 # same frame. The game runs from a folder of its own that links the installation's files, so its
 # saved games are its own.
@@ -30,10 +30,13 @@ endfunction()
 if(BEFORE)
     tb_run_script(${BEFORE} _before)
 endif()
+if(NOT DAYS)
+    set(DAYS 200)
+endif()
 if(SEASON)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-                ${SEASON} --nation 0 --seed 1 --days 200 --save 9 --game ${WORK}/game
+                ${SEASON} --nation 0 --seed 1 --days ${DAYS} --save 9 --game ${WORK}/game
         OUTPUT_VARIABLE _season_out
         ERROR_VARIABLE _season_err
         RESULT_VARIABLE _rc)

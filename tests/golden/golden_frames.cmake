@@ -1,6 +1,6 @@
 # Frames of the real program under the dummy drivers, taken by the "shot" lines of the scripts in
-# golden/frames/: "SCRIPT SHOT HASH". Re-recorded only by a commit that changes layout or art and says
-# why.
+# golden/frames/: "SCRIPT SHOT HASH [DAYS]", DAYS the days the season tool plays before the script.
+# Re-recorded only by a commit that changes layout or art and says why.
 set(TB_GOLDEN_FRAMES
     "title title 57c49b247e3019f5"
     "title title-bar 31b6b2a8f89cce78"
@@ -65,4 +65,17 @@ set(TB_GOLDEN_FRAMES
     "training stadium-improvements 47f8c67ee86eb96f"
     "trainingcontinue continued-team-training 9cbd220029b610c2"
     "trainingcontinue continued-individual-training d94556727db57ae0"
-    "trainingcontinue continued-planner 8b1c2a44a4810f6b")
+    "trainingcontinue continued-planner 8b1c2a44a4810f6b"
+    "stats goal-stats 8e50e547601911b8 900"
+    "stats attendance-stats 1da102156e5dd9c5 900"
+    "stats misc-stats 2dc5dd6f9827e5a1 900"
+    "stats club-transfers fddd42d51b7b6fd5 900"
+    "stats club-records 2705d0ba84869526 900"
+    "stats league-trophies d26447104c0261ba 900"
+    "stats cup-trophies e9d62dbcdf369f09 900"
+    "stats league-records 338157ad71c7bcc2 900"
+    "stats season-transfers f83f8a1c17e6f5d2 900"
+    "stats league-hotshots 7aff323c7a16cd70 900"
+    "stats all-stars e457e40e4cd6f905 900"
+    "stats pants-people ff53881c16b2d471 900"
+    "stats all-stars-division 2ae5aab95d525960 900")

@@ -138,16 +138,18 @@ protected:
         std::filesystem::create_directories(game / "SaveData");
         const std::string frames = std::string(TB_GOLDEN_DIR) + "/frames/";
         // "continue" loads what "spine" saves, "trainingcontinue" what "training" saves; "competitions"
-        // continues the season tool's game.
+        // and "stats" continue the season tool's game.
         if (script == "continue" || script == "trainingcontinue") {
             const std::string first = script == "continue" ? "spine" : "training";
             const GameRun before =
                 RunGame(game.path(), "-window", "TARROWBY_SCRIPT='" + frames + first + ".txt'");
             EXPECT_EQ(before.exitCode, 0) << before.output;
-        } else if (script == "competitions") {
+        } else if (script == "competitions" || script == "stats") {
+            // "stats" continues one of two and a half seasons.
+            const std::string days = script == "stats" ? "900" : "200";
             const GameRun before = RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_SEASON_TOOL
-                                              "' --nation 0 --seed 1 --days 200 --save 9 --game '" +
-                                              game.path() + "'");
+                                              "' --nation 0 --seed 1 --days " +
+                                              days + " --save 9 --game '" + game.path() + "'");
             EXPECT_EQ(before.exitCode, 0) << before.output;
         }
         const std::string trace = game / "trace.txt";

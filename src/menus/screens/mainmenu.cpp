@@ -19,6 +19,7 @@
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "menus/playersort.h"
+#include "menus/screens/archives.h"
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
@@ -575,6 +576,7 @@ const MenuItem StandInScreen[] = {
 const MenuItem* ScreenSet(int16_t option) {
     if (const MenuItem* set = CompetitionScreenSet(option)) return set;
     if (const MenuItem* set = SearchScreenSet(option)) return set;
+    if (const MenuItem* set = ArchiveScreenSet(option)) return set;
     switch (option) {
         case 4: return PlayerDataScreen;
         case 7: return SquadScreen;

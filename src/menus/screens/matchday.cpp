@@ -11,6 +11,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/messagebox.h"
+#include "menus/screens/archives.h"
 #include "platform/debug.h"
 #include "platform/startup.h"
 #include "predict/predict.h"
@@ -72,12 +73,6 @@ SideList CollectSide(int16_t club) {
     return side;
 }
 
-void SortByShirt(SideList& side) {
-    const auto end = std::find(side.begin(), side.end(), int16_t(-1));
-    std::stable_sort(side.begin(), end,
-                     [](int16_t a, int16_t b) { return TBX_GetPlayerShirt(a) < TBX_GetPlayerShirt(b); });
-}
-
 // The side's eleven, each on the next row; the substitutes are not listed.
 void FillRows(const SideList& side, Rows& names, Rows& shirts, Rows& icons) {
     size_t row = 0;
@@ -105,7 +100,7 @@ void MatchDayInit() {
         MatchDayAwayClub = g_launched.away;
         MatchDayCompetition = g_launched.code;
     }
-    for (SideList& side : g_sides) SortByShirt(side);
+    SortMatchDaySquads(g_sides[0], g_sides[1]);
     ClearRows();
     FillRows(g_sides[0], g.homePlayer, g.homeShirt, g.homeIcon);
     FillRows(g_sides[1], g.awayPlayer, g.awayShirt, g.awayIcon);
