@@ -248,6 +248,8 @@ TEST_F(DesignerTest, MovingAPlayerOnAStandardTacticEditsTheFirstEmptyCustomTacti
     Run(Click(r, c) + Click(fr, fc));
     EXPECT_EQ(HumanTacticNumber, kFirstCustomTactic + 1);
     EXPECT_EQ(Place(CustomTactics[1], 4), (std::pair{fr, fc}));
+    // He made no run and makes none from his new place.
+    EXPECT_EQ(Run(CustomTactics[1], 4), (std::pair{fr, fc}));
     EXPECT_EQ(Standard(k352), before);
     EXPECT_EQ(DesignerSavedCopy, before);
     EXPECT_EQ(DesignerChanged, 1);

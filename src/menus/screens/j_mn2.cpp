@@ -156,6 +156,12 @@ void PositionPlayer(int16_t player, int16_t row, int16_t column) {
     if (oldRow >= 0 && oldRow < kTacticGridRows && oldColumn >= 0 && oldColumn < kTacticGridColumns)
         DesignerGrid[size_t(oldRow)][size_t(oldColumn)] = -1;
     DesignerGrid[size_t(row)][size_t(column)] = player;
+    // A player who made no run still makes none from his new place.
+    if (DesignerEntryWord(t, k, kTacticRunRow) == oldRow &&
+        DesignerEntryWord(t, k, kTacticRunColumn) == oldColumn) {
+        SetDesignerEntryWord(t, k, kTacticRunRow, row);
+        SetDesignerEntryWord(t, k, kTacticRunColumn, column);
+    }
     SetDesignerEntryWord(t, k, kTacticRow, row);
     SetDesignerEntryWord(t, k, kTacticColumn, column);
 }
