@@ -137,10 +137,12 @@ protected:
         LinkBuildGameFolder(game.path());
         std::filesystem::create_directories(game / "SaveData");
         const std::string frames = std::string(TB_GOLDEN_DIR) + "/frames/";
-        // "continue" loads what "spine" saves; "competitions" continues the season tool's game.
-        if (script == "continue") {
+        // "continue" loads what "spine" saves, "friendly" what "tactics" saves; "competitions" continues
+        // the season tool's game.
+        if (script == "continue" || script == "friendly") {
+            const std::string first = script == "continue" ? "spine" : "tactics";
             const GameRun before =
-                RunGame(game.path(), "-window", "TARROWBY_SCRIPT='" + frames + "spine.txt'");
+                RunGame(game.path(), "-window", "TARROWBY_SCRIPT='" + frames + first + ".txt'");
             EXPECT_EQ(before.exitCode, 0) << before.output;
         } else if (script == "competitions") {
             const GameRun before = RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_SEASON_TOOL
