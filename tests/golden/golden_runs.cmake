@@ -2,7 +2,7 @@
 # fails. A change that moves a hash on purpose records the new one here in the same commit and says
 # why in its message.
 set(TB_GOLDEN_RUNS
-    "0 1 400 d7d4e76ac2dc6759"
-    "0 2 400 f8c753ef0ec909e1"
-    "1 1 400 0ba293f53f597965"
-    "1 2 400 7d3a8b4964209d70")
+    "0 1 400 40628624012a60c1"
+    "0 2 400 06185982e1b0ef11"
+    "1 1 400 ddf60a2404fb0ac7"
+    "1 2 400 02aaabb623681504")

@@ -314,6 +314,22 @@ TEST_F(DesignerTest, ClickingTheEndOfARunRemovesItWithoutTheCustomCheck) {
     EXPECT_EQ(DesignerChanged, 0); // no custom check, no undo copy
 }
 
+TEST_F(DesignerTest, OnAStandardTacticARunsEndIsClearedWithoutAskingUntilTheTacticIsReloaded) {
+    // 3-5-2 Wingers: shirt 7 runs up the left touchline.
+    HumanTacticNumber = int16_t(k352 + 3);
+    const TacticRecord before = Standard(HumanTacticNumber);
+    const auto end = Run(before, 6);
+    ASSERT_NE(end, Place(before, 6));
+    Run(Click(end.first, end.second));
+    EXPECT_EQ(HumanTacticNumber, k352 + 3);
+    EXPECT_EQ(DesignerChanged, 0);
+    for (const TacticRecord& t : CustomTactics) EXPECT_TRUE(CustomTacticEmpty(t));
+    ASSERT_NE(DesignerTactic, nullptr);
+    EXPECT_EQ(Run(*DesignerTactic, 6), Place(before, 6));
+    // The file still holds the run.
+    EXPECT_EQ(Standard(HumanTacticNumber), before);
+}
+
 TEST_F(DesignerTest, SwappingTwoPlayersSwapsTheirInstructionsAndNobodyFeedsHimself) {
     HumanTacticNumber = kFirstCustomTactic;
     TacticRecord t = Standard(k352);
