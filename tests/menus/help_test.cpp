@@ -12,6 +12,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
+#include "menus/screens/screens.h"
 #include "platform/memory.h"
 #include "support/fatal.h"
 #include "support/menus.h"
@@ -207,6 +208,38 @@ TEST_F(HelpPanelTest, ATextOfMoreLinesThanTheTableStopsThere) {
 TEST(HelpPanelDeath, AValueOutsideTheTopicsEndsTheRun) {
     EXPECT_EXIT(DoHelpPanel(17), testing::ExitedWithCode(1), "DoHelpPanel\\(\\): help value 17 out of range");
     EXPECT_EXIT(DoHelpPanel(-1), testing::ExitedWithCode(1), "help value -1 out of range");
+}
+
+} // namespace
+
+namespace {
+
+// "Screen Help and Tips" looks up topic 0 on the screens the day's action runs (the post-match
+// screens), but the match-day screen and the Classified Results there have none of their own.
+TEST_F(HelpPanelTest, ThePostMatchScreensInsideTheDaysActionFindTheirTopic) {
+    const MenuItem set[] = {{kItemInit, 0, 0, 0, 0, nullptr, nullptr},
+                            {kItemEnd, 0, 0, 0, 0, nullptr, nullptr}};
+    MenuOption = 62;
+    SetMenuTurn(62);
+    PushMenuSet(set);
+    EXPECT_EQ(HelpMenuOption(), 0);
+    EXPECT_EQ(FindHelpForMenu(HelpMenuOption()), 16);
+    SetMenuTurn(37);
+    EXPECT_EQ(HelpMenuOption(), 0);
+    // On another turn the screen's own number.
+    MenuOption = 8;
+    SetMenuTurn(8);
+    EXPECT_EQ(HelpMenuOption(), 8);
+    FreeMenuTables();
+    InitMenuTables();
+    SetMenuTurn(62);
+    PushMenuSet(ClassifiedResultsScreen);
+    MenuOption = 62;
+    EXPECT_EQ(HelpMenuOption(), 62);
+    EXPECT_EQ(FindHelpForMenu(HelpMenuOption()), -1);
+    FreeMenuTables();
+    InitMenuTables();
+    SetMenuTurn(kNoScreen);
 }
 
 } // namespace
