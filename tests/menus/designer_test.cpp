@@ -268,6 +268,16 @@ TEST_F(DesignerTest, WithEveryCustomTacticInUseNoLeavesEverythingAndACustomIsOve
     auto [fr, fc] = FreeNear(before, 4);
     // "No": nothing changes.
     Run(Click(r, c) + Click(fr, fc) + "click 320 230\nwait 10\n");
+    // The question is asked in font 1 (there is no font 10), its buttons the custom tactics' names.
+    bool asked = false, custom12 = false;
+    std::vector<DrawTraceEntry> all = TickDraws();
+    for (const RecordedPass& p : passes) all.insert(all.end(), p.draws.begin(), p.draws.end());
+    for (const DrawTraceEntry& e : all) {
+        asked |= e.kind == DrawKind::Text && e.text == "Overwrite custom tactic?" && e.font == 1;
+        custom12 |= e.kind == DrawKind::Text && e.text == "Custom 12" && e.font == 1;
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(custom12);
     EXPECT_EQ(HumanTacticNumber, k352);
     EXPECT_EQ(CustomTactics, customs);
     EXPECT_EQ(DesignerSelected, -1);
