@@ -485,6 +485,19 @@ void DoShadedBox(int16_t x, int16_t y, int16_t w, int16_t h, int16_t percent) {
     Trace(DrawKind::ShadedBox, x, y, w, h, "", percent);
 }
 
+void DoShadedPixelRun(int16_t x, int16_t y, int16_t w, int16_t percent) {
+    if (!g_display.up || w <= 0) return;
+    const uint8_t alpha = uint8_t(percent * 255 / 100);
+    // The palette's dither follows the box's own corner: a 1 x 1 box always takes its first entry.
+    if (MenuPaletteMode) {
+        for (int16_t k = 0; k < w; ++k)
+            ShadeRect((x + k) * MenuScale, y * MenuScale, MenuScale, MenuScale, DrawColour, alpha);
+    } else {
+        ShadeRect(x * MenuScale, y * MenuScale, w * MenuScale, MenuScale, DrawColour, alpha);
+    }
+    Trace(DrawKind::ShadedBox, x, y, w, 1, "", percent);
+}
+
 void DoBox(int16_t x, int16_t y, int16_t w, int16_t h) {
     if (!g_display.up) return;
     const int32_t px = x * MenuScale, py = y * MenuScale, pw = w * MenuScale, ph = h * MenuScale;
@@ -551,12 +564,12 @@ void DoChar(int16_t x, int16_t y, uint8_t c, uint16_t align) {
     DoTextAddr(x, y, text, align);
 }
 
-int16_t XDoTextAddr(char* text, char** lines, int16_t width, size_t size) {
+int16_t XDoTextAddr(char* text, char** lines, int16_t width, size_t size, int maxLines) {
     char* end = text + std::strlen(text); // the first of the two closing zeros
     char* s = text;
     int16_t n = 0;
     auto fits = [width](const char* line) { return GetTextSize(line, nullptr, nullptr) <= width; };
-    while (*s != '\0' && n < kMaxWrappedLines) {
+    while (*s != '\0' && n < maxLines) {
         lines[n] = s;
         char* lineEnd = s + std::strlen(s);
         if (char* newline = static_cast<char*>(std::memchr(s, '\n', size_t(lineEnd - s)))) {

@@ -108,6 +108,8 @@ void ResetDrawState();
 void AlignCoords(int16_t* x, int16_t* y, int16_t w, int16_t h, uint16_t align);
 void DoFilledBox(int16_t x, int16_t y, int16_t w, int16_t h);
 void DoShadedBox(int16_t x, int16_t y, int16_t w, int16_t h, int16_t percent);
+// A row of w shaded 1 x 1 boxes, pixel for pixel as DoShadedBox draws them one by one, in one call.
+void DoShadedPixelRun(int16_t x, int16_t y, int16_t w, int16_t percent);
 void DoBox(int16_t x, int16_t y, int16_t w, int16_t h);
 void DoLine(int16_t x, int16_t y, int16_t dx, int16_t dy);
 void DoPixel(int16_t x, int16_t y);
@@ -120,8 +122,8 @@ void DoWrappedTextAddr(int16_t x, int16_t y, const char* text, uint16_t align, i
 // Splits a text ended by two zero bytes into at most 511 lines no wider than width, in place: lines
 // gets each line's start. A word wider than the box is broken after its last character that fits,
 // which moves the rest of the text one byte on: size is the buffer's size, and a break that finds
-// no room left ends the split there. Returns the line count.
-int16_t XDoTextAddr(char* text, char** lines, int16_t width, size_t size);
+// no room left ends the split there. Returns the line count; lines has room for maxLines starts.
+int16_t XDoTextAddr(char* text, char** lines, int16_t width, size_t size, int maxLines = kMaxWrappedLines);
 int16_t GetTextSize(const char* text, int16_t* w, int16_t* h);
 int16_t GetTextIdSize(int16_t textId, int16_t* w, int16_t* h);
 int16_t GetCharSize(uint8_t c, int16_t* w, int16_t* h);

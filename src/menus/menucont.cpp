@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
+#include "database/funcs.h"
+#include "database/player.h"
+#include "database/screendata.h"
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/matchlaunch.h"
@@ -10,7 +14,10 @@
 #include "menus/messagebox.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
+#include "query/records.h"
+#include "query/teamsheet.h"
 #include "season/seasondrivers.h"
+#include "season/squadlist.h"
 
 int16_t BusyPointerDepth = 0;
 int16_t BusySuspendCount = 0;
@@ -190,4 +197,86 @@ bool WaitingForInput() {
 
 int16_t ScreenRunning() {
     return g_screenOption;
+}
+
+// ---- Exported team ----
+
+namespace {
+
+void PutWord(uint8_t* at, int32_t value) {
+    at[0] = uint8_t(value & 0xFF);
+    at[1] = uint8_t((value >> 8) & 0xFF);
+}
+
+void FillExportedPlayer(uint8_t* info, int16_t player, int16_t shirt) {
+    const char* name = TBX_GetPlayerSurnameString(player);
+    const size_t length = strnlen(name, kPlayerInfoNameSize - 1);
+    std::memcpy(info + kPlayerInfoName, name, length);
+    info[kPlayerInfoName + length] = 0;
+    info[kPlayerInfoType] = uint8_t(GetPlayerPosition(player));
+    PutWord(info + kPlayerInfoLook + 0, TBX_GetPlayerSkinColour(player));
+    PutWord(info + kPlayerInfoLook + 2, TBX_GetPlayerHairColour(player));
+    PutWord(info + kPlayerInfoLook + 4, -1);
+    PutWord(info + kPlayerInfoLook + 6, TBX_GetPlayerHairStyle(player));
+    PutWord(info + kPlayerInfoLook + 8, -1);
+    auto stat = [&](PlayerStat s, int32_t v) { PutWord(info + StatOffset(s), v); };
+    stat(PlayerStat::Pace, TBX_GetPlayerPhysicalStat(player, 8));
+    stat(PlayerStat::Stamina, TBX_GetPlayerPhysicalStat(player, 11));
+    stat(PlayerStat::Power, TBX_GetPlayerPhysicalStat(player, 10));
+    stat(PlayerStat::Agility, TBX_GetPlayerPhysicalStat(player, 9));
+    stat(PlayerStat::Resilience, TBX_GetPlayerPhysicalStat(player, 12));
+    stat(PlayerStat::Vision, TBX_GetPlayerPhysicalStat(player, 13));
+    stat(PlayerStat::Composure, TBX_GetPlayerPhysicalStat(player, 14));
+    stat(PlayerStat::Keeping, TBX_GetPlayerAbilityStat(player, 0));
+    stat(PlayerStat::Heading, TBX_GetPlayerAbilityStat(player, 1));
+    stat(PlayerStat::Tackling, TBX_GetPlayerAbilityStat(player, 2));
+    stat(PlayerStat::Passing, TBX_GetPlayerAbilityStat(player, 3));
+    stat(PlayerStat::Shooting, TBX_GetPlayerAbilityStat(player, 4));
+    stat(PlayerStat::Dribble, TBX_GetPlayerAbilityStat(player, 5));
+    stat(PlayerStat::Deadball, TBX_GetPlayerAbilityStat(player, 7));
+    stat(PlayerStat::Control, TBX_GetPlayerAbilityStat(player, 6));
+    stat(PlayerStat::Aggression, TBX_GetPlayerPersonalityStat(player, 15));
+    stat(PlayerStat::Greed, TBX_GetPlayerPersonalityStat(player, 16) * 100 / 200);
+    stat(PlayerStat::Loyalty, TBX_GetPlayerPersonalityStat(player, 17) * 100 / 200);
+    stat(PlayerStat::Spirit, TBX_GetPlayerPersonalityStat(player, 18) * 100 / 200);
+    stat(PlayerStat::Intelligence, TBX_GetPlayerPersonalityStat(player, 19));
+    stat(PlayerStat::Leadership, TBX_GetPlayerPersonalityStat(player, 20));
+    stat(PlayerStat::Outlook, TBX_GetPlayerPersonalityStat(player, 21) * 100 / 200);
+    stat(PlayerStat::Experience, GetPlayerExperience(player));
+    stat(PlayerStat::Position, GetPlayerPosition(player));
+    stat(PlayerStat::Shirt, shirt);
+    const int16_t side = TBX_GetSide(player);
+    stat(PlayerStat::Left, side == 1 || side == 3 ? 1 : 0);
+    stat(PlayerStat::Right, side == 2 || side == 3 ? 1 : 0);
+    stat(PlayerStat::RecInjury, 0);
+    PutWord(info + kPlayerInfoId, player);
+}
+
+} // namespace
+
+void BuildExportedTeam() {
+    // Entry 17 is never written: nothing of an earlier export may stay in it.
+    ExportedTeam.fill(0);
+    const int16_t club = TBX_FindHumanClub(1);
+    TBX_BuildSquadList(club);
+    TBX_CompleteClubTeam(club, 5, 0);
+    const int16_t team = TBX_GetClubTeamNumber(club);
+    const char* name = TBX_GetTeamName(team);
+    const size_t length = strnlen(name, kExportedTeamNameSize - 1);
+    std::memcpy(ExportedTeam.data() + kExportedTeamName, name, length);
+    for (int16_t shirt = 1; shirt <= kExportedShirts; ++shirt) {
+        // One look through the 32 places: a shirt that nobody holds (a squad too small for the
+        // completion) leaves its entry clear.
+        for (int16_t player : SquadList) {
+            if (player < 0 || TBX_GetPlayerShirt(player) != shirt) continue;
+            FillExportedPlayer(ExportedTeam.data() + size_t(shirt - 1) * kPlayerInfoSize, player, shirt);
+            break;
+        }
+    }
+    for (int i = 0; i < kCustomTacticCount; ++i)
+        std::memcpy(ExportedTeam.data() + kExportedTactics + size_t(i) * kTacticRecordSize,
+                    CustomTactics[size_t(i)].data(), kTacticRecordSize);
+    PutWord(ExportedTeam.data() + kExportedTactic, HumanTacticNumber);
+    PutWord(ExportedTeam.data() + kExportedTacticOption, HumanTacticOption);
+    PutWord(ExportedTeam.data() + kExportedTeamNumber, team);
 }

@@ -63,3 +63,8 @@ void BusyPointerPoll();
 void DrawProgressBar();
 // Nothing busy, nothing suspended (a new game of the tests).
 void ResetBusyPointer();
+
+// The exported team of human manager 1's club, built in ExportedTeam for SaveTeamToFloppy: his shirts
+// 1 .. 16, his custom tactics, tactic, option, team number and team name. A shirt that nobody holds
+// leaves its entry clear (shirt 0).
+void BuildExportedTeam();

@@ -89,6 +89,8 @@ int16_t TBX_FindClubManager(int16_t club) {
 }
 
 void TBX_CompleteClubTeam(int16_t club, int16_t substitutes, int16_t mode) {
+    // The completion plays the formation of the club's own manager, not of whoever was handled last.
+    SquadManager = FindClubManager(club);
     CompleteClubTeam(club, substitutes, mode, 0);
 }
 

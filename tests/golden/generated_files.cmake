@@ -670,6 +670,6 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/west.gfx b6b4aa29b5e4861a"
     "data/generated/hdcommon/menus/names0.ci f6b9261e67384333"
     "data/generated/hdcommon/menus/names1.ci 9f9cc4883776a615"
-    "data/generated/hdcommon/tactics/tactics.dat 74db699519dddff5"
+    "data/generated/hdcommon/tactics/tactics.dat 4facdbf680be58e3"
     "data/generated/hdlang/menus/Comm_eng.dat a53f612d489a5ea3"
     "src/generated/worldtables.cpp fc6f25835dabfb1c")

@@ -606,3 +606,27 @@ TEST_F(DisplayTest, NothingIsDrawnOnceTheDisplayIsDown) {
 }
 
 } // namespace
+
+namespace {
+
+// A run of shaded pixels is the row of 1 x 1 shaded boxes it stands for, in every display mode.
+TEST_P(BothModesTest, AShadedPixelRunEqualsItsOneByOneBoxes) {
+    Clear(0x8410);
+    SetDrawAttribute(2, 0x04C0);
+    for (int16_t x = 10; x < 40; ++x) DoShadedBox(x, 20, 1, 1, 25);
+    DoShadedPixelRun(10, 21, 30, 25);
+    SetDrawAttribute(2, 0x0320);
+    for (int16_t x = 13; x < 37; ++x) DoShadedBox(x, 30 + (x % 4), 1, 1, 25);
+    for (int16_t x = 13; x < 37; ++x) DoShadedPixelRun(x, int16_t(40 + (x % 4)), 1, 25);
+    for (int x = 10; x < 40; ++x) EXPECT_EQ(Raw(x, 21), Raw(x, 20)) << x;
+    for (int x = 13; x < 37; ++x) EXPECT_EQ(Raw(x, 40 + x % 4), Raw(x, 30 + x % 4)) << x;
+    // In hi-colour the boxes shade; in 256 colours a lone box at 25 percent takes the first dither
+    // entry, which leaves it as it was.
+    if (GetParam()) {
+        EXPECT_EQ(Raw(10, 20), Raw(9, 20));
+    } else {
+        EXPECT_NE(Raw(10, 20), Raw(9, 20));
+    }
+}
+
+} // namespace

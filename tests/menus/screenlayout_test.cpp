@@ -578,12 +578,9 @@ TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAnd
     EXPECT_FALSE(Drew(draws, "You don't have a full squad"));
     // The day screen opens on the preview of his match: the date and both clubs, then his match's
     // match-day screen, where he chooses the commentary, before the results. His match is played
-    // quietly here, without the match screen: in this game one of his players is injured in it, its
-    // news box is clicked away, then the results.
+    // quietly here, without the match screen, then the results.
     SetMatchMenuCalls({});
-    RunScript("wait 30\n" + kChooseCommentary + "wait 30\n" + Click(590, 456) + "wait 40\n" +
-                  Click(320, 240) + "wait 30\n" + Click(590, 456),
-              [] { DoDayScreen(); });
+    RunScript("wait 30\n" + kChooseCommentary + "wait 30\n" + Click(590, 456), [] { DoDayScreen(); });
     EXPECT_EQ(MatchDayHomeClub, home);
     EXPECT_EQ(MatchDayAwayClub, away);
     // The preview's date ends at (596, 40), right and bottom aligned; the header's stands elsewhere.

@@ -137,10 +137,12 @@ protected:
         LinkBuildGameFolder(game.path());
         std::filesystem::create_directories(game / "SaveData");
         const std::string frames = std::string(TB_GOLDEN_DIR) + "/frames/";
-        // "continue" loads what "spine" saves, "trainingcontinue" what "training" saves; "competitions"
-        // and "stats" continue the season tool's game.
-        if (script == "continue" || script == "trainingcontinue") {
-            const std::string first = script == "continue" ? "spine" : "training";
+        // "continue" loads what "spine" saves, "trainingcontinue" what "training" saves, "friendly" what
+        // "tactics" saves; "competitions" and "stats" continue the season tool's game.
+        if (script == "continue" || script == "trainingcontinue" || script == "friendly") {
+            const std::string first = script == "continue"   ? "spine"
+                                      : script == "friendly" ? "tactics"
+                                                             : "training";
             const GameRun before =
                 RunGame(game.path(), "-window", "TARROWBY_SCRIPT='" + frames + first + ".txt'");
             EXPECT_EQ(before.exitCode, 0) << before.output;

@@ -124,10 +124,11 @@ TEST_F(SidesTest, NationalSidesAreNamedByTheirNumberAndNameTheirCaptainByShirt) 
 TEST_F(SidesTest, TacticsGoOntoThePitchGridAndTurnRoundForTheOtherEnd) {
     FillSides();
     SetUpSides();
-    // Standard tactic 0's right back stands at across 12, depth 3.
+    // Standard tactic 0's right back (4-4-2 Wing Backs) stands at across 12, depth 5, at the front of
+    // the defence.
     const PredictTactic& rightBack = PredictTactics[0][1];
     EXPECT_EQ(rightBack.Get(PT::X), 12 * 40 / 14 + 5);
-    EXPECT_EQ(rightBack.Get(PT::Y), 3 * 30 / 17 + 15);
+    EXPECT_EQ(rightBack.Get(PT::Y), 5 * 30 / 17 + 15);
     EXPECT_EQ(rightBack.Get(PT::Role), 1);
     EXPECT_EQ(rightBack.Get(PT::Flank), 4);
     EXPECT_EQ(rightBack.Get(PT::Feed), 31);
@@ -151,7 +152,7 @@ TEST_F(SidesTest, TacticsGoOntoThePitchGridAndTurnRoundForTheOtherEnd) {
 
     MirrorPredictTactics(0);
     EXPECT_EQ(PredictTactics[0][1].Get(PT::X), 50 - (12 * 40 / 14 + 5));
-    EXPECT_EQ(PredictTactics[0][1].Get(PT::Y), 60 - (3 * 30 / 17 + 15));
+    EXPECT_EQ(PredictTactics[0][1].Get(PT::Y), 60 - (5 * 30 / 17 + 15));
     EXPECT_EQ(PredictTactics[0][0].Get(PT::Y), 60);
     EXPECT_EQ(SimPlayer(0, 1).Get(PP::HomeX), PredictTactics[0][1].Get(PT::X));
     EXPECT_EQ(SimPlayer(0, 1).Get(PP::HomeY), PredictTactics[0][1].Get(PT::Y));
@@ -197,7 +198,9 @@ TEST_F(SidesTest, TheFilesLeftBackPlaysOnTheLeftAsHisSideAttacks) {
     EXPECT_LE(leftColumn, 5) << "a back stands in the third nearest his own goal";
     EXPECT_EQ(file[kTacticEntrySize * 2 + kTacticColumnBand], leftColumn / 3);
     EXPECT_EQ(file[kTacticEntrySize * 2 + kTacticRowBand], leftRow / 3);
-    EXPECT_EQ(word(2, kTacticRunRow), leftRow);
+    // A wing back: he runs up his own touchline.
+    EXPECT_EQ(word(2, kTacticRunRow), 0);
+    EXPECT_GT(word(2, kTacticRunColumn), leftColumn);
     EXPECT_EQ(LoadU32(file.data() + kTacticEntrySize * 2 + kTacticFeed), 31u) << "no feed is 31, never 0";
 
     FillSides();

@@ -54,9 +54,11 @@ GameRun RunCommand(const std::string& command) {
 void LinkBuildGameFolder(const std::string& folder) {
     namespace fs = std::filesystem;
     fs::create_directories(folder);
+    // The saved games and the floppy are the folder's own: a run writes there.
     for (const auto& entry : fs::directory_iterator(TB_GAME_DIR))
-        if (entry.path().filename() != "SaveData")
+        if (entry.path().filename() != "SaveData" && entry.path().filename() != "floppy")
             fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+    fs::create_directories(fs::path(folder) / "floppy");
 }
 
 void MakeGameFolder(const std::string& folder) {

@@ -140,6 +140,26 @@ TEST(TacticsTool, EveryKindOfFaultFailsTheCheck) {
          "tactic 84 shirt 6: feeds 0, not 31 (none) or 1 to 10"},
         {"the feed's other bits", byte(84, 5, kTacticFeed + 1, 1), "feeds 287, not 31"},
         {"a reserved byte", byte(95, 10, 3, 1), "tactic 95 shirt 11: reserved bytes are not 0"},
+        {"two styles alike",
+         [](std::vector<uint8_t>& f) {
+             std::memcpy(f.data() + At(26, 0, 0), f.data() + At(25, 0, 0), kTacticRecordSize);
+         },
+         "tactics 25 and 26: two styles of one formation play alike"},
+        {"Tight off its rows", word(32, 6, kTacticRow, 1), "tactic 32 (Tight): shirt 7 stands at row 1"},
+        {"a winger who crosses from inside", word(27, 6, kTacticRunRow, 5),
+         "tactic 27 (Wingers): shirt 7 crosses but runs to row 5"},
+        {"All Out Attack's forward who does not shoot",
+         [](std::vector<uint8_t>& f) {
+             for (int e = 1; e < kTacticEntries; ++e)
+                 if (int16_t(LoadU16(f.data() + At(35, e, kTacticColumn))) >= 12)
+                     f[At(35, e, kTacticShootOnSight)] = 0;
+         },
+         "tactic 35 (All Out Attack): a forward does not shoot on sight"},
+        {"Long Ball without the long ball",
+         [](std::vector<uint8_t>& f) {
+             for (int e = 0; e < kTacticEntries; ++e) f[At(30, e, kTacticLongBall)] = 0;
+         },
+         "tactic 30 (Long Ball): no defender plays the long ball to a forward"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -182,12 +182,84 @@ std::vector<std::string> TacticRuleFaults(int16_t tactic, const TacticRecord& re
     return faults;
 }
 
+std::vector<std::string> TacticStyleFaults(int16_t tactic, const TacticRecord& record) {
+    std::vector<std::string> faults;
+    const auto fault = [&](const std::string& why) {
+        faults.push_back("tactic " + std::to_string(tactic) + " (" + GetText(TacticName(tactic)) +
+                         "): " + why);
+    };
+    int crossers = 0, wideLeft = 0, wideRight = 0, longDefenders = 0;
+    bool forwardsShoot = true;
+    for (int e = 1; e < kTacticEntries; ++e) {
+        const uint8_t* entry = record.data() + At(e, 0);
+        const int row = Word(record, e, kTacticRow), column = Word(record, e, kTacticColumn);
+        const int runRow = Word(record, e, kTacticRunRow);
+        const int feed = entry[kTacticFeed] & kTacticNoFeed;
+        if (entry[kTacticCross] != 0) {
+            ++crossers;
+            if (runRow > 1 && runRow < kTacticGridRows - 2 && tactic % kTacticStyles == kStyleWingers)
+                fault("shirt " + std::to_string(e + 1) + " crosses but runs to row " +
+                      std::to_string(runRow));
+        }
+        wideLeft += row <= 1;
+        wideRight += row >= kTacticGridRows - 2;
+        if (tactic % kTacticStyles == kStyleTight && (row < 3 || row > 11))
+            fault("shirt " + std::to_string(e + 1) + " stands at row " + std::to_string(row) +
+                  ", not 3 to 11");
+        if (entry[kTacticLongBall] != 0 && column <= 5 && feed != kTacticNoFeed &&
+            Word(record, feed, kTacticColumn) >= 12)
+            ++longDefenders;
+        if (column >= 12 && entry[kTacticShootOnSight] == 0) forwardsShoot = false;
+    }
+    switch (tactic % kTacticStyles) {
+        case kStyleWingers:
+            if (crossers < 2) fault("fewer than two wide men cross");
+            break;
+        case kStyleLongBall:
+            if (longDefenders == 0) fault("no defender plays the long ball to a forward");
+            break;
+        case kStyleWide:
+            if (wideLeft == 0 || wideRight == 0) fault("no wide man on rows 0-1 and 13-14 both");
+            break;
+        case kStyleAllOutAttack:
+            if (!forwardsShoot) fault("a forward does not shoot on sight");
+            break;
+        default: break;
+    }
+    return faults;
+}
+
+std::vector<std::string> AlikeStyleFaults(const std::vector<TacticRecord>& records) {
+    std::vector<std::string> faults;
+    // What the engines read of an entry: the place, the run, the fed place and the habits.
+    const auto plays = [](const TacticRecord& r) {
+        std::vector<int> v;
+        for (int e = 1; e < kTacticEntries; ++e) {
+            const uint8_t* entry = r.data() + At(e, 0);
+            for (size_t f : {kTacticRow, kTacticColumn, kTacticRunRow, kTacticRunColumn})
+                v.push_back(Word(r, e, f));
+            v.push_back(entry[kTacticFeed] & kTacticNoFeed);
+            for (size_t f : {kTacticShootOnSight, kTacticLongBall, kTacticCross}) v.push_back(entry[f]);
+        }
+        return v;
+    };
+    for (size_t a = 0; a < records.size(); ++a)
+        for (size_t b = a + 1; b < records.size() && b / kTacticStyles == a / kTacticStyles; ++b)
+            if (plays(records[a]) == plays(records[b]))
+                faults.push_back("tactics " + std::to_string(a) + " and " + std::to_string(b) +
+                                 ": two styles of one formation play alike");
+    return faults;
+}
+
 std::vector<std::string> CheckStandardTactics() {
     std::vector<std::string> faults;
+    std::vector<TacticRecord> records(kStandardTactics);
     for (int16_t n = 0; n < kStandardTactics; ++n) {
-        TacticRecord record{};
+        TacticRecord& record = records[size_t(n)];
         GetComputerTactics(record, n);
         for (std::string& f : TacticRuleFaults(n, record)) faults.push_back(std::move(f));
+        for (std::string& f : TacticStyleFaults(n, record)) faults.push_back(std::move(f));
     }
+    for (std::string& f : AlikeStyleFaults(records)) faults.push_back(std::move(f));
     return faults;
 }

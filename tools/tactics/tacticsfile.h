@@ -18,6 +18,20 @@ std::string FormatTacticsText(const std::vector<uint8_t>& file);
 // What in the standard tactic breaks the rules the game's data keeps, one line each; empty when none.
 std::vector<std::string> TacticRuleFaults(int16_t tactic, const TacticRecord& record);
 
+// The styles whose rules a record shows.
+constexpr int kStyleWingers = 3;
+constexpr int kStyleLongBall = 6;
+constexpr int kStyleTight = 8;
+constexpr int kStyleWide = 9;
+constexpr int kStyleAllOutAttack = 11;
+// What in the standard tactic breaks its style's rule: Wingers' crossers run to rows 0-1 or 13-14,
+// Tight stands on rows 3 to 11, Wide has men on rows 0-1 and 13-14, Long Ball's defenders feed the
+// forwards the long ball, All Out Attack's forwards shoot on sight.
+std::vector<std::string> TacticStyleFaults(int16_t tactic, const TacticRecord& record);
+// Two styles of one formation whose places, runs, feeds and habits are the same, one line each.
+std::vector<std::string> AlikeStyleFaults(const std::vector<TacticRecord>& records);
+
 // Every standard tactic read through GetComputerTactics from the open pak sets (a file the game cannot
-// read ends the run with its message), held to TacticRuleFaults.
+// read ends the run with its message), held to TacticRuleFaults and TacticStyleFaults, and the
+// styles of each formation to AlikeStyleFaults.
 std::vector<std::string> CheckStandardTactics();

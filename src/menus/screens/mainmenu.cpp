@@ -23,8 +23,11 @@
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/friendly.h"
+#include "menus/screens/help.h"
 #include "menus/screens/improvement.h"
 #include "menus/screens/j_mn0.h"
+#include "menus/screens/j_mn2.h"
 #include "menus/screens/m_mn7.h"
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
@@ -71,6 +74,7 @@ constexpr int16_t kTextBackground = 762;
 constexpr int16_t kTextControlsHelp = 763;
 constexpr int16_t kTextQuitQuestion = 769;
 constexpr int16_t kTextSaveTeam = 1015;
+constexpr int16_t kTextSaveTeamFailed = 1022;
 constexpr int16_t kTextOnHoliday = 1034;
 constexpr int16_t kTextNoStadiumControl = 1123;
 constexpr int16_t kTextNoTrainingControl = 1124;
@@ -145,10 +149,10 @@ int16_t BarQuit(PullDownCall*) {
     return kPullRedraw;
 }
 
-// The exported team comes with the friendly screens, which no issue builds yet; until then there is
-// nothing to save.
 int16_t BarSaveTeam(PullDownCall*) {
-    return Message(kTextNotAvailableYet);
+    BuildExportedTeam();
+    if (SaveTeamToFloppy() != 0) DoMessageBox(GetText(kTextSaveTeamFailed), 0);
+    return kPullRedraw;
 }
 
 int16_t BarOffice(PullDownCall*) {
@@ -229,10 +233,25 @@ int16_t BarAllStars(PullDownCall*) {
     return GoTo(74);
 }
 
-// The help panel and its topics come with the help screens; until then every entry says so, and
-// the general and controls topics, which must exist then, are not looked for.
-int16_t BarHelp(PullDownCall*) {
-    return Message(kTextNoHelp);
+int16_t BarScreenHelp(PullDownCall*) {
+    const int16_t topic = FindHelpForMenu(HelpMenuOption());
+    if (topic < 0) return Message(kTextNoHelp);
+    DoHelpPanel(topic);
+    return kPullRedraw;
+}
+
+int16_t BarBackgroundHelp(PullDownCall*) {
+    const int16_t topic = FindHelpForMenu(-1);
+    if (topic < 0) ABORT("mainmenu", "Failed to find general help");
+    DoHelpPanel(topic);
+    return kPullRedraw;
+}
+
+int16_t BarControlsHelp(PullDownCall*) {
+    const int16_t topic = FindHelpForMenu(-2);
+    if (topic < 0) ABORT("mainmenu", "Failed to find controls help");
+    DoHelpPanel(topic);
+    return kPullRedraw;
 }
 
 constexpr PullDownEntry Title(int16_t textId) {
@@ -582,6 +601,9 @@ const MenuItem* ScreenSet(int16_t option) {
         case 7: return SquadScreen;
         case 22: return CompareScreen;
         case 30: return SquadStatsScreen;
+        case 26: return ArrangeFriendlyScreen;
+        case 38: return TacticsDesignerScreen;
+        case 69: return FriendlySetupScreen;
         case 40: return ImprovementScreen;
         case 17: return StaffAppointmentsScreen;
         case 34: return TeamTrainingScreen;
@@ -636,9 +658,9 @@ const PullDownEntry StandardBar[] = {
     Row(1476, BarLeagueHotshots),
     Row(888, BarAllStars),
     Title(kTextHelp),
-    Row(kTextScreenHelp, BarHelp),
-    Row(kTextBackground, BarHelp),
-    Row(kTextControlsHelp, BarHelp),
+    Row(kTextScreenHelp, BarScreenHelp),
+    Row(kTextBackground, BarBackgroundHelp),
+    Row(kTextControlsHelp, BarControlsHelp),
     kPullDownListEnd,
 };
 
@@ -646,9 +668,9 @@ const PullDownEntry GameStartBar[] = {
     Title(kTextFile),
     Row(kTextQuit, BarQuit),
     Title(kTextHelp),
-    Row(kTextScreenHelp, BarHelp),
-    Row(kTextBackground, BarHelp),
-    Row(kTextControlsHelp, BarHelp),
+    Row(kTextScreenHelp, BarScreenHelp),
+    Row(kTextBackground, BarBackgroundHelp),
+    Row(kTextControlsHelp, BarControlsHelp),
     kPullDownListEnd,
 };
 
