@@ -21,12 +21,16 @@
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/contract.h"
 #include "menus/screens/improvement.h"
 #include "menus/screens/m_mn7.h"
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
 #include "menus/screens/screens.h"
+#include "menus/screens/transferbid.h"
+#include "menus/screens/transferstatus.h"
+#include "menus/screens/vacancies.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "platform/startup.h"
@@ -277,16 +281,6 @@ void LoadDiscGame() {
     MenuOption = 3;
 }
 
-// An offer or a contract whose screen stands in cannot be answered: it lapses, or the manager
-// events would bring the same stand-in back for ever.
-void LapseUnansweredBusiness(int16_t option) {
-    if (ScreenSet(option) != StandInScreen || PlayerOnShow < 0) return;
-    if (option == 19)
-        TBX_RemoveHumanOffer(PlayerOnShow);
-    else
-        TBX_RemoveHumanSale(PlayerOnShow);
-}
-
 // ---- Manager events ----
 
 bool SeasonEndStadiumPlans(int16_t day, int16_t year) {
@@ -428,7 +422,6 @@ void DoMainMenuTurn() {
             return;
         case 10:
             RunScreen(10);
-            LapseUnansweredBusiness(10);
             if (BidReturnPending != 1) CheckManagerEvents();
             return;
         case 16:
@@ -445,7 +438,6 @@ void DoMainMenuTurn() {
         case 19:
         case 27:
             RunScreen(option);
-            LapseUnansweredBusiness(option);
             CheckManagerEvents();
             return;
         case 23:
@@ -565,6 +557,12 @@ const MenuItem* ScreenSet(int16_t option) {
         case 30: return SquadStatsScreen;
         case 40: return ImprovementScreen;
         case 73: return PlayerHistoryScreen;
+        case 10: return TransferBidScreen;
+        case 19: return ContractScreen;
+        case 20: return TransferStatusScreen;
+        case 27: return LoanOfferScreen;
+        case 50: return PastTransfersScreen;
+        case 58: return JobVacanciesScreen;
         case 1: return NationChoiceScreen;
         case 3: return OfficeScreen;
         case 5: return SelectTeamScreen;
