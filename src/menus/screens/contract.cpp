@@ -122,39 +122,19 @@ void ContractInit() {
 
 // ---- Handlers ----
 
-// The wage may rise to the club's highest, but never to 50,000.
-bool MayRiseTo(int64_t wage) {
-    return int64_t(TBX_GetClubMaxWage(ClubOnShow)) >= wage && wage < kWageCeiling;
-}
-
-int16_t MaxWageReached() {
+int16_t WageClick(int32_t u) {
+    if (TurnWageWheel(&ContractWage, u, (GetPointerButtons() & 1) != 0, TBX_GetClubMaxWage(ClubOnShow)))
+        return kMenuRedraw;
     DoMessageBox(GetText(kTextMaxWage), 0);
     return kMenuRedraw;
 }
 
 template <int32_t U> int16_t WageWheel(MenuHotspot*) {
-    const int32_t d = (ContractWage / U) % 10;
-    if ((GetPointerButtons() & 1) != 0) {
-        if (d == 9) {
-            ContractWage -= 9 * U;
-        } else if (MayRiseTo(int64_t(ContractWage) + U)) {
-            ContractWage += U;
-        } else {
-            return MaxWageReached();
-        }
-    } else if (d == 0) {
-        if (!MayRiseTo(int64_t(ContractWage) + 9 * U)) return MaxWageReached();
-        ContractWage += 9 * U;
-    } else if (ContractWage - U >= 0) {
-        ContractWage -= U;
-    }
-    return kMenuRedraw;
+    return WageClick(U);
 }
 
 int16_t AddQuarter(MenuHotspot*) {
-    if (!MayRiseTo(int64_t(ContractWage) + 25)) return MaxWageReached();
-    ContractWage += 25;
-    return kMenuRedraw;
+    return WageClick(25);
 }
 
 template <int L> int16_t Length(MenuHotspot*) {
@@ -268,6 +248,31 @@ void Boxes(int16_t, int16_t, int16_t, int16_t, int16_t) {
     }
 
 } // namespace
+
+bool TurnWageWheel(int32_t* wage, int32_t u, bool left, int32_t most) {
+    // The wage may rise to the club's highest, but never to 50,000.
+    const auto mayRiseTo = [&](int64_t w) { return int64_t(most) >= w && w < kWageCeiling; };
+    if (u == 25) {
+        if (!mayRiseTo(int64_t(*wage) + 25)) return false;
+        *wage += 25;
+        return true;
+    }
+    const int32_t d = (*wage / u) % 10;
+    if (left) {
+        if (d == 9) {
+            *wage -= 9 * u;
+        } else {
+            if (!mayRiseTo(int64_t(*wage) + u)) return false;
+            *wage += u;
+        }
+    } else if (d == 0) {
+        if (!mayRiseTo(int64_t(*wage) + 9 * u)) return false;
+        *wage += 9 * u;
+    } else if (*wage - u >= 0) {
+        *wage -= u;
+    }
+    return true;
+}
 
 void FreePlayerBidInfo(int16_t player) {
     const int16_t slot = TBX_FindBidInfo(player);

@@ -21,5 +21,9 @@ extern int16_t ContractEnded;
 // The wheels never reach this wage.
 constexpr int32_t kWageCeiling = 50000;
 
+// A click on the wage wheel of step u (10,000, 1,000 or 100; 25 for the two lowest digits, which only
+// add): false, the wage kept, when it would reach 50,000 or pass the club's highest wage.
+bool TurnWageWheel(int32_t* wage, int32_t u, bool left, int32_t most);
+
 // The player's pending-bid entry freed, when he has one.
 void FreePlayerBidInfo(int16_t player);

@@ -237,51 +237,20 @@ int16_t PlayerInfo(MenuHotspot*) {
     return kMenuLeave;
 }
 
-constexpr int32_t StepOf(int digit) {
-    int32_t u = kTenMillions;
-    for (int i = 0; i < digit; ++i) u /= 10;
-    return u;
-}
-
 bool LeftButton() {
     return (GetPointerButtons() & 1) != 0;
 }
 
 template <int D> int16_t OfferWheel(MenuHotspot*) {
     if (!BuyerHuman()) return Message(kTextCannotChange);
-    constexpr int32_t u = StepOf(D);
-    if (LeftButton()) {
-        // The ten-millions digit turns through 0 .. 4 only.
-        const bool wraps = D == 0 ? BidOffer >= 4 * kTenMillions : BidDigits[D] == 9;
-        if (wraps) {
-            BidOffer -= D == 0 ? 4 * kTenMillions : 9 * u;
-        } else if (int64_t(TBX_GetClubTransferBudget(OtherClubOnShow)) >= int64_t(BidOffer) + u) {
-            BidOffer += u;
-        } else {
-            return Message(kTextNoMoney);
-        }
-    } else {
-        BidOffer = BidOffer < u ? 0 : BidOffer - u;
-    }
+    if (!TurnOfferWheel(&BidOffer, D, LeftButton(), TBX_GetClubTransferBudget(OtherClubOnShow)))
+        return Message(kTextNoMoney);
     return kMenuRedraw;
 }
 
 template <int D> int16_t AskingWheel(MenuHotspot*) {
     if (!SellerHuman()) return Message(kTextCannotChange);
-    constexpr int32_t u = StepOf(D);
-    if (LeftButton()) {
-        BidAsking = BidAsking > 5 * kTenMillions ? 0 : BidAsking + u;
-    } else if (D == 0) {
-        if (BidAsking < kTenMillions)
-            BidAsking += 4 * kTenMillions;
-        else
-            BidAsking -= u;
-    } else {
-        if (BidDigits[kOfferDigits + D] == 0)
-            BidAsking += 9 * u;
-        else
-            BidAsking -= u;
-    }
+    BidAsking = TurnAskingWheel(BidAsking, D, LeftButton());
     return kMenuRedraw;
 }
 
@@ -364,6 +333,38 @@ int16_t PositionBidSlotCode(int16_t player) {
 
 bool BidSlotFree(int16_t club, int16_t code) {
     return BidSlotOf(club, code) == kEmptyBidSlot;
+}
+
+namespace {
+int32_t StepOf(int digit) {
+    int32_t u = kTenMillions;
+    for (int i = 0; i < digit; ++i) u /= 10;
+    return u;
+}
+} // namespace
+
+bool TurnOfferWheel(int32_t* offer, int digit, bool left, int32_t money) {
+    const int32_t u = StepOf(digit);
+    if (!left) {
+        *offer = *offer < u ? 0 : *offer - u;
+        return true;
+    }
+    // The ten-millions digit turns through 0 .. 4 only.
+    const bool wraps = digit == 0 ? *offer >= 4 * kTenMillions : (*offer / u) % 10 == 9;
+    if (wraps) {
+        *offer -= digit == 0 ? 4 * kTenMillions : 9 * u;
+        return true;
+    }
+    if (int64_t(money) < int64_t(*offer) + u) return false;
+    *offer += u;
+    return true;
+}
+
+int32_t TurnAskingWheel(int32_t asking, int digit, bool left) {
+    const int32_t u = StepOf(digit);
+    if (left) return asking > 5 * kTenMillions ? 0 : asking + u;
+    if (digit == 0) return asking < kTenMillions ? asking + 4 * kTenMillions : asking - u;
+    return (asking / u) % 10 == 0 ? asking + 9 * u : asking - u;
 }
 
 bool RegisterAgreedBid() {

@@ -44,5 +44,10 @@ bool BidSlotFree(int16_t club, int16_t code);
 // A club of the played nation's table that a human manager runs.
 bool HumanControlled(int16_t club);
 
+// The wheels of the five highest digits (0 the ten millions .. 4 the thousands): a click's new amount.
+// The offer's left button fails (false) when the buyer's money does not reach the higher offer.
+bool TurnOfferWheel(int32_t* offer, int digit, bool left, int32_t money);
+int32_t TurnAskingWheel(int32_t asking, int digit, bool left);
+
 // The clock's gauge at (300, 200) for a clock value: icons 4, 3 and 5; true when it has filled.
 bool DrawNegotiationClock(int32_t clock);
