@@ -36,4 +36,9 @@ set(TB_GOLDEN_FRAMES
     "watched half-time cde635d9f3b7c23c"
     "watched full-time 3fdd616e58e291f0"
     "watched watched-results 8b7ca07e2aad657f"
-    "watched watched-office dee4ac4bd933f739")
+    "watched watched-office dee4ac4bd933f739"
+    "transfers bid-open 7a2e5fa445d9693c"
+    "transfers bid-counter 82d209ef82a79b29"
+    "transfers transfer-status 8473efd1e7d2d94e"
+    "transfers past-transfers 45b9af32bd692f32"
+    "transfers job-vacancies 91af15539aa252d2")
