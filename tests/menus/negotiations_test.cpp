@@ -327,6 +327,26 @@ TEST_F(NegotiationRecordsTest, AnAgreementRegistersTheBidOnceAndNotWithoutAFreeE
     EXPECT_EQ(MenuOption, 3);
 }
 
+// ---- The clock ----
+
+// The gauge's fill says when the clock has run out: at 90 of its 100, 180,000 of the 200,000 gone, which
+// patience p uses up in ceil(90,000 / p) steps.
+TEST_F(NegotiationScreenTest, TheClocksGaugeFillsAtNinetyAndThePatienceSetsTheSteps) {
+    EXPECT_FALSE(DrawNegotiationClock(kBidClockStart));
+    EXPECT_FALSE(DrawNegotiationClock(20001));
+    EXPECT_TRUE(DrawNegotiationClock(20000));
+    EXPECT_TRUE(DrawNegotiationClock(-1));
+    for (int32_t patience : {3, 7, 100, 500}) {
+        int32_t clock = kBidClockStart;
+        int32_t steps = 0;
+        while (!DrawNegotiationClock(clock)) {
+            clock -= 2 * patience;
+            ++steps;
+        }
+        EXPECT_EQ(steps, (90000 + patience - 1) / patience) << patience;
+    }
+}
+
 // ---- Contract talks ----
 
 TEST_F(NegotiationScreenTest, ContractTalksStartAtHisWageAndTheLengthButtonsShowTheChoice) {
