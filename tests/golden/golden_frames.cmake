@@ -98,4 +98,9 @@ set(TB_GOLDEN_FRAMES
     "friendly friendly a3fb70cff17b2dd5"
     "friendly friendly-loaded d06851889dc2f911"
     "friendly friendly-exchanged dfeb6b416004c67c"
-    "friendly designer-custom 7d4effe8adfc721a")
+    "friendly designer-custom 7d4effe8adfc721a"
+    "transfers bid-open 7a2e5fa445d9693c"
+    "transfers bid-counter 82d209ef82a79b29"
+    "transfers transfer-status 8473efd1e7d2d94e"
+    "transfers past-transfers 45b9af32bd692f32"
+    "transfers job-vacancies 91af15539aa252d2")

@@ -244,7 +244,7 @@ TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
 }
 
 TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheStandardOne) {
-    EXPECT_TRUE(TurnWith(50, Exit(50)));
+    EXPECT_TRUE(TurnWith(74, Exit(74)));
     EXPECT_FALSE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "");
     GiveManagerAClub();
@@ -254,13 +254,33 @@ TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheSta
     EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));
 }
 
-TEST_F(FrontEndTest, AnOfferWhoseScreenStandsInLapsesSoTheEventsMoveOn) {
+// The offers that the manager events open are answered on their screens, so that the events move on:
+// a bid left through "Reject", a loan request through "No" and a contract through the exit (the
+// last two to his Player Data, which the events leave on).
+TEST_F(FrontEndTest, AnOfferIsAnsweredOnItsScreenSoTheEventsMoveOn) {
+    for (int i = 0; i < 6; ++i) AddFullPlayer({.club = 3});
+    GiveManagerAClub(3);
+    AddClub(7, {});
     ClearHumanBusiness();
     TBX_AddHumanSale(1, 5, 7);
     PlayerOnShow = 5;
-    EXPECT_TRUE(TurnWith(10, Exit(10)));
+    ClubOnShow = 3;
+    OtherClubOnShow = 7;
+    EXPECT_TRUE(TurnWith(10, "screen 10\nwait 30\nclick 520 360\n"));
     EXPECT_EQ(TBX_FindManagerWithSales(), 0);
     EXPECT_EQ(MenuOption, 3);
+
+    TBX_SetPlayerLoanList(5, 1);
+    TBX_AddHumanSale(1, 5, 7);
+    EXPECT_TRUE(TurnWith(27, "screen 27\nwait 30\nclick 350 405\n"));
+    EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    EXPECT_EQ(MenuOption, 4);
+
+    HumanOfferSlots[0][0] = 5;
+    EXPECT_EQ(TBX_FindManagerWithContracts(), 1);
+    EXPECT_TRUE(TurnWith(19, "screen 19\nwait 30\nclick 590 456\n"));
+    EXPECT_EQ(TBX_FindManagerWithContracts(), 0);
+    EXPECT_EQ(MenuOption, 4);
 }
 
 TEST_F(FrontEndTest, ContractTermsOpenOnYesAndAcceptTakesTheClubWithTheManagersReputation) {

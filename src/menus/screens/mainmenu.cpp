@@ -23,6 +23,7 @@
 #include "menus/screens/c_mn8.h"
 #include "menus/screens/compare.h"
 #include "menus/screens/competitions.h"
+#include "menus/screens/contract.h"
 #include "menus/screens/friendly.h"
 #include "menus/screens/help.h"
 #include "menus/screens/improvement.h"
@@ -40,6 +41,9 @@
 #include "menus/screens/stadiumplanner.h"
 #include "menus/screens/staffappointments.h"
 #include "menus/screens/teamtraining.h"
+#include "menus/screens/transferbid.h"
+#include "menus/screens/transferstatus.h"
+#include "menus/screens/vacancies.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "platform/startup.h"
@@ -306,16 +310,6 @@ void LoadDiscGame() {
     MenuOption = 3;
 }
 
-// An offer or a contract whose screen stands in cannot be answered: it lapses, or the manager
-// events would bring the same stand-in back for ever.
-void LapseUnansweredBusiness(int16_t option) {
-    if (ScreenSet(option) != StandInScreen || PlayerOnShow < 0) return;
-    if (option == 19)
-        TBX_RemoveHumanOffer(PlayerOnShow);
-    else
-        TBX_RemoveHumanSale(PlayerOnShow);
-}
-
 // ---- Manager events ----
 
 bool SeasonEndStadiumPlans(int16_t day, int16_t year) {
@@ -459,7 +453,6 @@ void DoMainMenuTurn() {
             return;
         case 10:
             RunScreen(10);
-            LapseUnansweredBusiness(10);
             if (BidReturnPending != 1) CheckManagerEvents();
             return;
         case 16:
@@ -477,7 +470,6 @@ void DoMainMenuTurn() {
         case 19:
         case 27:
             RunScreen(option);
-            LapseUnansweredBusiness(option);
             CheckManagerEvents();
             return;
         case 23:
@@ -612,6 +604,12 @@ const MenuItem* ScreenSet(int16_t option) {
         case 56:
         case 57: return StadiumImprovementsScreen;
         case 73: return PlayerHistoryScreen;
+        case 10: return TransferBidScreen;
+        case 19: return ContractScreen;
+        case 20: return TransferStatusScreen;
+        case 27: return LoanOfferScreen;
+        case 50: return PastTransfersScreen;
+        case 58: return JobVacanciesScreen;
         case 1: return NationChoiceScreen;
         case 3: return OfficeScreen;
         case 5: return SelectTeamScreen;

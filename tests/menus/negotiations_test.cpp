@@ -1,0 +1,526 @@
+// The transfer bid and contract screens' wheels and clocks, the selling talks, the agreements that
+// register nothing, Transfer Status' release and the loan offer, the transfer log's club names and Job
+// Vacancies' fallback for a dismissed manager.
+#include "menus/screens/contract.h"
+#include "menus/screens/transferbid.h"
+#include "menus/screens/transferstatus.h"
+#include "menus/screens/vacancies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "database/club.h"
+#include "database/funcs.h"
+#include "database/humanbusiness.h"
+#include "database/humanclub.h"
+#include "database/player.h"
+#include "database/screendata.h"
+#include "database/smalltables.h"
+#include "database/texts.h"
+#include "menus/menucont.h"
+#include "menus/screens/mainmenu.h"
+#include "menus/screens/playerdata.h"
+#include "query/humanbusiness.h"
+#include "query/records.h"
+#include "query/transfers.h"
+#include "season/bids.h"
+#include "season/leaguetable.h"
+#include "season/managers.h"
+#include "support/database.h"
+#include "support/menus.h"
+#include "support/world.h"
+
+namespace {
+
+constexpr int32_t kBig = 99999999;
+
+// ---- The wheels ----
+
+TEST(NegotiationWheels, TheOfferTurnsItsDigitsAndKeepsToTheMoney) {
+    const struct {
+        int32_t offer;
+        int digit;
+        bool left;
+        int32_t money;
+        bool turned;
+        int32_t after;
+    } cases[] = {
+        {1800000, 2, true, kBig, true, 1900000},     // up a step
+        {1900000, 2, true, kBig, true, 1000000},     // left on a 9: down by 9 steps, no carry
+        {1800000, 2, true, 1850000, false, 1800000}, // the money check
+        {1800000, 2, true, 1900000, true, 1900000},  // exactly enough
+        {39990000, 0, true, kBig, true, 49990000},   // the ten millions' 3 becomes 4
+        {40000000, 0, true, kBig, true, 0},          // and 4 turns back to 0
+        {49990000, 0, true, kBig, true, 9990000},
+        {5000, 4, false, kBig, true, 4000}, // right: down a step
+        {500, 4, false, kBig, true, 0},     // below a step: 0
+        {0, 0, false, kBig, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offer) + " digit " + std::to_string(c.digit));
+        int32_t offer = c.offer;
+        EXPECT_EQ(TurnOfferWheel(&offer, c.digit, c.left, c.money), c.turned);
+        EXPECT_EQ(offer, c.after);
+    }
+    // Left clicks on the ten millions from nothing: 0, 1, 2, 3, 4 and round again.
+    int32_t offer = 0;
+    std::vector<int32_t> digits;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(TurnOfferWheel(&offer, 0, true, kBig));
+        digits.push_back(offer / 10000000);
+    }
+    EXPECT_EQ(digits, (std::vector<int32_t>{1, 2, 3, 4, 0, 1}));
+}
+
+TEST(NegotiationWheels, TheAskingPriceTurnsItsDigitsBothWays) {
+    const struct {
+        int32_t asking;
+        int digit;
+        bool left;
+        int32_t after;
+    } cases[] = {
+        {1000000, 2, false, 1900000},  // right on a 0: up by 9 steps, no borrow
+        {1800000, 2, false, 1700000},  // right elsewhere: down a step
+        {5000000, 0, false, 45000000}, // the ten millions below 10,000,000: up by 40,000,000
+        {15000000, 0, false, 5000000}, {1800000, 2, true, 1900000}, // left: up a step, with carry
+        {1900000, 2, true, 2000000},   {50000000, 3, true, 50010000},
+        {50000001, 3, true, 0}, // above 50,000,000: 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.asking) + " digit " + std::to_string(c.digit));
+        EXPECT_EQ(TurnAskingWheel(c.asking, c.digit, c.left), c.after);
+    }
+}
+
+TEST(NegotiationWheels, TheWageMovesInItsStepsBelowFiftyThousandAndTheClubsHighest) {
+    const struct {
+        int32_t wage, u;
+        bool left;
+        int32_t most;
+        bool turned;
+        int32_t after;
+    } cases[] = {
+        {100, 25, true, 1000, true, 125}, // the two lowest digits add 25 whichever button
+        {100, 25, false, 1000, true, 125},         {975, 25, true, 1000, true, 1000},
+        {1000, 25, true, 1000, false, 1000},    // the club's highest
+        {49975, 25, true, 60000, false, 49975}, // never 50,000
+        {49900, 25, true, 60000, true, 49925},     {12000, 1000, true, 50000, true, 13000},
+        {19000, 1000, true, 50000, true, 10000},  // left on a 9 wraps down
+        {10000, 1000, false, 50000, true, 19000}, // right on a 0 goes up 9 steps
+        {10000, 1000, false, 15000, false, 10000}, {12000, 1000, false, 50000, true, 11000},
+        {40000, 10000, true, 60000, false, 40000}, // 50,000 is never reached
+        {30000, 10000, true, 60000, true, 40000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wage) + " step " + std::to_string(c.u));
+        int32_t wage = c.wage;
+        EXPECT_EQ(TurnWageWheel(&wage, c.u, c.left, c.most), c.turned);
+        EXPECT_EQ(wage, c.after);
+    }
+}
+
+// ---- The log's clubs ----
+
+TEST(PastTransfers, EveryLoggedValueButTheEmptyOneAndTheNoClubCodesIsATeam) {
+    EXPECT_EQ(LoggedClubTextId(-1), -1);
+    for (int16_t code = 250; code <= 255; ++code) EXPECT_EQ(LoggedClubTextId(code), 789) << code;
+    // Nation 1's club 10 is logged as its team 124, which a club number would misname.
+    for (int16_t team : {0, 10, 124, 249, 256, 300})
+        EXPECT_EQ(LoggedClubTextId(team), TBX_GetTeamTextId(team)) << team;
+}
+
+// ---- The screens ----
+
+constexpr int16_t kMine = 3;
+constexpr int16_t kTheirs = 7;
+
+// Human manager 1's club and a computer club, eighteen players each after the five of no club.
+void MakeClubs(std::vector<int16_t>& mine, std::vector<int16_t>& theirs) {
+    ResetDatabaseState();
+    CurrentManager = 1;
+    BidReturnPending = 0;
+    ContractTermsMode = 0;
+    for (int i = 0; i < 5; ++i) AddFullPlayer({.club = 252});
+    AddClub(kMine, {.rep = 40, .balance = 30000000});
+    AddClub(kTheirs, {.rep = 30, .balance = 30000000});
+    SetClubControl(kMine, 1);
+    for (int i = 0; i < 18; ++i) mine.push_back(AddFullPlayer({.club = kMine, .position = 1 + i % 12}));
+    for (int i = 0; i < 18; ++i) theirs.push_back(AddFullPlayer({.club = kTheirs, .position = 1 + i % 12}));
+    ClearHumanBusiness();
+    ClubOnShow = kMine;
+}
+
+void FillBidInfo() {
+    for (int16_t slot = 0; slot < kBidInfoSlots; ++slot) SetBidInfoPlayer(slot, 1000 + slot);
+}
+
+void FillBidSlots(int16_t club, int32_t player) {
+    TBX_SetClubBidG(club, player, 0);
+    TBX_SetClubBidD(club, player, 0);
+    TBX_SetClubBidM(club, player, 0);
+    TBX_SetClubBidF(club, player, 0);
+}
+
+// The records the screens' agreements write, without a display (the news they post is only logged).
+class NegotiationRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override { MakeClubs(mine, theirs); }
+    void TearDown() override { ResetDatabaseState(); }
+    std::vector<int16_t> mine, theirs;
+};
+
+class NegotiationScreenTest : public MenuEngineTest {
+protected:
+    void SetUp() override {
+        MenuEngineTest::SetUp();
+        MakeClubs(mine, theirs);
+    }
+    void TearDown() override {
+        ResetDatabaseState();
+        MenuEngineTest::TearDown();
+    }
+    bool Turn(int16_t option, const std::string& script) {
+        MenuOption = option;
+        ScriptRun run(script);
+        HostSetScriptFailureHandler([this](int, const std::string& message) {
+            scriptFailures.push_back(message);
+            HostSetPumpHook([] { HostFireTimer(1); });
+        });
+        const size_t failures = scriptFailures.size();
+        DoMainMenuTurn();
+        return scriptFailures.size() == failures;
+    }
+    // Buying their player, or their bid for one of his.
+    void Buying(int16_t p) {
+        PlayerOnShow = p;
+        OtherClubOnShow = kMine;
+    }
+    void Selling(int16_t p) {
+        PlayerOnShow = p;
+        OtherClubOnShow = kTheirs;
+        TBX_AddHumanSale(1, p, kTheirs);
+    }
+    std::vector<std::string> AllTexts() const {
+        std::vector<std::string> all;
+        for (const RecordedPass& p : passes)
+            for (const std::string& t : Texts(p.draws)) all.push_back(t);
+        for (const std::string& t : Texts(TickDraws())) all.push_back(t);
+        return all;
+    }
+    bool Drew(const std::string& text) const {
+        std::string joined;
+        for (const std::string& t : AllTexts()) joined += t + " ";
+        return joined.find(text) != std::string::npos;
+    }
+    // The first text of the first pass with these words.
+    const DrawTraceEntry* Text(const std::string& text) const {
+        if (passes.empty()) return nullptr;
+        for (const DrawTraceEntry& e : passes[0].draws)
+            if (e.kind == DrawKind::Text && e.text == text) return &e;
+        return nullptr;
+    }
+    std::vector<int16_t> mine, theirs;
+};
+
+constexpr char kQuitBidding[] = "click 145 335\n";
+constexpr char kReject[] = "click 520 360\n";
+constexpr char kAccept[] = "click 520 335\n";
+
+TEST_F(NegotiationScreenTest, TheBuyersScreenIsLaidOutWithHisButtonsLitAndQuitLeavesForPlayerData) {
+    Buying(theirs[4]);
+    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\n") + kQuitBidding));
+    EXPECT_EQ(MenuOption, 4);
+    ASSERT_FALSE(passes.empty());
+    const DrawTraceEntry* title = Text("Buy Player");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font, 2);
+    EXPECT_EQ(title->x + title->w / 2, 320);
+    // The buyer's buttons in colour 0, the seller's in 2.
+    for (const char* label : {"Offer", "Quit Bidding"}) {
+        const DrawTraceEntry* e = Text(label);
+        ASSERT_NE(e, nullptr) << label;
+        EXPECT_EQ(e->textColour, 0) << label;
+        EXPECT_EQ(e->x + e->w / 2, 145) << label;
+    }
+    for (const char* label : {"Offer Price", "Accept", "Reject"}) {
+        const DrawTraceEntry* e = Text(label);
+        ASSERT_NE(e, nullptr) << label;
+        EXPECT_EQ(e->textColour, 2) << label;
+        EXPECT_EQ(e->x + e->w / 2, 520) << label;
+    }
+    const DrawTraceEntry* terms = Text("Sale is subject to player acceptance of personal terms.");
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->y, 390);
+    EXPECT_EQ(terms->font, 1);
+    // The names at the columns' centres, the digits of both amounts on their wheels at y 263.
+    EXPECT_NE(Text(TBX_GetPlayerName(theirs[4])), nullptr);
+    int digits = 0;
+    for (const DrawTraceEntry& e : passes[0].draws)
+        if (e.kind == DrawKind::Text && e.font == 2 && e.y + e.h / 2 == 263) ++digits;
+    EXPECT_EQ(digits, 16);
+    // The clock stands until the first answer.
+    EXPECT_EQ(BidPatience, 0);
+    EXPECT_EQ(BidClock, kBidClockStart);
+}
+
+TEST_F(NegotiationScreenTest, AnUnaffordablePlayerIsOfferedTheClubsMoneyAndTheClockStandsWithoutPatience) {
+    Buying(theirs[4]);
+    SetClubBalance(kMine, 0);
+    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 600\n") + kQuitBidding));
+    EXPECT_EQ(BidOffer, std::min(TBX_GetClubTransferBudget(kMine), TBX_GetPlayerValue(theirs[4])));
+    EXPECT_EQ(BidClock, kBidClockStart);
+    EXPECT_EQ(BidEnded, 0);
+}
+
+TEST_F(NegotiationScreenTest, TheSellersScreenAnswersAnAskingPriceAndRejectLeavesForTheOffice) {
+    Selling(mine[5]);
+    // "Offer Price": the buying club answers, a round is counted; then "Reject".
+    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 520 310\nwait 30\n") + kReject));
+    EXPECT_NE(Text("Sell Player"), nullptr);
+    EXPECT_EQ(BidRound, 2);
+    EXPECT_EQ(BidOffer, BidAgreedPrice);
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(PlayerDataReturn, 10);
+    EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    const DrawTraceEntry* reject = Text("Reject");
+    ASSERT_NE(reject, nullptr);
+    EXPECT_EQ(reject->textColour, 0);
+}
+
+TEST_F(NegotiationScreenTest, AnAcceptedBidThatCannotBeRegisteredIsSaidSoAndTheTalksEnd) {
+    Selling(mine[5]);
+    FillBidInfo();
+    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\n") + kAccept + "wait 30\nclick 320 240\n"));
+    EXPECT_TRUE(Drew(GetText(kTextBidNotRegistered)));
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    EXPECT_EQ(TBX_GetClubBidG(kTheirs), 0xFFFFF);
+    EXPECT_EQ(TBX_GetClubBidD(kTheirs), 0xFFFFF);
+}
+
+TEST_F(NegotiationRecordsTest, AnAgreementRegistersTheBidOnceAndNotWithoutAFreeEntryOrSlot) {
+    PlayerOnShow = theirs[4];
+    OtherClubOnShow = kMine;
+    BidAgreedPrice = 500000;
+    // No free BidInfo: nothing.
+    FillBidInfo();
+    EXPECT_FALSE(RegisterAgreedBid());
+    EXPECT_EQ(FirstFreeBidSlotCode(kMine), 0);
+    // No free bid slot: nothing.
+    for (int16_t slot = 0; slot < kBidInfoSlots; ++slot) TBX_ClearBidInfo(slot);
+    FillBidSlots(kMine, theirs[0]);
+    EXPECT_FALSE(RegisterAgreedBid());
+    EXPECT_LT(TBX_FindBidInfo(theirs[4]), 0);
+    // Free: the bid in his position's slot, his entry recorded, the Office next.
+    for (int16_t slot = 0; slot < kBidInfoSlots; ++slot) TBX_ClearBidInfo(slot);
+    TBX_SetClubBidG(kMine, 0xFFFFF, 0);
+    TBX_SetClubBidD(kMine, 0xFFFFF, 0);
+    TBX_SetClubBidM(kMine, 0xFFFFF, 0);
+    TBX_SetClubBidF(kMine, 0xFFFFF, 0);
+    MenuOption = 10;
+    EXPECT_TRUE(RegisterAgreedBid());
+    EXPECT_GE(TBX_FindBidInfo(theirs[4]), 0);
+    EXPECT_EQ(TBX_CountBidsForPlayer(theirs[4]), 1);
+    EXPECT_EQ(MenuOption, 3);
+}
+
+// ---- The clock ----
+
+// The gauge's fill says when the clock has run out: at 90 of its 100, 180,000 of the 200,000 gone, which
+// patience p uses up in ceil(90,000 / p) steps.
+TEST_F(NegotiationScreenTest, TheClocksGaugeFillsAtNinetyAndThePatienceSetsTheSteps) {
+    EXPECT_FALSE(DrawNegotiationClock(kBidClockStart));
+    EXPECT_FALSE(DrawNegotiationClock(20001));
+    EXPECT_TRUE(DrawNegotiationClock(20000));
+    EXPECT_TRUE(DrawNegotiationClock(-1));
+    for (int32_t patience : {3, 7, 100, 500}) {
+        int32_t clock = kBidClockStart;
+        int32_t steps = 0;
+        while (!DrawNegotiationClock(clock)) {
+            clock -= 2 * patience;
+            ++steps;
+        }
+        EXPECT_EQ(steps, (90000 + patience - 1) / patience) << patience;
+    }
+}
+
+// ---- Contract talks ----
+
+TEST_F(NegotiationScreenTest, ContractTalksStartAtHisWageAndTheLengthButtonsShowTheChoice) {
+    const int16_t p = mine[2];
+    PlayerOnShow = p;
+    TBX_SetPlayerWage(p, 0);
+    // The fourth length button, then the relegation clause's "Yes"; the exit.
+    ASSERT_TRUE(
+        Turn(19, "screen 19\nwait 30\nclick 470 450\nwait 10\nclick 455 340\nwait 10\nclick 590 456\n"));
+    EXPECT_EQ(ContractMonths, 48);
+    EXPECT_EQ(ContractRelegationRelease, 1);
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(PlayerDataReturn, 3);
+    ASSERT_GE(passes.size(), 3u);
+    // A player on no wage starts at 25; each length's number stands at the button's centre.
+    EXPECT_EQ(ContractWage, 25);
+    const RecordedPass& last = passes.back();
+    for (int l = 0; l < 5; ++l) {
+        const std::string label = std::to_string(l + 1);
+        const auto it = std::find_if(last.draws.begin(), last.draws.end(), [&](const DrawTraceEntry& e) {
+            return e.kind == DrawKind::Text && e.text == label && e.y > 430;
+        });
+        ASSERT_NE(it, last.draws.end()) << label;
+        EXPECT_EQ(it->x + it->w / 2, 350 + 40 * l) << label;
+        EXPECT_EQ(it->textColour, l == 3 ? 1 : 0) << label;
+    }
+}
+
+// His own player out on loan at a computer club has no pending-bid entry: leaving the talks frees none
+// and goes on (no fatal look-up).
+TEST_F(NegotiationScreenTest, LeavingTalksWithAPlayerOnLoanAtAComputerClubFreesNoEntryThatIsNotThere) {
+    const int16_t p = mine[2];
+    ASSERT_EQ(StartPlayerLoan(p, kMine, kTheirs), 1);
+    ASSERT_EQ(TBX_GetPlayerClub(p), kTheirs);
+    ASSERT_LT(TBX_FindBidInfo(p), 0);
+    PlayerOnShow = p;
+    HumanOfferSlots[0][0] = p;
+    ASSERT_TRUE(Turn(19, "screen 19\nwait 30\nclick 590 456\n"));
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(TBX_FindManagerWithContracts(), 0);
+    // With an entry, it is freed once.
+    TBX_RecordBidInfo(p, 9);
+    FreePlayerBidInfo(p);
+    EXPECT_LT(TBX_FindBidInfo(p), 0);
+    FreePlayerBidInfo(p);
+}
+
+// ---- Transfer Status and the loan offer ----
+
+TEST_F(NegotiationRecordsTest, ReleasingAPlayerCostsHisWageForTheWeeksLeftAndEndsHisLoansFirst) {
+    const int16_t p = mine[3];
+    TBX_SetPlayerWage(p, 80); // 2,000 a week
+    SetPlayerContract(p, 10);
+    EXPECT_EQ(ReleaseCost(p), 80000);
+    ASSERT_EQ(StartPlayerLoan(p, kMine, kTheirs), 1);
+    const int32_t before = TBX_GetClubBalance(kMine);
+    ReleasePlayer(p, kMine, ReleaseCost(p));
+    EXPECT_EQ(TBX_GetClubBalance(kMine), before - 80000);
+    EXPECT_EQ(TBX_GetPlayerClub(p), 255);
+    EXPECT_EQ(TBX_GetPlayerOnLoan(p), 0);
+    EXPECT_EQ(TBX_GetPlayerTxList(p), 1);
+    EXPECT_EQ(TBX_GetPlayerSaleStatus(p), 0);
+    for (int16_t slot = 0; slot < kLoanSlots; ++slot) EXPECT_NE(GetLoanPlayer(slot), p) << slot;
+}
+
+TEST_F(NegotiationScreenTest, TransferStatusShowsHisStandingInItsColumnsAndItsExitLeavesForPlayerData) {
+    const int16_t p = mine[3];
+    PlayerOnShow = p;
+    TBX_SetPlayerSaleStatus(p, 1);
+    ASSERT_TRUE(Turn(20, "screen 20\nwait 30\nclick 590 456\n"));
+    EXPECT_EQ(MenuOption, 4);
+    const DrawTraceEntry* heading = Text("Transfer Status");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->font, 2);
+    EXPECT_EQ(heading->x + heading->w, 480);
+    const DrawTraceEntry* status = Text("Not For Sale");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->x, 360);
+    EXPECT_EQ(status->y, 310);
+    const DrawTraceEntry* label = Text("Relegation release");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->x + label->w, 280);
+}
+
+TEST_F(NegotiationRecordsTest, ALoanAcceptedWithTheAskingClubsSlotsTakenLapses) {
+    const int16_t p = mine[3];
+    PlayerOnShow = p;
+    OtherClubOnShow = kTheirs;
+    TBX_AddHumanSale(1, p, kTheirs);
+    FillBidSlots(kTheirs, theirs[0]);
+    EXPECT_FALSE(AcceptLoanOffer());
+    EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    EXPECT_LT(TBX_FindBidInfo(p), 0);
+    // With a free slot the loan is asked for at 100 and his entry recorded.
+    TBX_SetClubBidF(kTheirs, 0xFFFFF, 0);
+    TBX_AddHumanSale(1, p, kTheirs);
+    EXPECT_TRUE(AcceptLoanOffer());
+    EXPECT_EQ(TBX_GetClubBidF(kTheirs), p);
+    EXPECT_GE(TBX_FindBidInfo(p), 0);
+    EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+}
+
+TEST_F(NegotiationScreenTest, TheLoanOfferNamesThePlayerAndTheClubAndYesLeavesForPlayerData) {
+    const int16_t p = mine[3];
+    Selling(p);
+    TBX_SetPlayerLoanList(p, 1);
+    ASSERT_TRUE(Turn(27, "screen 27\nwait 30\nclick 290 405\nwait 20\nclick 320 240\n"));
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(PlayerDataReturn, 3);
+    const DrawTraceEntry* question = Text("Do You Wish To Loan Out This Player To...");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->x + question->w / 2, 320);
+    EXPECT_EQ(question->y, 300);
+    EXPECT_GE(TBX_FindBidInfo(p), 0);
+}
+
+// ---- Job Vacancies ----
+
+class JobVacanciesTest : public NegotiationScreenTest {
+protected:
+    void SetUp() override {
+        NegotiationScreenTest::SetUp();
+        ResetDatabaseState();
+        world = BuildWorld({.divisions = 1, .squadSize = 12});
+        for (size_t k = 0; k < DivisionList[0].size(); ++k)
+            DivisionList[0][k] =
+                k < world.divisions[0].size() ? uint8_t(world.divisions[0][k]) : kNoTableClub;
+        for (int16_t club : world.divisions[0]) SetClubRep(club, 40);
+        CurrentManager = 1;
+        SetPlayerRep(0, 45);
+        SackedManager = 1;
+        SackingClub = world.divisions[0][0];
+    }
+    void TearDown() override {
+        SackedManager = 0;
+        SackingClub = -1;
+        NegotiationScreenTest::TearDown();
+    }
+    World world;
+};
+
+TEST_F(JobVacanciesTest, ADismissedManagerSeesAVacancyAtTheBiggestClubThatWouldTakeHim) {
+    const int16_t small = world.divisions[0][2], bigger = world.divisions[0][3];
+    SetClubRep(small, 10);
+    SetClubRep(bigger, 20);
+    ASSERT_TRUE(Turn(58, "screen 58\nwait 30\nclick 590 456\n"));
+    EXPECT_EQ(GameOver, 0);
+    ASSERT_EQ(VacancyCount, 1);
+    EXPECT_EQ(VacancyList[0], bigger);
+    EXPECT_EQ(MenuOption, 3);
+    const DrawTraceEntry* name = Text(TBX_GetTeamName(TBX_GetClubTeamNumber(bigger)));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->x, 40);
+    EXPECT_EQ(name->y, 140);
+}
+
+TEST_F(JobVacanciesTest, ADismissedManagerNoClubWouldTakeSeesGameOverAndTheFrontMenu) {
+    ASSERT_TRUE(Turn(58, "wait 30\nclick 320 240\nwait 30\nclick 320 240\nwait 30\n"));
+    EXPECT_EQ(GameOver, 1);
+    EXPECT_TRUE(Drew("GAME OVER."));
+    EXPECT_TRUE(Drew("You Are A Hopeless Manager Go Play A Platform Game."));
+    EXPECT_EQ(MenuOption, kTitleScreen);
+}
+
+TEST_F(JobVacanciesTest, HangingUpTheBootsTwiceSaysTheyAreHungUpAlready) {
+    SackedManager = 0;
+    TBX_SetPlayerTarrowby(0, 1);
+    // "Hang Up Boots", "Yes", the box; again; the exit.
+    ASSERT_TRUE(Turn(58, "screen 58\nwait 30\nclick 460 455\nwait 10\nclick 320 240\nwait 10\nclick 320 240\n"
+                         "wait 10\nclick 460 455\nwait 10\nclick 320 240\nwait 10\nclick 590 456\n"));
+    EXPECT_EQ(TBX_GetPlayerTarrowby(0), 0);
+    EXPECT_TRUE(Drew("Your Playing Days Are Over."));
+    EXPECT_TRUE(Drew("You Have Already Hung Up Your Boots."));
+    EXPECT_EQ(MenuOption, 3);
+}
+
+} // namespace
