@@ -233,22 +233,22 @@ TEST_F(DiscGameTest, TheDiscGameOpensOnTheOfficeOfItsClubAndManager) {
 
 TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
-    // From a stand-in (72) the bar's Global Menus open Past Transfers, a stand-in too; its exit
-    // returns to 72, whose exit has nowhere else to go.
+    // From a stand-in (72) the bar's Global Menus open Past Transfers, whose tick goes to the Office; a
+    // stand-in (70) opened after Past Transfers returns there.
     EXPECT_TRUE(TurnWith(72, "screen 72\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
     EXPECT_EQ(MenuOption, 50);
     EXPECT_TRUE(TurnWith(50, Exit(50)));
-    EXPECT_EQ(MenuOption, 72);
-    EXPECT_TRUE(TurnWith(72, Exit(72)));
-    EXPECT_EQ(MenuOption, kTitleScreen);
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_TRUE(TurnWith(70, Exit(70)));
+    EXPECT_EQ(MenuOption, 50);
 }
 
 TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheStandardOne) {
-    EXPECT_TRUE(TurnWith(74, Exit(74)));
+    EXPECT_TRUE(TurnWith(72, Exit(72)));
     EXPECT_FALSE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "");
     GiveManagerAClub();
-    EXPECT_TRUE(TurnWith(51, Exit(51)));
+    EXPECT_TRUE(TurnWith(70, Exit(70)));
     EXPECT_TRUE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "Saturday 11");
     EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));

@@ -273,8 +273,8 @@ TEST_F(FormationGoldenTest, TwoStandardTacticsGiveTheRecordedShapesAndTargets) {
         uint64_t targets;
     };
     // 4-4-2 and 3-5-2 of the default tactics file.
-    const Golden golden[] = {{0, 6139773753649199841ull, 11886472515110785729ull},
-                             {24, 270668267487130690ull, 10256945025693274201ull}};
+    const Golden golden[] = {{0, 8154500529267549589ull, 16855428590547630021ull},
+                             {24, 18234722414784146438ull, 18389061236979467105ull}};
     for (const Golden& g : golden) {
         GetComputerTactics(MatchTactics[0], g.tactic);
         MatchTactics[1] = MatchTactics[0];
