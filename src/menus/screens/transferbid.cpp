@@ -65,7 +65,6 @@ constexpr int16_t kGaugeFillIcon = 3;
 constexpr int16_t kGaugePointerIcon = 5;
 constexpr int16_t kPoundIcon = 1261;
 constexpr int16_t kOtherCurrencyIcon = 1585;
-constexpr int16_t kFreeBidSlot = int16_t(-1);
 constexpr int32_t kEmptyBidSlot = 0xFFFFF;
 constexpr int32_t kTenMillions = 10000000;
 

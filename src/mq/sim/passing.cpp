@@ -159,9 +159,10 @@ int16_t PassDistance() {
 void KickPassOfKind(int16_t kind) {
     const MatchStateRecord& m = MatchState;
     const int d = m.KickDistance;
-    const auto kick = [&m](int cap, int d0, int32_t vzPer, int32_t vzBase, auto factor) {
+    const auto kick = [](int cap, int d0, int32_t vzPer, int32_t vzBase, auto factor) {
         const int dd = std::min(d0, cap);
-        KickBallTo(m.PassTargetX, m.PassTargetY, dd * vzPer + vzBase, static_cast<int16_t>(factor(dd)));
+        KickBallTo(MatchState.PassTargetX, MatchState.PassTargetY, dd * vzPer + vzBase,
+                   static_cast<int16_t>(factor(dd)));
     };
     switch (kind) {
         case 0: kick(1000, d, 120, 0x4000, [](int x) { return 2400 - 2 * x; }); break;
