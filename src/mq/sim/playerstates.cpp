@@ -229,6 +229,8 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateBackheelPassA] = &PS_BackheelPassA;
     table[kStateBackheelPassB] = &PS_BackheelPassB;
     table[kStateBackheelPassC] = &PS_BackheelPassC;
+    table[kStateOpenPlay] = &PS_OpenPlay;
+    table[kStateRunToReceive] = &PS_RunToReceive;
     table[kStateBallAtFeet] = &PS_BallAtFeet;
     table[kStateTrapBall] = &PS_TrapBall;
     table[kStateDribbleTurn] = &PS_DribbleTurn;
