@@ -327,6 +327,7 @@ struct MatchStateRecord {
     // referee still has to do (0 none, 7 a word, 8 a caution, 9 a sending-off).
     uint8_t OffendingTeam = 0;
     int8_t FouledFig = -1;
+    int8_t OffenderFig = -1;
     int16_t SetPieceX = 0;
     int16_t SetPieceY = 0;
     int16_t RefereeAction = 0;

@@ -8,6 +8,7 @@
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
 #include "mq/sim/shooting.h"
+#include "mq/sim/tackles.h"
 #include "mq/sim/turns.h"
 #include "platform/debug.h"
 
@@ -269,6 +270,14 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStatePickUpBall] = &PS_PickUpBall;
     table[kStatePutDownBall] = &PS_PutDownBall;
     table[kStateResumeStateTurn] = &PS_ResumeStateTurn;
+    table[kStateSlideTackle] = &PS_SlideTackle;
+    table[kStateSlideTackleWin] = &PS_SlideTackleWin;
+    table[kStateSlideTackleLong] = &PS_SlideTackleLong;
+    table[kStateShoulderCharge] = &PS_ShoulderCharge;
+    table[kStateTackleRecover] = &PS_TackleRecover;
+    table[kStateStumble] = &PS_Stumble;
+    table[kStateDive] = &PS_Dive;
+    table[kStateJockey] = &PS_Jockey;
     // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
     table[28] = table[kStateSlideTackleWin];
     return table;
