@@ -7,6 +7,7 @@
 #include "mq/sim/frameloop.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/tackles.h"
 #include "mqtest.h"
 #include "support/fatal.h"
 
@@ -34,10 +35,7 @@ TEST_F(StateTableTest, TheEmptyAndHoldingSlotsLeaveTheFigureAsItWas) {
 
 TEST_F(StateTableTest, SlotTwentyEightIsTheSlideTackleOfEightyNine) {
     EXPECT_EQ(PlayerStateTable[28], PlayerStateTable[89]);
-    MatchPlayer[2].State = 28;
-    EXPECT_FATAL(RunPlayerState(2), "state 89 not built");
-    MatchPlayer[2].State = 89;
-    EXPECT_FATAL(RunPlayerState(2), "state 89 not built");
+    EXPECT_EQ(PlayerStateTable[28], &PS_SlideTackleWin);
 }
 
 TEST_F(StateTableTest, AStateNotBuiltOrOutOfRangeEndsTheMatch) {

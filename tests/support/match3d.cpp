@@ -9,6 +9,7 @@
 #include "mq/sim/driver.h"
 #include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
+#include "mq/sim/playerstates.h"
 #include "mq/view/matchview.h"
 #include "mq/view/mocap.h"
 #include "platform/random.h"
@@ -79,6 +80,15 @@ void PlaceForOpenPlay(int16_t state) {
     PlaceBall(g.CentreX, g.HalfwayY);
     MatchState.MatchPhase = 0;
     MatchState.ClockRunning = 1;
+}
+
+void KickOffForOpenPlay() {
+    PlaceForOpenPlay(kStateOpenPlay);
+    MatchPlayer[0].State = 92;
+    MatchPlayer[kSquadFigures].State = 92;
+    MatchState.Possession = 0;
+    PlaceFigure(6, PitchGeometry.CentreX, static_cast<int16_t>(PitchGeometry.HalfwayY - 4));
+    SetBallOwner(6);
 }
 
 void StepMatch(int steps) {

@@ -23,6 +23,9 @@ void CloseMatch3D();
 // Open play: the 22 starters in the state (PS_None unless given) on their halves of the pitch (side
 // OpeningSide below the halfway line), the ball on the centre spot, the clock running.
 void PlaceForOpenPlay(int16_t state = 92);
+// Both outfields in PS_OpenPlay with team A's figure 6 on the ball at the centre spot; the keepers
+// held still in PS_None.
+void KickOffForOpenPlay();
 // A figure at (x, y) in whole units, also its 16.16 position.
 void PlaceFigure(int figure, int16_t x, int16_t y);
 void PlaceBall(int16_t x, int16_t y);

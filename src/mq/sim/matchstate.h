@@ -284,6 +284,11 @@ struct MatchStateRecord {
     PerSide<int8_t> SubRequest{};
     PerSide<uint8_t> ChangesWindow{};
     PerSide<int16_t> ChangeRequest{};
+    // The side the marking treats as attacking, which follows possession after a delay, and the
+    // defenders given an attacker in this step's marking.
+    int16_t AttackingSide = 0;
+    int16_t AttackingSideCount = 0;
+    std::array<uint8_t, kPlayerFigures> MarkerTaken{};
     // The formation's zone choice per side and the values of the last computation of the targets
     // (ShapeJitter the copy of ShapeZone); each shape holds a point per outfield slot and zone.
     PerSide<int16_t> ShapeZone{};
@@ -322,6 +327,7 @@ struct MatchStateRecord {
     // referee still has to do (0 none, 7 a word, 8 a caution, 9 a sending-off).
     uint8_t OffendingTeam = 0;
     int8_t FouledFig = -1;
+    int8_t OffenderFig = -1;
     int16_t SetPieceX = 0;
     int16_t SetPieceY = 0;
     int16_t RefereeAction = 0;

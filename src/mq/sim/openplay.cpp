@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 
+#include "mq/sim/aerial.h"
 #include "mq/sim/contact.h"
 #include "mq/sim/decisions.h"
 #include "mq/sim/kicks.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/positioning.h"
 #include "mq/sim/receivers.h"
 #include "mq/sim/skills.h"
+#include "mq/sim/tackling.h"
 
 namespace {
 
@@ -22,6 +25,35 @@ MatchPlayerRecord& Fig(int16_t figure) {
 
 int Difference(int a, int b) {
     return std::abs(a - b);
+}
+
+// The difference folded to the shorter way round.
+int Folded(int a, int b) {
+    const int d = Difference(a, b);
+    return d > 128 ? 256 - d : d;
+}
+
+constexpr int16_t kStandClip = 1;
+constexpr int16_t kWalkClip = 10;
+constexpr int16_t kJogClip = 12;
+constexpr int16_t kSprintClip = 13;
+constexpr int16_t kBackPedalClip = 14;
+constexpr int16_t kWaitFrame = 30;
+constexpr int kPressBall = 32;
+constexpr uint16_t kNoCourse = 256;
+
+void TurnSixTimes(int16_t figure, int16_t dir) {
+    for (int k = 0; k < 6; ++k) TurnTowards(figure, dir);
+}
+
+// The pass he runs onto no longer comes to him: the ball is his, the other side's, or rolls elsewhere.
+bool PassIsOver(const MatchPlayerRecord& f) {
+    const MatchStateRecord& m = MatchState;
+    if (f.HasBall != 0 || m.Possession != m.CurrentTeam) return true;
+    if (m.BallSpeed >= 1 && m.BallSpeed <= 4) return true;
+    if (m.BallSpeed < 5) return false;
+    const int off = Difference(f.BallDirection, m.BallCourse);
+    return off < 32 || off > 224;
 }
 
 bool TryPass(int16_t figure, int16_t q, void (*start)(int16_t, int16_t)) {
@@ -88,6 +120,84 @@ void TurnWithBall(int16_t figure, int step) {
 }
 
 } // namespace
+
+void PS_OpenPlay(int16_t figure) {
+    MatchStateRecord& m = MatchState;
+    MatchPlayerRecord& f = Fig(figure);
+    if (m.KeeperHolding != 0 || m.MatchPhase != 0) {
+        PS_RunToFormationSpot(figure);
+        return;
+    }
+    for (int k = 0; k < 5; ++k)
+        if (f.Pace > f.Speed) ++f.Speed;
+    CountUp(f.Stats.OpenPlaySteps);
+    if (f.HasBall != 0 || (f.TouchCooldown != 0 && m.Possession == m.CurrentTeam)) {
+        DecideOnBall(figure);
+        return;
+    }
+    ReactToHighBall(figure);
+    if (f.State != kStateOpenPlay) return;
+    const int16_t c = m.Chaser[static_cast<size_t>(m.Possession & 1)];
+    const bool pressed = c >= 0 && c < kPlayerFigures && Fig(c).BallDistance <= kPressBall;
+    if (m.Possession != m.CurrentTeam && pressed && m.BallCourse != kNoCourse) {
+        ChaseOrMark(figure);
+        CountUp(f.Stats.PressingSteps);
+        return;
+    }
+    RunTo(figure, m.BallAheadX1, m.BallAheadY1);
+}
+
+void PS_RunToReceive(int16_t figure) {
+    MatchStateRecord& m = MatchState;
+    MatchPlayerRecord& f = Fig(figure);
+    ReactToHighBall(figure);
+    if (m.MatchPhase != 0) SetPlayerState(figure, kStateRunToFormationSpot);
+    if (f.State != kStateRunToReceive) return;
+    if (PassIsOver(f)) {
+        SetPlayerState(figure, kStateOpenPlay);
+        return;
+    }
+    const int32_t d = NotArrived(m.CurrentX, m.CurrentY, f.MoveX, f.MoveY, 1000);
+    if (d <= 5) {
+        // At the point: he faces the ball and waits on the clip's frame until the ball reaches him.
+        TurnSixTimes(figure, static_cast<int16_t>(f.BallDirection));
+        if (f.StateCount == 1) {
+            f.Frame = 0;
+            f.StateCount = 0;
+        }
+        PlayClipThen(figure, kStandClip, 1, kStateOpenPlay);
+        if (f.Frame > kWaitFrame) f.Frame = kWaitFrame;
+        f.Speed = 100;
+        return;
+    }
+    ++m.PlayersMoving;
+    f.StateCount = 1;
+    int16_t h = DirectionTo(m.CurrentX, m.CurrentY, f.MoveX, f.MoveY);
+    const auto b = static_cast<int16_t>((h + 128) & 255);
+    const int away = Difference(f.Facing, b);
+    if ((away > 248 || away < 8) && d < 125) {
+        f.Facing = b;
+        LoopClip(figure, kBackPedalClip, 1, 0);
+        MoveAtHeading(figure, 100, h, 1);
+        return;
+    }
+    // Running along the ball's line he makes for where the ball will be.
+    if (Folded(m.BallCourse, h) < 32) h = DirectionTo(m.CurrentX, m.CurrentY, m.BallAheadX1, m.BallAheadY1);
+    TurnSixTimes(figure, h);
+    const int a = Folded(h, f.Facing);
+    if (d > 100 && a < 32) {
+        LoopClip(figure, kSprintClip, 1, 0);
+        MoveForward(figure, 190, 8);
+    } else if (d > 30 && a < 48) {
+        LoopClip(figure, kJogClip, 1, 0);
+        MoveForward(figure, 140, 4);
+    } else {
+        TurnSixTimes(figure, h);
+        const auto slow = static_cast<int16_t>(d * 100 / 30);
+        LoopClip(figure, kWalkClip, 1, 31);
+        MoveForward(figure, static_cast<int16_t>(slow * 64 / 100), 1);
+    }
+}
 
 void PS_TrapBall(int16_t figure) {
     MatchStateRecord& m = MatchState;

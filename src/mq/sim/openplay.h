@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+void PS_OpenPlay(int16_t figure);
+void PS_RunToReceive(int16_t figure);
 void PS_BallAtFeet(int16_t figure);
 void PS_TrapBall(int16_t figure);
 void PS_DribbleTurn(int16_t figure);

@@ -8,6 +8,7 @@
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
 #include "mq/sim/shooting.h"
+#include "mq/sim/tackles.h"
 #include "mq/sim/turns.h"
 #include "platform/debug.h"
 
@@ -229,6 +230,8 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateBackheelPassA] = &PS_BackheelPassA;
     table[kStateBackheelPassB] = &PS_BackheelPassB;
     table[kStateBackheelPassC] = &PS_BackheelPassC;
+    table[kStateOpenPlay] = &PS_OpenPlay;
+    table[kStateRunToReceive] = &PS_RunToReceive;
     table[kStateBallAtFeet] = &PS_BallAtFeet;
     table[kStateTrapBall] = &PS_TrapBall;
     table[kStateDribbleTurn] = &PS_DribbleTurn;
@@ -267,6 +270,14 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStatePickUpBall] = &PS_PickUpBall;
     table[kStatePutDownBall] = &PS_PutDownBall;
     table[kStateResumeStateTurn] = &PS_ResumeStateTurn;
+    table[kStateSlideTackle] = &PS_SlideTackle;
+    table[kStateSlideTackleWin] = &PS_SlideTackleWin;
+    table[kStateSlideTackleLong] = &PS_SlideTackleLong;
+    table[kStateShoulderCharge] = &PS_ShoulderCharge;
+    table[kStateTackleRecover] = &PS_TackleRecover;
+    table[kStateStumble] = &PS_Stumble;
+    table[kStateDive] = &PS_Dive;
+    table[kStateJockey] = &PS_Jockey;
     // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
     table[28] = table[kStateSlideTackleWin];
     return table;

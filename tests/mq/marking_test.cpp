@@ -1,0 +1,249 @@
+// The computer manager's choice of substitutions, the marking of attackers and the offside return, on
+// a bare match state.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "mq/sim/marking.h"
+#include "mq/sim/matchresult.h"
+#include "mq/sim/movement.h"
+#include "mq/sim/playerstates.h"
+#include "mqtest.h"
+#include "platform/random.h"
+
+namespace {
+
+class MarkingTest : public MatchStateTest {
+protected:
+    void SetUp() override {
+        MatchStateTest::SetUp();
+        ScriptGameRandom({});
+        for (int side = 0; side < 2; ++side)
+            for (int index = 0; index < kSquadFigures; ++index) {
+                const auto figure = static_cast<int16_t>(FigureOf(side, index));
+                MatchState.TeamSlots[static_cast<size_t>(side)][static_cast<size_t>(index)] = figure;
+                MatchState.SlotFigure[static_cast<size_t>(side)][static_cast<size_t>(index)] = figure;
+                MatchPlayerRecord& f = Fig(figure);
+                const bool starter = index < kStartingPlayers;
+                f.OffPitch = starter ? 0 : 1;
+                f.OnBench = starter ? 0 : 1;
+                f.Played = starter ? 50 : 0;
+                f.State = kStateStand;
+                f.Position = static_cast<uint8_t>(index == 0 ? 0 : index % 12 + 1);
+            }
+        MatchState.OpeningSide = 0;
+    }
+    void TearDown() override {
+        ScriptGameRandom({});
+        MatchStateTest::TearDown();
+    }
+    static MatchPlayerRecord& Fig(int figure) { return MatchPlayer[static_cast<size_t>(figure)]; }
+    static void Skills(int figure, uint8_t all, uint8_t position) {
+        MatchPlayerRecord& f = Fig(figure);
+        f.Shooting = f.Pace = f.Passing = f.Tackling = all;
+        f.Position = position;
+    }
+};
+
+TEST_F(MarkingTest, TheSubstituteIsTheBestFitOnTheBenchAndTheLastOfEquals) {
+    Fig(5).Position = 1; // a defender comes off
+    Skills(11, 50, 1);   // 200 x 13
+    Skills(12, 80, 12);  // 320 x 1
+    Skills(13, 50, 1);   // 200 x 13, later: wins the tie
+    Skills(14, 60, 3);   // 240 x 10
+    Skills(15, 99, 0);   // 396 x 1
+    EXPECT_EQ(PickSubstitute(0, 5), 13);
+    Fig(13).Played = 50; // has played: no longer on offer
+    EXPECT_EQ(PickSubstitute(0, 5), 11);
+    for (int figure = 11; figure < 16; ++figure) Fig(figure).OnBench = 0;
+    EXPECT_EQ(PickSubstitute(0, 5), -1);
+}
+
+TEST_F(MarkingTest, TheAffinityTableFavoursTheSamePosition) {
+    for (size_t p = 0; p < PositionAffinity.size(); ++p)
+        for (size_t c = 0; c < PositionAffinity.size(); ++c)
+            if (c != p) {
+                EXPECT_LT(PositionAffinity[p][c], PositionAffinity[p][p]) << p << " " << c;
+            }
+    EXPECT_EQ(PositionAffinity[8][12], 4);
+    EXPECT_EQ(PositionAffinity[4][7], 9);
+}
+
+TEST_F(MarkingTest, AnInjuredPlayerIsAlwaysTheRequestButAFullSideIsNeverChanged) {
+    Fig(20).Injury = 3;
+    ChooseSubstitution(1);
+    EXPECT_EQ(MatchState.SubRequest[1], 20);
+    EXPECT_EQ(MatchState.ChangeRequest[1], 1);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0);
+    for (auto [made, window] : {std::pair{3, 0}, std::pair{0, 1}}) {
+        MatchState.ChangeRequest = {0, 0};
+        MatchState.SubstitutionsMade[1] = static_cast<int16_t>(made);
+        MatchState.ChangesWindow[1] = static_cast<uint8_t>(window);
+        ChooseSubstitution(1);
+        EXPECT_EQ(MatchState.SubRequest[1], -1);
+        EXPECT_EQ(MatchState.ChangeRequest[1], 0);
+    }
+}
+
+TEST_F(MarkingTest, ATiredPlayerGoesOffOnlyFromTheSecondHalf) {
+    Fig(4).Fatigue = 30;
+    Fig(6).Fatigue = 30;
+    Fig(7).Fatigue = 25;
+    MatchState.Period = 0;
+    ChooseSubstitution(0);
+    EXPECT_EQ(MatchState.SubRequest[0], -1);
+    EXPECT_EQ(ScriptedDrawsLeft(), 0) << "no weak player's draw in the first half";
+    MatchState.Period = 1;
+    ScriptGameRandom(std::vector<int>{1});
+    ChooseSubstitution(0);
+    EXPECT_EQ(MatchState.SubRequest[0], 4) << "the first of equals";
+    EXPECT_EQ(Fig(4).Played, Football_GetMatchRating(0, 4));
+}
+
+TEST_F(MarkingTest, AWeakPlayerGoesOffOnOneDrawInTenThousand) {
+    Fig(7).Stats.PassesMade = 10; // ten passes astray: the lowest rating
+    MatchState.Period = 1;
+    ScriptGameRandom(std::vector<int>{70});
+    ChooseSubstitution(0);
+    EXPECT_EQ(MatchState.SubRequest[0], 7);
+    MatchState.SubstitutionsMade[0] = 2;
+    ScriptGameRandom(std::vector<int>{70});
+    ChooseSubstitution(0);
+    EXPECT_EQ(MatchState.SubRequest[0], -1);
+}
+
+TEST_F(MarkingTest, TheMarkingSideFollowsPossessionAfterADelayAndStartsEachMatchAgain) {
+    MatchState.MatchPhase = 2; // no marking scan, only the side
+    MatchState.Possession = 1;
+    MatchPlayer[kBallFigure].Y = 1500; // team B in its own half
+    for (int step = 0; step < 49; ++step) MarkingUpdate();
+    EXPECT_EQ(MatchState.AttackingSide, 0);
+    MarkingUpdate();
+    EXPECT_EQ(MatchState.AttackingSide, 1);
+    MatchState.Possession = 0;
+    MatchPlayer[kBallFigure].Y = 1500; // team A in the opponents' half: at once
+    MarkingUpdate();
+    EXPECT_EQ(MatchState.AttackingSide, 0);
+    MatchState.AttackingSide = 1;
+    MatchState.AttackingSideCount = 7;
+    ResetMatchStatics();
+    EXPECT_EQ(MatchState.AttackingSide, 0);
+    EXPECT_EQ(MatchState.AttackingSideCount, 0);
+}
+
+TEST_F(MarkingTest, OverRandomPositionsEachMarkerHasOneAttackerAndNoKeeperMarks) {
+    uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+    };
+    const PitchGeometryRecord& g = PitchGeometry;
+    for (int round = 0; round < 200; ++round) {
+        MatchState.Possession = static_cast<uint8_t>(round & 1);
+        MatchState.AttackingSide = MatchState.Possession;
+        MatchState.MatchPhase = 0;
+        MatchPlayer[kBallFigure].Y = static_cast<int16_t>(g.GoalLineTopY + next(g.PitchLength));
+        std::array<int16_t, kPlayerFigures> beforeX{};
+        std::array<int16_t, kPlayerFigures> beforeY{};
+        for (int figure = 0; figure < kPlayerFigures; ++figure) {
+            MatchPlayerRecord& f = Fig(figure);
+            f.X = static_cast<int16_t>(g.TouchLineLeftX + next(g.PitchWidth));
+            f.Y = static_cast<int16_t>(g.GoalLineTopY + next(g.PitchLength));
+            f.FormationX = static_cast<int16_t>(g.TouchLineLeftX + next(g.PitchWidth));
+            f.FormationY = static_cast<int16_t>(g.GoalLineTopY + next(g.PitchLength));
+            f.Tackling = static_cast<uint8_t>(next(100));
+            f.State = next(8) == 0 ? kStateOpenPlay : kStateStand;
+            beforeX[static_cast<size_t>(figure)] = f.FormationX;
+            beforeY[static_cast<size_t>(figure)] = f.FormationY;
+        }
+        MarkingUpdate();
+        const int attacking = MatchState.AttackingSide;
+        const int16_t goal = attacking == MatchState.OpeningSide ? g.GoalLineBottomY : g.GoalLineTopY;
+        // Every marking point of the attackers, as the marking computes it.
+        std::vector<std::pair<int, int>> points;
+        for (int index = 1; index < kSquadFigures; ++index) {
+            const MatchPlayerRecord& a = Fig(FigureOf(attacking, index));
+            PolarToXY(DirectionTo(a.X, a.Y, g.CentreX, goal), std::abs(goal - a.Y) / 32 + 48, 256);
+            points.emplace_back(a.X + MatchState.VecSin, a.Y - MatchState.VecCos);
+        }
+        for (int index = 0; index < kSquadFigures; ++index) {
+            const int d = FigureOf(attacking ^ 1, index);
+            const MatchPlayerRecord& f = Fig(d);
+            const bool moved = MatchState.MarkerTaken[static_cast<size_t>(d)] != 0;
+            if (index == 0) {
+                EXPECT_FALSE(moved) << "round " << round;
+            }
+            if (!moved) {
+                EXPECT_EQ(f.FormationX, beforeX[static_cast<size_t>(d)]);
+                EXPECT_EQ(f.FormationY, beforeY[static_cast<size_t>(d)]);
+                continue;
+            }
+            EXPECT_NE(f.State, kStateOpenPlay);
+            int matches = 0;
+            for (const auto& [x, y] : points)
+                if (x == f.FormationX && y == f.FormationY) ++matches;
+            EXPECT_GE(matches, 1) << "round " << round << " defender " << d;
+        }
+        int markers = 0;
+        for (uint8_t taken : MatchState.MarkerTaken) markers += taken;
+        int marked = 0;
+        for (int index = 1; index < kSquadFigures; ++index) {
+            const MatchPlayerRecord& a = Fig(FigureOf(attacking, index));
+            const int behind = attacking == MatchState.OpeningSide ? MatchPlayer[kBallFigure].Y - a.Y
+                                                                   : a.Y - MatchPlayer[kBallFigure].Y;
+            if (OnPitch(FigureOf(attacking, index)) && a.State != kStateOpenPlay && behind <= 200) ++marked;
+        }
+        EXPECT_LE(markers, marked) << "no defender takes two attackers";
+    }
+}
+
+TEST_F(MarkingTest, AnAttackerFarBehindTheBallIsLeftUnmarked) {
+    MatchState.Possession = 0;
+    MatchState.AttackingSide = 0;
+    MatchPlayer[kBallFigure].Y = 1500;
+    for (int index = 1; index < kStartingPlayers; ++index) Fig(index).OffPitch = 1;
+    Fig(5).OffPitch = 0;
+    Fig(5).X = 800;
+    Fig(5).Y = 1299; // 201 behind the ball
+    for (int index = 1; index < kStartingPlayers; ++index) {
+        Fig(16 + index).X = 800;
+        Fig(16 + index).Y = 1350;
+        Fig(16 + index).FormationX = 800;
+        Fig(16 + index).FormationY = 1350;
+    }
+    MarkingUpdate();
+    for (uint8_t taken : MatchState.MarkerTaken) EXPECT_EQ(taken, 0);
+    Fig(5).Y = 1300;
+    MarkingUpdate();
+    EXPECT_EQ(MatchState.MarkerTaken[17], 1);
+}
+
+TEST_F(MarkingTest, AnOffsideAttackerIsSentBackOnsideAfterHisDelay) {
+    MatchState.OffsideActive = 1;
+    MatchState.Possession = 0;
+    MatchState.OffsideLine = {2042, 1500};
+    MatchPlayerRecord& f = Fig(9);
+    f.Y = 1600;
+    f.FormationY = 1700;
+    f.Intelligence = 97;
+    f.Left = f.Right = 1; // at home on either flank
+    OffsideReturn();
+    EXPECT_EQ(f.OffsideTimer, 100 - 97);
+    OffsideReturn();
+    OffsideReturn();
+    EXPECT_EQ(f.OffsideTimer, 2);
+    EXPECT_EQ(f.FormationY, 1500 - 16);
+    // With FootFactor 100 his timer stays 0 and he is never sent back.
+    MatchPlayerRecord& g = Fig(8);
+    g.Y = 1600;
+    g.FormationY = 1700;
+    g.Intelligence = 100;
+    g.Left = g.Right = 1;
+    for (int step = 0; step < 5; ++step) OffsideReturn();
+    EXPECT_EQ(g.OffsideTimer, 0);
+    EXPECT_EQ(g.FormationY, 1700);
+}
+
+} // namespace
