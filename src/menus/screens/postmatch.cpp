@@ -610,7 +610,7 @@ void DrawLegend(int16_t x0, const std::array<Segment, 3>& segs, int n) {
 void DrawGraph(int column) {
     const int16_t tab = CurrentTab();
     if (column >= ColumnsOf(tab)) return;
-    const GraphSpec* spec = SpecOf(tab, column);
+    const GraphSpec* graph = SpecOf(tab, column);
     const int side = ShownSide();
     const int16_t rows = PostMatchRowCount(Info());
     const int16_t x0 = X0(column);
@@ -620,8 +620,8 @@ void DrawGraph(int column) {
     for (int r = 0; r < rows; ++r) {
         const uint8_t* e = Entry(side, r);
         const auto y = static_cast<int16_t>(106 + 16 * r);
-        if (spec->segments != nullptr) {
-            const int n = spec->segments(e, segs);
+        if (graph->segments != nullptr) {
+            const int n = graph->segments(e, segs);
             DrawStackedBar(static_cast<int16_t>(x0 + 2), y, kBarThickness, segs.data(), n, scale);
             if (r == 0) DrawLegend(x0, segs, n);
             continue;
@@ -649,7 +649,7 @@ void DrawGraph(int column) {
         }
     }
     // The legends of the graphs drawn without stacked bars.
-    if (spec->segments == nullptr) {
+    if (graph->segments == nullptr) {
         if (tab == kTabPossession) {
             const std::array<Segment, 3> legend = {{{1, kYellow, 948}, {1, kBlue, 949}, {1, kGreen, 950}}};
             DrawLegend(x0, legend, 3);
@@ -680,17 +680,17 @@ void GraphsInit() {
     const int side = ShownSide();
     const int16_t rows = PostMatchRowCount(Info());
     for (int c = 0; c < columns; ++c) {
-        const GraphSpec* spec = SpecOf(tab, c);
-        int16_t top = spec->firstTop;
-        if (!spec->fixed) {
+        const GraphSpec* graph = SpecOf(tab, c);
+        int16_t top = graph->firstTop;
+        if (!graph->fixed) {
             int16_t largest = 0;
-            for (int r = 0; r < rows; ++r) largest = std::max(largest, spec->measure(Entry(side, r)));
+            for (int r = 0; r < rows; ++r) largest = std::max(largest, graph->measure(Entry(side, r)));
             while (top < largest) top = static_cast<int16_t>(top + 5);
         }
         gr.top[static_cast<size_t>(c)] = top;
-        gr.scale[static_cast<size_t>(c)] = spec->fixed ? 0.9f : 90.0f / static_cast<float>(top);
+        gr.scale[static_cast<size_t>(c)] = graph->fixed ? 0.9f : 90.0f / static_cast<float>(top);
         const bool four = columns == 4;
-        gr.title[static_cast<size_t>(four ? 3 + c : c)] = spec->title;
+        gr.title[static_cast<size_t>(four ? 3 + c : c)] = graph->title;
         auto& axis = four ? gr.axis4[static_cast<size_t>(c)] : gr.axis3[static_cast<size_t>(c)];
         const bool minutes = tab == kTabOther && c == 0;
         if (!minutes)
