@@ -529,6 +529,23 @@ TEST_P(FirstNationScreenTest, AGreyedClubDataEntrySaysWhyItIsRefused) {
     EXPECT_TRUE(Drew(draws, GetText(1105)));
 }
 
+TEST_P(FirstNationScreenTest, ClubDataCountsTheGamesOfTheClubTheOfficeSettlesOn) {
+    TakeClub();
+    const int16_t fixture = TBX_FindNextClubFixture(club);
+    ASSERT_GE(fixture, 0);
+    SeasonCalendar.DayNo = int16_t(GetFixtureDayNo(fixture) + 1);
+    ASSERT_GT(TBX_CountClubMatchesPlayed(club), 0);
+    // No club on show, as after a load: the Office shows its division's first club, and Club Data
+    // offers that club's "Attendances" (not greyed) and opens them.
+    ClubOnShow = -1;
+    Run(3, Click(432, 455) + Click(450, 346));
+    EXPECT_EQ(ClubOnShow, club);
+    EXPECT_EQ(MenuOption, 44);
+    const std::vector<DrawTraceEntry> entry = TextDraws(draws, GetText(589));
+    ASSERT_FALSE(entry.empty());
+    EXPECT_NE(entry[0].textColour, 9);
+}
+
 // The screens of a game's start keep the game-start bar while a game is under way: no club screen can be
 // reached from them past a name not given or a contract not settled.
 TEST_P(FirstNationScreenTest, TheNameTheContractAndTheSlotsCarryTheGameStartBar) {

@@ -175,7 +175,6 @@ void OfficeInit() {
         const int16_t division = FindClubDivision(TBX_FindHumanClub(1));
         OfficeDivision = division < 0 ? int16_t(0) : division;
         OfficeHumanPlaysToday = TBX_ReorderTodaysFixtures() == 1 ? 1 : 0;
-        OfficeGamesPlayed = ClubOnShow >= 0 && TBX_CountClubMatchesPlayed(ClubOnShow) > 0 ? 1 : 0;
     }
     const bool keep = OfficeClubValid != 0 && ClubOnShow >= 0 && ClubOnShow < 250 &&
                       TBX_GetClubNation(ClubOnShow) == TBX_GetNation() &&
@@ -184,6 +183,9 @@ void OfficeInit() {
         OfficeClubValid = 1;
         ClubOnShow = FirstClubOfDivision(OfficeDivision);
     }
+    // Club Data's figures are the club on show's: the one settled above, which a load or a click on
+    // the list changes.
+    OfficeGamesPlayed = ClubOnShow >= 0 && TBX_CountClubMatchesPlayed(ClubOnShow) > 0 ? 1 : 0;
     const int16_t club = ClubOnShow;
     g.clubName = TBX_GetTeamTextId(TBX_GetClubTeamNumber(club));
     const int16_t manager = TBX_FindClubManager(club);
