@@ -7,6 +7,7 @@
 #include "mq/sim/frameloop.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/shootout.h"
 #include "mq/sim/tackles.h"
 #include "mqtest.h"
 #include "support/fatal.h"
@@ -39,7 +40,7 @@ TEST_F(StateTableTest, SlotTwentyEightIsTheSlideTackleOfEightyNine) {
 }
 
 TEST_F(StateTableTest, AStateNotBuiltOrOutOfRangeEndsTheMatch) {
-    for (int16_t state : {20, 122, 173}) {
+    for (int16_t state : {122, 173}) {
         MatchPlayer[1].State = state;
         EXPECT_FATAL(RunPlayerState(1), "Abort error: state " + std::to_string(state) +
                                             " not built\n\\(File: mq\\\\playerstates  Line: [0-9]+\\)");
@@ -57,8 +58,7 @@ TEST_F(StateTableTest, PhasesZeroFifteenSixteenTwentyOneAndTwentySixDoNothing) {
         PhaseUpdate();
         EXPECT_EQ(MatchState, before) << phase;
     }
-    MatchState.MatchPhase = 20;
-    EXPECT_FATAL(PhaseUpdate(), "phase 20 not built");
+    EXPECT_EQ(PhaseTable[20], &ShootOutPhase);
     MatchState.MatchPhase = 30;
     EXPECT_FATAL(PhaseUpdate(), "phase 30 out of range");
 }

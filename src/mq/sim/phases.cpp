@@ -13,6 +13,7 @@
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
 #include "mq/sim/setpieces.h"
+#include "mq/sim/shootout.h"
 #include "platform/debug.h"
 #include "platform/random.h"
 
@@ -355,6 +356,7 @@ constexpr std::array<MatchPhaseHandler, kMatchPhases> MakePhaseTable() {
     table[kPhaseIndirectFreeKick] = &IndirectFreeKickPhase;
     table[kPhaseDirectFreeKick] = &DirectFreeKickPhase;
     table[kPhasePenaltyKick] = &DirectFreeKickPhase;
+    table[kPhaseShootOut] = &ShootOutPhase;
     table[kPhaseWaitReferee] = &WaitRefereePhase;
     table[kPhaseBackPass] = &BackPassPhase;
     table[kPhaseBackPassTaken] = &BallOutStateClear;

@@ -7,6 +7,7 @@
 #include "mq/sim/openplay.h"
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
+#include "mq/sim/setpieces.h"
 #include "mq/sim/shooting.h"
 #include "mq/sim/tackles.h"
 #include "mq/sim/turns.h"
@@ -278,6 +279,32 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateStumble] = &PS_Stumble;
     table[kStateDive] = &PS_Dive;
     table[kStateJockey] = &PS_Jockey;
+    // The set pieces: free kicks and the wall, the penalty, throw-ins and corners.
+    table[kStateWalkToFreeKickSpot] = &PS_WalkToFreeKickSpot;
+    table[kStateShotBackOff] = &PS_ShotBackOff;
+    table[kStateFreeKickBackOff] = &PS_FreeKickBackOff;
+    table[kStateFreeKickWaitForWall] = &PS_FreeKickWaitForWall;
+    table[kStateWall] = &PS_Wall;
+    table[kStateFreeKickShot] = &PS_FreeKickShot;
+    table[kStateAfterSetPiece] = &PS_AfterSetPiece;
+    table[kStateRetreatTenYards] = &PS_RetreatTenYards;
+    table[kStatePenaltyTaker] = &PS_PenaltyTaker;
+    table[kStatePenaltyRunUp] = &PS_PenaltyRunUp;
+    table[kStatePenaltyKick] = &PS_PenaltyKick;
+    table[kStateFreeKickChooseTarget] = &PS_FreeKickChooseTarget;
+    table[kStateFreeKickPass] = &PS_FreeKickPass;
+    table[kStateMoveToSetPieceSpot] = &PS_MoveToSetPieceSpot;
+    table[kStateWalkToThrowInSpot] = &PS_WalkToThrowInSpot;
+    table[kStateThrowInTaker] = &PS_ThrowInTaker;
+    table[kStateThrowInBackOff] = &PS_ThrowInBackOff;
+    table[kStateThrowIn] = &PS_ThrowIn;
+    table[kStateLongThrowIn] = &PS_LongThrowIn;
+    table[kStateWalkToCornerSpot] = &PS_WalkToCornerSpot;
+    table[kStateCornerTaker] = &PS_CornerTaker;
+    table[kStateCornerBackOff] = &PS_CornerBackOff;
+    table[kStateGesture] = &PS_Gesture;
+    table[kStateStartCornerKick] = &PS_StartCornerKick;
+    table[kStateCornerKick] = &PS_CornerKick;
     // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
     table[28] = table[kStateSlideTackleWin];
     return table;
