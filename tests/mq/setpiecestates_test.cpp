@@ -156,10 +156,11 @@ TEST_F(PenaltyTest, PlayersInTheWayAreSentOutOfTheAreaAndTheTakerWaits) {
         Fig(20).BallDistance = c.ballDistance;
         Run(5);
         EXPECT_EQ(Fig(20).FormationY, c.sent ? 1670 : c.formationY) << c.what;
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(Fig(5).Y16, 1600 * kFixedOne) << c.what << ": the taker waits a step";
-        else
+        } else {
             EXPECT_GT(Fig(5).Y16, 1600 * kFixedOne) << c.what << ": the taker walks up";
+        }
     }
     // Nobody is sent out while the keeper is not yet on his line; the taker waits for him.
     SetUpPenalty(true);
@@ -646,7 +647,9 @@ TEST_F(IndirectTest, APlayerWalkingToHisPlaceBackPedalsWhenNearAndFacingAway) {
             EXPECT_EQ(Fig(7).Facing, 0) << c.what;
             EXPECT_GT(Fig(7).Y16, 1000 * kFixedOne) << "towards his place";
         }
-        if (c.clip == 10) EXPECT_NE(Fig(7).Facing, 0) << c.what;
+        if (c.clip == 10) {
+            EXPECT_NE(Fig(7).Facing, 0) << c.what;
+        }
     }
 }
 
@@ -915,7 +918,9 @@ TEST_F(CornerTest, TheBackOffEndsSixtyUnitsFromTheSpotWithTheArmRaisedOneTimeInT
         EXPECT_GT(Fig(5).X - MatchState.CornerSpotX, 60) << "towards the touchline, off the pitch";
         EXPECT_NEAR(Fig(5).Y, MatchState.CornerSpotY, 2) << "square to the pitch";
         EXPECT_EQ(Fig(5).State, draw == 0 ? kStateGesture : kStateStartCornerKick);
-        if (draw == 0) EXPECT_EQ(Fig(5).ResumeState, kStateStartCornerKick);
+        if (draw == 0) {
+            EXPECT_EQ(Fig(5).ResumeState, kStateStartCornerKick);
+        }
     }
 }
 
