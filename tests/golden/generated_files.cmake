@@ -92,7 +92,7 @@ set(TB_GENERATED_FILES
     "data/generated/cdcommon/RAW.OSM/QXR046R.RAW 940d23e8aad10095"
     "data/generated/cdcommon/RAW.OSM/QXR047.RAW 8b40271c1ce62193"
     "data/generated/cdcommon/RAW.OSM/QXR048.RAW 1f0e3875c3232708"
-    "data/generated/cdcommon/RAW.OSM/QXR049.RAW 955a624c958050bc"
+    "data/generated/cdcommon/RAW.OSM/QXR049.RAW bedd67e4cc168423"
     "data/generated/cdcommon/RAW.OSM/QXR050.RAW 9a29f330d8e0ff3a"
     "data/generated/cdcommon/RAW.OSM/QXR051.RAW c75c55484c1e0e86"
     "data/generated/cdcommon/RAW.OSM/QXR052.RAW 499775d2afe2a01c"
