@@ -11,6 +11,7 @@
 
 #include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
+#include "mq/sim/movement.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "support/match3d.h"
@@ -187,6 +188,8 @@ TEST_F(CornerScenarioTest, ACornerIsPlayedToATeamMateInTheArea) {
     EXPECT_EQ(MatchState.LongPassFrom, taker);
     EXPECT_EQ(MatchState.RecentKicker, taker);
     EXPECT_EQ(MatchState.FormationHoldSteps, 50);
+    EXPECT_EQ(MatchState.Corners[0], 1) << "counted for the result";
+    EXPECT_EQ(MatchState.Corners[1], 0);
     // To the area, towards the chosen team-mate (the aim moved against the curl).
     EXPECT_LT(MatchState.BallVelX, 0);
     EXPECT_GT(MatchState.BallVelZ, 0);
@@ -234,6 +237,7 @@ TEST_F(SetPieceScenarioTest, AnIndirectFreeKickIsPassedToTheChosenTeamMate) {
     ASSERT_GE(chosen, 1);
     EXPECT_LT(chosen, kSquadFigures);
     EXPECT_EQ(MatchState.RefereeSignal, 7);
+    EXPECT_EQ(MatchState.FreeKicks[0], 1) << "counted for the result";
     EXPECT_EQ(MatchState.PassTargetX, Fig(chosen).FormationX);
     const int16_t receiver = MatchState.PassReceiver;
     ASSERT_GE(receiver, 1);
@@ -251,6 +255,36 @@ TEST_F(SetPieceScenarioTest, AnIndirectFreeKickIsPassedToTheChosenTeamMate) {
     EXPECT_LE(std::abs(Fig(receiver).X - MatchState.PassTargetX) +
                   std::abs(Fig(receiver).Y - MatchState.PassTargetY),
               before);
+}
+
+// With the game's clips: the run-up brings the taker nearer, and a pass that was long when he set off
+// becomes a short one, its clip with it, after the short one's contact frame; it is kicked all the same.
+TEST_F(SetPieceScenarioTest, AFreeKickPassThatBecomesShortDuringTheRunUpIsStillKicked) {
+    PlaceForOpenPlay(kHeld);
+    MatchState.MatchPhase = kPhaseIndirectFreeKick;
+    const int16_t taker = 5;
+    PlaceFigure(taker, 796, 1000);
+    PlaceBall(796, 1000);
+    SetPlayerState(taker, kStateFreeKickPass);
+    MatchState.PassTargetX = 796;
+    MatchState.PassTargetY = 1489;
+    int steps = 0;
+    for (; steps < 100 && InPhase(kPhaseIndirectFreeKick) && Fig(taker).State == kStateFreeKickPass;
+         ++steps) {
+        // A quarter of a unit a step towards the target.
+        Fig(taker).Y16 += kFixedOne / 4;
+        Fig(taker).Y = static_cast<int16_t>(Fig(taker).Y16 / kFixedOne);
+        Fig(taker).BallDirection = 128;
+        MatchState.CurrentTeam = 0;
+        MatchState.CurrentX = Fig(taker).X;
+        MatchState.CurrentY = Fig(taker).Y;
+        MatchState.CurrentX16 = Fig(taker).X16;
+        MatchState.CurrentY16 = Fig(taker).Y16;
+        RunPlayerState(taker);
+    }
+    EXPECT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "after " << steps << " steps";
+    EXPECT_EQ(Fig(taker).Clip, 43) << "kicked as a short pass";
+    EXPECT_EQ(steps, 36) << "the pass became short at his clip's frame 36";
 }
 
 TEST_F(SetPieceScenarioTest, ADirectFreeKickIsStruckPastItsWallAfterTheTakersBackOff) {
@@ -297,6 +331,7 @@ TEST_F(SetPieceScenarioTest, ADirectFreeKickIsStruckPastItsWallAfterTheTakersBac
     EXPECT_EQ(MatchState.AimY, PitchGeometry.GoalLineBottomY + 5);
     EXPECT_EQ(MatchState.ShotFrom, taker);
     EXPECT_EQ(Fig(taker).Stats.Shots, 1);
+    EXPECT_EQ(MatchState.FreeKicks[0], 1) << "counted for the result";
     EXPECT_GT(MatchState.BallVelY, 0);
     // The wall holds its places a little after the strike and then plays on.
     StepUntil([] { return false; }, 40);
@@ -327,6 +362,7 @@ TEST_F(SetPieceScenarioTest, APenaltyIsScoredAndCreditedToItsTaker) {
     EXPECT_EQ(Fig(taker).Stats.Goals, 1);
     EXPECT_EQ(Fig(taker).Stats.Shots, 1);
     EXPECT_EQ(Fig(taker).Stats.ShotsOnTarget, 1);
+    EXPECT_EQ(MatchState.FreeKicks[0], 0) << "a penalty is no free kick";
 }
 
 } // namespace

@@ -447,6 +447,21 @@ TEST_F(WallTest, ALineOfTenLooksAtSlotsFourteenDownAndNeverTakesTheKeeper) {
     EXPECT_EQ(Fig(kMarkerFigure).Y, (700 * kFixedOne - 153 * 100000) / kFixedOne);
 }
 
+TEST_F(WallTest, AKeeperPlayingOnInAnOutfieldStateIsNotTakenIntoTheWall) {
+    SetUpWall(kPhaseDirectFreeKick);
+    // The keeper has come out and plays on, lowest-ranked of all.
+    Fig(kSquadFigures).State = kStateOpenPlay;
+    MatchState.TeamSlots[1][0] = 26;
+    MatchState.TeamSlots[1][10] = kSquadFigures;
+    Run(5);
+    EXPECT_EQ(Fig(kSquadFigures).State, kStateOpenPlay);
+    EXPECT_NE(MatchState.Chaser[1], kSquadFigures);
+    int members = 0;
+    for (int index = 1; index < kStartingPlayers; ++index)
+        members += Fig(FigureOf(1, index)).State == kStateWall;
+    EXPECT_EQ(members, 3);
+}
+
 TEST_F(WallTest, ABackOffFromTheTouchlineBringsTheBallOneUnitIn) {
     SetUpFreeKick(kPhaseDirectFreeKick);
     const int16_t x = PitchGeometry.TouchLineLeftX;

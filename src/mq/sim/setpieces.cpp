@@ -9,6 +9,7 @@
 #include "mq/sim/contact.h"
 #include "mq/sim/decisions.h"
 #include "mq/sim/kicks.h"
+#include "mq/sim/matchresult.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/phases.h"
@@ -362,7 +363,9 @@ int16_t WalkMarker(int steps, int16_t goalX, int16_t goalY) {
 }
 
 // Up to the count of the defending side's free players, lowest-ranked first from the slot, into the wall
-// at the marker and its offsets; the one after them, when asked, becomes their chaser.
+// at the marker and its offsets; the one after them, when asked, becomes their chaser. The keeper stays
+// out whatever his state: one who has played the ball on is in an outfield state, and in the wall he
+// would never be ready for the next restart.
 void FormWall(int16_t firstSlot, int members, int16_t direction, bool chaserAfter) {
     MatchStateRecord& m = MatchState;
     const int other = (m.CurrentTeam & 1) ^ 1;
@@ -371,7 +374,7 @@ void FormWall(int16_t firstSlot, int members, int16_t direction, bool chaserAfte
     int taken = 0;
     for (int slot = firstSlot; slot >= 0; --slot) {
         const int16_t c = m.TeamSlots[static_cast<size_t>(other)][static_cast<size_t>(slot)];
-        if (!OnPitch(c) || Fig(c).State >= kNotBusy) continue;
+        if (SquadIndexOf(c) == 0 || !OnPitch(c) || Fig(c).State >= kNotBusy) continue;
         if (taken == members) {
             if (chaserAfter) {
                 SetPlayerState(c, kStateOpenPlay);
@@ -407,6 +410,9 @@ void PS_WalkToFreeKickSpot(int16_t figure) {
     }
     PutCurrentOn(m.SetPieceX, m.SetPieceY);
     const int16_t phase = m.MatchPhase;
+    // The result's count of the side's free kicks, once for each, as its taker reaches the spot.
+    if (phase == kPhaseIndirectFreeKick || phase == kPhaseDirectFreeKick || phase == kPhaseBackPassTaken)
+        RecordFreeKick(m.CurrentTeam);
     if (phase == kPhaseIndirectFreeKick) {
         SetPlayerState(figure, kStateFreeKickChooseTarget);
         m.RefereeSignal = 7;
@@ -1049,6 +1055,8 @@ void PS_WalkToCornerSpot(int16_t figure) {
     PutBall(m.CornerSpotX, m.CornerSpotY);
     if (FarFromPoint(m.CornerSpotX, m.CornerSpotY, 9, kGroundOnly) == 0) {
         SetPlayerState(figure, kStateCornerTaker);
+        // The result's count of the side's corners, once for each.
+        RecordCorner(m.CurrentTeam);
         return;
     }
     f.Facing = DirectionTo(m.CurrentX, m.CurrentY, m.CornerSpotX, m.CornerSpotY);
