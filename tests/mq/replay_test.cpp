@@ -342,7 +342,9 @@ TEST_F(ReplayTest, ARequestWithNothingRecordedIsDropped) {
     MatchState.ReplayStartRequest = 1;
     ReplayViewMode = kReplayFromPauseMenu;
     Loop([](int pass) {
-        if (pass == 1) EXPECT_EQ(MatchState.MenuRequest, 1u);
+        if (pass == 1) {
+            EXPECT_EQ(MatchState.MenuRequest, 1u);
+        }
         if (pass == 2) MatchState.PeriodOver = 1;
     });
     EXPECT_EQ(Reports.menus, 1);

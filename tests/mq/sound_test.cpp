@@ -165,7 +165,9 @@ TEST_F(MatchSoundTest, EachEventPlaysItsSampleOnItsChannelAtItsVolume) {
         const bool sounds = PeekView() % 100 < 20;
         PlayMatchSound(SFX_CHEAT);
         EXPECT_EQ(Busy().size(), sounds ? 1u : 0u) << seed;
-        if (sounds) EXPECT_EQ(CrowdName(On(7).sample), "cheat1.wav");
+        if (sounds) {
+            EXPECT_EQ(CrowdName(On(7).sample), "cheat1.wav");
+        }
         cheats += sounds ? 1 : 0;
     }
     EXPECT_GT(cheats, 0);
