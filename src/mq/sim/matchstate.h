@@ -211,6 +211,17 @@ struct ShapePoint {
 constexpr int kShapeSlots = 10;
 constexpr int kShapeZones = 68;
 
+// A controller as the view leaves it: direction 0 up .. 7 up-left clockwise, 255 none.
+constexpr int kControllers = 4;
+constexpr int16_t kNoDirection = 255;
+struct MatchController {
+    int16_t Direction = kNoDirection;
+    int16_t Buttons = 0;
+    int16_t PreviousDirection = kNoDirection;
+    int16_t Device = 0; // 0 none
+    bool operator==(const MatchController&) const = default;
+};
+
 // Everything the simulation keeps between steps of a match; reset at each match's set-up.
 struct MatchStateRecord {
     // Match and period.
@@ -428,6 +439,8 @@ struct MatchStateRecord {
     int32_t ReplayWriteIndex = 0;
     int32_t ReplayFrameCount = 0;
     uint32_t ReplayFilePeriodLength = 0; // the period length a loaded replay file stored
+    // The four controllers the view refreshes on each drawn frame; no device is ever assigned.
+    std::array<MatchController, kControllers> Controllers{};
     // What the result's lists and counters take from the match.
     PerSide<std::array<MatchGoalEvent, kMatchGoalEvents>> GoalEvents{};
     PerSide<int16_t> GoalEventCount{};
