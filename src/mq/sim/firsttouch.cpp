@@ -57,21 +57,26 @@ void Control(int16_t figure, int16_t clip) {
         return;
     ++f.Kicked;
     RecordBallTouch(figure);
-    const int draw = GameRandom() % 100;
-    if (draw < FootFactor(figure, f.Control)) {
-        PolarToXY(f.Facing, kSoftTouch, 256);
-        CountUp(f.Stats.GoodTouches);
-    } else {
-        PolarToXY(f.Facing, kLooseTouch, 256);
-        CountUp(f.Stats.BadTouches);
-    }
-    BallFromVector();
+    ControlTouch(figure, kSoftTouch, kLooseTouch);
 }
 
 } // namespace
 
 int32_t VzForHeight(const std::array<int32_t, 31>& table, int16_t height) {
     return table[static_cast<size_t>(std::clamp<int>(height, 0, 30))];
+}
+
+void ControlTouch(int16_t figure, int32_t soft, int32_t loose) {
+    MatchPlayerRecord& f = Fig(figure);
+    const int draw = GameRandom() % 100;
+    if (draw < FootFactor(figure, f.Control)) {
+        PolarToXY(f.Facing, soft, 256);
+        CountUp(f.Stats.GoodTouches);
+    } else {
+        PolarToXY(f.Facing, loose, 256);
+        CountUp(f.Stats.BadTouches);
+    }
+    BallFromVector();
 }
 
 void PS_ControlA(int16_t figure) {

@@ -11,6 +11,9 @@
 extern const std::array<int32_t, 31> HeightVzTable2;
 // A table's speed for the ball's height: min(height, 30), never below 0.
 int32_t VzForHeight(const std::array<int32_t, 31>& table, int16_t height);
+// A controlling touch by a Control draw: the ball on along his facing at the soft strength (a good
+// touch) or the loose one (a bad touch), with table 2's vertical speed.
+void ControlTouch(int16_t figure, int32_t soft, int32_t loose);
 
 void PS_ControlA(int16_t figure);
 void PS_ControlB(int16_t figure);

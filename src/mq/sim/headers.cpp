@@ -11,7 +11,6 @@
 #include "mq/sim/presentation.h"
 #include "mq/sim/receivers.h"
 #include "mq/sim/skills.h"
-#include "platform/random.h"
 
 const std::array<int32_t, 31> HeightVzTable0 = {
     -0x1c000, -0x1a000, -0x18000, -0x14000, -0x10000, -0x8000, -0x4000, 0,      0x1000,   0x2000, 0x3000,
@@ -174,23 +173,6 @@ int16_t AtAim() {
     return DirectionTo(m.CurrentX, m.CurrentY, m.AimX, m.AimY);
 }
 
-// The control of a ball met on the body: soft along his facing by a Control draw, else it spills on.
-void BodyControl(int16_t figure) {
-    MatchStateRecord& m = MatchState;
-    MatchPlayerRecord& f = Fig(figure);
-    const int draw = GameRandom() % 100;
-    if (draw < FootFactor(figure, f.Control)) {
-        PolarToXY(f.Facing, kCushioned, 256);
-        CountUp(f.Stats.GoodTouches);
-    } else {
-        PolarToXY(f.Facing, kSpilled, 256);
-        CountUp(f.Stats.BadTouches);
-    }
-    m.BallVelX = m.VecSin;
-    m.BallVelY = -m.VecCos;
-    m.BallVelZ = VzForHeight(HeightVzTable2, m.BallHeight);
-}
-
 } // namespace
 
 int32_t HeaderPassVz(int16_t height) {
@@ -286,7 +268,7 @@ void PS_ChestControl(int16_t figure) {
         return;
     ++f.Kicked;
     RecordBallTouch(figure);
-    BodyControl(figure);
+    ControlTouch(figure, kCushioned, kSpilled);
 }
 
 void PS_JumpControl(int16_t figure) {
@@ -307,6 +289,6 @@ void PS_JumpControl(int16_t figure) {
     if (!MeetsBall(f, reach, 1)) return;
     ++f.Kicked;
     CheckOffside(figure);
-    BodyControl(figure);
+    ControlTouch(figure, kCushioned, kSpilled);
     HeaderRecord(figure);
 }

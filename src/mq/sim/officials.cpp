@@ -159,6 +159,19 @@ void ActionDone(uint8_t& shown) {
     shown = 0;
 }
 
+// The offender the referee goes to, the camera on the referee; with nobody on the pitch to deal with
+// he drops it and follows play again (-1).
+int16_t OffenderOrDrop(int16_t figure, uint8_t& shown) {
+    const int16_t offender = Offender();
+    if (offender < 0) {
+        ActionDone(shown);
+        SetPlayerState(figure, kRefereeFollowPlay);
+        return -1;
+    }
+    MatchState.CameraFigure = kReferee;
+    return offender;
+}
+
 // The approach to the offender: he waits where he is while the referee sprints to him; true while the
 // referee is still on his way.
 bool Approaching(int16_t figure, int16_t offender, bool reached) {
@@ -314,13 +327,8 @@ void RefereeWhistle(int16_t figure) {
 void RefereeWord(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
-    const int16_t offender = Offender();
-    if (offender < 0) {
-        ActionDone(m.WordShown);
-        SetPlayerState(figure, kRefereeFollowPlay);
-        return;
-    }
-    m.CameraFigure = kReferee;
+    const int16_t offender = OffenderOrDrop(figure, m.WordShown);
+    if (offender < 0) return;
     if (Approaching(figure, offender, !NotWithinTwoYards(Fig(offender)))) return;
     if (m.WordShown == 0) {
         m.WordShown = 1;
@@ -336,13 +344,8 @@ void RefereeWord(int16_t figure) {
 void RefereeCaution(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
-    const int16_t offender = Offender();
-    if (offender < 0) {
-        ActionDone(m.CautionShown);
-        SetPlayerState(figure, kRefereeFollowPlay);
-        return;
-    }
-    m.CameraFigure = kReferee;
+    const int16_t offender = OffenderOrDrop(figure, m.CautionShown);
+    if (offender < 0) return;
     MatchPlayerRecord& o = Fig(offender);
     if (Approaching(figure, offender, !NotWithinTwoYards(o))) return;
     const PresentationTable& view = Presentation();
@@ -376,13 +379,8 @@ void RefereeCaution(int16_t figure) {
 void RefereeSendOff(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
-    const int16_t offender = Offender();
-    if (offender < 0) {
-        ActionDone(m.SendOffShown);
-        SetPlayerState(figure, kRefereeFollowPlay);
-        return;
-    }
-    m.CameraFigure = kReferee;
+    const int16_t offender = OffenderOrDrop(figure, m.SendOffShown);
+    if (offender < 0) return;
     MatchPlayerRecord& o = Fig(offender);
     if (Approaching(figure, offender, FarFromPoint(o.X, o.Y, kTwoYards, kAnyHeight) == 0)) return;
     const PresentationTable& view = Presentation();
