@@ -23,7 +23,7 @@ protected:
         InitMemory(1024);
         ReplayAlloc();
         ResetEnterGameInfo();
-        for (auto& f : MatchPlayer) f.State = 92;
+        for (int k = 0; k < kPlayerFigures; ++k) MatchPlayer[static_cast<size_t>(k)].State = 92;
         MatchPlayer[kBallFigure].X = 800;
         MatchPlayer[kBallFigure].Y = 1000;
     }

@@ -22,6 +22,11 @@ constexpr std::pair<int16_t, uint16_t> kMinimumFrames[] = {
     {55, 41}, {56, 51},  {106, 202}, {109, 282}, {110, 372},
 };
 constexpr uint16_t kOtherClipsMinimum = 2;
+// A controlling touch has no contact frame: the clip must last as long as the ball may take to arrive
+// once the high-ball reaction has chosen it (ball control, first touch, chest, handball).
+constexpr std::pair<int16_t, uint16_t> kControlMinimumFrames[] = {
+    {77, 27}, {78, 27}, {91, 31}, {92, 30}, {93, 21}, {155, 21},
+};
 
 // A caught near dive goes on in the far dive's clip, so it may not outlast it.
 constexpr std::pair<int16_t, int16_t> kNearInFar[] = {{118, 119}, {122, 123}, {126, 127},
@@ -45,6 +50,8 @@ int OriginalOf(int clip) {
 
 uint32_t MinimumClipFrames(int clip) {
     for (const auto& [c, frames] : kMinimumFrames)
+        if (c == clip) return frames;
+    for (const auto& [c, frames] : kControlMinimumFrames)
         if (c == clip) return frames;
     return kOtherClipsMinimum;
 }

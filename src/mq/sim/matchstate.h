@@ -342,6 +342,13 @@ struct MatchStateRecord {
     int16_t SetPieceX = 0;
     int16_t SetPieceY = 0;
     int16_t RefereeAction = 0;
+    // The referee's first frame at the offender for a word, a caution and a sending-off.
+    uint8_t WordShown = 0;
+    uint8_t CautionShown = 0;
+    uint8_t SendOffShown = 0;
+    // The team-mate a header at goal far out has chosen to head to (0 none) and the direction to him.
+    int16_t HeaderReceiver = 0;
+    int16_t HeaderReceiverDir = 0;
     int16_t ResumePhase = 0;
     int16_t SettleWait = 0;
     int16_t AfterGoalSteps = 0; // the replay hold's frames after a goal

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "mq/sim/celebrations.h"
+#include "mq/sim/firsttouch.h"
+#include "mq/sim/headers.h"
 #include "mq/sim/openplay.h"
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
@@ -278,6 +280,22 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateStumble] = &PS_Stumble;
     table[kStateDive] = &PS_Dive;
     table[kStateJockey] = &PS_Jockey;
+    // Headers, first touch, ball control and the handball.
+    table[kStateHeaderAtGoal] = &PS_HeaderAtGoal;
+    table[kStateHeaderPass] = &PS_HeaderPass;
+    table[kStateFlickOnHeader] = &PS_FlickOnHeader;
+    table[kStateJumpHeaderForward] = &PS_JumpHeaderForward;
+    table[kStatePowerHeaderShot] = &PS_PowerHeaderShot;
+    table[kStateHeaderShot] = &PS_HeaderShot;
+    table[kStateChestControl] = &PS_ChestControl;
+    table[kStateOverheadKick] = &PS_OverheadKick;
+    table[kStateStandingHeader] = &PS_StandingHeader;
+    table[kStateJumpControl] = &PS_JumpControl;
+    table[kStateAwaitLanding] = &PS_AwaitLanding;
+    table[kStateFirstTouch] = &PS_FirstTouch;
+    table[kStateControlB] = &PS_ControlB;
+    table[kStateControlA] = &PS_ControlA;
+    table[kStateHandball] = &PS_Handball;
     // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
     table[28] = table[kStateSlideTackleWin];
     return table;
