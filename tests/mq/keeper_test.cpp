@@ -452,7 +452,9 @@ TEST_F(KeeperTest, ABallOnTheEdgeOfHisHandsGoesOnTowardsLargerXWhicheverWayItCam
         EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.dx;
         const int32_t kept = c.vx * 60 / 100;
         EXPECT_EQ(MatchState.BallVelX, c.edge ? std::abs(30 * kept / 100) : kept) << c.dx;
-        if (c.edge) EXPECT_EQ(MatchState.LastReboundDraw, 30);
+        if (c.edge) {
+            EXPECT_EQ(MatchState.LastReboundDraw, 30);
+        }
     }
 }
 
@@ -597,7 +599,9 @@ TEST_F(KeeperTest, ABallAtHandIsSmotheredInHisAreaClearedOutsideItOrBlockedWhenF
             EXPECT_EQ(MatchState.KeeperDiveDir, static_cast<int16_t>(k.BallDirection));
             EXPECT_EQ(k.StateAux, 1) << "the ball towards larger X of him";
         }
-        if (c.state == kStateKeeperBlockSideA || c.state == kStateKeeperBlockSideB) EXPECT_EQ(k.StateAux, 6);
+        if (c.state == kStateKeeperBlockSideA || c.state == kStateKeeperBlockSideB) {
+            EXPECT_EQ(k.StateAux, 6);
+        }
     }
 }
 
@@ -904,7 +908,9 @@ TEST_F(CloseSaveTest, TheLowGatherAndTheBlockHoldTheBallAndEndInHisPossession) {
         while (k.State == c.gather && steps < 100) {
             Run(kKeeperA);
             ++steps;
-            if (k.State == c.gather) EXPECT_EQ(MatchState.KeeperHolding, kKeeperA + 1);
+            if (k.State == c.gather) {
+                EXPECT_EQ(MatchState.KeeperHolding, kKeeperA + 1);
+            }
         }
         EXPECT_EQ(k.State, kStateKeeperHoldHigh);
         EXPECT_EQ(MatchState.MatchPhase, kPhaseKeeperHolds);
