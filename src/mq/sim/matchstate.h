@@ -383,6 +383,26 @@ struct MatchStateRecord {
     int16_t PassTargetY = 0;
     int16_t AimX = 0;
     int16_t AimY = 0;
+    // The goalkeepers: the dive or smother under way (its direction, its height class 0 middle, 1 low,
+    // 2 high, and where the save choice expects to meet the ball), the percentage a rebound drew last,
+    // and the distribution's release velocity, the power counted up for it (-1 after a release) and the
+    // target choices of the throw and the goal kick (the TeamSlots index examined last, the steps still
+    // to wait and the power to count up to).
+    int16_t KeeperDiveDir = 0;
+    int16_t KeeperDiveClass = 0;
+    int16_t KeeperReachX = 0;
+    int16_t KeeperReachY = 0;
+    int16_t LastReboundDraw = 0;
+    int32_t ReleaseVelX = 0;
+    int32_t ReleaseVelY = 0;
+    int32_t ReleaseVelZ = 0;
+    int32_t DistributionPower = 0;
+    int16_t ThrowCandidate = -1;
+    int16_t ThrowWait = 0;
+    int16_t ThrowPowerTarget = 0;
+    int16_t GoalKickCandidate = -1;
+    int16_t GoalKickWait = 0;
+    int16_t GoalKickPowerTarget = 0;
     // Ball: the working copy of the ball figure's place during its step, its 16.16 place (the fraction
     // carries from step to step), its height in whole units, its velocity and the curl of a curled kick.
     int16_t BallX = 0;

@@ -569,6 +569,8 @@ void KeeperHoldPhase() {
     AllToIdle();
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     MarkRestart(ball.X, static_cast<int16_t>(bottom ? ball.Y - Yards(70) : ball.Y + Yards(70)));
+    // The plain marker: the keeper's choice of a target starts afresh, also after his last throw.
+    Fig(kMarkerFigure).Frame = kMarkerFrame;
     SetPlayerState(Keeper(m.CurrentTeam), kStateKeeperDistribute);
     const int other = m.CurrentTeam ^ 1;
     const int16_t chaser = Nearest(other);
