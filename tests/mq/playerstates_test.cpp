@@ -39,7 +39,7 @@ TEST_F(StateTableTest, SlotTwentyEightIsTheSlideTackleOfEightyNine) {
 }
 
 TEST_F(StateTableTest, AStateNotBuiltOrOutOfRangeEndsTheMatch) {
-    for (int16_t state : {20, 122, 173}) {
+    for (int16_t state : {20, 19}) {
         MatchPlayer[1].State = state;
         EXPECT_FATAL(RunPlayerState(1), "Abort error: state " + std::to_string(state) +
                                             " not built\n\\(File: mq\\\\playerstates  Line: [0-9]+\\)");

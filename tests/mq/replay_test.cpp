@@ -27,9 +27,11 @@ protected:
         ResetEnterGameInfo();
         Stand();
     }
-    // Everybody held still, so that a step moves nobody.
+    // Everybody held still, so that a step moves nobody: the players in an empty state, the officials
+    // in theirs.
     static void Stand() {
-        for (auto& f : MatchPlayer) f.State = 92;
+        for (int k = 0; k < kReferee; ++k) MatchPlayer[k].State = 92;
+        for (int k = kReferee; k <= kLinesmanB; ++k) MatchPlayer[k].State = 0;
     }
     void TearDown() override {
         g_pass = nullptr;
