@@ -6,6 +6,7 @@
 #include "database/bitfield.h"
 #include "database/handover.h"
 #include "database/tactics.h"
+#include "mq/sim/marking.h"
 #include "mq/sim/matchresult.h"
 #include "mq/sim/matchstate.h"
 #include "platform/debug.h"
@@ -22,7 +23,6 @@ constexpr int kMissed = 2;
 constexpr int kScored = 3;
 constexpr int kOrderBits = 0x0F;
 constexpr int kExperienceTop = 60;
-constexpr int16_t kTakesPart = 50;
 constexpr int kPickedPositions = 10;
 constexpr int kSubstitutionCounts = 4;
 
@@ -262,11 +262,7 @@ void Football_SwapPlayers(int16_t side, int16_t a, int16_t b) {
         MarkRostersStale();
         return;
     }
-    const int16_t fa = Figure(side, a), fb = Figure(side, b);
-    const int16_t at = PositionOfFigure(side, fa), bt = PositionOfFigure(side, fb);
-    // A figure off the team sheet (a substitute) takes the other's place.
-    if (at >= 0) Positions(side)[static_cast<size_t>(at)] = fb;
-    if (bt >= 0) Positions(side)[static_cast<size_t>(bt)] = fa;
+    SwapSlotFigures(side, a, b);
 }
 
 void Football_SubstitutePlayer(int16_t side, int16_t on, int16_t off) {
@@ -288,21 +284,7 @@ void Football_SubstitutePlayer(int16_t side, int16_t on, int16_t off) {
         MarkRostersStale();
         return;
     }
-    Football_SwapPlayers(side, on, off);
-    MatchPlayerRecord& in = Fig(side, on);
-    MatchPlayerRecord& out = Fig(side, off);
-    out.OffPitch = 1;
-    ++out.TakenOff;
-    in.OnBench = 0;
-    in.OffPitch = 0;
-    in.Played = kTakesPart;
-    in.X = out.X;
-    in.Y = out.Y;
-    in.FormationX = out.FormationX;
-    in.FormationY = out.FormationY;
-    in.X16 = out.X16;
-    in.Y16 = out.Y16;
-    ++MatchState.SubstitutionsMade[static_cast<size_t>(side & 1)];
+    SubstituteFigure(side, on, off);
 }
 
 // ---- Status ----

@@ -350,3 +350,7 @@ void SeedViewRandom(uint32_t seed) {
 int ViewRandom() {
     return g_view.Next();
 }
+
+uint32_t ViewRandomState() {
+    return g_view.state;
+}

@@ -101,3 +101,5 @@ int ScriptedDrawsLeft();
 constexpr uint32_t kViewRandomStartSeed = 1;
 void SeedViewRandom(uint32_t seed);
 int ViewRandom(); // 0 to GAME_RAND_MAX
+// Where it stands: seeding it with this puts it back there.
+uint32_t ViewRandomState();

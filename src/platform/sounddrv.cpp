@@ -32,6 +32,7 @@ struct SoundChannel {
     uint32_t sourceOffset = 0;
     uint32_t lastPlay = 0;
     uint32_t endPosition = 0;
+    int volume = 0; // as last given, 0 .. 100
 };
 
 struct DriverState {
@@ -412,7 +413,7 @@ int SndPlay(int16_t key, int32_t sample, int channel, int volume, int pan) {
     SndStop(channel);
     const SampleInfo* info = GetSampInfo(key, sample);
     SoundChannel& c = g_snd.channels[size_t(channel)];
-    c = SoundChannel{&bank, sample, 0, 0, 0, 0};
+    c = SoundChannel{&bank, sample, 0, 0, 0, 0, volume};
     int ahead = 0;
     switch (bank.desc.flags & SND_SOURCE_MASK) {
         case SND_SOURCE_SPOOLED: ahead = std::min(SND_SPOOLED_START_BLOCKS, g_snd.blocks); break;
@@ -450,7 +451,18 @@ int SndIsChannelIdle(int channel) {
 void SndSetVolume(int channel, int volume) {
     if (!g_snd.on) return;
     CheckChannel(channel, "SndSetVolume");
+    g_snd.channels[size_t(channel)].volume = volume;
     DSoundSetChannelVolume(channel, uint32_t(std::max(volume, 0)));
+}
+
+bool SndChannelSound(int channel, int16_t* key, int32_t* sample, int* volume) {
+    if (!g_snd.on || channel < 0 || channel >= g_snd.active) return false;
+    const SoundChannel& c = g_snd.channels[size_t(channel)];
+    if (c.bank == nullptr) return false;
+    *key = int16_t(c.bank - g_snd.banks.data());
+    *sample = c.sample;
+    *volume = c.volume;
+    return true;
 }
 
 int SndUpdateChanels() {

@@ -87,6 +87,9 @@ int SndPlay(int16_t key, int32_t sample, int channel, int volume, int pan);
 void SndStop(int channel);
 int SndIsChannelIdle(int channel);
 void SndSetVolume(int channel, int volume);
+// What a channel plays: its bank's key, the sample and the volume it was last given; false while it
+// plays nothing (or sound is off).
+bool SndChannelSound(int channel, int16_t* key, int32_t* sample, int* volume);
 int SndUpdateChanels();
 void SndPollUpdate();
 void SndUpdateAll();

@@ -47,6 +47,38 @@ protected:
         MatchStateTest::TearDown();
     }
     static MatchPlayerRecord& Fig(int16_t figure) { return MatchPlayer[static_cast<size_t>(figure)]; }
+    // The figure at (x, y) facing up the pitch, and a ball at the height flying straight at him along Y
+    // without drag or gravity so that it reaches him in exactly the steps.
+    static void FlatBallAt(int16_t x, int16_t y, int16_t steps, int16_t speed, int16_t height) {
+        MatchPlayerRecord& f = Fig(kFigure);
+        f.X = x;
+        f.Y = y;
+        f.Facing = 128;
+        f.BallDirection = 128;
+        MatchState.CurrentX = x;
+        MatchState.CurrentY = y;
+        const auto y0 = static_cast<int16_t>(y + speed * (steps + 1));
+        MatchPlayer[kBallFigure].X = x;
+        MatchPlayer[kBallFigure].Y = y0;
+        MatchState.BallX = x;
+        MatchState.BallY = y0;
+        MatchState.BallHeight = height;
+        MatchState.BallHeight16 = height * kFixedOne;
+        MatchState.BallGravity = 0;
+        MatchState.BallDrag = 1000;
+        MatchState.BallVelX = 0;
+        MatchState.BallVelY = -speed * kFixedOne;
+        MatchState.BallVelZ = 0;
+        MatchState.BallSpeed = static_cast<uint8_t>(speed);
+        MatchState.BallCourse = 0;
+    }
+    // The reaction, with the prediction it made checked against what the case wants.
+    static void React(int16_t steps, int16_t height) {
+        ReactToHighBall(kFigure);
+        ASSERT_EQ(MatchState.ReachSteps, steps);
+        ASSERT_EQ(MatchState.ReachHeight, height);
+        ASSERT_EQ(MatchState.ReachDistance, 0);
+    }
 };
 
 TEST_F(AerialTest, TheTouchFollowsTheAngleToGoal) {
@@ -132,6 +164,77 @@ TEST_F(AerialTest, AFlatBallAtHeadHeightFarFromGoalIsBroughtDown) {
     EXPECT_EQ(f.StateAux, MatchState.ReachSteps);
     EXPECT_EQ(f.MoveX, MatchState.ReachX);
     EXPECT_EQ(f.MoveY, MatchState.ReachY);
+}
+
+// A ball at chest height within 8 and 15 .. 29 steps away is chested down without the handball's draw;
+// nearer, the draw decides whether he handles it.
+TEST_F(AerialTest, AChestHighBallIsChestedAndOnlyANearerOneMayBeHandled) {
+    struct Case {
+        int16_t steps;
+        int draw;
+        int16_t state;
+        int drawsLeft;
+    };
+    for (const Case& c : {Case{18, 99, kStateChestControl, 1}, Case{12, 51, kStateHandball, 0},
+                          Case{12, 50, kStateOpenPlay, 0}}) {
+        SetUp();
+        Fig(kFigure).Intelligence = 50;
+        FlatBallAt(800, 1000, c.steps, 8, 12);
+        ScriptGameRandom(std::vector<int>{c.draw});
+        React(c.steps, 12);
+        EXPECT_EQ(Fig(kFigure).State, c.state) << c.steps << " " << c.draw;
+        EXPECT_EQ(ScriptedDrawsLeft(), c.drawsLeft);
+        TearDown();
+    }
+}
+
+// From 30 yards out a low ball at the feet is never volleyed: a first touch or a standing header by the
+// Agility draw; a yard nearer a good shooter volleys it.
+TEST_F(AerialTest, AFigureThirtyYardsOutNeverVolleys) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    struct Case {
+        int16_t goalDistance;
+        int draw;
+        int16_t state;
+    };
+    for (const Case& c : {Case{480, 399, kStateFirstTouch}, Case{480, 10, kStateStandingHeader},
+                          Case{479, 50, kStateVolleyLate}}) {
+        SetUp();
+        Fig(kFigure).Agility = 50;
+        Fig(kFigure).Shooting = 100;
+        FlatBallAt(g.CentreX, static_cast<int16_t>(g.GoalLineBottomY - c.goalDistance), 20, 6, 8);
+        ScriptGameRandom(std::vector<int>{c.draw});
+        React(20, 8);
+        EXPECT_EQ(MatchState.GoalDistance, c.goalDistance);
+        EXPECT_EQ(Fig(kFigure).State, c.state) << c.goalDistance << " " << c.draw;
+        EXPECT_EQ(Fig(kFigure).MoveY, MatchState.ReachY);
+        ScriptGameRandom({});
+        TearDown();
+    }
+}
+
+// With Heading 40 the highest ball he goes for is 18 (40 / 20 + 16).
+TEST_F(AerialTest, HeadingFortyReachesABallEighteenHighAndNoHigher) {
+    Fig(kFigure).Heading = 40;
+    FlatBallAt(800, 1000, 25, 6, 18);
+    React(25, 18);
+    EXPECT_EQ(Fig(kFigure).State, kStateJumpControl) << "far out and unmarked he brings it down";
+    EXPECT_EQ(Fig(kFigure).StateAux, 25);
+    SetPlayerState(kFigure, kStateOpenPlay);
+    FlatBallAt(800, 1000, 25, 6, 19);
+    ReactToHighBall(kFigure);
+    EXPECT_EQ(MatchState.ReachDistance, 10000);
+    EXPECT_EQ(Fig(kFigure).State, kStateOpenPlay);
+}
+
+TEST_F(AerialTest, WithinTwoHundredAndFiftySixOfGoalAHeadHighBallOnlySetsTheMeetingPoint) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    FlatBallAt(g.CentreX, static_cast<int16_t>(g.GoalLineBottomY - 200), 25, 6, 14);
+    React(25, 14);
+    EXPECT_EQ(MatchState.GoalDistance, 200);
+    EXPECT_EQ(Fig(kFigure).State, kStateOpenPlay);
+    EXPECT_EQ(Fig(kFigure).MoveX, MatchState.ReachX);
+    EXPECT_EQ(Fig(kFigure).MoveY, MatchState.ReachY);
 }
 
 } // namespace

@@ -19,7 +19,9 @@
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mqtest.h"
+#include "platform/memory.h"
 #include "platform/random.h"
+#include "support/arena.h"
 #include "support/host.h"
 #include "support/tactics.h"
 #include "support/world.h"
@@ -39,6 +41,9 @@ protected:
     std::optional<StandardTacticsScope> tactics;
     void SetUp() override {
         SeasonTest::SetUp();
+        // Room for the replay ring that every match takes.
+        ReleaseArena();
+        InitMemory(1024);
         tactics.emplace();
         const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
         home = world.divisions[0][0];
@@ -68,6 +73,8 @@ protected:
         ScriptGameRandom({});
         ReplayViewMode = 0;
         ResetMatchStatics();
+        tactics.reset();
+        ReleaseArena();
         SeasonTest::TearDown();
     }
     static void Rules(uint8_t extraTime, uint8_t penalties, uint8_t goldenGoals, uint8_t awayGoalsRule,

@@ -8,7 +8,10 @@
 #include "mq/sim/movement.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/replay.h"
 #include "mqtest.h"
+#include "platform/memory.h"
+#include "support/arena.h"
 
 namespace {
 
@@ -16,13 +19,18 @@ class FrameLoopTest : public MatchStateTest {
 protected:
     void SetUp() override {
         MatchStateTest::SetUp();
+        ReleaseArena();
+        InitMemory(1024);
+        ReplayAlloc();
         ResetEnterGameInfo();
-        for (auto& f : MatchPlayer) f.State = 92;
+        for (int k = 0; k < kPlayerFigures; ++k) MatchPlayer[static_cast<size_t>(k)].State = 92;
         MatchPlayer[kBallFigure].X = 800;
         MatchPlayer[kBallFigure].Y = 1000;
     }
     void TearDown() override {
         g_pass = nullptr;
+        ReplayFree();
+        ReleaseArena();
         MatchStateTest::TearDown();
     }
     // The loop with the view's frame hook: it runs after each pass's drawing (or highlights).
@@ -130,6 +138,7 @@ TEST_F(FrameLoopTest, TheBallTurnsWithItsTravelFromTheMatchsStart) {
 }
 
 TEST_F(FrameLoopTest, AReplayFileEndsTheLoopOnlyThroughItsEndRequest) {
+    for (int k = 0; k < 10; ++k) ReplayRecord();
     ReplayViewMode = 3;
     MatchState.ReplayStartRequest = 1;
     GetEnterGameInfo()[kInfoHighlightsOnly] = 1;
@@ -147,6 +156,7 @@ TEST_F(FrameLoopTest, AReplayFileEndsTheLoopOnlyThroughItsEndRequest) {
 }
 
 TEST_F(FrameLoopTest, HighlightsOnlyPlayTakesTheHighlightsScreenWithoutAReplay) {
+    ReplayRecord();
     GetEnterGameInfo()[kInfoHighlightsOnly] = 1;
     MatchState.SimulationHold = 1;
     Loop([](int pass) {
@@ -159,6 +169,7 @@ TEST_F(FrameLoopTest, HighlightsOnlyPlayTakesTheHighlightsScreenWithoutAReplay) 
 }
 
 TEST_F(FrameLoopTest, AMenuWaitsForTheReplayAndAPauseMenuReplayReturnsToIt) {
+    ReplayRecord();
     MatchState.SimulationHold = 1;
     ReplayViewMode = 2;
     MatchState.MenuRequest = 1;

@@ -10,6 +10,7 @@
 #include "mq/sim/matchresult.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/presentation.h"
 #include "mqtest.h"
 #include "platform/random.h"
 
@@ -112,6 +113,66 @@ TEST_F(MarkingTest, AWeakPlayerGoesOffOnOneDrawInTenThousand) {
     ScriptGameRandom(std::vector<int>{70});
     ChooseSubstitution(0);
     EXPECT_EQ(MatchState.SubRequest[0], -1);
+}
+
+TEST_F(MarkingTest, TheComputersChangeBringsTheSubstituteOnInThePlaceOfTheManGoingOff) {
+    Fig(5).Position = 1;
+    Skills(13, 50, 1);
+    MatchPlayerRecord& out = Fig(5);
+    out.State = kStateRunToFormationSpot;
+    out.X = 300;
+    out.Y = 400;
+    out.X16 = 300 * kFixedOne;
+    out.Y16 = 400 * kFixedOne;
+    out.FormationX = 320;
+    out.FormationY = 450;
+    MatchState.SubRequest[0] = 5;
+    MatchState.ChangeRequest[0] = 1;
+    MakeAISubstitution(0);
+    const MatchPlayerRecord& in = Fig(13);
+    EXPECT_EQ(Reports.infoBars, std::vector<int16_t>{INFOBAR_SUBSTITUTION});
+    EXPECT_EQ(MatchState.SubstitutionsMade[0], 1);
+    EXPECT_EQ(MatchState.ChangeRequest[0], 0);
+    EXPECT_EQ(MatchState.ChangesWindow[0], 0);
+    EXPECT_EQ(MatchState.SlotFigure[0][5], 13);
+    EXPECT_EQ(MatchState.SlotFigure[0][13], 5);
+    EXPECT_EQ(out.OffPitch, 1);
+    EXPECT_EQ(out.TakenOff, 1);
+    EXPECT_EQ(in.OffPitch, 0);
+    EXPECT_EQ(in.OnBench, 0);
+    EXPECT_EQ(in.Played, 50);
+    EXPECT_EQ(in.State, kStateRunToFormationSpot) << "he takes over the state of the man going off";
+    EXPECT_EQ(in.X, 300);
+    EXPECT_EQ(in.Y16, 400 * kFixedOne);
+    EXPECT_EQ(in.FormationX, 320);
+    EXPECT_EQ(in.FormationY, 450);
+}
+
+// Three substitutions made or a changes menu opened at a stoppage: no change; an empty bench: no change,
+// but the window is left at 0.
+TEST_F(MarkingTest, TheComputerChangesNothingWhenItMayNotOrHasNobody) {
+    struct Case {
+        int16_t made;
+        uint8_t window;
+        bool bench;
+        uint8_t windowAfter;
+    };
+    for (const Case& c : {Case{3, 0, true, 0}, Case{0, 1, true, 1}, Case{0, 0, false, 0}}) {
+        SetUp();
+        if (!c.bench)
+            for (int figure = 11; figure < kSquadFigures; ++figure) Fig(figure).OnBench = 0;
+        MatchState.SubRequest[0] = 5;
+        MatchState.SubstitutionsMade[0] = c.made;
+        MatchState.ChangesWindow[0] = c.window;
+        const auto slots = MatchState.SlotFigure;
+        MakeAISubstitution(0);
+        EXPECT_TRUE(Reports.infoBars.empty());
+        EXPECT_EQ(MatchState.SubstitutionsMade[0], c.made);
+        EXPECT_EQ(MatchState.ChangesWindow[0], c.windowAfter);
+        EXPECT_EQ(MatchState.SlotFigure, slots);
+        EXPECT_EQ(Fig(5).OffPitch, 0);
+        TearDown();
+    }
 }
 
 TEST_F(MarkingTest, TheMarkingSideFollowsPossessionAfterADelayAndStartsEachMatchAgain) {

@@ -119,6 +119,11 @@ TEST_F(AnimationTest, TheResetLeavesNothingOfTheLastMatch) {
     MatchState.GoalEventCount[1] = 4;
     MatchState.CautionMinute[9] = 33;
     MatchState.LinesmanAccuracy = 77;
+    MatchState.AttackingSide = 1;
+    MatchState.AttackingSideCount = 12;
+    MatchState.HeaderReceiver = 9;
+    MatchState.HeaderReceiverDir = 40;
+    MatchState.CautionShown = 1;
     PitchGeometry.HalfwayY = 1;
     ReplayViewMode = 3;
     ResetMatchStatics();

@@ -39,12 +39,7 @@ TEST_F(StateTableTest, SlotTwentyEightIsTheSlideTackleOfEightyNine) {
     EXPECT_EQ(PlayerStateTable[28], &PS_SlideTackleWin);
 }
 
-TEST_F(StateTableTest, AStateNotBuiltOrOutOfRangeEndsTheMatch) {
-    for (int16_t state : {122, 173}) {
-        MatchPlayer[1].State = state;
-        EXPECT_FATAL(RunPlayerState(1), "Abort error: state " + std::to_string(state) +
-                                            " not built\n\\(File: mq\\\\playerstates  Line: [0-9]+\\)");
-    }
+TEST_F(StateTableTest, AStateOutOfRangeEndsTheMatch) {
     MatchPlayer[1].State = 174;
     EXPECT_FATAL(RunPlayerState(1), "state 174 out of range");
     MatchPlayer[1].State = -1;

@@ -28,6 +28,7 @@
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
 #include "mq/view/matchview.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "season/cups.h"
 #include "season/finance.h"
@@ -37,6 +38,7 @@
 #include "season/matchsides.h"
 #include "season/nationalsquads.h"
 #include "season/screenhooks.h"
+#include "support/arena.h"
 #include "support/daywalker.h"
 #include "support/tactics.h"
 #include "support/world.h"
@@ -65,7 +67,15 @@ class MatchPrepTest : public SeasonTest {
 protected:
     void SetUp() override {
         SeasonTest::SetUp();
+        // Room for the replay ring that a 3D match takes.
+        ReleaseArena();
+        InitMemory(1024);
         tactics.emplace();
+    }
+    void TearDown() override {
+        tactics.reset();
+        ReleaseArena();
+        SeasonTest::TearDown();
     }
     // Nation 0's top division, club n at rank n + 1; day 40, 19 days after the first league day.
     void MakeWorld(int squadSize = 0, int divisions = 1) {

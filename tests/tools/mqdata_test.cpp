@@ -137,19 +137,22 @@ TEST_F(ClipCheckTest, TheListsClipsPass) {
 }
 
 TEST_F(ClipCheckTest, ShortMirroredOverlongAndTooBigClipsAreNamed) {
-    const std::vector<std::string> problems = Check([](std::vector<uint32_t>& c) {
+    // The near high dive one frame longer than the far one it goes on in.
+    const uint32_t far = ListCounts()[118];
+    const std::vector<std::string> problems = Check([far](std::vector<uint32_t>& c) {
         c[110] = 371;
         c[3] = 5;
-        c[119] = 3;
-        c[139] = 3;
+        c[119] = far + 1;
+        c[139] = far + 1;
         c[158] = 11651;
     });
+    const std::string longer = std::to_string(far + 1) + " frames, more than the " + std::to_string(far);
     const std::vector<std::string> want = {
         "QXR003R (clip 3): 5 frames, but QXR003 (clip 2) has 2",
         "QXR141H (clip 110): 371 frames, fewer than 372",
         "AX002 (clip 158): 1048598 bytes, more than 1048576",
-        "QXR145B (clip 119): 3 frames, more than the 2 of QXR145 (clip 118)",
-        "QXR145BR (clip 139): 3 frames, more than the 2 of QXR145R (clip 138)",
+        "QXR145B (clip 119): " + longer + " of QXR145 (clip 118)",
+        "QXR145BR (clip 139): " + longer + " of QXR145R (clip 138)",
     };
     EXPECT_EQ(problems, want);
 }

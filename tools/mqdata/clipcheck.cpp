@@ -24,7 +24,20 @@ constexpr std::pair<int16_t, uint16_t> kMinimumFrames[] = {
     {98, 94}, {133, 94}, {130, 33},  {150, 33},  {74, 34},   {83, 51},  {88, 41}, {89, 52},  {54, 26},
     {55, 41}, {56, 51},  {106, 202}, {109, 282}, {110, 372},
 };
+// The keeper's saves last at least as long as the furthest reach their choice allows; the punch's jump
+// rises and falls over its clip, and the smother slides for 30 frames.
+constexpr std::pair<int16_t, uint16_t> kKeeperMinimumFrames[] = {
+    {113, 90},  {114, 50},  {132, 52},  {134, 92},  {131, 32},  {151, 32},  {118, 106}, {119, 106},
+    {120, 106}, {121, 106}, {122, 106}, {123, 106}, {124, 106}, {125, 106}, {126, 106}, {127, 106},
+    {128, 106}, {129, 106}, {138, 106}, {139, 106}, {140, 106}, {141, 106}, {142, 106}, {143, 106},
+    {144, 106}, {145, 106}, {146, 106}, {147, 106}, {148, 106}, {149, 106},
+};
 constexpr uint16_t kOtherClipsMinimum = 2;
+// A controlling touch has no contact frame: the clip must last as long as the ball may take to arrive
+// once the high-ball reaction has chosen it (ball control, first touch, chest, handball).
+constexpr std::pair<int16_t, uint16_t> kControlMinimumFrames[] = {
+    {77, 27}, {78, 27}, {91, 31}, {92, 30}, {93, 21}, {155, 21},
+};
 
 // A caught near dive goes on in the far dive's clip, so it may not outlast it.
 constexpr std::pair<int16_t, int16_t> kNearInFar[] = {{118, 119}, {122, 123}, {126, 127},
@@ -48,6 +61,10 @@ int OriginalOf(int clip) {
 
 uint32_t MinimumClipFrames(int clip) {
     for (const auto& [c, frames] : kMinimumFrames)
+        if (c == clip) return frames;
+    for (const auto& [c, frames] : kControlMinimumFrames)
+        if (c == clip) return frames;
+    for (const auto& [c, frames] : kKeeperMinimumFrames)
         if (c == clip) return frames;
     return kOtherClipsMinimum;
 }

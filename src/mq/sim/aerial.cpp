@@ -35,20 +35,6 @@ void SetMeetingPoint(int16_t figure) {
     f.MoveY = MatchState.ReachY;
 }
 
-// The nearest opponent on the pitch, each measured along his own direction to the ball.
-int NearestOpponent(int16_t figure) {
-    const MatchStateRecord& m = MatchState;
-    const int other = SideOf(figure) ^ 1;
-    int nearest = kOffPitchOpponent;
-    for (int index = 0; index < kSquadFigures; ++index) {
-        const auto o = static_cast<int16_t>(FigureOf(other, index));
-        if (!OnPitch(o)) continue;
-        const MatchPlayerRecord& of = Fig(o);
-        nearest = std::min(nearest, DistanceAlong(of.BallDirection, of.X - m.CurrentX, of.Y - m.CurrentY));
-    }
-    return nearest;
-}
-
 // Closely marked or near goal he plays the ball himself; otherwise he brings it down.
 void HeaderOrControl(int16_t figure, int16_t goalDir, int nearest, int16_t kind) {
     if (nearest < 160 || MatchState.GoalDistance < 200)
@@ -62,6 +48,19 @@ bool Clockwise(int b, int facing) {
 }
 
 } // namespace
+
+int NearestOpponent(int16_t figure) {
+    const MatchStateRecord& m = MatchState;
+    const int other = SideOf(figure) ^ 1;
+    int nearest = kOffPitchOpponent;
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const auto o = static_cast<int16_t>(FigureOf(other, index));
+        if (!OnPitch(o)) continue;
+        const MatchPlayerRecord& of = Fig(o);
+        nearest = std::min(nearest, DistanceAlong(of.BallDirection, of.X - m.CurrentX, of.Y - m.CurrentY));
+    }
+    return nearest;
+}
 
 void ReactToHighBall(int16_t figure) {
     MatchStateRecord& m = MatchState;

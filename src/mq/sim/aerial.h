@@ -10,3 +10,6 @@ void ReactToHighBall(int16_t figure);
 // The header or volley at the ball by the angle between dir (towards the goal's middle) and the
 // figure's facing; kind 1 for a high ball far from goal, 0 otherwise.
 void ChooseAerialTouch(int16_t figure, int16_t dir, int16_t kind);
+// The nearest opponent on the pitch to (CurrentX, CurrentY), each measured along his own direction to
+// the ball; 10000 when none.
+int NearestOpponent(int16_t figure);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr uint32_t kReplayFile = 3;
 constexpr int16_t kPeriodStartSteps = 200;
 constexpr int16_t kRefereePace = 80;
 constexpr int16_t kLinesmanPace = 60;

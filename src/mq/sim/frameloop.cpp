@@ -22,9 +22,6 @@
 namespace {
 
 constexpr int16_t kOpeningSideLineStart = 10000;
-constexpr uint32_t kReplayFromPauseMenu = 2;
-constexpr uint32_t kReplayFile = 3;
-constexpr int32_t kReplayPlay = 4;
 constexpr int16_t kRunAccelerate = kStateRunAccelerate;
 
 bool HighlightsOnly() {
@@ -44,6 +41,15 @@ void ServeMenuRequest() {
     m.MenuRequest = 0;
 }
 
+// What follows the end of a replay (or a request that found nothing to replay): a replay from the
+// pause menu goes back to it, a replay file's playback ends the period.
+void AfterReplay() {
+    MatchStateRecord& m = MatchState;
+    if (ReplayViewMode == kReplayFromPauseMenu) m.MenuRequest = 1;
+    if (ReplayViewMode == kReplayFile) m.PeriodOver = 1;
+    ReplayViewMode = 0;
+}
+
 void CountDown(int16_t& value) {
     if (value > 0) --value;
 }
@@ -56,25 +62,31 @@ void FrameLoop() {
     while (m.PeriodOver == 0 || m.ReplayShowing != 0) {
         ServeMenuRequest();
         if (m.ReplayStartRequest != 0) {
-            ReplaySaveLiveFrame();
-            m.ReplayShowing = 1;
-            m.ReplayCommand = kReplayPlay;
-            view.ReplayStarted();
-            m.ReplayPosition = 0;
             m.ReplayStartRequest = 0;
+            // With nothing recorded there is nothing to show: the request is dropped.
+            if (m.ReplayFrameCount > 0 && m.ReplayShowing == 0) {
+                ReplaySaveFrame(&LiveFrame);
+                m.ReplayShowing = 1;
+                m.ReplayCommand = kReplayPlay;
+                view.ReplayStarted();
+                m.ReplayPosition = 0;
+            } else if (m.ReplayShowing == 0) {
+                AfterReplay();
+            }
         }
         if (m.ReplayShowing != 0) {
             ReplayPlayFrame();
-        } else if (m.SimulationHold == 0) {
+        } else if (m.SimulationHold == 0 && m.PeriodOver == 0) {
             SimulationStep();
         }
         if (m.ReplayEndRequest != 0) {
-            ReplayRestoreLiveFrame();
-            m.ReplayShowing = 0;
             m.ReplayEndRequest = 0;
-            if (ReplayViewMode == kReplayFromPauseMenu) m.MenuRequest = 1;
-            if (ReplayViewMode == kReplayFile) m.PeriodOver = 1;
-            ReplayViewMode = 0;
+            // Only a replay that shows has a live state to put back.
+            if (m.ReplayShowing != 0) {
+                ReplayRestoreFrame(LiveFrame);
+                m.ReplayShowing = 0;
+                AfterReplay();
+            }
         }
         view.UpdateFrameDisplay();
         if (HighlightsOnly() && m.ReplayShowing == 0)

@@ -1,5 +1,6 @@
 #include "mq/sim/marking.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "mq/sim/matchresult.h"
@@ -7,6 +8,7 @@
 #include "mq/sim/movement.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/presentation.h"
 #include "mq/sim/skills.h"
 #include "platform/random.h"
 
@@ -33,6 +35,7 @@ constexpr int16_t kNone = -1;
 constexpr int kMarkSwitchSteps = 50;
 constexpr int kFarBehindBall = 200;
 constexpr int kFarAway = 10000;
+constexpr int8_t kTakesPart = 50;
 
 MatchPlayerRecord& Fig(int16_t figure) {
     return MatchPlayer[static_cast<size_t>(figure)];
@@ -131,6 +134,54 @@ void ChooseSubstitution(int16_t side) {
         }
     }
     if (tiredness > 20 && m.Period != 0) m.SubRequest[s] = static_cast<int8_t>(tired);
+}
+
+void MakeAISubstitution(int16_t side) {
+    MatchStateRecord& m = MatchState;
+    const auto s = static_cast<size_t>(side & 1);
+    if (m.SubstitutionsMade[s] >= kMaxSubstitutions || m.ChangesWindow[s] != 0) return;
+    const int16_t out = m.SubRequest[s];
+    if (out >= 0 && out < kPlayerFigures) {
+        const int16_t in = PickSubstitute(side, out);
+        if (in >= 0) {
+            SubstituteFigure(side, static_cast<int16_t>(SquadIndexOf(in)),
+                             static_cast<int16_t>(SquadIndexOf(out)));
+            Presentation().InfoBar(INFOBAR_SUBSTITUTION, in, out);
+        }
+    }
+    m.ChangesWindow[s] = 0;
+}
+
+void SwapSlotFigures(int16_t side, int16_t a, int16_t b) {
+    auto& slots = MatchState.SlotFigure[static_cast<size_t>(side & 1)];
+    const auto fa = static_cast<int16_t>(FigureOf(side & 1, a & 15));
+    const auto fb = static_cast<int16_t>(FigureOf(side & 1, b & 15));
+    const auto at = std::find(slots.begin(), slots.end(), fa);
+    const auto bt = std::find(slots.begin(), slots.end(), fb);
+    if (at != slots.end()) *at = fb;
+    if (bt != slots.end()) *bt = fa;
+}
+
+void SubstituteFigure(int16_t side, int16_t on, int16_t off) {
+    MatchStateRecord& m = MatchState;
+    const auto s = static_cast<size_t>(side & 1);
+    m.ChangeRequest[s] = 0;
+    SwapSlotFigures(side, on, off);
+    MatchPlayerRecord& in = Fig(static_cast<int16_t>(FigureOf(side & 1, on & 15)));
+    MatchPlayerRecord& out = Fig(static_cast<int16_t>(FigureOf(side & 1, off & 15)));
+    out.OffPitch = 1;
+    ++out.TakenOff;
+    in.OnBench = 0;
+    in.OffPitch = 0;
+    in.Played = kTakesPart;
+    in.State = out.State;
+    in.X = out.X;
+    in.Y = out.Y;
+    in.X16 = out.X16;
+    in.Y16 = out.Y16;
+    in.FormationX = out.FormationX;
+    in.FormationY = out.FormationY;
+    ++m.SubstitutionsMade[s];
 }
 
 void MarkingUpdate() {

@@ -211,6 +211,17 @@ struct ShapePoint {
 constexpr int kShapeSlots = 10;
 constexpr int kShapeZones = 68;
 
+// A controller as the view leaves it: direction 0 up .. 7 up-left clockwise, 255 none.
+constexpr int kControllers = 4;
+constexpr int16_t kNoDirection = 255;
+struct MatchController {
+    int16_t Direction = kNoDirection;
+    int16_t Buttons = 0;
+    int16_t PreviousDirection = kNoDirection;
+    int16_t Device = 0; // 0 none
+    bool operator==(const MatchController&) const = default;
+};
+
 // Everything the simulation keeps between steps of a match; reset at each match's set-up.
 struct MatchStateRecord {
     // Match and period.
@@ -350,6 +361,13 @@ struct MatchStateRecord {
     int16_t SetPieceX = 0;
     int16_t SetPieceY = 0;
     int16_t RefereeAction = 0;
+    // The referee's first frame at the offender for a word, a caution and a sending-off.
+    uint8_t WordShown = 0;
+    uint8_t CautionShown = 0;
+    uint8_t SendOffShown = 0;
+    // The team-mate a header at goal far out has chosen to head to (0 none) and the direction to him.
+    int16_t HeaderReceiver = 0;
+    int16_t HeaderReceiverDir = 0;
     int16_t ResumePhase = 0;
     int16_t SettleWait = 0;
     int16_t AfterGoalSteps = 0; // the replay hold's frames after a goal
@@ -384,6 +402,26 @@ struct MatchStateRecord {
     int16_t PassTargetY = 0;
     int16_t AimX = 0;
     int16_t AimY = 0;
+    // The goalkeepers: the dive or smother under way (its direction, its height class 0 middle, 1 low,
+    // 2 high, and where the save choice expects to meet the ball), the percentage a rebound drew last,
+    // and the distribution's release velocity, the power counted up for it (-1 after a release) and the
+    // target choices of the throw and the goal kick (the TeamSlots index examined last, the steps still
+    // to wait and the power to count up to).
+    int16_t KeeperDiveDir = 0;
+    int16_t KeeperDiveClass = 0;
+    int16_t KeeperReachX = 0;
+    int16_t KeeperReachY = 0;
+    int16_t LastReboundDraw = 0;
+    int32_t ReleaseVelX = 0;
+    int32_t ReleaseVelY = 0;
+    int32_t ReleaseVelZ = 0;
+    int32_t DistributionPower = 0;
+    int16_t ThrowCandidate = -1;
+    int16_t ThrowWait = 0;
+    int16_t ThrowPowerTarget = 0;
+    int16_t GoalKickCandidate = -1;
+    int16_t GoalKickWait = 0;
+    int16_t GoalKickPowerTarget = 0;
     // Ball: the working copy of the ball figure's place during its step, its 16.16 place (the fraction
     // carries from step to step), its height in whole units, its velocity and the curl of a curled kick.
     int16_t BallX = 0;
@@ -447,6 +485,8 @@ struct MatchStateRecord {
     int32_t ReplayWriteIndex = 0;
     int32_t ReplayFrameCount = 0;
     uint32_t ReplayFilePeriodLength = 0; // the period length a loaded replay file stored
+    // The four controllers the view refreshes on each drawn frame; no device is ever assigned.
+    std::array<MatchController, kControllers> Controllers{};
     // What the result's lists and counters take from the match.
     PerSide<std::array<MatchGoalEvent, kMatchGoalEvents>> GoalEvents{};
     PerSide<int16_t> GoalEventCount{};

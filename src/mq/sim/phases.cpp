@@ -179,8 +179,17 @@ bool InjuryAtFoul() {
         // Carried off he is injured whatever the substitutions; only the request needs one left.
         if (m.SubstitutionsMade[s] < kMaxSubstitutions) m.ChangeRequest[s] = 1;
         SettleInjury(fouled);
+    } else if (m.SubstitutionsMade[s] < kMaxSubstitutions && m.ChangesWindow[s] == 0) {
+        // With nobody on the bench for him he plays on.
+        const int16_t in = PickSubstitute(static_cast<int16_t>(side), fouled);
+        SettleInjury(fouled);
+        if (in >= 0) {
+            SubstituteFigure(static_cast<int16_t>(side), static_cast<int16_t>(SquadIndexOf(in)),
+                             static_cast<int16_t>(SquadIndexOf(fouled)));
+            Presentation().InfoBar(INFOBAR_SUBSTITUTION, in, fouled);
+        }
+        m.ChangesWindow[s] = 0;
     }
-    // A computer side's injured player plays on until its substitutions are built.
     OpenPendingChanges();
     for (int16_t k = 0; k < kPlayerFigures; ++k)
         if (OnPitch(k)) Fig(k).Injury = 0;
@@ -419,7 +428,13 @@ void AllToState(int16_t state) {
 }
 
 void StoppageChanges() {
-    // The computer's own substitutions at a stoppage come with the substitution rules.
+    MatchStateRecord& m = MatchState;
+    for (int16_t side = 0; side < 2; ++side) {
+        if (SideIsHuman(side)) continue;
+        ChooseSubstitution(side);
+        if (m.SubRequest[static_cast<size_t>(side)] != -1) MakeAISubstitution(side);
+    }
+    // A computer side's request left by an injured player nobody could replace is dropped here.
     OpenPendingChanges();
 }
 
@@ -556,6 +571,8 @@ void KeeperHoldPhase() {
     AllToIdle();
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     MarkRestart(ball.X, static_cast<int16_t>(bottom ? ball.Y - Yards(70) : ball.Y + Yards(70)));
+    // The plain marker: the keeper's choice of a target starts afresh, also after his last throw.
+    Fig(kMarkerFigure).Frame = kMarkerFrame;
     SetPlayerState(Keeper(m.CurrentTeam), kStateKeeperDistribute);
     const int other = m.CurrentTeam ^ 1;
     const int16_t chaser = Nearest(other);

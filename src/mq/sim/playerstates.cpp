@@ -4,6 +4,12 @@
 #include <utility>
 
 #include "mq/sim/celebrations.h"
+#include "mq/sim/firsttouch.h"
+#include "mq/sim/headers.h"
+#include "mq/sim/keeper.h"
+#include "mq/sim/keeperdistribution.h"
+#include "mq/sim/keeperdives.h"
+#include "mq/sim/keepersaves.h"
 #include "mq/sim/openplay.h"
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
@@ -214,6 +220,58 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateFrozen] = &PS_Frozen;
     table[kStateHold62] = &PS_Hold62;
     table[kStateHold74] = &PS_Hold74;
+    // The goalkeepers.
+    table[kStateKeeperReady] = &PS_KeeperReady;
+    table[kStateKeeperTakeBall] = &PS_KeeperTakeBall;
+    table[kStateKeeperHoldHigh] = &PS_KeeperHoldHigh;
+    table[kStateKeeperDiveHighFar] = &PS_KeeperDiveHighFar;
+    table[kStateKeeperDiveHighNear] = &PS_KeeperDiveHighNear;
+    table[kStateKeeperParryHighFar] = &PS_KeeperParryHighFar;
+    table[kStateKeeperParryHighNear] = &PS_KeeperParryHighNear;
+    table[kStateKeeperDiveMidFar] = &PS_KeeperDiveMidFar;
+    table[kStateKeeperDiveMidNear] = &PS_KeeperDiveMidNear;
+    table[kStateKeeperParryMidFar] = &PS_KeeperParryMidFar;
+    table[kStateKeeperParryMidNear] = &PS_KeeperParryMidNear;
+    table[kStateKeeperDiveLowFar] = &PS_KeeperDiveLowFar;
+    table[kStateKeeperDiveLowNear] = &PS_KeeperDiveLowNear;
+    table[kStateKeeperParryLowFar] = &PS_KeeperParryLowFar;
+    table[kStateKeeperParryLowNear] = &PS_KeeperParryLowNear;
+    table[kStateKeeperDiveHighFarCaught] = &PS_KeeperDiveHighFarCaught;
+    table[kStateKeeperDiveMidFarCaught] = &PS_KeeperDiveMidFarCaught;
+    table[kStateKeeperDiveLowFarCaught] = &PS_KeeperDiveLowFarCaught;
+    table[kStateKeeperDiveHighNearCaught] = &PS_KeeperDiveHighNearCaught;
+    table[kStateKeeperDiveMidNearCaught] = &PS_KeeperDiveMidNearCaught;
+    table[kStateKeeperDiveLowNearCaught] = &PS_KeeperDiveLowNearCaught;
+    table[kStateKeeperGatherLow] = &PS_KeeperGatherLow;
+    table[kStateKeeperBlock] = &PS_KeeperBlock;
+    table[kStateKeeperJumpCatch] = &PS_KeeperJumpCatch;
+    table[kStateKeeperTipOver] = &PS_KeeperTipOver;
+    table[kStateKeeperPunch] = &PS_KeeperPunch;
+    table[kStateKeeperBlockSideA] = &PS_KeeperBlockSideA;
+    table[kStateKeeperBlockSideB] = &PS_KeeperBlockSideB;
+    table[kStateKeeperSmother] = &PS_KeeperSmother;
+    table[kStateKeeperClearFeet] = &PS_KeeperClearFeet;
+    table[kStateKeeperJumpCatchHold] = &PS_KeeperJumpCatchHold;
+    table[kStateKeeperGatherA] = &PS_KeeperGatherA;
+    table[kStateKeeperGatherB] = &PS_KeeperGatherB;
+    table[kStateKeeperSmotherHold] = &PS_KeeperSmotherHold;
+    table[kStateKeeperDistribute] = &PS_KeeperDistribute;
+    table[kStateKeeperThrow] = &PS_KeeperThrow;
+    table[kStateKeeperKick] = &PS_KeeperKick;
+    table[kStateKeeperGoalKickAim] = &PS_KeeperGoalKickAim;
+    table[kStateKeeperGoalKickPlace] = &PS_KeeperGoalKickPlace;
+    table[kStateKeeperGoalKickRunUp] = &PS_KeeperGoalKickRunUp;
+    table[kStateKeeperPlayOn] = &PS_KeeperPlayOn;
+    table[kStateKeeperReleaseHigh] = &PS_KeeperReleaseHigh;
+    table[kStateKeeperBackPassA] = &PS_KeeperBackPassA;
+    table[kStateKeeperBackPassB] = &PS_KeeperBackPassB;
+    table[kStateKeeperBackPassC] = &PS_KeeperBackPassC;
+    table[kStateKeeperHoldPose] = &PS_KeeperHoldPose;
+    table[kStateKeeperLetGo] = &PS_KeeperLetGo;
+    table[kStateKeeperResetA] = &PS_KeeperResetA;
+    table[kStateKeeperResetB] = &PS_KeeperResetB;
+    table[kStateKeeperClip101] = &PS_KeeperClip101;
+    table[kStateKeeperClip102] = &PS_KeeperClip102;
     table[kStateStand] = &PS_Stand;
     table[kStateTurnStepMinus] = &PS_TurnStepMinus;
     table[kStateTurnStepPlus] = &PS_TurnStepPlus;
@@ -305,6 +363,22 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateGesture] = &PS_Gesture;
     table[kStateStartCornerKick] = &PS_StartCornerKick;
     table[kStateCornerKick] = &PS_CornerKick;
+    // Headers, first touch, ball control and the handball.
+    table[kStateHeaderAtGoal] = &PS_HeaderAtGoal;
+    table[kStateHeaderPass] = &PS_HeaderPass;
+    table[kStateFlickOnHeader] = &PS_FlickOnHeader;
+    table[kStateJumpHeaderForward] = &PS_JumpHeaderForward;
+    table[kStatePowerHeaderShot] = &PS_PowerHeaderShot;
+    table[kStateHeaderShot] = &PS_HeaderShot;
+    table[kStateChestControl] = &PS_ChestControl;
+    table[kStateOverheadKick] = &PS_OverheadKick;
+    table[kStateStandingHeader] = &PS_StandingHeader;
+    table[kStateJumpControl] = &PS_JumpControl;
+    table[kStateAwaitLanding] = &PS_AwaitLanding;
+    table[kStateFirstTouch] = &PS_FirstTouch;
+    table[kStateControlB] = &PS_ControlB;
+    table[kStateControlA] = &PS_ControlA;
+    table[kStateHandball] = &PS_Handball;
     // No code enters slot 28; it holds the handler of the slide tackle that wins the ball.
     table[28] = table[kStateSlideTackleWin];
     return table;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "mq/sim/contact.h"
+#include "mq/sim/firsttouch.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/playerstates.h"
@@ -309,4 +310,31 @@ void PS_Jockey(int16_t figure) {
     if ((std::abs(e) >= 240 || std::abs(e) <= 16) && f.BallDistance * 75 / 100 >= Fig(c).BallDistance) return;
     f.Speed = 100;
     SetPlayerState(figure, kStateOpenPlay);
+}
+
+void PS_Handball(int16_t figure) {
+    MatchStateRecord& m = MatchState;
+    MatchPlayerRecord& f = Fig(figure);
+    const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
+    TurnTowards(figure, static_cast<int16_t>(f.BallDirection));
+    PlayClipThen(figure, 93, 1, kStateStand);
+    if (f.Kicked != 0 || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, 12, 16) != 0) return;
+    ++f.Kicked;
+    PolarToXY(f.Facing, kFixedOne, 256);
+    m.BallVelX = m.VecSin;
+    m.BallVelY = -m.VecCos;
+    m.BallVelZ = VzForHeight(HeightVzTable2, m.BallHeight);
+    // Given only in open play: a foul already being dealt with keeps its award and its card.
+    if (m.MatchPhase != 0) return;
+    CountUp(f.Stats.Handballs);
+    Presentation().InfoBar(INFOBAR_HANDBALL, 0, 0);
+    m.FouledFig = static_cast<int8_t>(m.LastToucher);
+    m.MatchPhase = 1;
+    m.SetPieceX = m.CurrentX;
+    m.SetPieceY = m.CurrentY;
+    m.ClockGrace = 100;
+    m.PhaseSteps = 0;
+    m.OffendingTeam = m.CurrentTeam;
+    CountUp(f.Stats.FoulsB);
+    m.OffenderFig = static_cast<int8_t>(figure);
 }

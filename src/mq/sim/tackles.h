@@ -1,6 +1,6 @@
 // The states of a defender who goes for the ball carrier: the three sliding tackles, the shoulder charge,
-// the recovery after a won tackle, the carrier's stumble, the dive and jockeying; a challenge that
-// fouls ends open play in a free kick with what the referee is to do about it.
+// the recovery after a won tackle, the carrier's stumble, the dive and jockeying, and the handball; a
+// challenge that fouls ends open play in a free kick with what the referee is to do about it.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +13,4 @@ void PS_TackleRecover(int16_t figure);
 void PS_Stumble(int16_t figure);
 void PS_Dive(int16_t figure);
 void PS_Jockey(int16_t figure);
+void PS_Handball(int16_t figure);

@@ -1,7 +1,9 @@
 #include "mq/view/matchview.h"
 
+#include "mq/view/controls.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/sound.h"
 #include "platform/debug.h"
 #include "platform/poll.h"
 
@@ -20,7 +22,6 @@ int32_t NoReplayFile() {
     return -1;
 }
 
-void FullSound(int16_t) {}
 void FullInfoBar(int16_t kind, int16_t, int16_t) {
     CheckInfoBarKind(kind);
 }
@@ -47,7 +48,7 @@ void HeadlessHighlight(int16_t actionType, int32_t delay) {
 void HeadlessBallSpin(float, float, float) {}
 
 constexpr PresentationTable kFull = {
-    .PlayMatchSound = FullSound,
+    .PlayMatchSound = PlayMatchSound,
     .InfoBar = FullInfoBar,
     .ActivateHighLight = FullHighlight,
     .SetBallSpin = FullBallSpin,
@@ -61,7 +62,7 @@ constexpr PresentationTable kFull = {
     .OpenTeamSheet = Nothing,
     .OpenTeamChanges = Nothing,
     .OpenTeamChangesAtStoppage = TeamChangesStandIn,
-    .ReplayStarted = Nothing,
+    .ReplayStarted = StartReplayBar,
     .UpdateFrameCaptions = FullFrameCaptions,
     .UpdateFrameDisplay = UpdateFrameDisplay,
     .ProcessHighlights = Poll,

@@ -7,11 +7,13 @@
 
 #include "database/texts.h"
 #include "mq/view/camera.h"
+#include "mq/view/controls.h"
 #include "mq/view/highlite.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pitch.h"
 #include "mq/view/polyman.h"
+#include "mq/view/sound.h"
 #include "mq/view/stadium.h"
 #include "mq/view/standins.h"
 #include "mq/view/textures.h"

@@ -1,7 +1,5 @@
 #include "mq/view/standins.h"
 
-#include <algorithm>
-
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
 #include "mq/view/objects.h"
@@ -9,14 +7,9 @@
 #include "mq/view/raster.h"
 #include "mq/view/stadium.h"
 #include "mq/view/transform.h"
-#include "platform/mouse.h"
 
 int16_t NamesNumbersOption = 2;
 int32_t CaptionIndex = -1;
-int16_t MatchPointerX = 0;
-int16_t MatchPointerY = 0;
-int16_t MatchPointerButtons = 0;
-int32_t ReplayBarShown = 1;
 
 namespace {
 
@@ -111,18 +104,6 @@ void DrawFigures() {
     ObjectDisplay(kTypes);
 }
 
-void StartMatchSound() {}
-void StopMatchSound() {}
-void UpdateCrowd() {}
+void CycleNamesNumbers() {}
 
-void UpdateMouseAndZones() {
-    int16_t dx = 0, dy = 0;
-    uint16_t buttons = 0;
-    ReadMouseDriver(&dx, &dy, &buttons);
-    MatchPointerX = int16_t(std::clamp(MatchPointerX + dx, 0, std::max(0, ViewWidth - 12)));
-    MatchPointerY = int16_t(std::clamp(MatchPointerY + dy, 0, std::max(0, ViewHeight - 12)));
-    MatchPointerButtons = int16_t(buttons);
-}
-
-void UpdateControllers() {}
-void DrawReplayBar() {}
+void ReplaySaveMenu() {}

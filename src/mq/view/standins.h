@@ -1,6 +1,6 @@
 // The parts of the match view that are still to come, standing in so that the view's set-up, pacing
 // and frame drawing run whole: each keeps the name its own module will give it. The captions, the
-// sound, the kit palettes, the keys and the replay bar do nothing yet, and each figure is an upright
+// kit palettes and the replay save menu do nothing yet, and each figure is an upright
 // square where it stands, drawn back to front with the goals and flags through the object display
 // list.
 #pragma once
@@ -13,11 +13,6 @@
 extern int16_t NamesNumbersOption;
 // The score-flash record being shown, -1 none.
 extern int32_t CaptionIndex;
-// The match pointer in view coordinates and its buttons.
-extern int16_t MatchPointerX;
-extern int16_t MatchPointerY;
-extern int16_t MatchPointerButtons;
-extern int32_t ReplayBarShown;
 
 // Captions, information bar and labels.
 void ResetScoreFlashCaptions();
@@ -41,11 +36,7 @@ void FreeCaptionStrip();
 void LoadKitPalettes();
 // The figures.
 void DrawFigures();
-// Sound.
-void StartMatchSound();
-void StopMatchSound();
-void UpdateCrowd();
-// Controls: the pointer follows the mouse, kept inside the view.
-void UpdateMouseAndZones();
-void UpdateControllers();
-void DrawReplayBar();
+// F3: the labels' next choice.
+void CycleNamesNumbers();
+// The replay save menu: nothing to save into yet, so leaving for it only ends the replay.
+void ReplaySaveMenu();
