@@ -1,5 +1,5 @@
-// The player-state and phase tables: empty handlers, shared slots, the states and phases not built
-// yet, and who is dispatched at all.
+// The player-state and phase tables: empty handlers, shared slots, a state or phase out of range, and
+// who is dispatched at all.
 #include <gtest/gtest.h>
 
 #include <string>

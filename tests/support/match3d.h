@@ -32,8 +32,8 @@ void PlaceBall(int16_t x, int16_t y);
 // n simulation steps.
 void StepMatch(int steps);
 // n steps of the ball's part of a simulation step (the ranking, the ball, the frame counters and the
-// directions to the ball) without the players' states, the phases and the clock: for scenarios that end
-// in a restart or in a player state not built yet.
+// directions to the ball) without the players' states, the phases and the clock: for scenarios that set
+// a restart up from where the ball lies.
 void StepBall(int steps);
 // The ball at (x, y) and height h, kicked with the velocity, as a kicking state leaves it.
 void KickBall(int16_t x, int16_t y, int16_t h, int32_t vx, int32_t vy, int32_t vz);

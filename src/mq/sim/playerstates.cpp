@@ -1,7 +1,6 @@
 #include "mq/sim/playerstates.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "mq/sim/celebrations.h"
 #include "mq/sim/firsttouch.h"
@@ -200,20 +199,10 @@ constexpr const char* kStateNames[kPlayerStates] = {
     "PS_KeeperDiveHighNearCaught",
 };
 
-template <int16_t N> void StateNotBuilt(int16_t) {
-    char message[32];
-    std::snprintf(message, sizeof message, "state %d not built", N);
-    ABORT(kModule, message);
-}
-
 constexpr int16_t kEmptySlots[] = {92, 96, 97, 98, 102, 103, 117, 118, 119, 121, 144, 164};
 
 constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     std::array<PlayerStateHandler, kPlayerStates> table{};
-    [&table]<size_t... S>(std::index_sequence<S...>) {
-        ((table[S] = &StateNotBuilt<static_cast<int16_t>(S)>), ...);
-    }
-    (std::make_index_sequence<kPlayerStates>{});
     for (int16_t s : kEmptySlots) table[static_cast<size_t>(s)] = &PS_None;
     table[kStateHold38] = &PS_Hold38;
     table[kStateHold39] = &PS_Hold39;
@@ -383,6 +372,13 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[28] = table[kStateSlideTackleWin];
     return table;
 }
+
+constexpr bool EverySlotFilled(const std::array<PlayerStateHandler, kPlayerStates>& table) {
+    for (PlayerStateHandler handler : table)
+        if (handler == nullptr) return false;
+    return true;
+}
+static_assert(EverySlotFilled(MakeStateTable()), "a player state without its handler");
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "mq/sim/matchresult.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/movement.h"
+#include "mq/sim/officials.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
@@ -250,14 +251,6 @@ int CrowdAwayFromBall(int16_t taker, int16_t spared, bool spareWall) {
         ++count;
     }
     return count;
-}
-
-// 0 when the current figure is within d of (x, y) on both axes and the ball is not above maxHeight,
-// else -1.
-int16_t FarFromPoint(int16_t x, int16_t y, int16_t d, int16_t maxHeight) {
-    const MatchStateRecord& m = MatchState;
-    if (m.BallHeight > maxHeight || std::abs(m.CurrentX - x) > d || std::abs(m.CurrentY - y) > d) return -1;
-    return 0;
 }
 
 // The kicker's bookkeeping once the ball is away.
