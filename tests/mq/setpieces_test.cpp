@@ -40,6 +40,11 @@ protected:
         }
         return k;
     }
+    // Steps (keepers held) until someone other than the kicker plays the ball, at most n; the one who did.
+    int16_t StepUntilPlayedOn(int16_t kicker, int n) {
+        StepUntil([kicker] { return MatchState.LastToucher != kicker; }, n);
+        return MatchState.LastToucher;
+    }
     bool Saw(int16_t state) const { return std::find(seen_.begin(), seen_.end(), state) != seen_.end(); }
     static bool InPhase(int16_t phase) { return MatchState.MatchPhase == phase; }
     // A foul on team A (which attacks the far goal) at (x, y), from the referee's whistle.
@@ -105,11 +110,14 @@ TEST_F(ThrowInScenarioTest, AShortThrowIsThrownStandingFromOneUnitInsideTheLine)
     EXPECT_EQ(MatchState.BallInHands, 0);
     EXPECT_EQ(MatchState.LastToucher, thrower);
     EXPECT_EQ(MatchState.Possession, 0);
-    // The ball flies on along the line; the thrower stands until another plays it.
+    // The ball flies on along the line; the thrower stands until his team-mate plays it.
     StepUntil([] { return false; }, 20);
     EXPECT_LT(Fig(kBallFigure).Y, 690);
     EXPECT_EQ(Fig(kBallFigure).X, PitchGeometry.TouchLineLeftX + 1);
     EXPECT_EQ(Fig(thrower).State, kStateAfterSetPiece);
+    EXPECT_EQ(StepUntilPlayedOn(thrower, 300), receiver_);
+    StepUntil([] { return false; }, 1);
+    EXPECT_NE(Fig(thrower).State, kStateAfterSetPiece) << "and plays on";
 }
 
 TEST_F(ThrowInScenarioTest, ALongThrowBacksOffAndRunsUpFromTheTouchline) {
@@ -134,6 +142,12 @@ TEST_F(ThrowInScenarioTest, ALongThrowBacksOffAndRunsUpFromTheTouchline) {
     EXPECT_EQ(MatchState.BallVelX, 0);
     EXPECT_GT(MatchState.BallVelY, 0);
     EXPECT_EQ(MatchState.BallVelZ, 60 * 1024 + 0x8000);
+    // It comes down for the receiver chasing it (an opponent gets there first) and play goes on.
+    const int16_t met = StepUntilPlayedOn(thrower, 400);
+    EXPECT_NE(met, thrower);
+    EXPECT_EQ(MatchState.MatchPhase, kPhaseOpenPlay);
+    StepUntil([] { return false; }, 1);
+    EXPECT_NE(Fig(thrower).State, kStateAfterSetPiece) << "the thrower plays on";
 }
 
 // A corner for team A at the right of the far goal.
@@ -154,16 +168,12 @@ protected:
         Fig(taker).Pace = 50;
         return taker;
     }
-    // Until the kick; the others are held still for it, as the meeting of the ball comes with the first
-    // touch.
+    // Until the kick.
     void StepToTheKick(
         int16_t taker, const std::function<void()>& watch = [] {}) {
         StepUntil(
-            [taker, &watch] {
+            [&watch] {
                 watch();
-                if (Fig(taker).State == kStateCornerKick)
-                    for (int k = 0; k < kPlayerFigures; ++k)
-                        if (k != taker && Fig(k).State <= 16) Fig(k).State = kHeld;
                 return InPhase(kPhaseOpenPlay);
             },
             1000, taker);
@@ -195,6 +205,15 @@ TEST_F(CornerScenarioTest, ACornerIsPlayedToATeamMateInTheArea) {
     EXPECT_GT(MatchState.BallVelZ, 0);
     EXPECT_GE(MatchState.PassTargetY, PitchGeometry.BoxBottomY - 150);
     EXPECT_EQ(Fig(taker).Kicked, 1);
+    const int16_t receiver = MatchState.PassReceiver;
+    ASSERT_GE(receiver, 1) << "the team-mate whose formation place is nearest the target";
+    EXPECT_LT(receiver, kSquadFigures);
+    EXPECT_EQ(MatchState.LongPassTo, receiver);
+    // A team-mate meets the ball in the area.
+    const int16_t met = StepUntilPlayedOn(taker, 200);
+    ASSERT_GE(met, 1);
+    EXPECT_LT(met, kSquadFigures);
+    EXPECT_GE(Fig(met).Y, PitchGeometry.BoxBottomY - 100);
 }
 
 TEST_F(CornerScenarioTest, ACornerWithNobodyInRangeGoesToTheMarkerForNobody) {
@@ -218,6 +237,11 @@ TEST_F(CornerScenarioTest, ACornerWithNobodyInRangeGoesToTheMarkerForNobody) {
     EXPECT_EQ(MatchState.PassTargetY, markerY - curl) << "the marker, moved against the curl";
     EXPECT_EQ(MatchState.PassReceiver, -1) << "nobody free of the side: no receiver";
     EXPECT_EQ(MatchState.LongPassTo, -1);
+    // Whoever reaches it plays it: here a defender.
+    const int16_t met = StepUntilPlayedOn(taker, 200);
+    EXPECT_GE(met, kSquadFigures);
+    StepUntil([] { return false; }, 1);
+    EXPECT_NE(Fig(taker).State, kStateAfterSetPiece);
 }
 
 TEST_F(SetPieceScenarioTest, AnIndirectFreeKickIsPassedToTheChosenTeamMate) {
@@ -248,13 +272,11 @@ TEST_F(SetPieceScenarioTest, AnIndirectFreeKickIsPassedToTheChosenTeamMate) {
     EXPECT_EQ(MatchState.LongPassTo, receiver);
     EXPECT_GT(MatchState.BallVelY, 0) << "forward, towards the far goal";
     // The pass flies on towards its target and the receiver runs to meet it.
-    const int32_t before = std::abs(Fig(receiver).X - MatchState.PassTargetX) +
-                           std::abs(Fig(receiver).Y - MatchState.PassTargetY);
-    StepUntil([] { return false; }, 10);
+    EXPECT_EQ(StepUntilPlayedOn(taker, 300), receiver);
     EXPECT_GT(Fig(kBallFigure).Y, 600);
-    EXPECT_LE(std::abs(Fig(receiver).X - MatchState.PassTargetX) +
-                  std::abs(Fig(receiver).Y - MatchState.PassTargetY),
-              before);
+    EXPECT_EQ(MatchState.MatchPhase, kPhaseOpenPlay);
+    StepUntil([] { return false; }, 1);
+    EXPECT_NE(Fig(taker).State, kStateAfterSetPiece) << "the taker plays on";
 }
 
 // With the game's clips: the run-up brings the taker nearer, and a pass that was long when he set off
@@ -338,31 +360,59 @@ TEST_F(SetPieceScenarioTest, ADirectFreeKickIsStruckPastItsWallAfterTheTakersBac
     for (int16_t k : wall) EXPECT_NE(Fig(k).State, kStateWall) << k;
 }
 
-TEST_F(SetPieceScenarioTest, APenaltyIsScoredAndCreditedToItsTaker) {
-    FoulAt(800, 1800);
-    EXPECT_LT(StepUntil([] { return InPhase(kPhasePenaltyKick); }, 100), 100);
-    const int16_t taker = MatchState.Chaser[0];
-    EXPECT_EQ(taker, MatchState.PenaltyTakerFig[0]);
-    EXPECT_EQ(MatchState.SetPieceX, PitchGeometry.CentreX);
-    EXPECT_EQ(MatchState.SetPieceY, PitchGeometry.SpotBottomY);
-    StepUntil([taker] { return Fig(taker).State == kStatePenaltyKick; }, 2000, taker);
-    ASSERT_EQ(Fig(taker).State, kStatePenaltyKick);
-    EXPECT_TRUE(Saw(kStatePenaltyRunUp));
-    // Nobody but the two stands in the area or within 10 yards of the spot.
-    for (int k = 0; k < kPlayerFigures; ++k) {
-        if (k == taker || k == 0 || k == kSquadFigures || !OnPitch(k)) continue;
-        EXPECT_LT(Fig(k).Y, PitchGeometry.BoxBottomY) << k;
+// A penalty against the keeper on his line: as the draws fall it goes in, credited to the taker, or the
+// keeper catches it and play goes on from his hands.
+TEST_F(SetPieceScenarioTest, APenaltyIsScoredOrCaughtByTheKeeper) {
+    struct Case {
+        uint32_t seed;
+        bool scored;
+    };
+    for (const Case& c : {Case{1, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.seed);
+        Match3DShape shape;
+        shape.seed = c.seed;
+        Reopen(shape);
+        seen_.clear();
+        FoulAt(800, 1800);
+        int steps = 0;
+        for (; steps < 100 && !InPhase(kPhasePenaltyKick); ++steps) SimulationStep();
+        ASSERT_EQ(MatchState.MatchPhase, kPhasePenaltyKick);
+        const int16_t taker = MatchState.Chaser[0];
+        EXPECT_EQ(taker, MatchState.PenaltyTakerFig[0]);
+        EXPECT_EQ(MatchState.SetPieceX, PitchGeometry.CentreX);
+        EXPECT_EQ(MatchState.SetPieceY, PitchGeometry.SpotBottomY);
+        bool areaClear = true;
+        for (; steps < 2000 && InPhase(kPhasePenaltyKick); ++steps) {
+            if (Fig(taker).State == kStatePenaltyKick)
+                for (int k = 0; k < kPlayerFigures; ++k)
+                    if (k != taker && k != 0 && k != kSquadFigures && OnPitch(k) &&
+                        Fig(k).Y >= PitchGeometry.BoxBottomY)
+                        areaClear = false;
+            SimulationStep();
+            if (seen_.empty() || seen_.back() != Fig(taker).State) seen_.push_back(Fig(taker).State);
+        }
+        ASSERT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "the kick";
+        EXPECT_TRUE(areaClear) << "nobody but the two in the area at the kick";
+        EXPECT_TRUE(Saw(kStatePenaltyRunUp));
+        EXPECT_TRUE(Saw(kStatePenaltyKick));
+        EXPECT_EQ(Fig(taker).Stats.Shots, 1);
+        EXPECT_EQ(MatchState.FreeKicks[0], 0) << "a penalty is no free kick";
+        if (c.scored) {
+            for (int k = 0; k < 200 && !InPhase(kPhaseGoal); ++k) SimulationStep();
+            ASSERT_EQ(MatchState.MatchPhase, kPhaseGoal);
+            SimulationStep();
+            EXPECT_EQ(MatchState.Goals[0], 1);
+            EXPECT_EQ(Fig(taker).Stats.Goals, 1);
+            EXPECT_EQ(Fig(taker).Stats.ShotsOnTarget, 1);
+            continue;
+        }
+        for (int k = 0; k < 200 && !InPhase(kPhaseKeeperHolds); ++k) SimulationStep();
+        ASSERT_EQ(MatchState.MatchPhase, kPhaseKeeperHolds) << "the keeper holds the ball";
+        EXPECT_EQ(Fig(kSquadFigures).Stats.Catches, 1);
+        EXPECT_EQ(MatchState.Goals[0], 0);
+        for (int k = 0; k < 1000 && !InPhase(kPhaseOpenPlay); ++k) SimulationStep();
+        EXPECT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "play goes on from the keeper's hands";
     }
-    // The keeper stands aside: the kick goes in.
-    PlaceFigure(kSquadFigures, 1100, static_cast<int16_t>(PitchGeometry.GoalLineBottomY - 10));
-    StepUntil([] { return InPhase(kPhaseGoal); }, 300);
-    ASSERT_EQ(MatchState.MatchPhase, kPhaseGoal);
-    StepUntil([] { return MatchState.Goals[0] != 0; }, 5);
-    EXPECT_EQ(MatchState.Goals[0], 1);
-    EXPECT_EQ(Fig(taker).Stats.Goals, 1);
-    EXPECT_EQ(Fig(taker).Stats.Shots, 1);
-    EXPECT_EQ(Fig(taker).Stats.ShotsOnTarget, 1);
-    EXPECT_EQ(MatchState.FreeKicks[0], 0) << "a penalty is no free kick";
 }
 
 } // namespace

@@ -3,12 +3,17 @@
 // penalty states (the keepers held still: a kick is saved by turning the ball back).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "mq/sim/driver.h"
 #include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
+#include "mq/sim/replay.h"
 #include "mq/sim/shootout.h"
 #include "mqtest.h"
 #include "support/match3d.h"
@@ -233,6 +238,54 @@ TEST_F(ShootOutMatchTest, AfterFourAllSuddenDeathEndsWithTheSecondKickOfAPair) {
     EXPECT_EQ(MatchState.ShootOutGoals[0], 5);
     EXPECT_EQ(MatchState.ShootOutGoals[1], 4);
     EXPECT_EQ(MatchState.PeriodOver, 1);
+}
+
+// The replay ring keeps the shoot-out's score in every frame: a replay of a kick that went in shows the
+// score before it and after it, frame by frame.
+TEST_F(ShootOutMatchTest, AReplayOfAKickShowsTheScoreOfEachFrame) {
+    ASSERT_TRUE(Kick(true));
+    for (int k = 0; k < 50; ++k) Step();
+    const MatchStateRecord& m = MatchState;
+    ASSERT_GT(m.ReplayFrameCount, 100);
+    const int32_t oldest = (m.ReplayWriteIndex - m.ReplayFrameCount + kReplayFrames) % kReplayFrames;
+    std::vector<int> scores;
+    for (int32_t n = 0; n < m.ReplayFrameCount; ++n) {
+        const ReplayFrame& frame = ReplayBuffer[static_cast<size_t>((oldest + n) % kReplayFrames)];
+        scores.push_back(static_cast<int16_t>(frame.bytes[470] | frame.bytes[471] << 8));
+        EXPECT_EQ(static_cast<int16_t>(frame.bytes[472] | frame.bytes[473] << 8), 0) << "team B's";
+    }
+    EXPECT_EQ(scores.front(), 0);
+    EXPECT_EQ(scores.back(), 1);
+    EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
+}
+
+// With the keepers in goal: every kick is taken and ends (scored, saved or wide) and the shoot-out
+// plays on to its decision.
+TEST_F(ShootOutMatchTest, WithTheKeepersInGoalTheShootOutPlaysToItsDecision) {
+    int steps = 0;
+    int kicks = 0;
+    for (; steps < 40000 && MatchState.PeriodOver == 0; ++steps) {
+        SimulationStep();
+        if (MatchState.ShootOutKicks != kicks) {
+            EXPECT_EQ(MatchState.ShootOutKicks, kicks + 1);
+            kicks = MatchState.ShootOutKicks;
+        }
+    }
+    ASSERT_EQ(MatchState.PeriodOver, 1) << "after " << steps << " steps, " << kicks << " kicks";
+    const int a = MatchState.ShootOutGoals[0];
+    const int b = MatchState.ShootOutGoals[1];
+    EXPECT_NE(a, b);
+    EXPECT_GE(kicks, 6);
+    EXPECT_LE(a, (kicks + 1) / 2);
+    EXPECT_LE(b, kicks / 2);
+    if (kicks > 10) {
+        EXPECT_EQ(kicks % 2, 0) << "sudden death ends with a pair";
+        EXPECT_EQ(std::abs(a - b), 1);
+    }
+    int saves = 0;
+    for (int keeper : {0, kSquadFigures})
+        saves += Fig(keeper).Stats.Catches + Fig(keeper).Stats.Parries + Fig(keeper).Stats.Tips;
+    EXPECT_GE(kicks - a - b, saves) << "every save is a kick not scored";
 }
 
 } // namespace
