@@ -19,6 +19,11 @@ struct Match3DShape {
 void OpenMatch3D(const Match3DShape& shape = {});
 // The match torn down and the pak sets closed.
 void CloseMatch3D();
+// The world and the record, the generators seeded and the headless presentation installed, for
+// RunEnterGame to play the whole match (it sets the match up and tears it down itself); and the pak
+// sets closed after it.
+void PrepareMatch3D(const Match3DShape& shape = {});
+void ClosePreparedMatch3D();
 
 // Open play: the 22 starters in the state (PS_None unless given) on their halves of the pitch (side
 // OpeningSide below the halfway line), the ball on the centre spot, the clock running.
