@@ -262,7 +262,8 @@ void KickedAway(int16_t figure) {
     m.LastTeamToucher[static_cast<size_t>(m.CurrentTeam & 1)] = figure;
 }
 
-// The curl of a free kick or penalty towards the side of the aim, and the aim moved against it.
+// The curl of a free kick or penalty: its steps and strength by the taker's skills k, its way by the side
+// of the goal the aim lies on.
 void CurlStrike(int k) {
     MatchStateRecord& m = MatchState;
     const int draw = GameRandom() % (k + 1);
@@ -271,6 +272,7 @@ void CurlStrike(int k) {
     if (m.AimX >= PitchGeometry.CentreX) m.BallCurlX = -m.BallCurlX;
 }
 
+// The aim moved against the curl (by nothing below k 200).
 void AimCorrectedForCurl() {
     MatchStateRecord& m = MatchState;
     m.AimX = static_cast<int16_t>(m.AimX - (m.BallCurlX / 12000) * m.BallCurlSteps);
