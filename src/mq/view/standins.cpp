@@ -102,8 +102,6 @@ void InitHighLights() {}
 void HighlightCountdown() {}
 void FreeCaptionStrip() {}
 
-void LoadKitPalettes() {}
-
 void DrawFigures() {
     static const ObjectType kTypes[] = {{FigureCount, FigureDepth, DrawFigure, nullptr},
                                         StadiumObjectType(),

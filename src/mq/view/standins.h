@@ -1,6 +1,6 @@
 // The parts of the match view that are still to come, standing in so that the view's set-up, pacing
 // and frame drawing run whole: each keeps the name its own module will give it. The captions, the
-// sound, the kit palettes, the keys and the replay bar do nothing yet, and each figure is an upright
+// sound, the keys and the replay bar do nothing yet, and each figure is an upright
 // square where it stands, drawn back to front with the goals and flags through the object display
 // list.
 #pragma once
@@ -37,8 +37,6 @@ void DrawChangeMarkers();
 void InitHighLights();
 void HighlightCountdown();
 void FreeCaptionStrip();
-// Kits.
-void LoadKitPalettes();
 // The figures.
 void DrawFigures();
 // Sound.
