@@ -1,5 +1,6 @@
 #include "mq/view/matchview.h"
 
+#include "mq/view/ball.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pcmisc.h"
 #include "platform/debug.h"
@@ -27,7 +28,6 @@ void FullInfoBar(int16_t kind, int16_t, int16_t) {
 void FullHighlight(int16_t actionType, int32_t) {
     CheckHighlightType(actionType);
 }
-void FullBallSpin(float, float, float) {}
 
 void FullFrameCaptions(const uint8_t*) {
     UpdateFrameCaptions();
@@ -50,7 +50,7 @@ constexpr PresentationTable kFull = {
     .PlayMatchSound = FullSound,
     .InfoBar = FullInfoBar,
     .ActivateHighLight = FullHighlight,
-    .SetBallSpin = FullBallSpin,
+    .SetBallSpin = SetBallSpin,
     .GetMocapFrameCount = GetMocapFrameCount,
     .LoadReplayFile = NoReplayFile,
     .FirstInitGameEnvironment = FirstInitGameEnvironment,

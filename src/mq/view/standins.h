@@ -5,8 +5,10 @@
 // list.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "mq/view/nodmodel.h"
 #include "platform/blit.h"
 
 // 0 no labels, 1 shirt numbers, 2 names; kept across matches.
@@ -39,6 +41,22 @@ void HighlightCountdown();
 void FreeCaptionStrip();
 // The figures.
 void DrawFigures();
+// The figures' models and their choice by kind and distance, the figures' depth and the bone matrix
+// (no model is loaded here yet; the ball and the shadows use the same choice).
+extern std::array<std::array<NodFigureModel, 5>, 3> FigureModels;
+extern const std::array<int16_t, 35> FigureKind;
+extern int32_t PlayerModelDetailLevel;
+extern const float FigureLodThresholds[3][5];
+extern int32_t LodDistance;
+extern int32_t CurrentFigureKind;
+extern int32_t CurrentDetailStep;
+float FigureDepth(int32_t f);
+// Rz(a) . Ry(b) . Rx(c), angles in 1/256 of a turn, into BoneMatrix.
+void BuildBoneMatrix(int32_t a, int32_t b, int32_t c);
+// The name labels: the strip (null until made), each figure's label's place and width in it.
+extern Buffer* LabelStrip;
+extern std::array<int32_t, 35> LabelX;
+extern std::array<int32_t, 35> LabelWidth;
 // Sound.
 void StartMatchSound();
 void StopMatchSound();
