@@ -582,6 +582,10 @@ std::vector<std::string> CheckKits(int* textures) {
                                " outside what its part may use");
         ++*textures;
     }
+    // Kit textures stay below 32,768 pixels, what a 16-bit count of them holds.
+    for (int part = 0; part < kKitParts; ++part)
+        if (KitPartSize(part).width * KitPartSize(part).height > 32767)
+            problems.push_back(std::string(KitPartTextures[size_t(part)].Name) + ": more than 32767 pixels");
     // The numbers go onto both shirt backs, so the three sizes are one.
     const KitTextureSize back = KitPartSize(24), keeperBack = KitPartSize(31);
     if (back.width != keeperBack.width || back.height != keeperBack.height)
