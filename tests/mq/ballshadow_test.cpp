@@ -157,6 +157,30 @@ TEST_F(BallViewTest, TheBallSpinsAndASurfaceWithoutAnImageIsLeftOut) {
     ball.Textures = textures;
 }
 
+TEST_F(BallViewTest, TheBallTakesItsDetailAsAFigureDoes) {
+    LookDown(800, 1000, 200);
+    const struct {
+        float height; // of the ball: its depth is what lies below the camera
+        int32_t level;
+        float zoom;
+        int32_t lod, step;
+    } cases[] = {
+        {140, 0, 1.0f, 60, 2}, // the 200-polygon step at level 0
+        {140, 2, 1.0f, 60, 0}, // the 500-polygon one at level 2
+        {140, 0, 2.0f, 30, 1}, // zooming in halves the distance
+        {-9800, 2, 1.0f, 10000, 4},
+    };
+    for (const auto& c : cases) {
+        FigureDisplayPos[kBallFigure] = {800, c.height, 1000};
+        PlayerModelDetailLevel = c.level;
+        CameraViewRecord.Zoom = c.zoom;
+        DrawBallObject(0);
+        EXPECT_EQ(LodDistance, c.lod) << c.height << " " << c.zoom;
+        EXPECT_EQ(CurrentDetailStep, c.step) << c.height << " " << c.level;
+    }
+    PlayerModelDetailLevel = 2;
+}
+
 TEST_F(BallViewTest, TheBallsShadowFallsAwayFromTheLight) {
     LookDown(800, 1000, 200);
     CanaryBitmap& b = *bitmap;
