@@ -18,6 +18,7 @@
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "mq/viewtest.h"
+#include "mqdata/kitdata.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
 #include "platform/poll.h"
@@ -38,6 +39,7 @@ protected:
         ResetControls();
         ReplayViewMode = 0;
         uint8_t* info = ResetEnterGameInfo();
+        DressViewRecord(info, 0, 1);
         info[kInfoHighlightsOnly] = 0;
         GetTeamInfo(info, 0)[kTeamHumanManaged] = 1;
         GetTeamInfo(info, 1)[kTeamHumanManaged] = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/handover.h"
 #include "host/hostcontrol.h"
 #include "mq/sim/matchstate.h"
 #include "mq/view/fontgame.h"
@@ -20,6 +21,7 @@
 #include "mq/view/pcmisc.h"
 #include "mq/view/raster.h"
 #include "mq/viewtest.h"
+#include "mqdata/kitdata.h"
 #include "platform/gfx.h"
 #include "platform/memory.h"
 #include "platform/timerint.h"
@@ -33,6 +35,8 @@ protected:
     void SetUp() override {
         ViewPlatformTest::SetUp();
         ResetMatchStatics();
+        // The kit palettes come from the record's kits.
+        DressViewRecord(GetEnterGameInfo(), 0, 1);
     }
     void Start() {
         FirstInitGameEnvironment();

@@ -17,6 +17,7 @@
 #include "mq/view/textures.h"
 #include "mq/view/transform.h"
 #include "mq/viewtest.h"
+#include "mqdata/kitdata.h"
 #include "platform/blit.h"
 #include "platform/bytes.h"
 #include "platform/memory.h"
@@ -102,6 +103,7 @@ protected:
     explicit WorldTest(int32_t kb = 9500) : ViewPlatformTest(kb) {}
     void SetUp() override {
         ViewPlatformTest::SetUp();
+        DressViewRecord(GetEnterGameInfo(), 0, 1);
         SetupGamePalette();
         uint8_t* info = GetEnterGameInfo();
         for (int j = 0; j < 4; ++j) {

@@ -14,6 +14,7 @@
 #include "mq/view/mocap.h"
 #include "mqdata/clipcheck.h"
 #include "mqdata/cliplist.h"
+#include "mqdata/kitdata.h"
 #include "mqdata/matchart.h"
 #include "mqdata/matchcheck.h"
 #include "mqdata/matchpalette.h"
@@ -181,7 +182,9 @@ TEST(MqdataTool, TheBuiltGamesClipsPassAndAreSummed) {
               "mqdata: RAW.OSM: 159 clips, " + std::to_string(frames) + " frames, " +
                   std::to_string(frames * 90 + 159 * 8) +
                   " bytes\nmqdata: palettes: 4 ok\nmqdata: fonts: 6 ok\nmqdata: MISCGFX: 23 graphics ok\n"
-                  "mqdata: stadium: 139 models ok\n");
+                  "mqdata: stadium: 139 models ok\nmqdata: kits: " +
+                  std::to_string(KitTextureFiles().size() + kShirtNumbers) +
+                  " textures ok\nmqdata: kit palettes: 40 ok\n");
 }
 
 class StadiumCheckTest : public ClipCheckTest {
@@ -192,6 +195,8 @@ protected:
         if (PakFileStatus() != 0) PakFileUninit();
         std::vector<MadeFile> made = MakeMatchPalettes();
         for (MadeFile& f : MakeStadium()) made.push_back(std::move(f));
+        for (MadeFile& f : MakeKits())
+            if (f.name.rfind("PALETTES", 0) == 0) made.push_back(std::move(f));
         std::vector<PakSource> files;
         bool found = false;
         for (MadeFile& m : made) {
@@ -258,6 +263,8 @@ protected:
         std::vector<MadeFile> made = MakeMatchPalettes();
         std::string error;
         EXPECT_TRUE(MakeMatchArt(TB_MENUGFX_FONT_DIR, &made, &error)) << error;
+        for (MadeFile& f : MakeKits())
+            if (f.name.rfind("PALETTES", 0) == 0) made.push_back(std::move(f));
         std::vector<PakSource> files;
         bool found = false;
         for (MadeFile& m : made) {

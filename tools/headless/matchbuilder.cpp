@@ -10,6 +10,7 @@
 #include "database/fixturetable.h"
 #include "database/funcs.h"
 #include "database/handover.h"
+#include "database/kits.h"
 #include "database/player.h"
 #include "database/tactics.h"
 #include "mq/view/matchview.h"
@@ -128,6 +129,12 @@ void BuildMatch(int16_t home, int16_t away, const MatchOptions& o) {
     }
     BuildSide(info, 0, home, o);
     BuildSide(info, 1, away, o);
+    // Dressed as the match day dresses the sides, so the 3D view finds both kits.
+    const int16_t teams[2] = {TBX_GetClubTeamNumber(home), TBX_GetClubTeamNumber(away)};
+    for (int side = 0; side < 2; ++side) {
+        const KitRecord* kit = ChooseKit(teams[0], teams[1], static_cast<int16_t>(side));
+        std::memcpy(GetTeamInfo(info, side) + kTeamKit, kit->data(), kTeamKitSize);
+    }
     for (int16_t skill : {0, 1, 2, 3, 4, 6}) ScaleMatchSkills(skill);
     SetMatchTactics(info, home, away);
     Football_LoadTeamTactic(0);

@@ -1,6 +1,6 @@
 // mqdata make OUTDIR [CLIPLIST]  writes the 3D match's data below OUTDIR: the clips (RAW.OSM\...) from
 //                                the clip list (data/mocap/clips.txt unless given), the palettes, the
-//                                fonts and the pictures of MISCGFX
+//                                fonts and the pictures of MISCGFX, the stadium and the kits
 // mqdata check GAMEDIR           loads and checks them in the pak sets of a game folder, as the game finds
 //                                them
 // mqdata render GAMEDIR OUTDIR [--stands N,E,S,W] [--size WxH]
@@ -18,6 +18,7 @@
 #include "mq/view/mocap.h"
 #include "mqdata/clipcheck.h"
 #include "mqdata/cliplist.h"
+#include "mqdata/kitdata.h"
 #include "mqdata/matchart.h"
 #include "mqdata/matchcheck.h"
 #include "mqdata/matchpalette.h"
@@ -63,6 +64,7 @@ int Make(const std::string& out, const std::string& list) {
     }
     for (MadeClip& clip : MakeGameClips(counts)) files.push_back({clip.name, std::move(clip.bytes)});
     for (MadeFile& f : MakeStadium()) files.push_back(std::move(f));
+    for (MadeFile& f : MakeKits()) files.push_back(std::move(f));
     for (const MadeFile& f : files) {
         if (!Write(out, f.name, f.bytes, &error)) {
             std::fprintf(stderr, "mqdata: %s\n", error.c_str());
@@ -95,6 +97,10 @@ int Check(const std::string& game) {
     int models = 0;
     const std::vector<std::string> stadium = CheckStadium(&models);
     ok = Report(stadium, "stadium: " + std::to_string(models) + " models ok") && ok;
+    int textures = 0;
+    const std::vector<std::string> kits = CheckKits(&textures);
+    ok = Report(kits, "kits: " + std::to_string(textures) + " textures ok") && ok;
+    ok = Report(CheckKitPalettes(), "kit palettes: 40 ok") && ok;
     CloseGamePakSets();
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "mq/view/matchview.h"
 
+#include "mq/view/ball.h"
 #include "mq/view/controls.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pcmisc.h"
@@ -28,7 +29,6 @@ void FullInfoBar(int16_t kind, int16_t, int16_t) {
 void FullHighlight(int16_t actionType, int32_t) {
     CheckHighlightType(actionType);
 }
-void FullBallSpin(float, float, float) {}
 
 void FullFrameCaptions(const uint8_t*) {
     UpdateFrameCaptions();
@@ -51,7 +51,7 @@ constexpr PresentationTable kFull = {
     .PlayMatchSound = PlayMatchSound,
     .InfoBar = FullInfoBar,
     .ActivateHighLight = FullHighlight,
-    .SetBallSpin = FullBallSpin,
+    .SetBallSpin = SetBallSpin,
     .GetMocapFrameCount = GetMocapFrameCount,
     .LoadReplayFile = NoReplayFile,
     .FirstInitGameEnvironment = FirstInitGameEnvironment,

@@ -1,5 +1,7 @@
 #include "mq/view/standins.h"
 
+#include <cmath>
+
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
 #include "mq/view/objects.h"
@@ -9,6 +11,22 @@
 #include "mq/view/transform.h"
 
 int16_t NamesNumbersOption = 2;
+std::array<std::array<NodFigureModel, 5>, 3> FigureModels{};
+const std::array<int16_t, 35> FigureKind = [] {
+    std::array<int16_t, 35> k{};
+    k[0] = k[16] = 1;
+    k[32] = 2;
+    return k;
+}();
+int32_t PlayerModelDetailLevel = 2;
+const float FigureLodThresholds[3][5] = {
+    {23, 56, 100, 150, 9999999}, {46, 112, 200, 300, 9999999}, {93, 225, 400, 600, 9999999}};
+int32_t LodDistance = 0;
+int32_t CurrentFigureKind = 0;
+int32_t CurrentDetailStep = 0;
+Buffer* LabelStrip = nullptr;
+std::array<int32_t, 35> LabelX{};
+std::array<int32_t, 35> LabelWidth{};
 int32_t CaptionIndex = -1;
 
 namespace {
@@ -28,7 +46,7 @@ bool FigureShown(int32_t f) {
     return f == kBallFigure || (p.OffPitch == 0 && p.Clip != -1);
 }
 
-float FigureDepth(int32_t f) {
+float SquareDepth(int32_t f) {
     if (!FigureShown(f)) return -1.0f;
     const FigurePosition& p = FigureDisplayPos[size_t(f)];
     const NodPoint feet{p.x, p.y, 0.0f};
@@ -95,15 +113,31 @@ void InitHighLights() {}
 void HighlightCountdown() {}
 void FreeCaptionStrip() {}
 
-void LoadKitPalettes() {}
-
 void DrawFigures() {
-    static const ObjectType kTypes[] = {{FigureCount, FigureDepth, DrawFigure, nullptr},
+    static const ObjectType kTypes[] = {{FigureCount, SquareDepth, DrawFigure, nullptr},
                                         StadiumObjectType(),
                                         {nullptr, nullptr, nullptr, nullptr}};
     ObjectDisplay(kTypes);
 }
 
 void CycleNamesNumbers() {}
+
+float FigureDepth(int32_t f) {
+    if (MatchPlayer[size_t(f)].Clip == -1) return -1.0f;
+    const FigurePosition& p = FigureDisplayPos[size_t(f)];
+    const NodPoint feet{p.x, p.y, p.height}, head{p.x, p.y, p.height + 35.0f};
+    NodPoint a, b;
+    CameraPoint(&a, &feet);
+    CameraPoint(&b, &head);
+    const int16_t footCode = Outcode(a.x, a.y, a.z), headCode = Outcode(b.x, b.y, b.z);
+    if ((footCode & kOutNear) != 0) return -1.0f;
+    return footCode == 0 || headCode == 0 ? a.z : -1.0f;
+}
+
+void BuildBoneMatrix(int32_t a, int32_t b, int32_t c) {
+    const auto turn = [](int32_t angle) { return double(angle & 255) * 6.2831853071854 * 0.00390625; };
+    SetBoneMatrix(float(std::sin(turn(a))), float(std::cos(turn(a))), float(std::sin(turn(b))),
+                  float(std::cos(turn(b))), float(std::sin(turn(c))), float(std::cos(turn(c))));
+}
 
 void ReplaySaveMenu() {}

@@ -151,16 +151,20 @@ int32_t ClipPolygon() {
     return 1;
 }
 
-void DrawSurfacePolygon(int32_t outcodeSum, const NodModel* model, int32_t surface, int32_t n) {
-    PolygonCount = n;
-    if (outcodeSum != 0 && ClipPolygon() == 0) return;
-    RasterVertex v[kClipVertices];
+void ProjectPolygonList(RasterVertex* v) {
     for (int32_t i = 0; i < PolygonCount; ++i) {
         const ClipVertex& c = PolygonList[i];
         const double z = c.Z < kNearPlane ? kNearPlane : c.Z;
         v[i] = {int32_t(c.X * FocalX16 / z + CentreX16), int32_t(c.Y * FocalY16 / z + CentreY16),
                 float(z * 16.0), c.U, c.V};
     }
+}
+
+void DrawSurfacePolygon(int32_t outcodeSum, const NodModel* model, int32_t surface, int32_t n) {
+    PolygonCount = n;
+    if (outcodeSum != 0 && ClipPolygon() == 0) return;
+    RasterVertex v[kClipVertices];
+    ProjectPolygonList(v);
     const NodSurface& s = model->Surfaces[surface];
     if (s.Texture < 0) return;
     const NodTexture& t = model->Textures[s.Texture];
@@ -172,25 +176,32 @@ void DrawSurfacePolygon(int32_t outcodeSum, const NodModel* model, int32_t surfa
     }
 }
 
+int32_t SurfaceCorners(const NodModel* m, int32_t surface, int16_t* all, int32_t* sum) {
+    static constexpr int kFront[4] = {0, 1, 2, 3};
+    static constexpr int kBack[4] = {2, 1, 0, 3};
+    const NodSurface& s = m->Surfaces[surface];
+    const int* order = s.SurfaceSide == 1 ? kBack : kFront;
+    const int corners = s.Corner[3] == -1 ? 3 : 4;
+    *all = -1;
+    *sum = 0;
+    for (int k = 0; k < corners; ++k) {
+        const int c = order[k];
+        const NodVertex& v = m->Vertices[s.Corner[c]];
+        *all = int16_t(*all & v.outcode);
+        *sum += v.outcode;
+        PolygonList[k] = {v.x, v.y, v.z, s.U[c], s.V[c]};
+    }
+    return corners;
+}
+
 void DrawNodObject(NodModel* m) {
     ClassifySurfaces(m);
     TransformUsedPoints(m->Points, m->Vertices, m->PointCount);
-    static constexpr int kFront[4] = {0, 1, 2, 3};
-    static constexpr int kBack[4] = {2, 1, 0, 3};
     for (int32_t i = 0; i < m->SurfaceCount; ++i) {
-        const NodSurface& s = m->Surfaces[i];
-        if (s.SurfaceSide == 2) continue;
-        const int* order = s.SurfaceSide == 1 ? kBack : kFront;
-        const int corners = s.Corner[3] == -1 ? 3 : 4;
-        int16_t all = -1;
+        if (m->Surfaces[i].SurfaceSide == 2) continue;
+        int16_t all = 0;
         int32_t sum = 0;
-        for (int k = 0; k < corners; ++k) {
-            const int c = order[k];
-            const NodVertex& v = m->Vertices[s.Corner[c]];
-            all = int16_t(all & v.outcode);
-            sum += v.outcode;
-            PolygonList[k] = {v.x, v.y, v.z, s.U[c], s.V[c]};
-        }
+        const int32_t corners = SurfaceCorners(m, i, &all, &sum);
         if (all != 0) continue;
         DrawSurfacePolygon(sum, m, i, corners);
     }
@@ -200,6 +211,18 @@ float NodObjectDepth(const NodModel* m) {
     NodPoint c;
     CameraPoint(&c, &m->Points[0]);
     return c.z;
+}
+
+void SetBoneMatrix(float sz, float cz, float sy, float cy, float sx, float cx) {
+    BoneMatrix[0][0] = cz * cy;
+    BoneMatrix[0][1] = cz * sy * sx - sz * cx;
+    BoneMatrix[0][2] = cz * sy * cx + sz * sx;
+    BoneMatrix[1][0] = sz * cy;
+    BoneMatrix[1][1] = sz * sy * sx + cz * cx;
+    BoneMatrix[1][2] = sz * sy * cx - cz * sx;
+    BoneMatrix[2][0] = -sy;
+    BoneMatrix[2][1] = cy * sx;
+    BoneMatrix[2][2] = cy * cx;
 }
 
 void RotateByBoneMatrix(float* out, const float* in) {

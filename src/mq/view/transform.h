@@ -10,6 +10,8 @@
 
 #include "mq/view/nodmodel.h"
 
+struct RasterVertex;
+
 constexpr float kNearPlane = 20.0f;
 constexpr int kClipVertices = 10;
 
@@ -54,10 +56,17 @@ void ClipEdge(const ClipVertex& a, const ClipVertex& b, ClipVertex* out, int pla
 int32_t ClipVertexList(ClipVertex* list, int32_t n, int32_t capacity, int first, int last);
 // PolygonList against all five planes: 0 when nothing is left, else 1 (PolygonCount is the new count).
 int32_t ClipPolygon();
+// PolygonList's PolygonCount vertices projected into ViewBitmap: 28.4 coordinates, Z x 16.
+void ProjectPolygonList(RasterVertex* out);
 void DrawSurfacePolygon(int32_t outcodeSum, const NodModel* model, int32_t surface, int32_t n);
+// A surface's corners into PolygonList in the order its side asks (2, 1, 0 seen from behind), with
+// the AND and the sum of their outcodes; the corner count.
+int32_t SurfaceCorners(const NodModel* model, int32_t surface, int16_t* all, int32_t* sum);
 void DrawNodObject(NodModel* model);
 float NodObjectDepth(const NodModel* model);
 
+// BoneMatrix = Rz . Ry . Rx from the sines and cosines of the three angles (z, y, x).
+void SetBoneMatrix(float sinZ, float cosZ, float sinY, float cosY, float sinX, float cosX);
 void RotateByBoneMatrix(float* out, const float* in);
 // The same matrix applied to a record's second vector (three floats on).
 void RotateSecondByBoneMatrix(float* out, const float* in);
