@@ -325,7 +325,7 @@ void ComputeClubAttendance(int16_t home, int16_t away, int32_t code, bool neutra
     }
 }
 
-void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
+void FinishLaunchRecord(int16_t home, int16_t away, int16_t code) {
     uint8_t* info = GetEnterGameInfo();
     Poll();
     // What is only shown of this match draws from a generator of its own, seeded from the game's.
@@ -356,16 +356,24 @@ void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
     }
     Football_LoadTeamTactic(0);
     Football_LoadTeamTactic(1);
+}
 
+void PlayIn3D(int16_t code, bool highlightsOnly) {
+    TextMatchLive = 0;
+    GetEnterGameInfo()[kInfoHighlightsOnly] = highlightsOnly ? 1 : 0;
+    // The record carries no competition: the 3D match is told which, and how away goals count.
+    SetLaunchRules(code, MatchAggregateRule != 0 && AwayGoalsCountAfter90(code));
+    RunEnterGame();
+}
+
+void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {
+    FinishLaunchRecord(home, away, code);
+    const bool national = code == kCompSpecial;
     MatchPlayedIn3D = false;
     if (!national && (GetClubControl(home) != 0 || GetClubControl(away) != 0)) {
         TBX_RunMatchDayScreen(home, away, code);
         if (MatchPresentation == kHighlights3D || MatchPresentation == kWhole3D) {
-            TextMatchLive = 0;
-            info[kInfoHighlightsOnly] = MatchPresentation == kHighlights3D ? 1 : 0;
-            // The record carries no competition: the 3D match is told which, and how away goals count.
-            SetLaunchRules(code, MatchAggregateRule != 0 && AwayGoalsCountAfter90(code));
-            RunEnterGame();
+            PlayIn3D(code, MatchPresentation == kHighlights3D);
             TBX_ShowBlankBackground();
             MatchPlayedIn3D = true;
         }

@@ -1,9 +1,11 @@
 # One golden run of the match tool: its last line must carry the recorded MatchResult hash.
-# -DMATCH=<tool> -DGAME=<game folder> -DENGINE=quiet|watched -DNATION= -DSEED= -DHOME= -DAWAY= -DCOUNT=
+# -DMATCH=<tool> -DGAME=<game folder> -DENGINE=quiet|watched|3d -DNATION= -DSEED= -DHOME= -DAWAY= -DCOUNT=
 # -DHASH=
 set(_engine_option "")
 if(ENGINE STREQUAL "watched")
     set(_engine_option --watched)
+elseif(ENGINE STREQUAL "3d")
+    set(_engine_option --engine 3d)
 endif()
 execute_process(
     COMMAND ${MATCH} --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --count ${COUNT} ${_engine_option}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "mq/sim/matchstate.h"
@@ -87,6 +88,29 @@ TEST_F(Match3DOpenPlayTest, TheSameSeedPlaysTheSameAndAnotherDiffers) {
     Reopen(other);
     const Snapshot different = PlayFromTheCentre(2000);
     EXPECT_FALSE(first == different);
+}
+
+// A whole match from its first centre kick, keepers and officials running and every restart taken:
+// after 5,000 steps the same seed leaves every figure and the whole match state alike, another seed
+// not.
+TEST_F(Match3DOpenPlayTest, FiveThousandStepsFromTheCentreKickPlayAlikeForTheSameSeed) {
+    const auto play = [] {
+        StepMatch(5000);
+        return std::make_pair(MatchPlayer, MatchState);
+    };
+    ASSERT_EQ(MatchState.MatchPhase, kPhasePeriodStart);
+    const auto first = play();
+    EXPECT_NE(first.second.ClockRunning, 0) << "the centre kick was taken";
+    EXPECT_GT(first.second.MatchClock, 1000u);
+    Reopen({});
+    const auto again = play();
+    EXPECT_TRUE(first.first == again.first);
+    EXPECT_TRUE(first.second == again.second);
+    Match3DShape other;
+    other.seed = 2;
+    Reopen(other);
+    const auto different = play();
+    EXPECT_FALSE(first.first == different.first);
 }
 
 } // namespace

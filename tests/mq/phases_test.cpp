@@ -15,7 +15,6 @@
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
 #include "mq/view/matchview.h"
-#include "support/fatal.h"
 #include "support/match3d.h"
 
 namespace {
@@ -247,13 +246,22 @@ TEST_F(PhasesTest, TheAwardSendsTheTakerToTheSpot) {
     MatchState.FouledFig = 5;
     MatchState.SetPieceX = 800;
     MatchState.SetPieceY = 600;
-    // The free-kick taker's walk comes later: the set-up reaches it after the referee's 30 frames.
+    // The set-up reaches the free-kick taker after the referee's 30 frames.
     MatchState.MatchPhase = kPhaseFoul;
     MatchState.PhaseSteps = 0;
     for (int k = 0; k < 30; ++k) RunMatchPhase();
     EXPECT_EQ(MatchState.MatchPhase, kPhaseFoul);
     EXPECT_EQ(MatchPlayer[kReferee].State, 6);
-    EXPECT_FATAL(RunMatchPhase(), "state 53 not built");
+    RunMatchPhase();
+    ASSERT_EQ(MatchState.MatchPhase, kPhaseIndirectFreeKick);
+    const int16_t taker = MatchState.Chaser[0];
+    EXPECT_EQ(taker, MatchState.TeamSlots[0][0]);
+    EXPECT_EQ(Fig(taker).State, kStateWalkToFreeKickSpot);
+    EXPECT_EQ(Fig(taker).X, 800);
+    EXPECT_EQ(Fig(taker).Y, 600);
+    EXPECT_EQ(MatchPlayer[kBallFigure].X, 800) << "the walk puts the ball on the spot";
+    EXPECT_EQ(MatchPlayer[kBallFigure].Y, 600);
+    EXPECT_EQ(MatchState.Possession, 0);
 }
 
 class GoalTest : public PhasesTest {

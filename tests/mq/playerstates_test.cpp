@@ -1,5 +1,5 @@
-// The player-state and phase tables: empty handlers, shared slots, the states and phases not built
-// yet, and who is dispatched at all.
+// The player-state and phase tables: empty handlers, shared slots, a state or phase out of range, and
+// who is dispatched at all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "mq/sim/frameloop.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/shootout.h"
 #include "mq/sim/tackles.h"
 #include "mqtest.h"
 #include "support/fatal.h"
@@ -38,12 +39,7 @@ TEST_F(StateTableTest, SlotTwentyEightIsTheSlideTackleOfEightyNine) {
     EXPECT_EQ(PlayerStateTable[28], &PS_SlideTackleWin);
 }
 
-TEST_F(StateTableTest, AStateNotBuiltOrOutOfRangeEndsTheMatch) {
-    for (int16_t state : {20, 19}) {
-        MatchPlayer[1].State = state;
-        EXPECT_FATAL(RunPlayerState(1), "Abort error: state " + std::to_string(state) +
-                                            " not built\n\\(File: mq\\\\playerstates  Line: [0-9]+\\)");
-    }
+TEST_F(StateTableTest, AStateOutOfRangeEndsTheMatch) {
     MatchPlayer[1].State = 174;
     EXPECT_FATAL(RunPlayerState(1), "state 174 out of range");
     MatchPlayer[1].State = -1;
@@ -57,8 +53,7 @@ TEST_F(StateTableTest, PhasesZeroFifteenSixteenTwentyOneAndTwentySixDoNothing) {
         PhaseUpdate();
         EXPECT_EQ(MatchState, before) << phase;
     }
-    MatchState.MatchPhase = 20;
-    EXPECT_FATAL(PhaseUpdate(), "phase 20 not built");
+    EXPECT_EQ(PhaseTable[20], &ShootOutPhase);
     MatchState.MatchPhase = 30;
     EXPECT_FATAL(PhaseUpdate(), "phase 30 out of range");
 }

@@ -21,7 +21,7 @@ bool g_open = false;
 
 } // namespace
 
-void OpenMatch3D(const Match3DShape& shape) {
+void PrepareMatch3D(const Match3DShape& shape) {
     ResetDatabaseState();
     for (int k = 0; k < kSurnameCount; ++k)
         std::snprintf(SurnameTable.data() + static_cast<size_t>(k) * kSurnameSize, kSurnameSize, "Sur%04d",
@@ -34,6 +34,14 @@ void OpenMatch3D(const Match3DShape& shape) {
     const int viewSeed = GameRandom();
     SeedViewRandom(static_cast<uint32_t>(viewSeed));
     UseHeadlessPresentation();
+}
+
+void ClosePreparedMatch3D() {
+    CloseGamePakSets();
+}
+
+void OpenMatch3D(const Match3DShape& shape) {
+    PrepareMatch3D(shape);
     MatchSetUp();
     TakeMatchRules();
     MatchState.Period = 0;

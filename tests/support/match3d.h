@@ -19,6 +19,11 @@ struct Match3DShape {
 void OpenMatch3D(const Match3DShape& shape = {});
 // The match torn down and the pak sets closed.
 void CloseMatch3D();
+// The world and the record, the generators seeded and the headless presentation installed, for
+// RunEnterGame to play the whole match (it sets the match up and tears it down itself); and the pak
+// sets closed after it.
+void PrepareMatch3D(const Match3DShape& shape = {});
+void ClosePreparedMatch3D();
 
 // Open play: the 22 starters in the state (PS_None unless given) on their halves of the pitch (side
 // OpeningSide below the halfway line), the ball on the centre spot, the clock running.
@@ -32,8 +37,8 @@ void PlaceBall(int16_t x, int16_t y);
 // n simulation steps.
 void StepMatch(int steps);
 // n steps of the ball's part of a simulation step (the ranking, the ball, the frame counters and the
-// directions to the ball) without the players' states, the phases and the clock: for scenarios that end
-// in a restart or in a player state not built yet.
+// directions to the ball) without the players' states, the phases and the clock: for scenarios that set
+// a restart up from where the ball lies.
 void StepBall(int steps);
 // The ball at (x, y) and height h, kicked with the velocity, as a kicking state leaves it.
 void KickBall(int16_t x, int16_t y, int16_t h, int32_t vx, int32_t vy, int32_t vz);

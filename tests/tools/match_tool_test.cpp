@@ -154,6 +154,15 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
         "--nation 0 --seed 1 --home 0 --away 1 --goals 3",
         "--nation 0 --seed 1 --home 0 --away 1 --game /nonexistent",
         "--nation 0 --seed 1 --home 0 --away 1 --watched --watched",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 2d",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --engine 3d",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --watched",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --minutes 0",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --minutes 11",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --minutes 1.5",
+        "--nation 0 --seed 1 --home 0 --away 1 --minutes 3", // the quiet engine has no length to set
+        "--nation 0 --seed 1 --home 0 --away 1 --engine quiet --minutes 3",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -166,6 +175,62 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
     const GameRun help = Match("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--count K"), std::string::npos);
+    EXPECT_NE(help.output.find("--engine quiet|3d"), std::string::npos);
+    EXPECT_NE(help.output.find("--minutes M"), std::string::npos);
+}
+
+// The 3D match plays the same prepared match headless: the score, its goals and cards in minute order
+// and the result's hash, the same for the same seed and another for another.
+TEST(MatchToolTest, TheThreeDEnginePrintsItsMatchAsTheQuietOneDoes) {
+    const std::regex score(R"(Score: .+ (\d+)-(\d+) .+)");
+    const std::regex goal(R"(Goal: (\d+) (home|away) \S.*?( \(own goal\))?)");
+    const std::regex card(R"(Card: (\d+) (home|away) \S.* (yellow|red))");
+    const std::regex hash(R"(MatchResult hash: ([0-9a-f]{16}))");
+    const std::string args = "--nation 0 --seed 1 --home 0 --away 1 --engine 3d";
+    const GameRun run = Match(args);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_GE(lines.size(), 2u) << run.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines.front(), m, score)) << lines.front();
+    const int goals = std::stoi(m[1]) + std::stoi(m[2]);
+    size_t k = 1;
+    int listed = 0, minute = 0;
+    for (; k + 1 < lines.size() && std::regex_match(lines[k], m, goal); ++k, ++listed) {
+        EXPECT_GE(std::stoi(m[1]), minute) << lines[k];
+        EXPECT_LE(std::stoi(m[1]), 90) << lines[k];
+        minute = std::stoi(m[1]);
+    }
+    EXPECT_EQ(listed, goals) << run.output;
+    minute = 0;
+    for (; k + 1 < lines.size(); ++k) {
+        ASSERT_TRUE(std::regex_match(lines[k], m, card)) << lines[k];
+        EXPECT_GE(std::stoi(m[1]), minute) << lines[k];
+        minute = std::stoi(m[1]);
+    }
+    ASSERT_TRUE(std::regex_match(lines.back(), m, hash)) << lines.back();
+    EXPECT_EQ(Match(args).output, run.output);
+    EXPECT_NE(Lines(Match("--nation 0 --seed 2 --home 0 --away 1 --engine 3d").output).back(), lines.back());
+    // The quiet engine's match of the same seed is another.
+    EXPECT_NE(Lines(Match("--nation 0 --seed 1 --home 0 --away 1").output).back(), lines.back());
+    // Another length of half is another match.
+    EXPECT_NE(Lines(Match(args + " --minutes 2").output).back(), lines.back());
+    EXPECT_EQ(Lines(Match(args + " --minutes 5").output).back(), lines.back()) << "5 minutes by default";
+}
+
+TEST(MatchToolTest, ThreeDMatchesOfOneMinuteHalvesGiveOneSummary) {
+    const GameRun run = Match("--nation 0 --seed 1 --home 0 --away 1 --engine 3d --count 20 --minutes 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 2u) << run.output;
+    std::smatch m;
+    const std::regex summary(
+        R"(Summary: 20 matches, goals per match (\d+\.\d\d), home wins (\d+), draws (\d+), away wins (\d+), )"
+        R"(shots (\d+\.\d\d), corners \d+\.\d\d, yellows \d+\.\d\d, reds \d+\.\d\d)");
+    ASSERT_TRUE(std::regex_match(lines[0], m, summary)) << lines[0];
+    EXPECT_EQ(std::stoi(m[2]) + std::stoi(m[3]) + std::stoi(m[4]), 20);
+    EXPECT_GT(std::stod(m[5]), 0.0) << "shots are taken";
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
 }
 
 TEST(MatchToolTest, AGameFolderWithoutTheDataIsAnErrorOfTheGame) {

@@ -13,6 +13,7 @@
 #include "database/kits.h"
 #include "database/player.h"
 #include "database/tactics.h"
+#include "mq/view/matchview.h"
 #include "predict/predict.h"
 #include "query/seasonentry.h"
 #include "season/matchday.h"
@@ -148,4 +149,11 @@ void PrepareLeagueMatch(int16_t home, int16_t away) {
 int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& o) {
     BuildMatch(home, away, o);
     return PlayMatch(home, away, o.code, o.extraTime, o.goldenGoals, o.penalties, 0);
+}
+
+void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes) {
+    Put16(GetEnterGameInfo() + kInfoDurationMinutes, minutes);
+    FinishLaunchRecord(home, away, kCompLeague);
+    UseHeadlessPresentation();
+    PlayIn3D(kCompLeague, false);
 }

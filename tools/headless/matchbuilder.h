@@ -28,3 +28,7 @@ int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& options =
 // home crowd's weight on the away side) and stretched as before kick-off; LaunchMatch then plays it as
 // the match day does. No fixture is written.
 void PrepareLeagueMatch(int16_t home, int16_t away);
+// PrepareLeagueMatch's record with halves of the given minutes (DurationMinutes), finished as the launch
+// finishes it and played by the 3D match under the headless presentation, the motion-capture clips read
+// from the game's pak sets.
+void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes);

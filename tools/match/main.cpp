@@ -1,8 +1,9 @@
-// match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched] [--game DIR]: a new game
-// with no human manager (with --watched the home club is human manager 1's and each match is the
-// watched one, on a headless menu display), then K league matches of the two clubs at the home club's
-// ground, prepared and launched by the match day's own code; prints the match (or with --count a
-// summary of the run) and the hash of the last match's result.
+// match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched] [--engine quiet|3d]
+// [--minutes M] [--game DIR]: a new game with no human manager (with --watched the home club is human
+// manager 1's and each match is the watched one, on a headless menu display), then K league matches of
+// the two clubs at the home club's ground, prepared and launched by the match day's own code, or with
+// --engine 3d played by the 3D match headless; prints the match (or with --count a summary of the run)
+// and the hash of the last match's result.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,8 @@
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched] [--game DIR]\n"
+    "usage: match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched]\n"
+    "             [--engine quiet|3d] [--minutes M] [--game DIR]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), and plays K league matches (1 to 100000, by default 1) of the home\n"
     "  club against the away club, two different club numbers (0 to 249) with a team in the nation's\n"
@@ -47,11 +49,21 @@ constexpr const char kUsage[] =
     "               match on the match screen of a headless menu display, the timer driven by hand\n"
     "               (each wait passes at once); one match prints before its hash line\n"
     "               'Clock: <ticks> ticks, <steps> steps'.\n"
+    "  --engine E   quiet (the default) plays each match by the quiet match simulator as above; 3d\n"
+    "               plays the same prepared record by the 3D match, headless: nothing is drawn or\n"
+    "               heard, the motion-capture clips are read from the game folder's pak sets, and its\n"
+    "               cards are read from the result's booking list and the players' discipline (a\n"
+    "               player sent off for a second booking shows both cards at its minute). Not with\n"
+    "               --watched.\n"
+    "  --minutes M  with --engine 3d: each half lasts M minutes of simulated play (1 to 10, by\n"
+    "               default 5, as the match day writes it); the clock shows 45 minutes a half.\n"
     "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
     "               the folder that holds this program (build/game/ for build/tools/match).\n"
     "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
 
 constexpr int kMaxNation = 1;
+constexpr int kMaxMinutes = 10;
+constexpr int kMatchDayMinutes = 5;
 constexpr long long kMaxCount = 100000;
 constexpr uint16_t kNoTeam = 255;
 
@@ -62,6 +74,9 @@ struct Arguments {
     int away = -1;
     long long count = -1;
     bool watched = false;
+    MatchEngine engine = MatchEngine::Quiet;
+    bool engineGiven = false;
+    int minutes = -1;
     std::string game;
 };
 
@@ -101,7 +116,8 @@ Arguments Parse(int argc, char** argv) {
             continue;
         }
         const bool known = option == "--nation" || option == "--seed" || option == "--home" ||
-                           option == "--away" || option == "--count" || option == "--game";
+                           option == "--away" || option == "--count" || option == "--game" ||
+                           option == "--engine" || option == "--minutes";
         if (!known) BadArguments("unknown option '" + option + "'");
         if (i + 1 >= argc) BadArguments("'" + option + "' needs a value");
         const char* value = argv[++i];
@@ -123,6 +139,15 @@ Arguments Parse(int argc, char** argv) {
         } else if (option == "--count") {
             once(a.count >= 0);
             a.count = Number(value, 1, kMaxCount, "count");
+        } else if (option == "--engine") {
+            once(a.engineGiven);
+            a.engineGiven = true;
+            const std::string engine = value;
+            if (engine != "quiet" && engine != "3d") BadArguments("bad engine '" + engine + "'");
+            a.engine = engine == "3d" ? MatchEngine::ThreeD : MatchEngine::Quiet;
+        } else if (option == "--minutes") {
+            once(a.minutes >= 0);
+            a.minutes = static_cast<int>(Number(value, 1, kMaxMinutes, "minutes"));
         } else {
             once(!a.game.empty());
             if (value[0] == '\0') BadArguments("'--game' needs a folder");
@@ -132,6 +157,9 @@ Arguments Parse(int argc, char** argv) {
     if (a.nation < 0 || a.seed < 0 || a.home < 0 || a.away < 0)
         BadArguments("--nation, --seed, --home and --away are needed");
     if (a.home == a.away) BadArguments("a club cannot play itself");
+    if (a.engine == MatchEngine::ThreeD && a.watched) BadArguments("--watched is the quiet engine's");
+    if (a.minutes >= 0 && a.engine != MatchEngine::ThreeD) BadArguments("--minutes is for --engine 3d");
+    if (a.minutes < 0) a.minutes = kMatchDayMinutes;
     for (int club : {a.home, a.away})
         if (TeamTable[static_cast<size_t>(a.nation)][static_cast<size_t>(club)] == kNoTeam)
             BadArguments("club " + std::to_string(club) + " has no team in nation " +
@@ -186,12 +214,15 @@ int main(int argc, char** argv) {
                          " fields no team in the new game");
         }
         const uint32_t start = TickCount;
-        LaunchMatch(home, away, kCompLeague, 0);
+        if (a.engine == MatchEngine::ThreeD)
+            Play3DLeagueMatch(home, away, static_cast<int16_t>(a.minutes));
+        else
+            LaunchMatch(home, away, kCompLeague, 0);
         ticks = TickCount - start;
-        summary.Add();
+        summary.Add(a.engine);
     }
     if (a.count < 0)
-        for (const std::string& line : MatchLines(home, away)) PrintUtf8Line(line);
+        for (const std::string& line : MatchLines(home, away, a.engine)) PrintUtf8Line(line);
     else
         PrintUtf8Line(summary.Line());
     if (a.watched && a.count < 0)

@@ -16,6 +16,8 @@ namespace {
 constexpr uint32_t kEndOfGoals = 0xFFFF;
 constexpr int kPenaltyGoalType = 5;
 constexpr int kOwnGoalType = 7;
+constexpr uint8_t kBookingCaution = 1;
+constexpr int kSquadPlayers = 16;
 const char* const kSideNames[2] = {"home", "away"};
 
 struct Event {
@@ -79,6 +81,52 @@ void AddCards(std::vector<Event>& events, int side, int* yellows, int* reds) {
     }
 }
 
+// The 3D match's cards as the result gives them: each player's discipline, and the booking list's
+// minutes, its cautions (of the players booked once) in squad order and then its sendings-off as they
+// came, taken here by the players sent off in squad order. A player sent off for a second booking shows
+// both cards at the minute of the second.
+void AddResultCards(std::vector<Event>& events, int side, int* yellows, int* reds) {
+    const uint8_t* block = GetMatchResultSide(side);
+    std::vector<int> cautions, sendingsOff;
+    for (int k = 0; k < kMatchResultBookings; ++k) {
+        const uint8_t* entry = block + kMatchResultBookingList + 2 * static_cast<size_t>(k);
+        if (static_cast<int8_t>(entry[1]) <= 0) break;
+        (entry[1] == kBookingCaution ? cautions : sendingsOff).push_back(entry[0]);
+    }
+    size_t nextCaution = 0, nextSendingOff = 0;
+    for (int index = 0; index < kSquadPlayers; ++index) {
+        const uint8_t* r = block + kMatchResultPlayerResults + kPlayerResultSize * static_cast<size_t>(index);
+        const uint32_t discipline = Word(r + kPlayerResultCards);
+        if (discipline == 0 || discipline > 3) continue;
+        const auto id = static_cast<int16_t>(Word(r + kPlayerResultStats + kStatsPlayerId));
+        const std::string who = std::string(kSideNames[side]) + " " + TBX_GetPlayerSurnameString(id);
+        const auto add = [&](std::vector<int>& minutes, size_t& next, const char* colour) {
+            const int minute = std::max(1, next < minutes.size() ? minutes[next] : 0);
+            events.push_back({minute, side, "Card: " + std::to_string(minute) + " " + who + " " + colour});
+        };
+        if (discipline == 1) {
+            add(cautions, nextCaution, "yellow");
+            ++nextCaution;
+            ++*yellows;
+            continue;
+        }
+        if (discipline == 2) {
+            add(sendingsOff, nextSendingOff, "yellow");
+            ++*yellows;
+        }
+        add(sendingsOff, nextSendingOff, "red");
+        ++nextSendingOff;
+        ++*reds;
+    }
+}
+
+void AddCardsOf(MatchEngine engine, std::vector<Event>& events, int side, int* yellows, int* reds) {
+    if (engine == MatchEngine::ThreeD)
+        AddResultCards(events, side, yellows, reds);
+    else
+        AddCards(events, side, yellows, reds);
+}
+
 void SortByMinute(std::vector<Event>& events) {
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.minute != b.minute ? a.minute < b.minute : a.side < b.side;
@@ -87,7 +135,7 @@ void SortByMinute(std::vector<Event>& events) {
 
 } // namespace
 
-std::vector<std::string> MatchLines(int16_t home, int16_t away) {
+std::vector<std::string> MatchLines(int16_t home, int16_t away, MatchEngine engine) {
     const uint32_t homeGoals = Word(GetMatchResultSide(0) + kMatchResultGoals);
     const uint32_t awayGoals = Word(GetMatchResultSide(1) + kMatchResultGoals);
     std::vector<std::string> lines;
@@ -99,8 +147,8 @@ std::vector<std::string> MatchLines(int16_t home, int16_t away) {
     SortByMinute(goals);
     std::vector<Event> cards;
     int yellows = 0, reds = 0;
-    AddCards(cards, 0, &yellows, &reds);
-    AddCards(cards, 1, &yellows, &reds);
+    AddCardsOf(engine, cards, 0, &yellows, &reds);
+    AddCardsOf(engine, cards, 1, &yellows, &reds);
     SortByMinute(cards);
     for (const Event& e : goals) lines.push_back(e.text);
     for (const Event& e : cards) lines.push_back(e.text);
@@ -114,7 +162,7 @@ std::string HashLine() {
     return text;
 }
 
-void MatchSummary::Add() {
+void MatchSummary::Add(MatchEngine engine) {
     const uint8_t* home = GetMatchResultSide(0);
     const uint8_t* away = GetMatchResultSide(1);
     const uint32_t h = Word(home + kMatchResultGoals);
@@ -130,8 +178,8 @@ void MatchSummary::Add() {
     }
     std::vector<Event> cards;
     int yellows = 0, reds = 0;
-    AddCards(cards, 0, &yellows, &reds);
-    AddCards(cards, 1, &yellows, &reds);
+    AddCardsOf(engine, cards, 0, &yellows, &reds);
+    AddCardsOf(engine, cards, 1, &yellows, &reds);
     yellows_ += yellows;
     reds_ += reds;
 }

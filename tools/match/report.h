@@ -1,19 +1,24 @@
-// What the match tool prints of a played match, read from MatchResult and the simulator's records.
+// What the match tool prints of a played match, read from MatchResult and, for the quiet engine, the
+// simulator's records.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The engine that played the match: the quiet match simulator's records give the cards, the 3D match's
+// result its own.
+enum class MatchEngine { Quiet, ThreeD };
+
 // "Score: ...", the goals in minute order, the cards in minute order.
-std::vector<std::string> MatchLines(int16_t home, int16_t away);
+std::vector<std::string> MatchLines(int16_t home, int16_t away, MatchEngine engine);
 // "MatchResult hash: <16 hex digits>".
 std::string HashLine();
 
 // The per-match means of a run of matches.
 class MatchSummary {
 public:
-    void Add();
+    void Add(MatchEngine engine);
     std::string Line() const;
 
 private:

@@ -10,13 +10,16 @@
 namespace {
 
 // What the states need of their clips: a state played at step s shows frames s, 2s, ..., and the frame
-// it acts on (a contact, a catch) or restarts at must exist.
+// it acts on (a contact, a catch) or restarts at must exist. The corner kick's clip (44) runs on past its
+// contact frame 38 while the taker covers the 60 units of his back-off at a jog: the slowest taker
+// reaches the ball at its frame 46. A free-kick pass changes between the short kick's clip (43, contact
+// 31) and that one as its distance crosses 30 yards during the run-up, so clip 43 lasts to frame 38 too.
 constexpr std::pair<int16_t, uint16_t> kMinimumFrames[] = {
     {1, 32},  {7, 43},   {9, 58},    {10, 32},   {96, 34},   {12, 32},  {13, 32}, {15, 32},  {16, 9},
     {22, 9},  {17, 19},  {18, 19},   {19, 39},   {20, 39},   {21, 33},  {23, 31}, {24, 96},  {25, 52},
     {26, 20}, {27, 56},  {28, 19},   {29, 42},   {30, 15},   {31, 31},  {32, 27}, {33, 25},  {34, 37},
-    {35, 55}, {36, 55},  {37, 50},   {38, 50},   {39, 37},   {40, 37},  {41, 52}, {42, 53},  {43, 32},
-    {44, 39}, {45, 28},  {46, 35},   {47, 73},   {48, 36},   {49, 19},  {68, 42}, {69, 39},  {70, 55},
+    {35, 55}, {36, 55},  {37, 50},   {38, 50},   {39, 37},   {40, 37},  {41, 52}, {42, 53},  {43, 39},
+    {44, 60}, {45, 28},  {46, 35},   {47, 73},   {48, 36},   {49, 19},  {68, 42}, {69, 39},  {70, 55},
     {71, 50}, {72, 41},  {73, 48},   {82, 22},   {87, 55},   {158, 41}, {50, 72}, {51, 116}, {97, 81},
     {98, 94}, {133, 94}, {130, 33},  {150, 33},  {74, 34},   {83, 51},  {88, 41}, {89, 52},  {54, 26},
     {55, 41}, {56, 51},  {106, 202}, {109, 282}, {110, 372},

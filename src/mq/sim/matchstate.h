@@ -334,6 +334,25 @@ struct MatchStateRecord {
     int16_t CentreTakerSteps = 0;
     int16_t RestartTargetX = 0;
     int16_t RestartTargetY = 0;
+    // The set pieces: the steps waited at one, the aiming count and the strength and loft it gives a
+    // throw or a free-kick pass, and the takers' own counters (the penalty's back-off and stand, the
+    // free kick's receiver cursor and aim, the throw's slot, delay and wait, the back-offs' waits, the
+    // corner's slot and delay).
+    int16_t SetPieceWaitSteps = 0;
+    int32_t PowerCount = 0;
+    int16_t ThrowPower = 0;
+    int16_t ThrowLoft = 0;
+    int16_t PenaltyStage = 0;
+    int16_t ReceiverCursor = -1;
+    int16_t AimCountdown = 0;
+    int16_t PowerLimit = 40;
+    int16_t ThrowSlot = 0;
+    int16_t ThrowDelay = 0;
+    int16_t ThrowWaitSteps = 0;
+    int16_t ShotBackOffWait = 0;
+    int16_t PassBackOffWait = 0;
+    int16_t CornerSlot = -1;
+    int16_t CornerDelay = 0;
     // The foul being dealt with: the side that committed it, the player fouled, the spot, and what the
     // referee still has to do (0 none, 7 a word, 8 a caution, 9 a sending-off).
     uint8_t OffendingTeam = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 #include "mq/sim/ball.h"
 #include "mq/sim/clock.h"
@@ -13,6 +12,7 @@
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
 #include "mq/sim/setpieces.h"
+#include "mq/sim/shootout.h"
 #include "platform/debug.h"
 #include "platform/random.h"
 
@@ -46,12 +46,6 @@ int16_t Yards(int n) {
 }
 
 void EmptyPhase() {}
-
-template <int16_t N> void PhaseNotBuilt() {
-    char message[32];
-    std::snprintf(message, sizeof message, "phase %d not built", N);
-    ABORT(kModule, message);
-}
 
 void DrawJitter() {
     const int a = GameRandom() % 60;
@@ -342,10 +336,6 @@ void AllOnTargets() {
 
 constexpr std::array<MatchPhaseHandler, kMatchPhases> MakePhaseTable() {
     std::array<MatchPhaseHandler, kMatchPhases> table{};
-    [&table]<size_t... P>(std::index_sequence<P...>) {
-        ((table[P] = &PhaseNotBuilt<static_cast<int16_t>(P)>), ...);
-    }
-    (std::make_index_sequence<kMatchPhases>{});
     for (int16_t p : {0, 15, 16, 21, 26}) table[static_cast<size_t>(p)] = &EmptyPhase;
     table[kPhaseFoul] = &FoulPhase;
     table[kPhaseOffside] = &OffsidePhase;
@@ -364,6 +354,7 @@ constexpr std::array<MatchPhaseHandler, kMatchPhases> MakePhaseTable() {
     table[kPhaseIndirectFreeKick] = &IndirectFreeKickPhase;
     table[kPhaseDirectFreeKick] = &DirectFreeKickPhase;
     table[kPhasePenaltyKick] = &DirectFreeKickPhase;
+    table[kPhaseShootOut] = &ShootOutPhase;
     table[kPhaseWaitReferee] = &WaitRefereePhase;
     table[kPhaseBackPass] = &BackPassPhase;
     table[kPhaseBackPassTaken] = &BallOutStateClear;
@@ -373,6 +364,13 @@ constexpr std::array<MatchPhaseHandler, kMatchPhases> MakePhaseTable() {
     table[kPhaseCentreKickWalk] = &JitterPhase;
     return table;
 }
+
+constexpr bool EverySlotFilled(const std::array<MatchPhaseHandler, kMatchPhases>& table) {
+    for (MatchPhaseHandler handler : table)
+        if (handler == nullptr) return false;
+    return true;
+}
+static_assert(EverySlotFilled(MakePhaseTable()), "a match phase without its handler");
 
 } // namespace
 

@@ -1,7 +1,6 @@
 // The 30 match phases: the table of their handlers, one of which runs each step for MatchPhase (open
 // play, restarts, the goal, the end of a period, the shoot-out), and the steps the restarts share.
-// Slots 0, 15, 16, 21 and 26 do nothing; the shoot-out's handler ends the match with an Abort that names
-// the phase until it is built.
+// Slots 0, 15, 16, 21 and 26 do nothing.
 #pragma once
 
 #include <array>

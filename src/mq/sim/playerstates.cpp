@@ -1,7 +1,6 @@
 #include "mq/sim/playerstates.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "mq/sim/celebrations.h"
 #include "mq/sim/firsttouch.h"
@@ -13,6 +12,7 @@
 #include "mq/sim/openplay.h"
 #include "mq/sim/passing.h"
 #include "mq/sim/positioning.h"
+#include "mq/sim/setpieces.h"
 #include "mq/sim/shooting.h"
 #include "mq/sim/tackles.h"
 #include "mq/sim/turns.h"
@@ -199,20 +199,10 @@ constexpr const char* kStateNames[kPlayerStates] = {
     "PS_KeeperDiveHighNearCaught",
 };
 
-template <int16_t N> void StateNotBuilt(int16_t) {
-    char message[32];
-    std::snprintf(message, sizeof message, "state %d not built", N);
-    ABORT(kModule, message);
-}
-
 constexpr int16_t kEmptySlots[] = {92, 96, 97, 98, 102, 103, 117, 118, 119, 121, 144, 164};
 
 constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     std::array<PlayerStateHandler, kPlayerStates> table{};
-    [&table]<size_t... S>(std::index_sequence<S...>) {
-        ((table[S] = &StateNotBuilt<static_cast<int16_t>(S)>), ...);
-    }
-    (std::make_index_sequence<kPlayerStates>{});
     for (int16_t s : kEmptySlots) table[static_cast<size_t>(s)] = &PS_None;
     table[kStateHold38] = &PS_Hold38;
     table[kStateHold39] = &PS_Hold39;
@@ -336,6 +326,32 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[kStateStumble] = &PS_Stumble;
     table[kStateDive] = &PS_Dive;
     table[kStateJockey] = &PS_Jockey;
+    // The set pieces: free kicks and the wall, the penalty, throw-ins and corners.
+    table[kStateWalkToFreeKickSpot] = &PS_WalkToFreeKickSpot;
+    table[kStateShotBackOff] = &PS_ShotBackOff;
+    table[kStateFreeKickBackOff] = &PS_FreeKickBackOff;
+    table[kStateFreeKickWaitForWall] = &PS_FreeKickWaitForWall;
+    table[kStateWall] = &PS_Wall;
+    table[kStateFreeKickShot] = &PS_FreeKickShot;
+    table[kStateAfterSetPiece] = &PS_AfterSetPiece;
+    table[kStateRetreatTenYards] = &PS_RetreatTenYards;
+    table[kStatePenaltyTaker] = &PS_PenaltyTaker;
+    table[kStatePenaltyRunUp] = &PS_PenaltyRunUp;
+    table[kStatePenaltyKick] = &PS_PenaltyKick;
+    table[kStateFreeKickChooseTarget] = &PS_FreeKickChooseTarget;
+    table[kStateFreeKickPass] = &PS_FreeKickPass;
+    table[kStateMoveToSetPieceSpot] = &PS_MoveToSetPieceSpot;
+    table[kStateWalkToThrowInSpot] = &PS_WalkToThrowInSpot;
+    table[kStateThrowInTaker] = &PS_ThrowInTaker;
+    table[kStateThrowInBackOff] = &PS_ThrowInBackOff;
+    table[kStateThrowIn] = &PS_ThrowIn;
+    table[kStateLongThrowIn] = &PS_LongThrowIn;
+    table[kStateWalkToCornerSpot] = &PS_WalkToCornerSpot;
+    table[kStateCornerTaker] = &PS_CornerTaker;
+    table[kStateCornerBackOff] = &PS_CornerBackOff;
+    table[kStateGesture] = &PS_Gesture;
+    table[kStateStartCornerKick] = &PS_StartCornerKick;
+    table[kStateCornerKick] = &PS_CornerKick;
     // Headers, first touch, ball control and the handball.
     table[kStateHeaderAtGoal] = &PS_HeaderAtGoal;
     table[kStateHeaderPass] = &PS_HeaderPass;
@@ -356,6 +372,13 @@ constexpr std::array<PlayerStateHandler, kPlayerStates> MakeStateTable() {
     table[28] = table[kStateSlideTackleWin];
     return table;
 }
+
+constexpr bool EverySlotFilled(const std::array<PlayerStateHandler, kPlayerStates>& table) {
+    for (PlayerStateHandler handler : table)
+        if (handler == nullptr) return false;
+    return true;
+}
+static_assert(EverySlotFilled(MakeStateTable()), "a player state without its handler");
 
 } // namespace
 

@@ -1,6 +1,5 @@
 // The 174 player states: the table of their handlers that the per-player step calls once a step for
-// each player on the pitch (0 .. 119 outfield, 120 .. 173 the goalkeepers'), and their numbers. The
-// handlers of the states not built yet end the match with an Abort that names the state.
+// each player on the pitch (0 .. 119 outfield, 120 .. 173 the goalkeepers'), and their numbers.
 #pragma once
 
 #include <array>
