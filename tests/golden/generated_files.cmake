@@ -639,7 +639,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/se2.gfx dba5db73113d31cc"
     "data/generated/hdcommon/menugfx/se2t.gfx e98ac893a04790cc"
     "data/generated/hdcommon/menugfx/segments.gfx afb5b4223d230424"
-    "data/generated/hdcommon/menugfx/shootout.gfx d7c693b26d7d385a"
+    "data/generated/hdcommon/menugfx/shootout.gfx 1916f8022b5ca7da"
     "data/generated/hdcommon/menugfx/sidetie1.gfx 466617f11a8e20b9"
     "data/generated/hdcommon/menugfx/sidetie2.gfx 2f81807fe1ab2969"
     "data/generated/hdcommon/menugfx/sidetie3.gfx 362c12983705cb81"

@@ -432,11 +432,13 @@ void Section(Canvas& c, int frame, const std::string& name) {
     if (frame % 2 == 1) c.FillRect(0, int(h) - 3, int(w), 3, kGold);
 }
 
+// A kick of the shoot-out: frame 0 (icon 1559) missed, a red disc with a cross; frame 1 (1560) scored,
+// a green disc.
 void Shootout(Canvas& c, int frame) {
     const double s = c.width(), m = s / 2;
     FillDisc(c, m, m, m - 0.5, kBlack);
-    FillDisc(c, m, m, m - 2, frame == 0 ? kGreen : kRed);
-    if (frame == 1) {
+    FillDisc(c, m, m, m - 2, frame == 1 ? kGreen : kRed);
+    if (frame == 0) {
         DrawStroke(c, s * 0.3, s * 0.3, s * 0.7, s * 0.7, 2.2, kWhite);
         DrawStroke(c, s * 0.7, s * 0.3, s * 0.3, s * 0.7, 2.2, kWhite);
     }
