@@ -103,4 +103,11 @@ set(TB_GOLDEN_FRAMES
     "transfers bid-counter 82d209ef82a79b29"
     "transfers transfer-status 8473efd1e7d2d94e"
     "transfers past-transfers 45b9af32bd692f32"
-    "transfers job-vacancies 91af15539aa252d2")
+    "transfers job-vacancies 91af15539aa252d2"
+    "shootout shootout-takers 2b006444f475fb25 45"
+    "shootout shootout-order 25943b870b63aa97 45"
+    "shootout shootout-first-kick a9075f5ced3149f1 45"
+    "shootout shootout-fifth-kick 56f1bd3a5aac0466 45"
+    "shootout shootout-sudden-death 0e568c558a5cac49 45"
+    "shootout shootout-end 4e522fa63493cb22 45"
+    "shootout shootout-table 8ed376f6ec0d4091 45")
