@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "database/humanclub.h"
 #include "database/player.h"
 #include "database/screendata.h"
+#include "database/texts.h"
 #include "menus/menucont.h"
 #include "menus/playersort.h"
 #include "menus/screens/c_mn4.h"
@@ -23,6 +25,7 @@
 #include "menus/screens/playersearch.h"
 #include "menus/screens/scouting.h"
 #include "menus/screens/searchlist.h"
+#include "menus/screens/slidersearch.h"
 #include "platform/debug.h"
 #include "query/records.h"
 #include "query/transfers.h"
@@ -549,6 +552,146 @@ TEST_F(SearchTest, CriteriaScreenStoresItsFieldsAndMarksTheSearch) {
     EXPECT_EQ(MenuOption, 16);
     EXPECT_EQ(CriteriaForm.maxPrice, 0u);
     EXPECT_EQ(CriteriaForm.minPrice, 0u);
+}
+
+// ---- The skill slider search ----
+
+TEST(SliderSearch, PricesAndAgesOfTheSliders) {
+    const struct {
+        int16_t value;
+        int32_t price, lower;
+        int16_t age;
+    } cases[] = {
+        {80, 5120000, 5120000, 35},   {20, 80000, 80000, 20}, {2, 80, 80, 16}, {1, 10, 0, 16}, {0, 0, 0, 16},
+        {100, 10000000, 10000000, 40}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SliderPrice(c.value), c.price) << c.value;
+        EXPECT_EQ(SliderLowerPrice(c.value), c.lower) << c.value;
+        EXPECT_EQ(SliderAge(c.value), c.age) << c.value;
+    }
+}
+
+class SliderSearchTest : public SearchTest {
+protected:
+    // The set run as its callers would run it, under the script, which must leave it.
+    void RunSlider(const std::string& clicks) {
+        passes.clear();
+        ScriptRun run("wait 30\n" + clicks);
+        DoSubMenu(SliderSearchScreen);
+    }
+    // The texts of the last pass centred on the point.
+    std::vector<std::string> CentredAt(int x, int y) const {
+        std::vector<std::string> found;
+        for (const DrawTraceEntry& e : passes.back().draws)
+            if (e.kind == DrawKind::Text && std::abs(e.x + e.w / 2 - x) <= 1 &&
+                std::abs(e.y + e.h / 2 - y) <= 1)
+                found.push_back(e.text);
+        return found;
+    }
+    bool HasArea(int x, int y, int w, int h) const {
+        for (const MenuHotspot& s : passes.back().hotspots)
+            if (s.x == x && s.y == y && s.width == w && s.height == h) return true;
+        return false;
+    }
+};
+
+TEST_F(SliderSearchTest, TheScreenIsLaidOutOnEntryAndEachControlDoesItsPart) {
+    SliderSearch.shortListMode = 0;
+    RunSlider(Click(590, 300) + Click(90, 440));
+    EXPECT_EQ(MenuOption, 3) << "the second leaving area";
+    ASSERT_FALSE(passes.empty());
+    // Entry: every column "NONE" and locked at 50; the ranges 80 and 20; every choice "ANY".
+    for (int c = 0; c < kSliderColumns; ++c) {
+        const int x = 40 + 80 * c;
+        EXPECT_EQ(CentredAt(x + 20, 24), std::vector<std::string>{"NONE"}) << c;
+        EXPECT_TRUE(HasArea(x - 19, 14, 78, 20)) << c;
+        EXPECT_TRUE(HasArea(x, 40, 40, 100)) << c;
+        EXPECT_TRUE(HasArea(x + 44, 50, 12, 30)) << c;
+        EXPECT_EQ(SliderSearch.weight[size_t(c)], 50);
+        EXPECT_EQ(SliderSearch.flag[size_t(c)], kSliderLocked);
+    }
+    EXPECT_EQ(CentredAt(460, 150), std::vector<std::string>{"35"});
+    EXPECT_EQ(CentredAt(460, 164), std::vector<std::string>{"20"});
+    for (int y : {210, 240, 270}) EXPECT_EQ(CentredAt(475, y), std::vector<std::string>{"ANY"}) << y;
+    EXPECT_EQ(CentredAt(475, 300), std::vector<std::string>{"Short List"});
+    for (const auto& [x, w] : {std::pair{440, 40}, {520, 40}}) EXPECT_TRUE(HasArea(x, 40, w, 100)) << x;
+    for (int r = 0; r < kSliderRows; ++r) EXPECT_TRUE(HasArea(0, 150 + 16 * r, 320, 16)) << r;
+    for (const auto& [x, y] : {std::pair{0, 50}, {0, 400}, {40, 440}, {80, 440}})
+        EXPECT_TRUE(HasArea(x, y, 30, 30)) << x << "," << y;
+    // The locked columns' bars in their colour, from the slider's top down to the weight.
+    int locked = 0;
+    for (const DrawTraceEntry& e : passes.front().draws)
+        if (e.kind == DrawKind::ShadedBox && e.drawColour == 0x07EF && e.y == 40 && e.h == 50) ++locked;
+    EXPECT_EQ(locked, kSliderColumns);
+    EXPECT_EQ(SliderSearch.top, 0);
+    // The club on show by name at the right.
+    bool team = false;
+    for (const DrawTraceEntry& e : passes.back().draws)
+        team = team || (e.kind == DrawKind::Text && e.x == 400 && e.y == 330 &&
+                        e.text == GetText(TBX_GetTeamTextId(TBX_GetClubTeamNumber(kOwnClub))));
+    EXPECT_TRUE(team);
+
+    // The labels: the right half the next skill, the left half the previous, another column's skipped;
+    // a slider; a locked slider; a mark; the age range from both halves; the price range; the three
+    // choices; the short-list mode; an empty row, both scroll areas; the first leaving area.
+    RunSlider(Click(70, 24) + Click(130, 24) + Click(230, 24) + Click(60, 70) + Click(300, 70) +
+              Click(170, 60) + Click(470, 90) + Click(450, 110) + Click(530, 130) + Click(475, 210) +
+              Click(475, 240) + Click(475, 270) + Click(475, 300) + Click(100, 158) + Click(15, 65) +
+              Click(15, 415) + Click(55, 455));
+    EXPECT_EQ(MenuOption, -1) << "the first leaving area";
+    const SliderSearchState& s = SliderSearch;
+    EXPECT_EQ(s.skill[0], 0) << "NONE then Keeping";
+    EXPECT_EQ(s.flag[0], 0);
+    EXPECT_EQ(s.skill[1], kSliderSkillNone) << "Leadership, then the mark took it off";
+    EXPECT_EQ(s.flag[1], kSliderLocked);
+    EXPECT_EQ(s.skill[2], 1) << "Keeping is the first column's: Heading";
+    EXPECT_EQ(s.weight[0], 30);
+    EXPECT_EQ(s.weight[3], 50) << "locked";
+    EXPECT_EQ(s.ageLow, 30) << "50 from the right half, then lowered to the upper bound";
+    EXPECT_EQ(s.ageHigh, 30);
+    EXPECT_EQ(s.priceHigh, 10);
+    EXPECT_EQ(s.priceLow, 10);
+    EXPECT_EQ(s.position, 0);
+    EXPECT_EQ(s.side, 0);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.shortListMode, 1);
+    EXPECT_EQ(s.top, 0);
+    const RecordedPass& last = passes.back();
+    EXPECT_EQ(CentredAt(60, 24), std::vector<std::string>{"Keeping"});
+    EXPECT_EQ(CentredAt(220, 24), std::vector<std::string>{"Heading"});
+    EXPECT_EQ(CentredAt(475, 210), std::vector<std::string>{"KPR"});
+    EXPECT_EQ(CentredAt(475, 240), std::vector<std::string>{"Left Sided"});
+    EXPECT_EQ(CentredAt(475, 270), std::vector<std::string>{"TX"});
+    EXPECT_EQ(CentredAt(460, 150), std::vector<std::string>{"23"});
+    bool litShortList = false;
+    for (const DrawTraceEntry& e : last.draws)
+        if (e.kind == DrawKind::Text && e.text == "Short List") litShortList = e.textColour == 1;
+    EXPECT_TRUE(litShortList);
+}
+
+// The list that nothing fills, filled here: a row opens the player's data, or in short-list mode puts
+// him on the list and off again; the pages step by 16 while the next one starts with a player.
+TEST_F(SliderSearchTest, ARowOpensPlayerDataOrTogglesTheShortListAndThePagesStepBySixteen) {
+    std::vector<int16_t> players;
+    for (int i = 0; i < 20; ++i) players.push_back(AddFullPlayer({.club = kOtherClub, .age = i % 10}));
+    SliderSearch.list.fill(-1);
+    for (size_t i = 0; i < players.size(); ++i) SliderSearch.list[i] = players[i];
+    SliderSearch.shortListMode = 0;
+    RunSlider(Click(15, 415) + Click(15, 415) + Click(100, 158));
+    EXPECT_EQ(SliderSearch.top, 16) << "the page from 32 would start empty";
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(PlayerDataReturn, 2);
+    EXPECT_EQ(PlayerOnShow, SliderSearch.list[16]);
+    EXPECT_NE(std::find(players.begin(), players.end(), PlayerOnShow), players.end());
+    // Short-list mode: the first row on, then off.
+    SliderSearch.shortListMode = 1;
+    SearchCriteria = SearchCriteriaRecord{};
+    RunSlider(Click(100, 158) + Click(90, 440));
+    const int16_t first = SliderSearch.list[0];
+    EXPECT_EQ(IsOnShortList(first), 1);
+    RunSlider(Click(100, 158) + Click(90, 440));
+    EXPECT_EQ(IsOnShortList(first), 0);
+    SliderSearch.list.fill(-1);
 }
 
 TEST_F(SearchTest, TestScreenAreasLeaveForTheirScreens) {
