@@ -80,6 +80,41 @@ protected:
     }
 };
 
+// Whether the drawn entry stands at (x, y) by the alignment code (bits 0-1 left, centre, right; bits
+// 2-3 top, middle, bottom), within a pixel.
+bool At(const DrawTraceEntry& e, int x, int y, int align) {
+    const int h = align & 3, v = align & 12;
+    const int ex = h == 2 ? e.x + e.w / 2 : h == 3 ? e.x + e.w : e.x;
+    const int ey = v == 8 ? e.y + e.h / 2 : v == 12 ? e.y + e.h : e.y;
+    return std::abs(ex - x) <= 1 && std::abs(ey - y) <= 1;
+}
+// The texts drawn at the place (an empty one shows nothing).
+std::vector<std::string> TextsAt(const std::vector<DrawTraceEntry>& draws, int x, int y, int align) {
+    std::vector<std::string> found;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && !e.text.empty() && At(e, x, y, align)) found.push_back(e.text);
+    return found;
+}
+bool Drawn(const std::vector<DrawTraceEntry>& draws, DrawKind kind, int x, int y, int w, int h) {
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == kind && e.x == x && e.y == y && e.w == w && e.h == h) return true;
+    return false;
+}
+// The entries of the pop-up lists drawn that carry the tick: a white line 4 high from (x + 4, top + 5)
+// of the entry's row, the entry's text on the row's top.
+std::vector<std::string> TickedEntries(const std::vector<DrawTraceEntry>& draws) {
+    std::vector<int> tops;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Line && e.drawColour == 0xFFFF && e.w == 1 && e.h == 4)
+            tops.push_back(e.y - 5);
+    std::vector<std::string> ticked;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && std::find(tops.begin(), tops.end(), e.y) != tops.end() &&
+            std::find(ticked.begin(), ticked.end(), e.text) == ticked.end())
+            ticked.push_back(e.text);
+    return ticked;
+}
+
 // ---- The scan ----
 
 TEST_F(SearchTest, EachTestOfTheScanKeepsOutThePlayerWhoFailsIt) {
@@ -263,6 +298,73 @@ TEST_F(SearchTest, CompareModeOpensCompareAndANameOpensPlayerData) {
     SearchCompareMode = 0;
 }
 
+// One found player: his row of the template, the heads and their band, the title and the buttons.
+TEST_F(SearchTest, TheSearchListsRowHeadsBandAndButtonsStandInTheirPlaces) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 11});
+    SearchSortKey = kSortPlayerNumber;
+    SearchDataColumn = 0;
+    SearchListTop = 0;
+    SearchShortListMode = SearchCompareMode = 0;
+    Run(28, Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    // The row: the template at (55, 96).
+    EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 32, 94, 576, 20));
+    EXPECT_TRUE(Drawn(d, DrawKind::Icon, 33, 94, 20, 16) || Drawn(d, DrawKind::Icon, 33, 94, 3, 2))
+        << "the forward's badge";
+    EXPECT_EQ(TextsAt(d, 59, 96, 5), std::vector<std::string>{GetText(TBX_GetPlayerTextId(p))});
+    EXPECT_EQ(TextsAt(d, 215, 96, 5),
+              std::vector<std::string>{GetText(TBX_GetTeamTextId(TBX_GetClubTeamNumber(kOtherClub)))});
+    EXPECT_EQ(TextsAt(d, 355, 96, 6), std::vector<std::string>{GetText(189)}) << "the top division";
+    EXPECT_EQ(TextsAt(d, 391, 96, 5).size(), 1u) << "the wage";
+    EXPECT_EQ(TextsAt(d, 481, 96, 5).size(), 1u) << "the value";
+    EXPECT_EQ(TextsAt(d, 571, 96, 5), std::vector<std::string>{std::to_string(TBX_GetPlayerAge(p))});
+    // The heads over their band.
+    EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 32, 70, 244, 20));
+    EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 332, 70, 276, 20));
+    for (const auto& [text, x] :
+         {std::pair{"Div.", 345}, {"Wage / Wk", 390}, {"Value", 480}, {"Money Available", 38}})
+        EXPECT_EQ(TextsAt(d, x, 69, 5), std::vector<std::string>{text}) << text;
+    EXPECT_EQ(TextsAt(d, 571, 69, 6), std::vector<std::string>{"Age"});
+    EXPECT_EQ(TextsAt(d, 200, 69, 5).size(), 1u) << "the money available";
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Search List"});
+    // Each button's label at its centre.
+    const struct {
+        const char* label;
+        int x, y, w;
+    } buttons[] = {{"Sort", 66, 400, 82},   {"Short List", 152, 400, 100},    {"Compare", 256, 400, 100},
+                   {"Data", 360, 400, 74},  {"Modify Search", 438, 400, 130}, {"Type", 132, 440, 120},
+                   {"Side", 256, 440, 120}, {"TX.Status", 380, 440, 120}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(TextsAt(d, b.x + b.w / 2, b.y + 15, 10), std::vector<std::string>{b.label}) << b.label;
+        EXPECT_TRUE(Drawn(d, DrawKind::Button, b.x, b.y, b.w, 30)) << b.label;
+    }
+}
+
+// Each of the five pop-up lists opens with the tick on the choice in force and on no other entry.
+TEST_F(SearchTest, EachSearchListPopUpTicksTheChoiceInForce) {
+    AddFullPlayer({.club = kOtherClub, .position = 11});
+    SearchSortKey = kSortAge;
+    SearchDataColumn = 1;
+    SearchCriteria.Position = 3;
+    SearchCriteria.Side = kChoiceAny;
+    const struct {
+        int x, y;
+        const char* ticked;
+    } lists[] = {{107, 415, "Age"},
+                 {397, 415, "Contract"},
+                 {192, 455, "Forward"},
+                 {316, 455, "Any Side"},
+                 {440, 455, "ANY"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.ticked);
+        const std::string at = std::to_string(l.x) + " " + std::to_string(l.y);
+        Run(28,
+            "move " + at + "\nwait 8\nclick " + at + "\nwait 20\nmove 590 200\nwait 20\n" + Click(590, 456));
+        EXPECT_EQ(TickedEntries(TickDraws()), std::vector<std::string>{l.ticked});
+    }
+}
+
 TEST_F(SearchTest, ModifySearchGoesBackToTheFormFromTheFirstPage) {
     AddFullPlayer({.club = kOtherClub, .position = 11});
     SearchCriteria.Position = 3;
@@ -359,6 +461,44 @@ TEST_F(SearchTest, FormBarsAnimateTwoUnitsAStepInTheirColours) {
     }
 }
 
+// The form's labels, bar frames, wheels' digits and texts in their places, and the region list's tick.
+TEST_F(SearchTest, TheFormsLabelsFramesDigitsAndRegionTickStandInTheirPlaces) {
+    SearchCriteria.MinAge = 19;
+    SearchCriteria.MaxAge = 33;
+    SearchCriteria.MaxPrice = 1234000;
+    PlayerSearchForm.region = 1;
+    Run(16, "move 145 305\nwait 8\nclick 145 305\nwait 20\nmove 590 200\nwait 20\n" + Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(TickedEntries(TickDraws()), std::vector<std::string>{"European"});
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    for (int i = 0; i < kFormBars; ++i) {
+        EXPECT_EQ(TextsAt(d, 500, 76 + 20 * i, 11),
+                  std::vector<std::string>{GetText(TacticalSkillOrder[size_t(i)])})
+            << i;
+        EXPECT_TRUE(Drawn(d, DrawKind::Box, 507, 69 + 20 * i, 102, 14)) << i;
+    }
+    const struct {
+        int x, y;
+        const char* text;
+    } places[] = {{113, 425, "1"},
+                  {143, 425, "9"},
+                  {339, 425, "3"},
+                  {369, 425, "3"},
+                  {163, 356, "0"},
+                  {192, 356, "1"},
+                  {221, 356, "2"},
+                  {250, 356, "3"},
+                  {279, 356, "4"},
+                  {308, 356, "0"},
+                  {224, 326, "Maximum Price"},
+                  {240, 390, "Age Range"},
+                  {240, 420, "-"}};
+    for (const auto& place : places)
+        EXPECT_EQ(TextsAt(d, place.x, place.y, 10), std::vector<std::string>{place.text})
+            << place.x << "," << place.y;
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Player Search"});
+}
+
 // ---- The Short List ----
 
 TEST_F(SearchTest, ShortListScrollsInTwelvesWithinTheFortyPlaces) {
@@ -394,6 +534,29 @@ TEST_F(SearchTest, ShortListRowsSortRemoveAndShowFreeAgents) {
     EXPECT_EQ(PlayerDataReturn, 18);
     EXPECT_EQ(ShortListRows.club[0], 789);
     EXPECT_EQ(ShortListRemoveMode, 0);
+}
+
+// Two players: the template of 12 rows at (20, 100), 22 apart, and the heads.
+TEST_F(SearchTest, TheShortListsRowsAndHeadsStandInTheirPlaces) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 0, .age = 4});
+    ShortList_Add_Player(p);
+    ShortListTop = 0;
+    Run(18, Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    for (int r = 0; r < 12; ++r) EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 32, 100 + 22 * r, 576, 22)) << r;
+    EXPECT_EQ(TextsAt(d, 64, 100, 5), std::vector<std::string>{GetText(TBX_GetPlayerTextId(p))});
+    EXPECT_EQ(TextsAt(d, 210, 100, 5), std::vector<std::string>{"20"}) << "his age";
+    EXPECT_EQ(TextsAt(d, 250, 100, 5),
+              std::vector<std::string>{GetText(TBX_GetTeamTextId(TBX_GetClubTeamNumber(kOtherClub)))});
+    EXPECT_EQ(TextsAt(d, 450, 100, 5).size(), 1u) << "his value";
+    EXPECT_EQ(TextsAt(d, 500, 100, 5).size(), 1u) << "his nationality";
+    for (const auto& [text, x] : {std::pair{"Age", 206}, {"Club", 250}, {"Value", 450}, {"Nationality", 500}})
+        EXPECT_EQ(TextsAt(d, x, 90, 9), std::vector<std::string>{text}) << text;
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Short List"});
+    EXPECT_EQ(TextsAt(d, 218, 455, 10), std::vector<std::string>{"Remove"});
+    EXPECT_EQ(TextsAt(d, 422, 455, 10), std::vector<std::string>{"Player Search"});
+    RemoveFromShortList(p);
 }
 
 // ---- Tactical Search ----
@@ -448,6 +611,45 @@ TEST_F(SearchTest, TacticalSearchShowsManagerOnesClubAndSwapsShirts) {
     for (const DrawTraceEntry& e : passes.back().draws)
         if (e.kind == DrawKind::Text && e.text == "Shooting" && e.x < 300) ++shooting;
     EXPECT_EQ(shooting, kTacticalRows);
+}
+
+// A keeper of the club with shirt 1 and one weight: his row of the template at (12, 78), the frames of
+// the eighteen bars, the weight's bar and figure, his row's bar of the weighted skill, and the "Data"
+// list, which marks no entry.
+TEST_F(SearchTest, TacticalSearchsRowsBarsAndFramesStandInTheirPlaces) {
+    const int16_t p = AddFullPlayer({.club = kOwnClub, .position = 0, .shirt = 1});
+    // The first bar's skill (Passing) to 50; the "Data" list opened and left; the exit.
+    Run(15, Click(558, 76) +
+                "wait 120\nmove 156 455\nwait 8\nclick 156 455\nwait 20\nmove 590 200\nwait 20\n" +
+                Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& first = passes.front().draws;
+    for (int i = 0; i < kTacticalSkills; ++i) {
+        EXPECT_TRUE(Drawn(first, DrawKind::Box, 506, 68 + 20 * i, 104, 16)) << i;
+        EXPECT_EQ(TextsAt(first, 500, 76 + 20 * i, 11),
+                  std::vector<std::string>{GetText(TacticalSkillOrder[size_t(i)])})
+            << i;
+    }
+    std::vector<DrawTraceEntry> all = TickDraws();
+    for (const RecordedPass& pass : passes) all.insert(all.end(), pass.draws.begin(), pass.draws.end());
+    EXPECT_FALSE(TextsAt(all, 558, 76, 10).empty()) << "the weight's figure on its bar";
+    EXPECT_TRUE(Drawn(all, DrawKind::ShadedBox, 508, 70, 50, 12)) << "the bar at its weight";
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    EXPECT_EQ(TextsAt(d, 76, 78, 5), std::vector<std::string>{GetText(TBX_GetPlayerTextId(p))});
+    EXPECT_EQ(TextsAt(d, 58, 88, 10), std::vector<std::string>{"1"}) << "his shirt on his badge";
+    EXPECT_EQ(TextsAt(d, 282, 84, 11), std::vector<std::string>{"Passing"}) << "the weighted skill";
+    EXPECT_EQ(TextsAt(d, 192, 103, 7), std::vector<std::string>{"Fitness"});
+    EXPECT_EQ(TextsAt(d, 232, 103, 7).size(), 1u) << "his fitness";
+    int rowBars = 0;
+    for (const DrawTraceEntry& e : all)
+        rowBars +=
+            e.kind == DrawKind::ShadedBox && e.x == 292 && e.y == 84 && e.h == 4 && e.drawColour == 0xF800;
+    EXPECT_GE(rowBars, 2) << "his value of the skill and its weighted share";
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Tactical Search"});
+    const std::vector<std::string> texts = Texts(TickDraws());
+    for (const char* entry : {"Fitness", "Fatigue", "Age", "Morale", "Goals", "Performance"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), entry), texts.end()) << entry;
+    EXPECT_TRUE(TickedEntries(TickDraws()).empty());
 }
 
 TEST_F(SearchTest, TheUncalledCopyOfTheSkillValuesHasItsOwnLine) {
@@ -692,6 +894,45 @@ TEST_F(SliderSearchTest, ARowOpensPlayerDataOrTogglesTheShortListAndThePagesStep
     RunSlider(Click(100, 158) + Click(90, 440));
     EXPECT_EQ(IsOnShortList(first), 0);
     SliderSearch.list.fill(-1);
+}
+
+// The criteria screen's texts and digits where they stand, the choice in force lit, and its lists' ticks.
+TEST_F(SearchTest, TheCriteriaScreenIsLaidOutAndItsListsTickTheChoice) {
+    Run(48, "move 100 105\nwait 8\nclick 100 105\nwait 20\nmove 590 300\nwait 20\n" + Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(TickedEntries(TickDraws()), std::vector<std::string>{"ANY"});
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    EXPECT_EQ(TextsAt(d, 180, 200, 5), std::vector<std::string>{"Maximum Price"});
+    const struct {
+        int x, y, align;
+        const char* text;
+    } places[] = {{320, 325, 6, "Age Range"},
+                  {320, 372, 6, "-"},
+                  {165, 350, 6, "Min Age"},
+                  {469, 350, 6, "Max Age"},
+                  {192, 255, 10, "0"},
+                  {221, 255, 10, "0"},
+                  {250, 255, 10, "1"},
+                  {279, 255, 10, "0"},
+                  {308, 255, 10, "0"},
+                  {337, 255, 10, "0"},
+                  {153, 385, 10, "1"},
+                  {183, 385, 10, "8"},
+                  {457, 385, 10, "2"},
+                  {487, 385, 10, "5"},
+                  {160, 194, 10, "Ordered"},
+                  {164, 386, 9, "Ordered"},
+                  {480, 194, 10, "Seats ordered"},
+                  {474, 386, 11, "Seats ordered"},
+                  {460, 455, 10, "Modify Search"},
+                  {480, 36, 11, "Player Search"}};
+    for (const auto& place : places)
+        EXPECT_EQ(TextsAt(d, place.x, place.y, place.align), std::vector<std::string>{place.text})
+            << place.x << "," << place.y;
+    for (const DrawTraceEntry& e : d)
+        if (e.kind == DrawKind::Text && (e.text == "ANY" || e.text == "Goalkeeper")) {
+            EXPECT_EQ(e.textColour, e.text == "ANY" ? 1 : 0) << e.text;
+        }
 }
 
 TEST_F(SearchTest, TestScreenAreasLeaveForTheirScreens) {
