@@ -517,7 +517,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/Stadback.bck e84642c5fceba281"
     "data/generated/hdcommon/menugfx/anorak3.bck e84642c5fceba281"
     "data/generated/hdcommon/menugfx/areas.txt c3dc408c0dabd931"
-    "data/generated/hdcommon/menugfx/arrotick.gfx 0d21c0b31333bc09"
+    "data/generated/hdcommon/menugfx/arrotick.gfx 411090da84794bb9"
     "data/generated/hdcommon/menugfx/arrowtic.gfx 368f49df63dec088"
     "data/generated/hdcommon/menugfx/axisbar1.gfx c7eda5fdab29e972"
     "data/generated/hdcommon/menugfx/axisbar2.gfx 93534cd5fe1c2622"
