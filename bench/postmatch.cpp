@@ -1,10 +1,12 @@
 // The post-match screens over a full match of 16 players a side in 16 bits from the game's own menu
 // graphics: the table's entry pass and one pass of it, and one pass of the graphs on the Defence tab,
 // four stacked graphs of 16 rows. Targets: the table's entry and pass under 1 ms, the graphs' pass under
-// 2 ms.
+// 2 ms. The entry is measured without the wipes that a new background brings (out to black, then in a
+// row at a time, paced on the clock's ticks): its picture is presented whole instead.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <vector>
 
 #include "database/bitfield.h"
 #include "database/handover.h"
@@ -54,8 +56,39 @@ void Run(benchmark::State& state, const MenuItem* set, int tab, int16_t result) 
     StopMenuDisplay();
 }
 
+// The screen counts as shown once its background is drawn, so the pass presents it whole.
+void MarkShown(int16_t, int16_t, int16_t, int16_t, int16_t) {
+    MenuScreenShown = 1;
+}
+
+// The table with the mark after its background; the wipe out is skipped by the screen counting as not
+// shown when each entry begins.
+std::vector<MenuItem> TableWithoutWipes() {
+    std::vector<MenuItem> set;
+    for (const MenuItem* item = PostMatchTableScreen;; ++item) {
+        set.push_back(*item);
+        if (item->type == kItemBackground)
+            set.push_back({kItemSpecial, -1, -1, 0, 0, MenuSpecialFunction(MarkShown), nullptr});
+        if (item->type == kItemEnd) break;
+    }
+    return set;
+}
+
 void BM_PostMatchTableEntry(benchmark::State& state) {
-    Run(state, PostMatchTableScreen, kTabDefence, kMenuEnterAfresh);
+    const std::vector<MenuItem> set = TableWithoutWipes();
+    HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
+    StartMenuDisplay(TB_GAME_DIR, false);
+    InitMenuTables();
+    FillMatch();
+    PostMatchFlags = static_cast<uint8_t>(kTabDefence << 3);
+    PushMenuSet(set.data());
+    DrawMenuPass(kMenuEnterAfresh); // the fonts and icons loaded once
+    for (auto _ : state) {
+        MenuScreenShown = 0;
+        DrawMenuPass(kMenuEnterAfresh);
+    }
+    FreeMenuTables();
+    StopMenuDisplay();
 }
 void BM_PostMatchTablePass(benchmark::State& state) {
     Run(state, PostMatchTableScreen, kTabDefence, kMenuRedraw);

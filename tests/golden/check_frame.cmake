@@ -3,7 +3,8 @@
 # -DWORK=<folder>; several shots are checked from one run, in their order.
 # [-DBEFORE=<script>]: run first in the same folder (a script that saves what SCRIPT loads).
 # [-DSEASON=<season tool>]: run first as "season --nation 0 --seed 1 --days DAYS --save 9" on the same
-# game folder (a game the program then continues); [-DDAYS=<days>], 200 when not given.
+# game folder (a game the program then continues); [-DDAYS=<days>], 200 when not given; with
+# [-DSEASONLOAD=<slot>] it continues that slot's game instead of a new one, [-DSEASONSEED=<seed>] for 1.
 # [-DXVFB=<xvfb-run>]: on an X server of its own instead of the dummy driver, which must give the
 # same frame. The game runs from a folder of its own that links the installation's files, so its
 # saved games are its own.
@@ -33,10 +34,17 @@ endif()
 if(NOT DAYS)
     set(DAYS 200)
 endif()
+if(NOT SEASONSEED)
+    set(SEASONSEED 1)
+endif()
+set(_season_game --nation 0)
+if(SEASONLOAD)
+    set(_season_game --load ${SEASONLOAD})
+endif()
 if(SEASON)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-                ${SEASON} --nation 0 --seed 1 --days ${DAYS} --save 9 --game ${WORK}/game
+                ${SEASON} ${_season_game} --seed ${SEASONSEED} --days ${DAYS} --save 9 --game ${WORK}/game
         OUTPUT_VARIABLE _season_out
         ERROR_VARIABLE _season_err
         RESULT_VARIABLE _rc)

@@ -954,6 +954,43 @@ TEST_F(EngineTest, APopUpListOpensAtThePointerInsideTheScreenAndHandsOverItsRow)
     }
 }
 
+// A press counts only once the button has been seen up: after a click the loop needs it up on two of
+// its passes (the bar's step lets go of the click, then the tracker of its wait for the release), after
+// a pop-up entry on ten. A pass takes two of the script's ticks (the wait for the tick and the poll after
+// it), and a script's "click" lets go as soon as the press has been read: a click straight after another
+// is lost, one after "wait 2" is not; after an entry "wait 20" is needed.
+TEST_F(EngineTest, APressCountsOnlyAfterTheButtonWasSeenUpLongEnough) {
+    const std::vector<MenuItem> two =
+        Set({{kItemArea, 100, 100, 40, 40, -1, MenuClickHandler(ChangeAndRedraw)},
+             {kItemArea, 200, 100, 40, 40, -1, MenuClickHandler(ChangeAndRedraw)},
+             kExitItem},
+            false);
+    for (int16_t result : {kMenuStay, kMenuRedraw}) {
+        g_result = result;
+        for (const auto& [gap, seen] : {std::pair{"", 2u}, {"wait 1\n", 2u}, {"wait 2\n", 3u}}) {
+            g_clickTicks.clear();
+            RunSet(two.data(), std::string(SETTLE "click 110 110\n") + gap + "click 210 110\n" + gap +
+                                   "click 110 110\nwait 40\nclick 610 450\n");
+            EXPECT_EQ(g_clickTicks.size(), seen) << result << " " << gap;
+        }
+    }
+    g_result = kPullRedraw;
+    const std::vector<MenuItem> list =
+        Set({{kItemArea, 300, 300, 10, 10, -1, MenuClickHandler(ChangeAndRedraw)},
+             {kItemArea, 0, 200, 640, 20, -1, MenuClickHandler(First)},
+             {kItemPopUp, 0, 0, 0, 0, kList, nullptr},
+             kExitItem},
+            false);
+    for (const auto& [gap, seen] : {std::pair{19, 0u}, {20, 1u}}) {
+        g_clickTicks.clear();
+        g_entryRow = -1;
+        RunSet(list.data(), SETTLE "click 100 210\nwait 20\nclick 100 225\nwait " + std::to_string(gap) +
+                                "\nclick 305 305\nwait 40\nclick 610 450\n");
+        EXPECT_EQ(g_entryRow, 1) << gap;
+        EXPECT_EQ(g_clickTicks.size(), seen) << gap;
+    }
+}
+
 // ---- Scroll thumbs and moving sprites ----
 
 int16_t g_scrolled = 0;

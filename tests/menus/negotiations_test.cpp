@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,12 @@
 #include "menus/screens/playerdata.h"
 #include "query/humanbusiness.h"
 #include "query/records.h"
+#include "query/seasonentry.h"
 #include "query/transfers.h"
 #include "season/bids.h"
 #include "season/leaguetable.h"
 #include "season/managers.h"
+#include "season/transferlog.h"
 #include "support/database.h"
 #include "support/menus.h"
 #include "support/world.h"
@@ -182,15 +185,18 @@ protected:
         ResetDatabaseState();
         MenuEngineTest::TearDown();
     }
-    bool Turn(int16_t option, const std::string& script) {
+    // The screen's turn under the script; pump, when given, runs at every pump of the message loop.
+    bool Turn(int16_t option, const std::string& script, std::function<void()> pump = nullptr) {
         MenuOption = option;
         ScriptRun run(script);
         HostSetScriptFailureHandler([this](int, const std::string& message) {
             scriptFailures.push_back(message);
             HostSetPumpHook([] { HostFireTimer(1); });
         });
+        if (pump) HostSetPumpHook(pump);
         const size_t failures = scriptFailures.size();
         DoMainMenuTurn();
+        HostSetPumpHook(nullptr);
         return scriptFailures.size() == failures;
     }
     // Buying their player, or their bid for one of his.
@@ -347,6 +353,113 @@ TEST_F(NegotiationScreenTest, TheClocksGaugeFillsAtNinetyAndThePatienceSetsTheSt
     }
 }
 
+// On the running screen: once the other side has patience the clock runs down twice the patience a tick,
+// and the screen leaves by itself on the ceil(90,000 / patience)-th step with "Out Of Time", to the
+// player's data when buying and to the Office when selling. The patience that an answer would give is
+// the case's, set once the screen is drawn.
+TEST_F(NegotiationScreenTest, TheRunningClockLeavesByItselfOnTheStepThePatienceGives) {
+    const struct {
+        bool buying;
+        int16_t patience;
+        int16_t next;
+    } cases[] = {{true, 100, 4}, {true, 37, 4}, {false, 500, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patience);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        if (c.buying)
+            Buying(theirs[4]);
+        else
+            Selling(mine[5]);
+        const int steps = (90000 + c.patience - 1) / c.patience;
+        int changes = 0;
+        int32_t last = kBidClockStart;
+        bool set = false;
+        const auto pump = [&] {
+            if (!set && !passes.empty()) {
+                BidPatience = c.patience;
+                set = true;
+            }
+            if (BidClock != last) {
+                ++changes;
+                last = BidClock;
+            }
+        };
+        // A pass of the event loop takes two of the script's ticks (its wait for the tick and the poll
+        // after it), and the clock steps once a pass.
+        ASSERT_TRUE(
+            Turn(10, "screen 10\nwait " + std::to_string(2 * steps + 100) + "\nclick 320 240\n", pump));
+        ASSERT_TRUE(set);
+        EXPECT_EQ(changes, steps);
+        EXPECT_TRUE(Drew("Out Of Time"));
+        EXPECT_EQ(BidEnded, 1);
+        EXPECT_EQ(BidClock, -1);
+        EXPECT_EQ(BidPatience, 0);
+        EXPECT_EQ(MenuOption, c.next);
+        if (!c.buying) {
+            EXPECT_EQ(PlayerDataReturn, 10);
+        }
+        EXPECT_EQ(TBX_FindManagerWithSales(), 0) << "the club's bid lapsed with the talks";
+    }
+}
+
+// ---- Selling talks ----
+
+// Each "Offer Price" is a round: the buyer answers the price now asked, told how many percent below the
+// first asking price it stands (negative above it); his answer is the price agreed on.
+TEST_F(NegotiationScreenTest, OfferPriceAnswersEachRoundWithTheReductionFromTheFirstAskingPrice) {
+    const int16_t p = mine[5];
+    // Skills of 90 and a career: a newcomer or a player of no skill is worth next to nothing.
+    SetFlatProfile(100, 90);
+    SetPlayerCareerApps(p, 200);
+    Selling(p);
+    ASSERT_GT(TBX_GetPlayerMarketValue(p), 100000);
+    int32_t firstAsking = 0;
+    int16_t firstRound = 0;
+    std::vector<int32_t> answers;
+    const auto pump = [&] {
+        if (firstAsking == 0 && BidFirstAsking > 0) {
+            firstAsking = BidFirstAsking;
+            firstRound = BidRound;
+        }
+        if (firstAsking > 0 && BidRound > firstRound + int16_t(answers.size())) answers.push_back(BidOffer);
+    };
+    // The millions up one, "Offer Price"; the hundred thousands down one, "Offer Price"; "Reject".
+    ASSERT_TRUE(Turn(10,
+                     std::string("screen 10\nwait 30\nclick 421 263\nwait 20\nclick 520 310\nwait 20\n"
+                                 "click 450 263 right\nwait 20\nclick 520 310\nwait 20\n") +
+                         kReject,
+                     pump));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(BidRound, firstRound + 2);
+    EXPECT_EQ(BidAsking, firstAsking + 900000);
+    const int16_t reduction = int16_t(100 - BidAsking / (firstAsking / 100));
+    EXPECT_LT(reduction, 0) << "asked above the first price";
+    int16_t figure = 0;
+    EXPECT_EQ(answers[1],
+              TBX_ComputeClubOffer(p, BidAsking, int16_t(firstRound + 1), kTheirs, &figure, reduction));
+    EXPECT_EQ(BidAgreedPrice, BidOffer);
+    EXPECT_LT(answers[0], firstAsking + 1000000) << "the first answer fell short of the price asked";
+    EXPECT_EQ(MenuOption, 3);
+}
+
+// A computer buyer that can offer no more than all his transfer money withdraws, but the talks go on.
+TEST_F(NegotiationScreenTest, ABuyerAtTheEndOfHisMoneyWithdrawsAndTheTalksStayOpen) {
+    const int16_t p = mine[5];
+    SetFlatProfile(100, 90);
+    SetPlayerCareerApps(p, 200);
+    Selling(p);
+    SetClubBalance(kTheirs, 0);
+    const int32_t budget = TBX_GetClubTransferBudget(kTheirs);
+    ASSERT_LT(budget, TBX_GetPlayerMarketValue(p));
+    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 520 310\nwait 20\nclick 320 240\nwait 20\n") +
+                             kReject));
+    EXPECT_EQ(BidOffer, budget);
+    EXPECT_TRUE(Drew("Club has withdrawn from talks"));
+    EXPECT_EQ(BidEnded, 0);
+    EXPECT_EQ(MenuOption, 3) << "Reject still answers";
+}
+
 // ---- Contract talks ----
 
 TEST_F(NegotiationScreenTest, ContractTalksStartAtHisWageAndTheLengthButtonsShowTheChoice) {
@@ -431,6 +544,74 @@ TEST_F(NegotiationScreenTest, TransferStatusShowsHisStandingInItsColumnsAndItsEx
     EXPECT_EQ(label->x + label->w, 280);
 }
 
+// The two pop-up lists open over their buttons' row: the entries at y 425, 445 and 465.
+TEST_F(NegotiationScreenTest, TransferStatusPopUpEntriesListOpenRefuseAndRecall) {
+    const int16_t p = mine[3];
+    enum class Setup { Plain, Listed, NoContract, AskedToGo, LoanListed, OnLoan };
+    const struct {
+        const char* name;
+        Setup setup;
+        int button; // the x of the list's button
+        int entry;  // the entry's y
+        int32_t txList, saleStatus, loanList, onLoan;
+        const char* message; // nullptr: none
+    } cases[] = {
+        {"Transfer List", Setup::Plain, 100, 425, 1, 0, 0, 0, nullptr},
+        {"Transfer List again", Setup::Listed, 100, 425, 0, 0, 0, 0, nullptr},
+        {"Transfer List without a contract", Setup::NoContract, 100, 425, 0, 1, 0, 0,
+         "You can't control this as he has no contract."},
+        {"Open", Setup::Listed, 100, 445, 0, 0, 0, 0, nullptr},
+        {"No Sale", Setup::AskedToGo, 100, 465, 0, 1, 0, 0, nullptr},
+        {"No Sale when listed", Setup::Listed, 100, 465, 1, 0, 0, 0,
+         "You can't make this player unavailable as he is already transfer listed."},
+        {"No Sale without a contract", Setup::NoContract, 100, 465, 0, 1, 0, 0,
+         "You can't control this as he has no contract."},
+        {"Loan Open", Setup::LoanListed, 238, 425, 0, 0, 0, 0, nullptr},
+        {"Recall From Loan, not on loan", Setup::Plain, 238, 445, 0, 0, 0, 0,
+         "This player is not on loan,so you can't recall him."},
+        {"Recall From Loan", Setup::OnLoan, 238, 445, 0, 0, 0, 0, "Player is now back at your club."},
+        {"Loan List", Setup::Plain, 238, 465, 0, 0, 1, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        PlayerOnShow = p;
+        SetPlayerContract(p, 10);
+        TBX_SetPlayerMorale(p, 80);
+        switch (c.setup) {
+            case Setup::Plain: TBX_SetPlayerSaleStatus(p, 1); break;
+            case Setup::Listed: TBX_SetPlayerTxList(p, 1); break;
+            case Setup::NoContract:
+                SetPlayerContract(p, 0);
+                TBX_SetPlayerSaleStatus(p, 1);
+                break;
+            case Setup::AskedToGo: SetPlayerTxReq(p, 1); break;
+            case Setup::LoanListed: TBX_SetPlayerLoanList(p, 1); break;
+            case Setup::OnLoan: ASSERT_EQ(StartPlayerLoan(p, kMine, kTheirs), 1); break;
+        }
+        if (c.setup == Setup::Plain && c.button == 238) TBX_SetPlayerSaleStatus(p, 0);
+        const std::string button = std::to_string(c.button) + " 455";
+        const std::string entry = std::to_string(c.button + 40) + " " + std::to_string(c.entry);
+        ASSERT_TRUE(Turn(20, "screen 20\nwait 30\nmove " + button + "\nwait 5\nclick " + button +
+                                 "\nwait 20\nclick " + entry +
+                                 "\nwait 20\nclick 320 240\nwait 20\nclick 590 456\n"));
+        EXPECT_EQ(MenuOption, 4);
+        EXPECT_EQ(TBX_GetPlayerTxList(p), c.txList);
+        EXPECT_EQ(TBX_GetPlayerSaleStatus(p), c.saleStatus);
+        EXPECT_EQ(TBX_GetPlayerLoanList(p), c.loanList);
+        EXPECT_EQ(TBX_GetPlayerOnLoan(p), c.onLoan);
+        if (c.message) {
+            EXPECT_TRUE(Drew(c.message));
+        }
+        if (c.setup == Setup::OnLoan) {
+            EXPECT_EQ(TBX_GetPlayerClub(p), kMine) << "back at his club";
+        }
+        // A player who asked to go and is made unavailable loses his morale.
+        EXPECT_EQ(GetPlayerMorale(p) == 0, c.setup == Setup::AskedToGo);
+    }
+}
+
 TEST_F(NegotiationRecordsTest, ALoanAcceptedWithTheAskingClubsSlotsTakenLapses) {
     const int16_t p = mine[3];
     PlayerOnShow = p;
@@ -461,6 +642,54 @@ TEST_F(NegotiationScreenTest, TheLoanOfferNamesThePlayerAndTheClubAndYesLeavesFo
     EXPECT_EQ(question->x + question->w / 2, 320);
     EXPECT_EQ(question->y, 300);
     EXPECT_GE(TBX_FindBidInfo(p), 0);
+}
+
+// ---- Past Transfers ----
+
+// The log of 40 moves from their club to his; the pages step by 15 down and up, never below 0 and at most
+// to 9,985; the rows past the last move show no fee or date.
+TEST_F(NegotiationScreenTest, PastTransfersPagesByFifteenBetweenZeroAndTheLogsLastPage) {
+    TBX_ClearTransferLog();
+    for (int i = 0; i < 40; ++i) {
+        uint8_t* r = TransferLog[size_t(i)].data();
+        const auto put16 = [r](size_t at, int v) {
+            r[at] = uint8_t(v & 0xFF);
+            r[at + 1] = uint8_t((v >> 8) & 0xFF);
+        };
+        put16(0, kTheirs);
+        put16(2, kMine);
+        put16(4, theirs[size_t(i % 18)]);
+        const uint32_t fee = 1000u * uint32_t(i + 1);
+        for (size_t b = 0; b < 4; ++b) r[6 + b] = uint8_t(fee >> (8 * b));
+        put16(10, 1 + i % 28); // move 30 on day 3
+        put16(12, 7);
+        put16(14, 1998);
+    }
+    const std::string down = "click 50 467\nwait 20\n", up = "click 50 447\nwait 20\n";
+    ASSERT_TRUE(
+        Turn(50, "screen 50\nwait 30\n" + down + down + down + up + up + up + up + "click 590 456\n"));
+    EXPECT_EQ(MenuOption, 3);
+    // The first row's day of the move (move i on day 1 + i), pass by pass: the entry pass, then the pages
+    // from 15, 30, 45 (no move there), 30, 15, 0 and 0 again.
+    std::vector<std::string> firsts;
+    for (const RecordedPass& pass : passes)
+        for (const DrawTraceEntry& e : pass.draws)
+            if (e.kind == DrawKind::Text && e.x == 520 && e.y == 100) firsts.push_back(e.text);
+    EXPECT_EQ(firsts, (std::vector<std::string>{"1", "16", "3", "3", "16", "1", "1"}));
+    ASSERT_EQ(passes.size(), 8u);
+    // The page from 30 shows ten moves, then rows without fee or date.
+    const RecordedPass& fromThirty = passes[2];
+    int dated = 0;
+    for (const DrawTraceEntry& e : fromThirty.draws)
+        if (e.kind == DrawKind::Text && e.x == 570 && e.text == "1998") ++dated;
+    EXPECT_EQ(dated, 10);
+    // The down area's own handler, far past the log's end, stops at its last page.
+    MenuHotspot* downArea = nullptr;
+    for (MenuHotspot& h : passes.back().hotspots)
+        if (h.x == 35 && h.y == 460) downArea = &h;
+    ASSERT_NE(downArea, nullptr);
+    for (int i = 0; i < 700; ++i) downArea->handler(downArea);
+    EXPECT_EQ(PastTransferTop, kLastPastTransferTop);
 }
 
 // ---- Job Vacancies ----

@@ -220,6 +220,51 @@ TEST_F(PostMatchTest, TheGraphsTopsFollowTheBestFigure) {
     EXPECT_TRUE(Has(FirstTexts(), "Unsuccessful"));
 }
 
+// The fonts of the texts of the last pass that are the name.
+std::vector<int16_t> FontsOf(const std::vector<DrawTraceEntry>& draws, const std::string& name) {
+    std::vector<int16_t> fonts;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && e.text == name) fonts.push_back(e.font);
+    return fonts;
+}
+
+void NameTeam(int side, const char* name) {
+    uint8_t* team = GetTeamInfo(GetEnterGameInfo(), side);
+    std::memset(team + kTeamName, 0, kTeamNameSize);
+    std::memcpy(team + kTeamName, name, std::strlen(name));
+}
+
+// The fixture's glyphs are all 10 wide: the date "August 1998" starts at 604 - 110 = 494, the graphs'
+// first frame at 193.
+TEST_F(PostMatchTest, ALongNameDropsToTheSmallerFontWhereItWouldRunIntoTheDateOrTheFirstGraph) {
+    // The manager's side, second in the score line, 180 wide: past 494 from 320, clear of 232 from 22.
+    const char* longName = "Norbrecken Unitedd";
+    NameTeam(1, longName);
+    SetTab(kTabOther);
+    RunSet(PostMatchTableScreen, "wait 20\nclick 590 456\n");
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(FontsOf(passes.back().draws, longName), (std::vector<int16_t>{2, 1}))
+        << "the side's name keeps its font, the score line's drops";
+    EXPECT_EQ(TextsAt(320, 24), std::vector<std::string>{longName}) << "in its place";
+    EXPECT_EQ(FontsOf(passes.back().draws, "Home Town"), (std::vector<int16_t>{2, 1}))
+        << "the score line's first name, then the side button's in its own font";
+
+    // The first side on show, as long: clear of the table's headings at 232, not of the graphs' frame at
+    // 193; first in the score line it ends at 240 and stays.
+    const char* firstName = "Home Town Wanderer";
+    NameTeam(0, firstName);
+    NameTeam(1, "Away Rovers");
+    PostMatchFlags = static_cast<uint8_t>((PostMatchFlags & ~1) | kPostMatchSideChosen);
+    passes.clear();
+    RunSet(PostMatchTableScreen, "wait 20\nclick 590 456\n");
+    EXPECT_EQ(FontsOf(passes.back().draws, firstName), (std::vector<int16_t>{2, 2}));
+    SetTab(kTabDefence);
+    passes.clear();
+    RunSet(PostMatchGraphsScreen, "wait 20\nclick 590 456\n");
+    EXPECT_EQ(FontsOf(passes.back().draws, firstName), (std::vector<int16_t>{1, 2}))
+        << "the side's name beside the first graph, then the score line's";
+}
+
 TEST_F(PostMatchTest, TheLoopRunsTheTableAndTheGraphsUntilDone) {
     SetTab(kTabAttacking);
     PostMatchFlags |= kPostMatchLeave;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "database/humanclub.h"
 #include "database/player.h"
 #include "database/screendata.h"
+#include "database/texts.h"
 #include "menus/menucont.h"
 #include "menus/playersort.h"
 #include "menus/screens/c_mn4.h"
@@ -23,6 +25,7 @@
 #include "menus/screens/playersearch.h"
 #include "menus/screens/scouting.h"
 #include "menus/screens/searchlist.h"
+#include "menus/screens/slidersearch.h"
 #include "platform/debug.h"
 #include "query/records.h"
 #include "query/transfers.h"
@@ -76,6 +79,41 @@ protected:
                std::to_string(x) + " " + std::to_string(y) + "\nwait 8\n";
     }
 };
+
+// Whether the drawn entry stands at (x, y) by the alignment code (bits 0-1 left, centre, right; bits
+// 2-3 top, middle, bottom), within a pixel.
+bool At(const DrawTraceEntry& e, int x, int y, int align) {
+    const int h = align & 3, v = align & 12;
+    const int ex = h == 2 ? e.x + e.w / 2 : h == 3 ? e.x + e.w : e.x;
+    const int ey = v == 8 ? e.y + e.h / 2 : v == 12 ? e.y + e.h : e.y;
+    return std::abs(ex - x) <= 1 && std::abs(ey - y) <= 1;
+}
+// The texts drawn at the place (an empty one shows nothing).
+std::vector<std::string> TextsAt(const std::vector<DrawTraceEntry>& draws, int x, int y, int align) {
+    std::vector<std::string> found;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && !e.text.empty() && At(e, x, y, align)) found.push_back(e.text);
+    return found;
+}
+bool Drawn(const std::vector<DrawTraceEntry>& draws, DrawKind kind, int x, int y, int w, int h) {
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == kind && e.x == x && e.y == y && e.w == w && e.h == h) return true;
+    return false;
+}
+// The entries of the pop-up lists drawn that carry the tick: a white line 4 high from (x + 4, top + 5)
+// of the entry's row, the entry's text on the row's top.
+std::vector<std::string> TickedEntries(const std::vector<DrawTraceEntry>& draws) {
+    std::vector<int> tops;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Line && e.drawColour == 0xFFFF && e.w == 1 && e.h == 4)
+            tops.push_back(e.y - 5);
+    std::vector<std::string> ticked;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == DrawKind::Text && std::find(tops.begin(), tops.end(), e.y) != tops.end() &&
+            std::find(ticked.begin(), ticked.end(), e.text) == ticked.end())
+            ticked.push_back(e.text);
+    return ticked;
+}
 
 // ---- The scan ----
 
@@ -260,6 +298,73 @@ TEST_F(SearchTest, CompareModeOpensCompareAndANameOpensPlayerData) {
     SearchCompareMode = 0;
 }
 
+// One found player: his row of the template, the heads and their band, the title and the buttons.
+TEST_F(SearchTest, TheSearchListsRowHeadsBandAndButtonsStandInTheirPlaces) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 11});
+    SearchSortKey = kSortPlayerNumber;
+    SearchDataColumn = 0;
+    SearchListTop = 0;
+    SearchShortListMode = SearchCompareMode = 0;
+    Run(28, Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    // The row: the template at (55, 96).
+    EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 32, 94, 576, 20));
+    EXPECT_TRUE(Drawn(d, DrawKind::Icon, 33, 94, 20, 16) || Drawn(d, DrawKind::Icon, 33, 94, 3, 2))
+        << "the forward's badge";
+    EXPECT_EQ(TextsAt(d, 59, 96, 5), std::vector<std::string>{GetText(TBX_GetPlayerTextId(p))});
+    EXPECT_EQ(TextsAt(d, 215, 96, 5),
+              std::vector<std::string>{GetText(TBX_GetTeamTextId(TBX_GetClubTeamNumber(kOtherClub)))});
+    EXPECT_EQ(TextsAt(d, 355, 96, 6), std::vector<std::string>{GetText(189)}) << "the top division";
+    EXPECT_EQ(TextsAt(d, 391, 96, 5).size(), 1u) << "the wage";
+    EXPECT_EQ(TextsAt(d, 481, 96, 5).size(), 1u) << "the value";
+    EXPECT_EQ(TextsAt(d, 571, 96, 5), std::vector<std::string>{std::to_string(TBX_GetPlayerAge(p))});
+    // The heads over their band.
+    EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 32, 70, 244, 20));
+    EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 332, 70, 276, 20));
+    for (const auto& [text, x] :
+         {std::pair{"Div.", 345}, {"Wage / Wk", 390}, {"Value", 480}, {"Money Available", 38}})
+        EXPECT_EQ(TextsAt(d, x, 69, 5), std::vector<std::string>{text}) << text;
+    EXPECT_EQ(TextsAt(d, 571, 69, 6), std::vector<std::string>{"Age"});
+    EXPECT_EQ(TextsAt(d, 200, 69, 5).size(), 1u) << "the money available";
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Search List"});
+    // Each button's label at its centre.
+    const struct {
+        const char* label;
+        int x, y, w;
+    } buttons[] = {{"Sort", 66, 400, 82},   {"Short List", 152, 400, 100},    {"Compare", 256, 400, 100},
+                   {"Data", 360, 400, 74},  {"Modify Search", 438, 400, 130}, {"Type", 132, 440, 120},
+                   {"Side", 256, 440, 120}, {"TX.Status", 380, 440, 120}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(TextsAt(d, b.x + b.w / 2, b.y + 15, 10), std::vector<std::string>{b.label}) << b.label;
+        EXPECT_TRUE(Drawn(d, DrawKind::Button, b.x, b.y, b.w, 30)) << b.label;
+    }
+}
+
+// Each of the five pop-up lists opens with the tick on the choice in force and on no other entry.
+TEST_F(SearchTest, EachSearchListPopUpTicksTheChoiceInForce) {
+    AddFullPlayer({.club = kOtherClub, .position = 11});
+    SearchSortKey = kSortAge;
+    SearchDataColumn = 1;
+    SearchCriteria.Position = 3;
+    SearchCriteria.Side = kChoiceAny;
+    const struct {
+        int x, y;
+        const char* ticked;
+    } lists[] = {{107, 415, "Age"},
+                 {397, 415, "Contract"},
+                 {192, 455, "Forward"},
+                 {316, 455, "Any Side"},
+                 {440, 455, "ANY"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.ticked);
+        const std::string at = std::to_string(l.x) + " " + std::to_string(l.y);
+        Run(28,
+            "move " + at + "\nwait 8\nclick " + at + "\nwait 20\nmove 590 200\nwait 20\n" + Click(590, 456));
+        EXPECT_EQ(TickedEntries(TickDraws()), std::vector<std::string>{l.ticked});
+    }
+}
+
 TEST_F(SearchTest, ModifySearchGoesBackToTheFormFromTheFirstPage) {
     AddFullPlayer({.club = kOtherClub, .position = 11});
     SearchCriteria.Position = 3;
@@ -356,6 +461,44 @@ TEST_F(SearchTest, FormBarsAnimateTwoUnitsAStepInTheirColours) {
     }
 }
 
+// The form's labels, bar frames, wheels' digits and texts in their places, and the region list's tick.
+TEST_F(SearchTest, TheFormsLabelsFramesDigitsAndRegionTickStandInTheirPlaces) {
+    SearchCriteria.MinAge = 19;
+    SearchCriteria.MaxAge = 33;
+    SearchCriteria.MaxPrice = 1234000;
+    PlayerSearchForm.region = 1;
+    Run(16, "move 145 305\nwait 8\nclick 145 305\nwait 20\nmove 590 200\nwait 20\n" + Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(TickedEntries(TickDraws()), std::vector<std::string>{"European"});
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    for (int i = 0; i < kFormBars; ++i) {
+        EXPECT_EQ(TextsAt(d, 500, 76 + 20 * i, 11),
+                  std::vector<std::string>{GetText(TacticalSkillOrder[size_t(i)])})
+            << i;
+        EXPECT_TRUE(Drawn(d, DrawKind::Box, 507, 69 + 20 * i, 102, 14)) << i;
+    }
+    const struct {
+        int x, y;
+        const char* text;
+    } places[] = {{113, 425, "1"},
+                  {143, 425, "9"},
+                  {339, 425, "3"},
+                  {369, 425, "3"},
+                  {163, 356, "0"},
+                  {192, 356, "1"},
+                  {221, 356, "2"},
+                  {250, 356, "3"},
+                  {279, 356, "4"},
+                  {308, 356, "0"},
+                  {224, 326, "Maximum Price"},
+                  {240, 390, "Age Range"},
+                  {240, 420, "-"}};
+    for (const auto& place : places)
+        EXPECT_EQ(TextsAt(d, place.x, place.y, 10), std::vector<std::string>{place.text})
+            << place.x << "," << place.y;
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Player Search"});
+}
+
 // ---- The Short List ----
 
 TEST_F(SearchTest, ShortListScrollsInTwelvesWithinTheFortyPlaces) {
@@ -391,6 +534,29 @@ TEST_F(SearchTest, ShortListRowsSortRemoveAndShowFreeAgents) {
     EXPECT_EQ(PlayerDataReturn, 18);
     EXPECT_EQ(ShortListRows.club[0], 789);
     EXPECT_EQ(ShortListRemoveMode, 0);
+}
+
+// Two players: the template of 12 rows at (20, 100), 22 apart, and the heads.
+TEST_F(SearchTest, TheShortListsRowsAndHeadsStandInTheirPlaces) {
+    const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 0, .age = 4});
+    ShortList_Add_Player(p);
+    ShortListTop = 0;
+    Run(18, Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    for (int r = 0; r < 12; ++r) EXPECT_TRUE(Drawn(d, DrawKind::ShadedBox, 32, 100 + 22 * r, 576, 22)) << r;
+    EXPECT_EQ(TextsAt(d, 64, 100, 5), std::vector<std::string>{GetText(TBX_GetPlayerTextId(p))});
+    EXPECT_EQ(TextsAt(d, 210, 100, 5), std::vector<std::string>{"20"}) << "his age";
+    EXPECT_EQ(TextsAt(d, 250, 100, 5),
+              std::vector<std::string>{GetText(TBX_GetTeamTextId(TBX_GetClubTeamNumber(kOtherClub)))});
+    EXPECT_EQ(TextsAt(d, 450, 100, 5).size(), 1u) << "his value";
+    EXPECT_EQ(TextsAt(d, 500, 100, 5).size(), 1u) << "his nationality";
+    for (const auto& [text, x] : {std::pair{"Age", 206}, {"Club", 250}, {"Value", 450}, {"Nationality", 500}})
+        EXPECT_EQ(TextsAt(d, x, 90, 9), std::vector<std::string>{text}) << text;
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Short List"});
+    EXPECT_EQ(TextsAt(d, 218, 455, 10), std::vector<std::string>{"Remove"});
+    EXPECT_EQ(TextsAt(d, 422, 455, 10), std::vector<std::string>{"Player Search"});
+    RemoveFromShortList(p);
 }
 
 // ---- Tactical Search ----
@@ -445,6 +611,45 @@ TEST_F(SearchTest, TacticalSearchShowsManagerOnesClubAndSwapsShirts) {
     for (const DrawTraceEntry& e : passes.back().draws)
         if (e.kind == DrawKind::Text && e.text == "Shooting" && e.x < 300) ++shooting;
     EXPECT_EQ(shooting, kTacticalRows);
+}
+
+// A keeper of the club with shirt 1 and one weight: his row of the template at (12, 78), the frames of
+// the eighteen bars, the weight's bar and figure, his row's bar of the weighted skill, and the "Data"
+// list, which marks no entry.
+TEST_F(SearchTest, TacticalSearchsRowsBarsAndFramesStandInTheirPlaces) {
+    const int16_t p = AddFullPlayer({.club = kOwnClub, .position = 0, .shirt = 1});
+    // The first bar's skill (Passing) to 50; the "Data" list opened and left; the exit.
+    Run(15, Click(558, 76) +
+                "wait 120\nmove 156 455\nwait 8\nclick 156 455\nwait 20\nmove 590 200\nwait 20\n" +
+                Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& first = passes.front().draws;
+    for (int i = 0; i < kTacticalSkills; ++i) {
+        EXPECT_TRUE(Drawn(first, DrawKind::Box, 506, 68 + 20 * i, 104, 16)) << i;
+        EXPECT_EQ(TextsAt(first, 500, 76 + 20 * i, 11),
+                  std::vector<std::string>{GetText(TacticalSkillOrder[size_t(i)])})
+            << i;
+    }
+    std::vector<DrawTraceEntry> all = TickDraws();
+    for (const RecordedPass& pass : passes) all.insert(all.end(), pass.draws.begin(), pass.draws.end());
+    EXPECT_FALSE(TextsAt(all, 558, 76, 10).empty()) << "the weight's figure on its bar";
+    EXPECT_TRUE(Drawn(all, DrawKind::ShadedBox, 508, 70, 50, 12)) << "the bar at its weight";
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    EXPECT_EQ(TextsAt(d, 76, 78, 5), std::vector<std::string>{GetText(TBX_GetPlayerTextId(p))});
+    EXPECT_EQ(TextsAt(d, 58, 88, 10), std::vector<std::string>{"1"}) << "his shirt on his badge";
+    EXPECT_EQ(TextsAt(d, 282, 84, 11), std::vector<std::string>{"Passing"}) << "the weighted skill";
+    EXPECT_EQ(TextsAt(d, 192, 103, 7), std::vector<std::string>{"Fitness"});
+    EXPECT_EQ(TextsAt(d, 232, 103, 7).size(), 1u) << "his fitness";
+    int rowBars = 0;
+    for (const DrawTraceEntry& e : all)
+        rowBars +=
+            e.kind == DrawKind::ShadedBox && e.x == 292 && e.y == 84 && e.h == 4 && e.drawColour == 0xF800;
+    EXPECT_GE(rowBars, 2) << "his value of the skill and its weighted share";
+    EXPECT_EQ(TextsAt(d, 480, 36, 11), std::vector<std::string>{"Tactical Search"});
+    const std::vector<std::string> texts = Texts(TickDraws());
+    for (const char* entry : {"Fitness", "Fatigue", "Age", "Morale", "Goals", "Performance"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), entry), texts.end()) << entry;
+    EXPECT_TRUE(TickedEntries(TickDraws()).empty());
 }
 
 TEST_F(SearchTest, TheUncalledCopyOfTheSkillValuesHasItsOwnLine) {
@@ -549,6 +754,185 @@ TEST_F(SearchTest, CriteriaScreenStoresItsFieldsAndMarksTheSearch) {
     EXPECT_EQ(MenuOption, 16);
     EXPECT_EQ(CriteriaForm.maxPrice, 0u);
     EXPECT_EQ(CriteriaForm.minPrice, 0u);
+}
+
+// ---- The skill slider search ----
+
+TEST(SliderSearch, PricesAndAgesOfTheSliders) {
+    const struct {
+        int16_t value;
+        int32_t price, lower;
+        int16_t age;
+    } cases[] = {
+        {80, 5120000, 5120000, 35},   {20, 80000, 80000, 20}, {2, 80, 80, 16}, {1, 10, 0, 16}, {0, 0, 0, 16},
+        {100, 10000000, 10000000, 40}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SliderPrice(c.value), c.price) << c.value;
+        EXPECT_EQ(SliderLowerPrice(c.value), c.lower) << c.value;
+        EXPECT_EQ(SliderAge(c.value), c.age) << c.value;
+    }
+}
+
+class SliderSearchTest : public SearchTest {
+protected:
+    // The set run as its callers would run it, under the script, which must leave it.
+    void RunSlider(const std::string& clicks) {
+        passes.clear();
+        ScriptRun run("wait 30\n" + clicks);
+        DoSubMenu(SliderSearchScreen);
+    }
+    // The texts of the last pass centred on the point.
+    std::vector<std::string> CentredAt(int x, int y) const {
+        std::vector<std::string> found;
+        for (const DrawTraceEntry& e : passes.back().draws)
+            if (e.kind == DrawKind::Text && std::abs(e.x + e.w / 2 - x) <= 1 &&
+                std::abs(e.y + e.h / 2 - y) <= 1)
+                found.push_back(e.text);
+        return found;
+    }
+    bool HasArea(int x, int y, int w, int h) const {
+        for (const MenuHotspot& s : passes.back().hotspots)
+            if (s.x == x && s.y == y && s.width == w && s.height == h) return true;
+        return false;
+    }
+};
+
+TEST_F(SliderSearchTest, TheScreenIsLaidOutOnEntryAndEachControlDoesItsPart) {
+    SliderSearch.shortListMode = 0;
+    RunSlider(Click(590, 300) + Click(90, 440));
+    EXPECT_EQ(MenuOption, 3) << "the second leaving area";
+    ASSERT_FALSE(passes.empty());
+    // Entry: every column "NONE" and locked at 50; the ranges 80 and 20; every choice "ANY".
+    for (int c = 0; c < kSliderColumns; ++c) {
+        const int x = 40 + 80 * c;
+        EXPECT_EQ(CentredAt(x + 20, 24), std::vector<std::string>{"NONE"}) << c;
+        EXPECT_TRUE(HasArea(x - 19, 14, 78, 20)) << c;
+        EXPECT_TRUE(HasArea(x, 40, 40, 100)) << c;
+        EXPECT_TRUE(HasArea(x + 44, 50, 12, 30)) << c;
+        EXPECT_EQ(SliderSearch.weight[size_t(c)], 50);
+        EXPECT_EQ(SliderSearch.flag[size_t(c)], kSliderLocked);
+    }
+    EXPECT_EQ(CentredAt(460, 150), std::vector<std::string>{"35"});
+    EXPECT_EQ(CentredAt(460, 164), std::vector<std::string>{"20"});
+    for (int y : {210, 240, 270}) EXPECT_EQ(CentredAt(475, y), std::vector<std::string>{"ANY"}) << y;
+    EXPECT_EQ(CentredAt(475, 300), std::vector<std::string>{"Short List"});
+    for (const auto& [x, w] : {std::pair{440, 40}, {520, 40}}) EXPECT_TRUE(HasArea(x, 40, w, 100)) << x;
+    for (int r = 0; r < kSliderRows; ++r) EXPECT_TRUE(HasArea(0, 150 + 16 * r, 320, 16)) << r;
+    for (const auto& [x, y] : {std::pair{0, 50}, {0, 400}, {40, 440}, {80, 440}})
+        EXPECT_TRUE(HasArea(x, y, 30, 30)) << x << "," << y;
+    // The locked columns' bars in their colour, from the slider's top down to the weight.
+    int locked = 0;
+    for (const DrawTraceEntry& e : passes.front().draws)
+        if (e.kind == DrawKind::ShadedBox && e.drawColour == 0x07EF && e.y == 40 && e.h == 50) ++locked;
+    EXPECT_EQ(locked, kSliderColumns);
+    EXPECT_EQ(SliderSearch.top, 0);
+    // The club on show by name at the right.
+    bool team = false;
+    for (const DrawTraceEntry& e : passes.back().draws)
+        team = team || (e.kind == DrawKind::Text && e.x == 400 && e.y == 330 &&
+                        e.text == GetText(TBX_GetTeamTextId(TBX_GetClubTeamNumber(kOwnClub))));
+    EXPECT_TRUE(team);
+
+    // The labels: the right half the next skill, the left half the previous, another column's skipped;
+    // a slider; a locked slider; a mark; the age range from both halves; the price range; the three
+    // choices; the short-list mode; an empty row, both scroll areas; the first leaving area.
+    RunSlider(Click(70, 24) + Click(130, 24) + Click(230, 24) + Click(60, 70) + Click(300, 70) +
+              Click(170, 60) + Click(470, 90) + Click(450, 110) + Click(530, 130) + Click(475, 210) +
+              Click(475, 240) + Click(475, 270) + Click(475, 300) + Click(100, 158) + Click(15, 65) +
+              Click(15, 415) + Click(55, 455));
+    EXPECT_EQ(MenuOption, -1) << "the first leaving area";
+    const SliderSearchState& s = SliderSearch;
+    EXPECT_EQ(s.skill[0], 0) << "NONE then Keeping";
+    EXPECT_EQ(s.flag[0], 0);
+    EXPECT_EQ(s.skill[1], kSliderSkillNone) << "Leadership, then the mark took it off";
+    EXPECT_EQ(s.flag[1], kSliderLocked);
+    EXPECT_EQ(s.skill[2], 1) << "Keeping is the first column's: Heading";
+    EXPECT_EQ(s.weight[0], 30);
+    EXPECT_EQ(s.weight[3], 50) << "locked";
+    EXPECT_EQ(s.ageLow, 30) << "50 from the right half, then lowered to the upper bound";
+    EXPECT_EQ(s.ageHigh, 30);
+    EXPECT_EQ(s.priceHigh, 10);
+    EXPECT_EQ(s.priceLow, 10);
+    EXPECT_EQ(s.position, 0);
+    EXPECT_EQ(s.side, 0);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.shortListMode, 1);
+    EXPECT_EQ(s.top, 0);
+    const RecordedPass& last = passes.back();
+    EXPECT_EQ(CentredAt(60, 24), std::vector<std::string>{"Keeping"});
+    EXPECT_EQ(CentredAt(220, 24), std::vector<std::string>{"Heading"});
+    EXPECT_EQ(CentredAt(475, 210), std::vector<std::string>{"KPR"});
+    EXPECT_EQ(CentredAt(475, 240), std::vector<std::string>{"Left Sided"});
+    EXPECT_EQ(CentredAt(475, 270), std::vector<std::string>{"TX"});
+    EXPECT_EQ(CentredAt(460, 150), std::vector<std::string>{"23"});
+    bool litShortList = false;
+    for (const DrawTraceEntry& e : last.draws)
+        if (e.kind == DrawKind::Text && e.text == "Short List") litShortList = e.textColour == 1;
+    EXPECT_TRUE(litShortList);
+}
+
+// The list that nothing fills, filled here: a row opens the player's data, or in short-list mode puts
+// him on the list and off again; the pages step by 16 while the next one starts with a player.
+TEST_F(SliderSearchTest, ARowOpensPlayerDataOrTogglesTheShortListAndThePagesStepBySixteen) {
+    std::vector<int16_t> players;
+    for (int i = 0; i < 20; ++i) players.push_back(AddFullPlayer({.club = kOtherClub, .age = i % 10}));
+    SliderSearch.list.fill(-1);
+    for (size_t i = 0; i < players.size(); ++i) SliderSearch.list[i] = players[i];
+    SliderSearch.shortListMode = 0;
+    RunSlider(Click(15, 415) + Click(15, 415) + Click(100, 158));
+    EXPECT_EQ(SliderSearch.top, 16) << "the page from 32 would start empty";
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(PlayerDataReturn, 2);
+    EXPECT_EQ(PlayerOnShow, SliderSearch.list[16]);
+    EXPECT_NE(std::find(players.begin(), players.end(), PlayerOnShow), players.end());
+    // Short-list mode: the first row on, then off.
+    SliderSearch.shortListMode = 1;
+    SearchCriteria = SearchCriteriaRecord{};
+    RunSlider(Click(100, 158) + Click(90, 440));
+    const int16_t first = SliderSearch.list[0];
+    EXPECT_EQ(IsOnShortList(first), 1);
+    RunSlider(Click(100, 158) + Click(90, 440));
+    EXPECT_EQ(IsOnShortList(first), 0);
+    SliderSearch.list.fill(-1);
+}
+
+// The criteria screen's texts and digits where they stand, the choice in force lit, and its lists' ticks.
+TEST_F(SearchTest, TheCriteriaScreenIsLaidOutAndItsListsTickTheChoice) {
+    Run(48, "move 100 105\nwait 8\nclick 100 105\nwait 20\nmove 590 300\nwait 20\n" + Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(TickedEntries(TickDraws()), std::vector<std::string>{"ANY"});
+    const std::vector<DrawTraceEntry>& d = passes.back().draws;
+    EXPECT_EQ(TextsAt(d, 180, 200, 5), std::vector<std::string>{"Maximum Price"});
+    const struct {
+        int x, y, align;
+        const char* text;
+    } places[] = {{320, 325, 6, "Age Range"},
+                  {320, 372, 6, "-"},
+                  {165, 350, 6, "Min Age"},
+                  {469, 350, 6, "Max Age"},
+                  {192, 255, 10, "0"},
+                  {221, 255, 10, "0"},
+                  {250, 255, 10, "1"},
+                  {279, 255, 10, "0"},
+                  {308, 255, 10, "0"},
+                  {337, 255, 10, "0"},
+                  {153, 385, 10, "1"},
+                  {183, 385, 10, "8"},
+                  {457, 385, 10, "2"},
+                  {487, 385, 10, "5"},
+                  {160, 194, 10, "Ordered"},
+                  {164, 386, 9, "Ordered"},
+                  {480, 194, 10, "Seats ordered"},
+                  {474, 386, 11, "Seats ordered"},
+                  {460, 455, 10, "Modify Search"},
+                  {480, 36, 11, "Player Search"}};
+    for (const auto& place : places)
+        EXPECT_EQ(TextsAt(d, place.x, place.y, place.align), std::vector<std::string>{place.text})
+            << place.x << "," << place.y;
+    for (const DrawTraceEntry& e : d)
+        if (e.kind == DrawKind::Text && (e.text == "ANY" || e.text == "Goalkeeper")) {
+            EXPECT_EQ(e.textColour, e.text == "ANY" ? 1 : 0) << e.text;
+        }
 }
 
 TEST_F(SearchTest, TestScreenAreasLeaveForTheirScreens) {

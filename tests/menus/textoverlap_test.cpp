@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,13 @@ bool RunInto(const Text& a, const Text& b) {
     return false;
 }
 
+// A shadowed title: the text drawn again in its font a pixel or two off its shadow.
+bool Shadow(const Text& a, const Text& b) {
+    if (a.text != b.text || a.font != b.font || a.glyphs.size() != b.glyphs.size()) return false;
+    const int dx = b.glyphs[0].x - a.glyphs[0].x, dy = b.glyphs[0].y - a.glyphs[0].y;
+    return std::abs(dx) <= 2 && std::abs(dy) <= 2;
+}
+
 // Each pair of a pass that runs together, once for every screen and place it is drawn at.
 std::vector<std::string> Overlaps(const std::vector<Pass>& passes) {
     std::vector<std::string> found;
@@ -88,7 +96,7 @@ std::vector<std::string> Overlaps(const std::vector<Pass>& passes) {
         for (size_t i = 0; i < pass.texts.size(); ++i)
             for (size_t j = i + 1; j < pass.texts.size(); ++j) {
                 const Text &a = pass.texts[i], &b = pass.texts[j];
-                if (!RunInto(a, b)) continue;
+                if (!RunInto(a, b) || Shadow(a, b)) continue;
                 const Box &p = a.glyphs[0], &q = b.glyphs[0];
                 const std::string what = "screen " + std::to_string(pass.screen) + ": \"" + a.text +
                                          "\" at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
@@ -99,7 +107,7 @@ std::vector<std::string> Overlaps(const std::vector<Pass>& passes) {
     return found;
 }
 
-TEST(TextOverlap, TextsRunIntoEachOtherOnlyWhereTheirGlyphsShareAPixel) {
+TEST(TextOverlap, TextsRunIntoEachOtherOnlyWhereTheirGlyphsShareAPixelAndNotOverTheirShadow) {
     const Text word{1, {{60, 100, 8, 9}, {120, 100, 8, 11}}, "word"};
     const struct {
         const char* name;
@@ -111,11 +119,14 @@ TEST(TextOverlap, TextsRunIntoEachOtherOnlyWhereTheirGlyphsShareAPixel) {
         {"the row below", {1, {{120, 111, 7, 9}}, "23"}, false},
         {"across the row", {1, {{124, 110, 2, 2}}, "."}, true},
         {"between two glyphs", {1, {{70, 100, 40, 9}}, "-"}, false},
+        {"its own shadow", {1, {{62, 102, 8, 9}, {122, 102, 8, 11}}, "word"}, false},
+        {"itself farther off", {1, {{63, 102, 8, 9}, {123, 102, 8, 11}}, "word"}, true},
+        {"another text over its place", {1, {{62, 102, 8, 9}, {122, 102, 8, 11}}, "ward"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RunInto(word, c.other), c.meets);
-        EXPECT_EQ(RunInto(c.other, word), c.meets);
+        EXPECT_EQ(RunInto(word, c.other) && !Shadow(word, c.other), c.meets);
+        EXPECT_EQ(RunInto(c.other, word) && !Shadow(c.other, word), c.meets);
         // Only texts of one pass are compared.
         EXPECT_EQ(Overlaps({{9, {word, c.other}}}).size(), c.meets ? 1u : 0u);
         EXPECT_TRUE(Overlaps({{9, {word}}, {9, {c.other}}}).empty());
@@ -138,14 +149,24 @@ protected:
         std::filesystem::create_directories(game / "SaveData");
         const std::string frames = std::string(TB_GOLDEN_DIR) + "/frames/";
         // "continue" loads what "spine" saves, "trainingcontinue" what "training" saves, "friendly" what
-        // "tactics" saves; "competitions" and "stats" continue the season tool's game.
-        if (script == "continue" || script == "trainingcontinue" || script == "friendly") {
+        // "tactics" saves; "competitions" and "stats" continue the season tool's game, "shootout" the
+        // cup game that "cupgame" saves and the season tool plays on.
+        if (script == "continue" || script == "trainingcontinue" || script == "friendly" ||
+            script == "shootout") {
             const std::string first = script == "continue"   ? "spine"
                                       : script == "friendly" ? "tactics"
+                                      : script == "shootout" ? "cupgame"
                                                              : "training";
             const GameRun before =
                 RunGame(game.path(), "-window", "TARROWBY_SCRIPT='" + frames + first + ".txt'");
             EXPECT_EQ(before.exitCode, 0) << before.output;
+            if (script == "shootout") {
+                const GameRun season =
+                    RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_SEASON_TOOL
+                               "' --load 1 --seed 3 --days 45 --save 9 --game '" +
+                               game.path() + "'");
+                EXPECT_EQ(season.exitCode, 0) << season.output;
+            }
         } else if (script == "competitions" || script == "stats") {
             // "stats" continues one of two and a half seasons.
             const std::string days = script == "stats" ? "900" : "200";

@@ -262,7 +262,7 @@ TEST(MenuGraphics, ACopyOfTheBuiltSetPassesTheCheck) {
     EXPECT_EQ(report.size(), 9u);
 }
 
-TEST(ShotsTool, DrawsEveryFontIconFileAndBackground) {
+TEST(ShotsTool, DrawsEveryFontIconFileAndBackgroundAndTheScreensAfterAMatch) {
     TempDir dir;
     const GameRun run = RunCommand("'" TB_SHOTS_TOOL "' '" + dir.path() + "' '" TB_GAME_DIR "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -270,7 +270,10 @@ TEST(ShotsTool, DrawsEveryFontIconFileAndBackground) {
     EXPECT_TRUE(dir.Exists("icons-ea1t.tga"));
     EXPECT_TRUE(dir.Exists("icons-hourglas.tga"));
     EXPECT_TRUE(dir.Exists("background-18-MchDayI.tga"));
-    for (const char* shot : {"messagebox", "questionbox", "busy"}) {
+    for (const char* shot :
+         {"messagebox", "questionbox", "busy", "postmatch-other", "postmatch-keeping", "postmatch-defence",
+          "postmatch-possession", "postmatch-attacking", "graphs-defence", "graphs-possession",
+          "graphs-attacking", "graphs-other", "takers", "takers-chosen"}) {
         EXPECT_TRUE(dir.Exists(std::string(shot) + ".tga")) << shot;
         EXPECT_NE(run.output.find(std::string("shot ") + shot + " "), std::string::npos) << run.output;
     }

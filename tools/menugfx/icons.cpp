@@ -192,15 +192,17 @@ void Arrow(Canvas& c, double cx, double cy, double size, double angle, Rgba colo
               colour);
 }
 
-// The page-arrow strip: up and down arrows on the left, the tick on the right (frame 0).
+// The page-arrow strip: up and down arrows on the left, the tick on the right (frame 0). Placed at
+// (32, 434), as the screens place it, the arrows cover their scroll areas (35, 440) and (35, 460), 30 x
+// 15, and the tick the exit area (570, 436), 40 x 40, where the blank background has its own tick.
 void Arrotick(Canvas& c, int frame) {
     for (int k = 0; k < 2; ++k) {
         const double y = 6 + 20.0 * k;
-        FillRoundRect(c, 6, y, 30, 15 + (k == 1 ? 4 : 0), 4, kNavy);
-        FillRoundRect(c, 7, y + 1, 28, 13 + (k == 1 ? 4 : 0), 3, kBlue);
-        Arrow(c, 21, y + 7.5 + (k == 1 ? 2 : 0), 7, k == 0 ? -kPi / 2 : kPi / 2, kGold);
+        FillRoundRect(c, 3, y, 30, 15, 4, kNavy);
+        FillRoundRect(c, 4, y + 1, 28, 13, 3, kBlue);
+        Arrow(c, 18, y + 7.5, 7, k == 0 ? -kPi / 2 : kPi / 2, kGold);
     }
-    if (frame == 0) DrawTick(c, 546, 6, 40);
+    if (frame == 0) DrawTick(c, 538, 2, 40);
 }
 
 void Cards(Canvas& c, int frame) {
@@ -432,11 +434,13 @@ void Section(Canvas& c, int frame, const std::string& name) {
     if (frame % 2 == 1) c.FillRect(0, int(h) - 3, int(w), 3, kGold);
 }
 
+// A kick of the shoot-out: frame 0 (icon 1559) missed, a red disc with a cross; frame 1 (1560) scored,
+// a green disc.
 void Shootout(Canvas& c, int frame) {
     const double s = c.width(), m = s / 2;
     FillDisc(c, m, m, m - 0.5, kBlack);
-    FillDisc(c, m, m, m - 2, frame == 0 ? kGreen : kRed);
-    if (frame == 1) {
+    FillDisc(c, m, m, m - 2, frame == 1 ? kGreen : kRed);
+    if (frame == 0) {
         DrawStroke(c, s * 0.3, s * 0.3, s * 0.7, s * 0.7, 2.2, kWhite);
         DrawStroke(c, s * 0.7, s * 0.3, s * 0.3, s * 0.7, 2.2, kWhite);
     }

@@ -1,14 +1,22 @@
 // shots OUTDIR [GAMEDIR [256]]   TGA pictures of the menu graphics as the game draws them, in 16 bits
 // or in 256 colours: a sheet per font (all 256 glyphs) and per icon file, each background, and a
 // message box, a question box, the busy pointer with its progress bar and a screen under the standard
-// header with the bar open, taken through the input script.
+// header with the bar open, taken through the input script; then, on a new game's match of its first
+// two clubs, the post-match table on each tab, the graphs of the four graph tabs and the shoot-out takers
+// screen with five chosen.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "database/gamedate.h"
+#include "database/handover.h"
 #include "database/screendata.h"
+#include "database/tactics.h"
+#include "database/texts.h"
+#include "headless/environment.h"
+#include "headless/frontend.h"
+#include "headless/matchbuilder.h"
 #include "host/hostcontrol.h"
 #include "menugfx/menugfx.h"
 #include "menus/exmenu.h"
@@ -17,11 +25,15 @@
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "menus/screens/mainmenu.h"
+#include "menus/screens/postmatch.h"
+#include "menus/screens/shootouttakers.h"
 #include "platform/bytes.h"
 #include "platform/colconv.h"
 #include "platform/gfx.h"
 #include "platform/poll.h"
 #include "platform/startup.h"
+#include "predict/predict.h"
+#include "query/nation.h"
 #include "season/seasondrivers.h"
 
 namespace {
@@ -145,6 +157,62 @@ const MenuItem kHeaderScreen[] = {
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
 
+// A click on a control and time for the redraw (and a new screen's wipe); then its shot.
+std::string Click(int x, int y, int wait = 120) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    return "move " + at + "\nwait 5\nclick " + at + "\nwait " + std::to_string(wait) + "\n";
+}
+std::string ClickThenShot(int x, int y, const std::string& shot, int wait = 120) {
+    return Click(x, y, wait) + "shot " + shot + "\n";
+}
+
+// The match of the new game's first two clubs as the engine leaves it: its record, then the screens
+// that follow a shown match, the manager's side being the home side.
+bool MatchShots(const std::string& out) {
+    PlayBuiltMatch(0, 1, {.extraTime = 1, .penalties = 1});
+    GetTeamInfo(GetEnterGameInfo(), 0)[kTeamHumanManaged] = 1;
+    PostMatchFlags = static_cast<uint8_t>(kTabOther << 3);
+    // The table opens on Other; each tab in turn; Show Graphs of the four graph tabs; Done.
+    std::string table = "wait 120\nshot postmatch-other\n";
+    const char* tabs[] = {"keeping", "defence", "possession", "attacking"};
+    for (int k = 0; k < 4; ++k)
+        table += ClickThenShot(70 + 110 * k, 431, std::string("postmatch-") + tabs[k]);
+    for (int k = 1; k < 5; ++k) {
+        table += Click(70 + 110 * k, 431);
+        table += ClickThenShot(230, 461, std::string("graphs-") + (k < 4 ? tabs[k] : "other"), 300);
+        table += Click(230, 461, 300);
+    }
+    table += "move 590 456\nwait 5\nclick 590 456\n";
+    bool ok = Scripted(table, "postmatch", out, [] {
+        InitMenuTables();
+        RunPostMatchLoop();
+        FreeMenuTables();
+    });
+    // The takers screen before the first kicks: the match's eleven, none chosen; five chosen, the second
+    // and fifth exchanged; Take Penalties.
+    TextMatchLive = 1;
+    SetMatchFlag(MF::SuddenDeath, 0);
+    for (int slot = 0; slot < PlayersPerSide; ++slot) {
+        SimPlayer(0, slot).Set(PP::ShootOutState, 0);
+        SimPlayer(0, slot).Set(PP::ShootOutOrder, 0);
+    }
+    std::string takers = "wait 120\nshot takers\n";
+    for (int row : {9, 3, 8, 7, 5}) {
+        const std::string at = "140 " + std::to_string(160 + 22 * row);
+        takers += "move " + at + "\nwait 5\nclick " + at + "\nwait 12\n";
+    }
+    takers += "click 228 226\nwait 12\nclick 228 270\nwait 30\nshot takers-chosen\nclick 590 456\n";
+    ok = Scripted(takers, "takers", out,
+                  [] {
+                      InitMenuTables();
+                      RunShootOutTakersScreen(0);
+                      FreeMenuTables();
+                  }) &&
+         ok;
+    TextMatchLive = 0;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +224,13 @@ int main(int argc, char** argv) {
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     const std::string out = argv[1];
     std::filesystem::create_directories(out);
-    StartMenuDisplay(argc > 2 ? argv[2] : TB_GAME_FOLDER, palettised);
+    // The match's clubs come from a new game, made before the display so that no busy pointer turns.
+    HostResetMessageQueue();
+    HeadlessStartUp(argc > 2 ? argv[2] : TB_GAME_FOLDER);
+    TBX_SetNation(0);
+    LoadSurnameTable();
+    HeadlessNewGame(0, 1);
+    BringUpMenuDisplay(palettised);
     bool ok = true;
     for (int16_t font = 0; font < kMenuFonts; ++font) ok = FontSheet(font, out) && ok;
     int16_t icon = kFirstIcon;
@@ -218,6 +292,7 @@ int main(int argc, char** argv) {
                       FreeMenuTables();
                   }) &&
          ok;
+    ok = MatchShots(out) && ok;
     StopMenuDisplay();
     return ok ? 0 : 1;
 }

@@ -371,13 +371,48 @@ const MenuItem kHeadingColumn[] = {
 #define PM_HINT(k)                                                                                           \
     { kItemAreaTextVar, int16_t(232 + 34 * (k)), 88, 30, 300, &t.hint[k], MenuClickHandler(DoNothing) }
 
-#define PM_SCORE_LINE                                                                                        \
-    {kItemFont, 0, 0, 0, 0, 2, nullptr}, {kItemTextColour, 0, 0, 0, 0, 1, nullptr},                          \
-        {kItemStringVar, 22, 80, 5, 4, &g.sideName, nullptr}, {kItemTextColour, 0, 0, 0, 0, 0, nullptr},     \
-        {kItemStringVar, 240, 24, 7, 4, &g.firstName, nullptr},                                              \
-        {kItemI16, 270, 24, 7, 2, &g.firstGoals, nullptr},                                                   \
-        {kItemI16, 290, 24, 5, 2, &g.secondGoals, nullptr}, {                                                \
-        kItemStringVar, 320, 24, 5, 4, &g.secondName, nullptr                                                \
+// A name of font 2 that would run into what stands beside it is drawn in font 1, centred on the line
+// it would have had: x and y its place, right the first pixel it must stay clear of.
+void DrawFittingName(int16_t x, int16_t y, const char* name, uint16_t align, int16_t right) {
+    constexpr int16_t kGap = 6;
+    int16_t w = 0, h2 = 0, h1 = 0;
+    SetFont(2);
+    GetTextSize(name, &w, &h2);
+    const int16_t left = (align & 3) == 3 ? static_cast<int16_t>(x - w) : x;
+    if (left < 0 || left + w + kGap > right) {
+        SetFont(1);
+        GetTextSize(name, &w, &h1);
+        y = static_cast<int16_t>(y + (h2 - h1) / 2);
+    }
+    DoTextAddr(x, y, name, align);
+    SetFont(2);
+}
+
+// The header's date as it will stand, right-aligned at x 604 in font 1: its left edge.
+int16_t DateLeft() {
+    int16_t w1 = 0, w2 = 0, h = 0;
+    SetFont(1);
+    GetTextSize(DateLine1, &w1, &h);
+    GetTextSize(DateLine2, &w2, &h);
+    SetFont(2);
+    return static_cast<int16_t>(604 - std::max(w1, w2));
+}
+
+// The side's name clear of the first column (the table's headings, the graphs' first axis), the score
+// line's names clear of the screen's edge and of the header's date.
+template <int16_t SideRight> void DrawNames(int16_t, int16_t, int16_t, int16_t, int16_t) {
+    SetDrawAttribute(1, kColourOn);
+    DrawFittingName(22, 80, g.sideName, 5, SideRight);
+    SetDrawAttribute(1, 0);
+    DrawFittingName(240, 24, g.firstName, 7, 270);
+    DrawFittingName(320, 24, g.secondName, 5, DateLeft());
+}
+
+#define PM_SCORE_LINE(sideRight)                                                                             \
+    {kItemFont, 0, 0, 0, 0, 2, nullptr},                                                                     \
+        {kItemSpecial, -1, -1, 0, 0, MenuSpecialFunction(DrawNames<sideRight>), nullptr},                    \
+        {kItemTextColour, 0, 0, 0, 0, 0, nullptr}, {kItemI16, 270, 24, 7, 2, &g.firstGoals, nullptr}, {      \
+        kItemI16, 290, 24, 5, 2, &g.secondGoals, nullptr                                                     \
     }
 
 } // namespace
@@ -388,7 +423,7 @@ const MenuItem PostMatchTableScreen[] = {
     {kItemStatic, 0, 0, 0, 0, 0, nullptr},
     {kItemSpecial, 0, 0, 0, 0, MenuSpecialFunction(DrawTablePanel), nullptr},
     {kItemSpecial, 0, 0, 0, 0, MenuSpecialFunction(DrawStripesItem), nullptr},
-    PM_SCORE_LINE,
+    PM_SCORE_LINE(232),
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemColumns, 22, 88, kPostMatchColumns, 34, kHeadingColumn, nullptr},
     {kItemList, 22, 112, kPostMatchRows, 16, kTableRow, nullptr},
@@ -762,7 +797,7 @@ const MenuItem PostMatchGraphsScreen[] = {
     PM_ICON(4, 304, overlay, 5),
     PM_ICON(5, 416, overlay, 5),
     PM_ICON(6, 528, overlay, 5),
-    PM_SCORE_LINE,
+    PM_SCORE_LINE(193),
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 22, 112, kPostMatchRows, 16, kGraphRow, nullptr},
     {kItemSpecial, 0, 0, 0, 0, MenuSpecialFunction(DrawGraphItem<0>), nullptr},

@@ -263,13 +263,8 @@ void ClockStep(int16_t, int16_t, int16_t, int16_t, int16_t) {
     BidClock = -1;
     BidEnded = 1;
     DoMessageBox(GetText(kTextOutOfTime), 0);
-    if (BidBuying()) {
-        MenuOption = 4;
-    } else {
-        MenuOption = 3;
-        PlayerDataReturn = 10;
-    }
-    SetMenuLoopResult(kMenuLeave);
+    // The talks end as any leaving ends them: a club's bid left pending would open them again at once.
+    SetMenuLoopResult(LeaveNegotiation());
 }
 
 const MenuAnimationRecord kClock = {1, 1, ClockStep};
