@@ -283,11 +283,15 @@ TEST_F(NegotiationScreenTest, AnUnaffordablePlayerIsOfferedTheClubsMoneyAndTheCl
 
 TEST_F(NegotiationScreenTest, TheSellersScreenAnswersAnAskingPriceAndRejectLeavesForTheOffice) {
     Selling(mine[5]);
-    // "Offer Price": the buying club answers, a round is counted; then "Reject".
-    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 520 310\nwait 30\n") + kReject));
+    // The millions up one, above what he is worth to them; "Offer Price": the buying club answers short
+    // of it, a round is counted; then "Reject".
+    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 421 263\nwait 20\nclick 520 310\nwait 30\n") +
+                             kReject));
     EXPECT_NE(Text("Sell Player"), nullptr);
     EXPECT_EQ(BidRound, 2);
     EXPECT_EQ(BidOffer, BidAgreedPrice);
+    EXPECT_LT(BidOffer, BidAsking);
+    EXPECT_EQ(TBX_CountBidsForPlayer(mine[5]), 0) << "no bid registered";
     EXPECT_EQ(MenuOption, 3);
     EXPECT_EQ(PlayerDataReturn, 10);
     EXPECT_EQ(TBX_FindManagerWithSales(), 0);
@@ -305,6 +309,44 @@ TEST_F(NegotiationScreenTest, AnAcceptedBidThatCannotBeRegisteredIsSaidSoAndTheT
     EXPECT_EQ(TBX_FindManagerWithSales(), 0);
     EXPECT_EQ(TBX_GetClubBidG(kTheirs), 0xFFFFF);
     EXPECT_EQ(TBX_GetClubBidD(kTheirs), 0xFFFFF);
+}
+
+// The buyer's answer to "Offer Price" meets the price at once (a rich club weighs a small fee as it is
+// asked): the fee is registered as his bid in the slot of the player's position, or, with no free entry
+// or that slot taken, the box says nothing was registered; the talks end either way.
+TEST_F(NegotiationScreenTest, AnOfferPriceMetThatCannotBeRegisteredIsSaidSoAndTheTalksEnd) {
+    enum class Setup { Free, NoBidInfo, SlotTaken };
+    const struct {
+        const char* name;
+        Setup setup;
+    } cases[] = {
+        {"registered", Setup::Free}, {"no free entry", Setup::NoBidInfo}, {"slot taken", Setup::SlotTaken}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        const int16_t p = mine[5];
+        SetFlatProfile(100, 90);
+        SetPlayerCareerApps(p, 200);
+        Selling(p);
+        const int16_t code = PositionBidSlotCode(p);
+        if (c.setup == Setup::NoBidInfo) FillBidInfo();
+        if (c.setup == Setup::SlotTaken) {
+            ASSERT_GE(TBX_RegisterClubBid(kTheirs, theirs[0], 1000, code), 0);
+        }
+        const bool registered = c.setup == Setup::Free;
+        // The box's click and "Quit Bidding" are left over once the talks have ended.
+        ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 520 310\nwait 30\n") +
+                                 (registered ? "" : "click 320 240\nwait 30\n") + kQuitBidding));
+        ASSERT_GT(BidOffer, 100000);
+        EXPECT_EQ(TBX_RoundPriceToTwoDigits(BidOffer), TBX_RoundPriceToTwoDigits(BidAsking));
+        EXPECT_EQ(Drew(GetText(kTextBidNotRegistered)), !registered);
+        EXPECT_EQ(TBX_CountBidsForPlayer(p), registered ? 1 : 0);
+        EXPECT_EQ(TBX_FindBidInfo(p) >= 0, registered);
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(PlayerDataReturn, 10);
+        EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    }
 }
 
 TEST_F(NegotiationRecordsTest, AnAgreementRegistersTheBidOnceAndNotWithoutAFreeEntryOrSlot) {
