@@ -375,6 +375,27 @@ TEST_F(NegotiationRecordsTest, AnAgreementRegistersTheBidOnceAndNotWithoutAFreeE
     EXPECT_EQ(MenuOption, 3);
 }
 
+// An offer below the last one, once the seller has answered, ends the talks at once.
+TEST_F(NegotiationScreenTest, ALoweredOfferAfterTheFirstAnswerEndsTheTalks) {
+    const int16_t p = theirs[4];
+    SetFlatProfile(100, 90);
+    SetPlayerCareerApps(p, 200);
+    Buying(p);
+    // The hundred thousands down one, below the asking price; "Offer", answered by a higher price; the
+    // thousands down one; "Offer"; the box.
+    ASSERT_TRUE(Turn(10, "screen 10\nwait 30\nclick 124 263 right\nwait 20\nclick 145 310\nwait 20\n"
+                         "click 182 263 right\nwait 20\nclick 145 310\nwait 20\nclick 320 240\nwait 20\n" +
+                             std::string(kQuitBidding)));
+    EXPECT_EQ(BidRound, 1) << "only the first offer was answered";
+    EXPECT_GT(BidAsking, BidLastOffer);
+    EXPECT_EQ(BidOffer, BidLastOffer - 1000);
+    EXPECT_TRUE(Drew("Team left talks, because of the decreased bid."));
+    EXPECT_EQ(BidEnded, 1);
+    EXPECT_EQ(BidClock, 0);
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(TBX_CountBidsForPlayer(p), 0);
+}
+
 // ---- The clock ----
 
 // The gauge's fill says when the clock has run out: at 90 of its 100, 180,000 of the 200,000 gone, which
@@ -527,6 +548,53 @@ TEST_F(NegotiationScreenTest, ContractTalksStartAtHisWageAndTheLengthButtonsShow
         ASSERT_NE(it, last.draws.end()) << label;
         EXPECT_EQ(it->x + it->w / 2, 350 + 40 * l) << label;
         EXPECT_EQ(it->textColour, l == 3 ? 1 : 0) << label;
+    }
+}
+
+// The contract clock runs out once the player has patience: "Out Of Time For Contract Negotiate", he is
+// off the human lists and the Office follows. A player signing from a computer club loses his pending
+// entry and the club's bids for him; one of the club's own out on loan has none to lose; a renewal at
+// home keeps whatever entry is not his talks'.
+TEST_F(NegotiationScreenTest, TheContractClockRunningOutEndsTheTalksAndTheOfficeFollows) {
+    enum class Setup { Signing, OwnOnLoan, Renewal };
+    const struct {
+        const char* name;
+        Setup setup;
+    } cases[] = {{"signing", Setup::Signing},
+                 {"own player out on loan", Setup::OwnOnLoan},
+                 {"renewal", Setup::Renewal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        const int16_t p = c.setup == Setup::Signing ? theirs[4] : mine[2];
+        PlayerOnShow = p;
+        HumanOfferSlots[0][0] = p;
+        if (c.setup == Setup::Signing) {
+            TBX_RecordBidInfo(p, 9);
+            TBX_SetClubBidF(kMine, p, 5000);
+        }
+        if (c.setup == Setup::OwnOnLoan) {
+            ASSERT_EQ(StartPlayerLoan(p, kMine, kTheirs), 1);
+        }
+        if (c.setup == Setup::Renewal) TBX_RecordBidInfo(theirs[1], 9);
+        bool set = false;
+        const auto pump = [&] {
+            if (!set && !passes.empty()) {
+                ContractPatience = 500;
+                set = true;
+            }
+        };
+        ASSERT_TRUE(Turn(19, "screen 19\nwait 600\nclick 320 240\n", pump));
+        ASSERT_TRUE(set);
+        EXPECT_TRUE(Drew("Out Of Time For Contract Negotiate"));
+        EXPECT_EQ(ContractEnded, 1);
+        EXPECT_EQ(ContractClock, -1);
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(TBX_FindManagerWithContracts(), 0);
+        EXPECT_LT(TBX_FindBidInfo(p), 0);
+        EXPECT_EQ(TBX_CountBidsForPlayer(p), 0);
+        EXPECT_EQ(TBX_FindBidInfo(theirs[1]) >= 0, c.setup == Setup::Renewal);
     }
 }
 
