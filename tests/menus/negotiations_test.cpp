@@ -17,6 +17,7 @@
 #include "database/funcs.h"
 #include "database/humanbusiness.h"
 #include "database/humanclub.h"
+#include "database/numbers.h"
 #include "database/player.h"
 #include "database/screendata.h"
 #include "database/smalltables.h"
@@ -652,6 +653,79 @@ TEST_F(NegotiationScreenTest, TransferStatusShowsHisStandingInItsColumnsAndItsEx
     const DrawTraceEntry* label = Text("Relegation release");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x + label->w, 280);
+}
+
+// "Release Player" and "Contract" on the screen: the release asks first and is refused when the club's
+// transfer money does not reach his wage for the weeks left; "Contract" refuses, in this order, a club
+// without contract control, a tarrowby, and a player paid above the club's highest wage or with 24 months
+// or more to run.
+TEST_F(NegotiationScreenTest, TransferStatusReleaseAsksFirstAndContractRefusesInItsOrder) {
+    const int16_t p = mine[3];
+    enum class Setup { Plain, Poor, NoControl, Tarrowby, LongContract, HighWage };
+    constexpr char kRelease[] = "click 378 455\nwait 20\n", kContract[] = "click 510 455\nwait 20\n";
+    constexpr char kYes[] = "click 320 240\nwait 20\n", kNo[] = "click 320 300\nwait 20\n";
+    const struct {
+        const char* name;
+        Setup setup;
+        const char* button;
+        const char* answer; // the question's button or the message box's click
+        const char* message;
+        int16_t next;
+    } cases[] = {
+        {"release, cannot afford", Setup::Poor, kRelease, kYes,
+         "You Can't Buy This Player Out Of His Contract As You Don't Have Enough Money.", 4},
+        {"release, No", Setup::Plain, kRelease, kNo, "Are you sure you want to release this player ?", 4},
+        {"release, Yes", Setup::Plain, kRelease, kYes, "Are you sure you want to release this player ?", 7},
+        {"contract, no control", Setup::NoControl, kContract, kYes,
+         "Your contract specifies that you have no contract control.", 4},
+        {"contract, a tarrowby", Setup::Tarrowby, kContract, kYes, "You Can't Change a Tarrowby's Contract",
+         4},
+        {"contract, 24 months left", Setup::LongContract, kContract, kYes,
+         "I am not interested in discussing a new contract at this point in time.", 4},
+        {"contract, above the highest wage", Setup::HighWage, kContract, kYes,
+         "I am not interested in discussing a new contract at this point in time.", 4},
+        {"contract", Setup::Plain, kContract, "", nullptr, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        PlayerOnShow = p;
+        TBX_SetPlayerWage(p, 80); // 2,000 a week
+        SetPlayerContract(p, 10);
+        TBX_SetClubContractClause(kMine, 1);
+        // Each refusal also meets the rules that come after it.
+        switch (c.setup) {
+            case Setup::Plain: break;
+            case Setup::Poor: SetClubBalance(kMine, 0); break;
+            case Setup::NoControl: TBX_SetClubContractClause(kMine, 0); [[fallthrough]];
+            case Setup::Tarrowby: TBX_SetPlayerTarrowby(p, 1); [[fallthrough]];
+            case Setup::LongContract: SetPlayerContract(p, 24); break;
+            case Setup::HighWage:
+                // The club's highest wage follows its players' average: far above theirs is above it.
+                for (size_t i = 0; i < 16; ++i) SetPlayerShirt(mine[i], int32_t(i + 1));
+                SetClubBalance(kMine, 0);
+                TBX_SetPlayerWage(p, 1000);
+                ASSERT_GT(TBX_GetPlayerWage(p), TBX_GetClubMaxWage(kMine));
+                break;
+        }
+        const int64_t cost = ReleaseCost(p);
+        if (c.setup == Setup::Poor) {
+            ASSERT_GT(cost, TBX_GetClubTransferBudget(kMine));
+        }
+        const int32_t balance = TBX_GetClubBalance(kMine);
+        ASSERT_TRUE(Turn(20, std::string("screen 20\nwait 30\n") + c.button + c.answer + "click 590 456\n"));
+        EXPECT_EQ(MenuOption, c.next);
+        if (c.message) {
+            EXPECT_TRUE(Drew(c.message));
+        }
+        const bool released = c.next == 7;
+        EXPECT_EQ(TBX_GetPlayerClub(p), released ? 255 : kMine);
+        EXPECT_EQ(TBX_GetClubBalance(kMine), released ? balance - int32_t(cost) : balance);
+        if (c.setup == Setup::Plain && c.button == kRelease) {
+            EXPECT_TRUE(Drew("This will cost " + std::string(Price2str(80000)) + "."));
+        }
+    }
 }
 
 // The two pop-up lists open over their buttons' row: the entries at y 425, 445 and 465.
