@@ -26,6 +26,7 @@
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
 #include "query/humanbusiness.h"
+#include "query/jobs.h"
 #include "query/records.h"
 #include "query/seasonentry.h"
 #include "query/transfers.h"
@@ -922,6 +923,61 @@ TEST_F(JobVacanciesTest, ADismissedManagerNoClubWouldTakeSeesGameOverAndTheFront
     EXPECT_TRUE(Drew("GAME OVER."));
     EXPECT_TRUE(Drew("You Are A Hopeless Manager Go Play A Platform Game."));
     EXPECT_EQ(MenuOption, kTitleScreen);
+}
+
+// A chosen vacancy's "History" opens its records, "View Squad" its squad, "Apply" the board's answer by
+// the manager's reputation against the club's: more than twice it takes him, below half laughs, and
+// between them the application waits, except for a dismissed manager, who is taken or refused at once.
+// Without a chosen row the three buttons do nothing.
+TEST_F(JobVacanciesTest, AChosenVacancysButtonsOpenItsScreensAndApplyAnswersByReputation) {
+    constexpr char kHistory[] = "click 146 455\nwait 10\n", kApply[] = "click 223 455\nwait 10\n",
+                   kViewSquad[] = "click 320 455\nwait 10\n";
+    const struct {
+        const char* name;
+        const char* button;
+        int32_t his, theirs; // the reputations
+        bool dismissed;
+        const char* message; // nullptr: none
+        int16_t next;
+        bool waits;
+    } cases[] = {
+        {"History", kHistory, 45, 40, false, nullptr, 39, false},
+        {"View Squad", kViewSquad, 45, 40, false, nullptr, 7, false},
+        {"Apply, taken", kApply, 45, 22, false, "Board are delighted with you. YOU GOT IT.", 6, false},
+        {"Apply, waits", kApply, 45, 40, false, "Lets wait and see. MAYBE ??", 3, true},
+        {"Apply, waits at half", kApply, 20, 40, false, "Lets wait and see. MAYBE ??", 3, true},
+        {"Apply, refused", kApply, 20, 41, false, "The board laugh at you. NO WAY !!", 3, false},
+        {"Apply, dismissed", kApply, 45, 40, true, "The board laugh at you. NO WAY !!", 3, false},
+    };
+    const int16_t club = world.divisions[0][2], other = world.divisions[0][3];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        passes.clear();
+        TBX_ClearJobApplication();
+        ClubOnShow = -1;
+        TBX_ReleaseClubManager(club);
+        SetPlayerRep(0, c.his);
+        SetClubRep(club, c.theirs);
+        // A dismissed manager's list gains the vacancy at the other club, which would take him at once.
+        SetClubRep(other, c.dismissed ? 10 : 40);
+        SackedManager = c.dismissed ? 1 : 0;
+        const std::string box = c.message ? "click 320 240\nwait 10\n" : "";
+        // An application that does not take him starts the screen afresh: the pointer rests on the exit
+        // before its click.
+        ASSERT_TRUE(Turn(58, std::string("screen 58\nwait 30\n") + c.button + "click 60 150\nwait 10\n" +
+                                 c.button + box + "move 590 456\nwait 5\nclick 590 456\n"));
+        ASSERT_GE(VacancyCount, 1);
+        ASSERT_EQ(VacancyList[0], club);
+        EXPECT_EQ(VacancyCount, c.dismissed ? 2 : 1);
+        EXPECT_EQ(MenuOption, c.next);
+        const bool opened = c.next != 3;
+        EXPECT_EQ(ClubOnShow == club, opened);
+        EXPECT_EQ(ContractTermsMode, opened ? 1 : 0);
+        if (c.message) {
+            EXPECT_TRUE(Drew(c.message));
+        }
+        EXPECT_EQ(TBX_GetJobApplicationClub() == club, c.waits);
+    }
 }
 
 TEST_F(JobVacanciesTest, HangingUpTheBootsTwiceSaysTheyAreHungUpAlready) {
