@@ -29,6 +29,7 @@
 #include "platform/debug.h"
 #include "query/records.h"
 #include "query/transfers.h"
+#include "season/squadlist.h"
 #include "support/database.h"
 #include "support/menus.h"
 
@@ -650,6 +651,66 @@ TEST_F(SearchTest, TacticalSearchsRowsBarsAndFramesStandInTheirPlaces) {
     for (const char* entry : {"Fitness", "Fatigue", "Age", "Morale", "Goals", "Performance"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), entry), texts.end()) << entry;
     EXPECT_TRUE(TickedEntries(TickDraws()).empty());
+}
+
+// Without weights no top-skill label or row bar shows; two equal weights are labelled in screen order
+// whichever was set first; scrolling down stops with the squad size minus 5 on top, the last row empty;
+// the picked player's row is drawn in colour 1, and clicking his own badge again clears the pick and
+// leaves his shirt.
+TEST_F(SearchTest, TacticalSearchsEdgeCasesOfWeightsScrollingAndThePick) {
+    std::vector<int16_t> squad;
+    for (int i = 0; i < 8; ++i)
+        squad.push_back(AddFullPlayer({.club = kOwnClub, .position = 1 + i, .shirt = 1 + i}));
+    const auto nameAt = [](const std::vector<DrawTraceEntry>& d, int row) -> const DrawTraceEntry* {
+        for (const DrawTraceEntry& e : d)
+            if (e.kind == DrawKind::Text && !e.text.empty() && At(e, 76, 78 + 58 * row, 5)) return &e;
+        return nullptr;
+    };
+    const auto rowBars = [](const std::vector<DrawTraceEntry>& d) {
+        int n = 0;
+        for (const DrawTraceEntry& e : d) n += e.kind == DrawKind::ShadedBox && e.x == 292 && e.h == 4;
+        return n;
+    };
+
+    Run(15, Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    for (int row = 0; row < kTacticalRows; ++row)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(TextsAt(passes[0].draws, 282, 84 + 58 * row + 10 * k, 11).empty());
+    std::vector<DrawTraceEntry> all = TickDraws();
+    for (const RecordedPass& pass : passes) all.insert(all.end(), pass.draws.begin(), pass.draws.end());
+    EXPECT_EQ(rowBars(all), 0);
+    ASSERT_NE(nameAt(passes[0].draws, 0), nullptr);
+    EXPECT_EQ(nameAt(passes[0].draws, 0)->text, GetText(TBX_GetPlayerTextId(SquadList[0])));
+
+    // Shooting to 50, then Passing to 50.
+    passes.clear();
+    Run(15, Click(558, 96) + Click(558, 76) + Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(TextsAt(passes.back().draws, 282, 84, 11), std::vector<std::string>{"Passing"});
+    EXPECT_EQ(TextsAt(passes.back().draws, 282, 94, 11), std::vector<std::string>{"Shooting"});
+    EXPECT_TRUE(TextsAt(passes.back().draws, 282, 104, 11).empty());
+
+    passes.clear();
+    std::string downs;
+    for (int i = 0; i < 6; ++i) downs += Click(55, 462);
+    Run(15, downs + Click(590, 456));
+    EXPECT_EQ(TacticalTop, 8 - 5);
+    ASSERT_FALSE(passes.empty());
+    EXPECT_NE(nameAt(passes.back().draws, 4), nullptr);
+    EXPECT_EQ(nameAt(passes.back().draws, 5), nullptr) << "the last row empty";
+
+    // His badge, then his badge again.
+    passes.clear();
+    const int16_t first = SquadList[0];
+    Run(15, Click(50, 100) + Click(50, 100) + Click(590, 456));
+    ASSERT_GE(passes.size(), 3u);
+    ASSERT_NE(nameAt(passes[1].draws, 0), nullptr);
+    EXPECT_EQ(nameAt(passes[1].draws, 0)->textColour, 1) << "picked";
+    EXPECT_EQ(nameAt(passes[2].draws, 0)->textColour, 0) << "the pick cleared";
+    EXPECT_EQ(TacticalSwapPick, -1);
+    EXPECT_EQ(TBX_GetPlayerShirt(first), 1);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(TBX_GetPlayerShirt(squad[size_t(i)]), 1 + i);
 }
 
 TEST_F(SearchTest, TheUncalledCopyOfTheSkillValuesHasItsOwnLine) {
