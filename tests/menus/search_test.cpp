@@ -142,6 +142,7 @@ TEST_F(SearchTest, EachTestOfTheScanKeepsOutThePlayerWhoFailsIt) {
         {"settled", [&] { SearchStatusChoice = 2; }},
         {"a long contract", [&] { SearchStatusChoice = 3; }},
         {"another position", [&] { SearchCriteria.Position = 1; }},
+        {"a manager, whatever the position chosen", [&] { SetPlayerManager(p, 1); }},
         {"the manager's own club", [&] { SetPlayerClub(p, kOwnClub); }},
         {"a club of division 4", [&] { SetPlayerClub(p, kFifthDivisionClub); }},
         {"a club code above 250", [&] { SetPlayerClub(p, 251); }},
@@ -157,6 +158,7 @@ TEST_F(SearchTest, EachTestOfTheScanKeepsOutThePlayerWhoFailsIt) {
         SearchCriteria.Region = 3;
         SearchStatusChoice = kChoiceAny;
         SetPlayerClub(p, kOtherClub);
+        SetPlayerManager(p, 0);
         // The base player passes every test, at the prices' and ages' edges too.
         SearchCriteria.MaxPrice = 500000;
         SearchCriteria.MinPrice = 500000;
