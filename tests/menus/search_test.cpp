@@ -387,6 +387,9 @@ TEST_F(SearchTest, TheFormEntersFromTheCriteriaAndItsExitStoresThem) {
     SearchCriteria.Minimum[2] = 30;
     SearchCriteria.Priority[2] = 70;
     ScoutArea = kScoutCriteria;
+    // A value read on an earlier visit is forgotten by this one.
+    const int16_t p = AddFullPlayer({.club = kOtherClub});
+    SearchMarks[size_t(p)] = kSearchMarkRead | 123;
     // Forward, Left Sided; the min age's units up; priority set shown, its first bar reset to 0.
     Run(16, Click(319, 137) + Click(127, 201) + Click(143, 425) + Click(315, 455) + Click(504, 76) +
                 Click(590, 456));
@@ -400,6 +403,7 @@ TEST_F(SearchTest, TheFormEntersFromTheCriteriaAndItsExitStoresThem) {
     EXPECT_EQ(SearchCriteria.Priority[2], 70);
     EXPECT_EQ(SearchCriteria.Priority[0], 0);
     EXPECT_EQ(ScoutArea, kScoutImmediate);
+    EXPECT_EQ(SearchMarks[size_t(p)], 0u) << "read afresh on the next scan";
 }
 
 TEST_F(SearchTest, FormResetClearsOnlyTheSetOnShowAndBothButtonsSwitch) {
@@ -537,6 +541,30 @@ TEST_F(SearchTest, ShortListRowsSortRemoveAndShowFreeAgents) {
     EXPECT_EQ(PlayerDataReturn, 18);
     EXPECT_EQ(ShortListRows.club[0], 789);
     EXPECT_EQ(ShortListRemoveMode, 0);
+}
+
+// A column's sort stays in force for the passes that follow, here the two of "Remove" on and off, until
+// the screen is entered anew (age first again).
+TEST_F(SearchTest, ShortListSortByAColumnLastsUntilTheNextEntry) {
+    const int16_t keeper = AddFullPlayer({.club = kOtherClub, .position = 0, .age = 2});
+    const int16_t forward = AddFullPlayer({.club = kOtherClub, .position = 11, .age = 12});
+    ShortList_Add_Player(keeper);
+    ShortList_Add_Player(forward);
+    ShortListTop = 0;
+    Run(18, Click(590, 456));
+    EXPECT_EQ(ShortList[0], forward) << "the older first";
+    // The first row's position icon (the fixture's icons are 3 x 2), then "Remove" twice.
+    passes.clear();
+    Run(18, Click(33, 101) + Click(218, 455) + Click(218, 455) + Click(590, 456));
+    EXPECT_EQ(ShortListRemoveMode, 0);
+    ASSERT_GE(passes.size(), 4u);
+    for (size_t i = 1; i < passes.size(); ++i)
+        EXPECT_EQ(TextsAt(passes[i].draws, 64, 100, 5),
+                  std::vector<std::string>{GetText(TBX_GetPlayerTextId(keeper))})
+            << "pass " << i;
+    EXPECT_EQ(ShortList[0], keeper);
+    Run(18, Click(590, 456));
+    EXPECT_EQ(ShortList[0], forward);
 }
 
 // Two players: the template of 12 rows at (20, 100), 22 apart, and the heads.
