@@ -138,6 +138,7 @@ TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
         if (o != 2 && o != 21 && o != 37 && o != 62 && o != 67 && o != 75 && !(o >= 53 && o <= 55) &&
             o != 68 && ScreenSet(o) == StandInScreen)
             screens.push_back(o);
+    ASSERT_FALSE(screens.empty());
     for (int16_t option : screens) {
         SCOPED_TRACE(option);
         passes.clear();
@@ -147,9 +148,7 @@ TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
         EXPECT_EQ(passes[0].menuOption, option);
         const std::vector<std::string> texts = Texts(passes[0].draws);
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Not available yet"), texts.end());
-        // These call the manager events afterwards, which fall back to the Office.
-        const bool events = option == 10 || option == 19 || option == 27;
-        EXPECT_EQ(MenuOption, events ? 3 : kTitleScreen);
+        EXPECT_EQ(MenuOption, kTitleScreen);
     }
 }
 
@@ -281,6 +280,18 @@ TEST_F(FrontEndTest, AnOfferIsAnsweredOnItsScreenSoTheEventsMoveOn) {
     EXPECT_TRUE(TurnWith(19, "screen 19\nwait 30\nclick 590 456\n"));
     EXPECT_EQ(TBX_FindManagerWithContracts(), 0);
     EXPECT_EQ(MenuOption, 4);
+
+    // "Player Info" leaves the talks waiting for him, and the events wait with them: a pending contract
+    // is not opened until the talks end.
+    HumanOfferSlots[0][0] = 5;
+    TBX_AddHumanSale(1, 5, 7);
+    EXPECT_TRUE(TurnWith(10, "screen 10\nwait 30\nclick 85 450\n"));
+    EXPECT_EQ(BidReturnPending, 1);
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_TRUE(TurnWith(10, "screen 10\nwait 30\nclick 145 335\n"));
+    EXPECT_EQ(BidReturnPending, 0);
+    EXPECT_EQ(MenuOption, 19);
+    EXPECT_EQ(PlayerOnShow, 5);
 }
 
 TEST_F(FrontEndTest, ContractTermsOpenOnYesAndAcceptTakesTheClubWithTheManagersReputation) {

@@ -17,6 +17,7 @@
 #include "database/funcs.h"
 #include "database/humanbusiness.h"
 #include "database/humanclub.h"
+#include "database/numbers.h"
 #include "database/player.h"
 #include "database/screendata.h"
 #include "database/smalltables.h"
@@ -25,6 +26,7 @@
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
 #include "query/humanbusiness.h"
+#include "query/jobs.h"
 #include "query/records.h"
 #include "query/seasonentry.h"
 #include "query/transfers.h"
@@ -283,11 +285,15 @@ TEST_F(NegotiationScreenTest, AnUnaffordablePlayerIsOfferedTheClubsMoneyAndTheCl
 
 TEST_F(NegotiationScreenTest, TheSellersScreenAnswersAnAskingPriceAndRejectLeavesForTheOffice) {
     Selling(mine[5]);
-    // "Offer Price": the buying club answers, a round is counted; then "Reject".
-    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 520 310\nwait 30\n") + kReject));
+    // The millions up one, above what he is worth to them; "Offer Price": the buying club answers short
+    // of it, a round is counted; then "Reject".
+    ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 421 263\nwait 20\nclick 520 310\nwait 30\n") +
+                             kReject));
     EXPECT_NE(Text("Sell Player"), nullptr);
     EXPECT_EQ(BidRound, 2);
     EXPECT_EQ(BidOffer, BidAgreedPrice);
+    EXPECT_LT(BidOffer, BidAsking);
+    EXPECT_EQ(TBX_CountBidsForPlayer(mine[5]), 0) << "no bid registered";
     EXPECT_EQ(MenuOption, 3);
     EXPECT_EQ(PlayerDataReturn, 10);
     EXPECT_EQ(TBX_FindManagerWithSales(), 0);
@@ -305,6 +311,44 @@ TEST_F(NegotiationScreenTest, AnAcceptedBidThatCannotBeRegisteredIsSaidSoAndTheT
     EXPECT_EQ(TBX_FindManagerWithSales(), 0);
     EXPECT_EQ(TBX_GetClubBidG(kTheirs), 0xFFFFF);
     EXPECT_EQ(TBX_GetClubBidD(kTheirs), 0xFFFFF);
+}
+
+// The buyer's answer to "Offer Price" meets the price at once (a rich club weighs a small fee as it is
+// asked): the fee is registered as his bid in the slot of the player's position, or, with no free entry
+// or that slot taken, the box says nothing was registered; the talks end either way.
+TEST_F(NegotiationScreenTest, AnOfferPriceMetThatCannotBeRegisteredIsSaidSoAndTheTalksEnd) {
+    enum class Setup { Free, NoBidInfo, SlotTaken };
+    const struct {
+        const char* name;
+        Setup setup;
+    } cases[] = {
+        {"registered", Setup::Free}, {"no free entry", Setup::NoBidInfo}, {"slot taken", Setup::SlotTaken}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        const int16_t p = mine[5];
+        SetFlatProfile(100, 90);
+        SetPlayerCareerApps(p, 200);
+        Selling(p);
+        const int16_t code = PositionBidSlotCode(p);
+        if (c.setup == Setup::NoBidInfo) FillBidInfo();
+        if (c.setup == Setup::SlotTaken) {
+            ASSERT_GE(TBX_RegisterClubBid(kTheirs, theirs[0], 1000, code), 0);
+        }
+        const bool registered = c.setup == Setup::Free;
+        // The box's click and "Quit Bidding" are left over once the talks have ended.
+        ASSERT_TRUE(Turn(10, std::string("screen 10\nwait 30\nclick 520 310\nwait 30\n") +
+                                 (registered ? "" : "click 320 240\nwait 30\n") + kQuitBidding));
+        ASSERT_GT(BidOffer, 100000);
+        EXPECT_EQ(TBX_RoundPriceToTwoDigits(BidOffer), TBX_RoundPriceToTwoDigits(BidAsking));
+        EXPECT_EQ(Drew(GetText(kTextBidNotRegistered)), !registered);
+        EXPECT_EQ(TBX_CountBidsForPlayer(p), registered ? 1 : 0);
+        EXPECT_EQ(TBX_FindBidInfo(p) >= 0, registered);
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(PlayerDataReturn, 10);
+        EXPECT_EQ(TBX_FindManagerWithSales(), 0);
+    }
 }
 
 TEST_F(NegotiationRecordsTest, AnAgreementRegistersTheBidOnceAndNotWithoutAFreeEntryOrSlot) {
@@ -331,6 +375,27 @@ TEST_F(NegotiationRecordsTest, AnAgreementRegistersTheBidOnceAndNotWithoutAFreeE
     EXPECT_GE(TBX_FindBidInfo(theirs[4]), 0);
     EXPECT_EQ(TBX_CountBidsForPlayer(theirs[4]), 1);
     EXPECT_EQ(MenuOption, 3);
+}
+
+// An offer below the last one, once the seller has answered, ends the talks at once.
+TEST_F(NegotiationScreenTest, ALoweredOfferAfterTheFirstAnswerEndsTheTalks) {
+    const int16_t p = theirs[4];
+    SetFlatProfile(100, 90);
+    SetPlayerCareerApps(p, 200);
+    Buying(p);
+    // The hundred thousands down one, below the asking price; "Offer", answered by a higher price; the
+    // thousands down one; "Offer"; the box.
+    ASSERT_TRUE(Turn(10, "screen 10\nwait 30\nclick 124 263 right\nwait 20\nclick 145 310\nwait 20\n"
+                         "click 182 263 right\nwait 20\nclick 145 310\nwait 20\nclick 320 240\nwait 20\n" +
+                             std::string(kQuitBidding)));
+    EXPECT_EQ(BidRound, 1) << "only the first offer was answered";
+    EXPECT_GT(BidAsking, BidLastOffer);
+    EXPECT_EQ(BidOffer, BidLastOffer - 1000);
+    EXPECT_TRUE(Drew("Team left talks, because of the decreased bid."));
+    EXPECT_EQ(BidEnded, 1);
+    EXPECT_EQ(BidClock, 0);
+    EXPECT_EQ(MenuOption, 4);
+    EXPECT_EQ(TBX_CountBidsForPlayer(p), 0);
 }
 
 // ---- The clock ----
@@ -488,6 +553,53 @@ TEST_F(NegotiationScreenTest, ContractTalksStartAtHisWageAndTheLengthButtonsShow
     }
 }
 
+// The contract clock runs out once the player has patience: "Out Of Time For Contract Negotiate", he is
+// off the human lists and the Office follows. A player signing from a computer club loses his pending
+// entry and the club's bids for him; one of the club's own out on loan has none to lose; a renewal at
+// home keeps whatever entry is not his talks'.
+TEST_F(NegotiationScreenTest, TheContractClockRunningOutEndsTheTalksAndTheOfficeFollows) {
+    enum class Setup { Signing, OwnOnLoan, Renewal };
+    const struct {
+        const char* name;
+        Setup setup;
+    } cases[] = {{"signing", Setup::Signing},
+                 {"own player out on loan", Setup::OwnOnLoan},
+                 {"renewal", Setup::Renewal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        const int16_t p = c.setup == Setup::Signing ? theirs[4] : mine[2];
+        PlayerOnShow = p;
+        HumanOfferSlots[0][0] = p;
+        if (c.setup == Setup::Signing) {
+            TBX_RecordBidInfo(p, 9);
+            TBX_SetClubBidF(kMine, p, 5000);
+        }
+        if (c.setup == Setup::OwnOnLoan) {
+            ASSERT_EQ(StartPlayerLoan(p, kMine, kTheirs), 1);
+        }
+        if (c.setup == Setup::Renewal) TBX_RecordBidInfo(theirs[1], 9);
+        bool set = false;
+        const auto pump = [&] {
+            if (!set && !passes.empty()) {
+                ContractPatience = 500;
+                set = true;
+            }
+        };
+        ASSERT_TRUE(Turn(19, "screen 19\nwait 600\nclick 320 240\n", pump));
+        ASSERT_TRUE(set);
+        EXPECT_TRUE(Drew("Out Of Time For Contract Negotiate"));
+        EXPECT_EQ(ContractEnded, 1);
+        EXPECT_EQ(ContractClock, -1);
+        EXPECT_EQ(MenuOption, 3);
+        EXPECT_EQ(TBX_FindManagerWithContracts(), 0);
+        EXPECT_LT(TBX_FindBidInfo(p), 0);
+        EXPECT_EQ(TBX_CountBidsForPlayer(p), 0);
+        EXPECT_EQ(TBX_FindBidInfo(theirs[1]) >= 0, c.setup == Setup::Renewal);
+    }
+}
+
 // His own player out on loan at a computer club has no pending-bid entry: leaving the talks frees none
 // and goes on (no fatal look-up).
 TEST_F(NegotiationScreenTest, LeavingTalksWithAPlayerOnLoanAtAComputerClubFreesNoEntryThatIsNotThere) {
@@ -542,6 +654,79 @@ TEST_F(NegotiationScreenTest, TransferStatusShowsHisStandingInItsColumnsAndItsEx
     const DrawTraceEntry* label = Text("Relegation release");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x + label->w, 280);
+}
+
+// "Release Player" and "Contract" on the screen: the release asks first and is refused when the club's
+// transfer money does not reach his wage for the weeks left; "Contract" refuses, in this order, a club
+// without contract control, a tarrowby, and a player paid above the club's highest wage or with 24 months
+// or more to run.
+TEST_F(NegotiationScreenTest, TransferStatusReleaseAsksFirstAndContractRefusesInItsOrder) {
+    const int16_t p = mine[3];
+    enum class Setup { Plain, Poor, NoControl, Tarrowby, LongContract, HighWage };
+    constexpr char kRelease[] = "click 378 455\nwait 20\n", kContract[] = "click 510 455\nwait 20\n";
+    constexpr char kYes[] = "click 320 240\nwait 20\n", kNo[] = "click 320 300\nwait 20\n";
+    const struct {
+        const char* name;
+        Setup setup;
+        const char* button;
+        const char* answer; // the question's button or the message box's click
+        const char* message;
+        int16_t next;
+    } cases[] = {
+        {"release, cannot afford", Setup::Poor, kRelease, kYes,
+         "You Can't Buy This Player Out Of His Contract As You Don't Have Enough Money.", 4},
+        {"release, No", Setup::Plain, kRelease, kNo, "Are you sure you want to release this player ?", 4},
+        {"release, Yes", Setup::Plain, kRelease, kYes, "Are you sure you want to release this player ?", 7},
+        {"contract, no control", Setup::NoControl, kContract, kYes,
+         "Your contract specifies that you have no contract control.", 4},
+        {"contract, a tarrowby", Setup::Tarrowby, kContract, kYes, "You Can't Change a Tarrowby's Contract",
+         4},
+        {"contract, 24 months left", Setup::LongContract, kContract, kYes,
+         "I am not interested in discussing a new contract at this point in time.", 4},
+        {"contract, above the highest wage", Setup::HighWage, kContract, kYes,
+         "I am not interested in discussing a new contract at this point in time.", 4},
+        {"contract", Setup::Plain, kContract, "", nullptr, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        PlayerOnShow = p;
+        TBX_SetPlayerWage(p, 80); // 2,000 a week
+        SetPlayerContract(p, 10);
+        TBX_SetClubContractClause(kMine, 1);
+        // Each refusal also meets the rules that come after it.
+        switch (c.setup) {
+            case Setup::Plain: break;
+            case Setup::Poor: SetClubBalance(kMine, 0); break;
+            case Setup::NoControl: TBX_SetClubContractClause(kMine, 0); [[fallthrough]];
+            case Setup::Tarrowby: TBX_SetPlayerTarrowby(p, 1); [[fallthrough]];
+            case Setup::LongContract: SetPlayerContract(p, 24); break;
+            case Setup::HighWage:
+                // The club's highest wage follows its players' average: far above theirs is above it.
+                for (size_t i = 0; i < 16; ++i) SetPlayerShirt(mine[i], int32_t(i + 1));
+                SetClubBalance(kMine, 0);
+                TBX_SetPlayerWage(p, 1000);
+                ASSERT_GT(TBX_GetPlayerWage(p), TBX_GetClubMaxWage(kMine));
+                break;
+        }
+        const int64_t cost = ReleaseCost(p);
+        if (c.setup == Setup::Poor) {
+            ASSERT_GT(cost, TBX_GetClubTransferBudget(kMine));
+        }
+        const int32_t balance = TBX_GetClubBalance(kMine);
+        ASSERT_TRUE(Turn(20, std::string("screen 20\nwait 30\n") + c.button + c.answer + "click 590 456\n"));
+        EXPECT_EQ(MenuOption, c.next);
+        if (c.message) {
+            EXPECT_TRUE(Drew(c.message));
+        }
+        const bool released = c.next == 7;
+        EXPECT_EQ(TBX_GetPlayerClub(p), released ? 255 : kMine);
+        EXPECT_EQ(TBX_GetClubBalance(kMine), released ? balance - int32_t(cost) : balance);
+        if (c.setup == Setup::Plain && c.button == kRelease) {
+            EXPECT_TRUE(Drew("This will cost " + std::string(Price2str(80000)) + "."));
+        }
+    }
 }
 
 // The two pop-up lists open over their buttons' row: the entries at y 425, 445 and 465.
@@ -738,6 +923,61 @@ TEST_F(JobVacanciesTest, ADismissedManagerNoClubWouldTakeSeesGameOverAndTheFront
     EXPECT_TRUE(Drew("GAME OVER."));
     EXPECT_TRUE(Drew("You Are A Hopeless Manager Go Play A Platform Game."));
     EXPECT_EQ(MenuOption, kTitleScreen);
+}
+
+// A chosen vacancy's "History" opens its records, "View Squad" its squad, "Apply" the board's answer by
+// the manager's reputation against the club's: more than twice it takes him, below half laughs, and
+// between them the application waits, except for a dismissed manager, who is taken or refused at once.
+// Without a chosen row the three buttons do nothing.
+TEST_F(JobVacanciesTest, AChosenVacancysButtonsOpenItsScreensAndApplyAnswersByReputation) {
+    constexpr char kHistory[] = "click 146 455\nwait 10\n", kApply[] = "click 223 455\nwait 10\n",
+                   kViewSquad[] = "click 320 455\nwait 10\n";
+    const struct {
+        const char* name;
+        const char* button;
+        int32_t his, theirs; // the reputations
+        bool dismissed;
+        const char* message; // nullptr: none
+        int16_t next;
+        bool waits;
+    } cases[] = {
+        {"History", kHistory, 45, 40, false, nullptr, 39, false},
+        {"View Squad", kViewSquad, 45, 40, false, nullptr, 7, false},
+        {"Apply, taken", kApply, 45, 22, false, "Board are delighted with you. YOU GOT IT.", 6, false},
+        {"Apply, waits", kApply, 45, 40, false, "Lets wait and see. MAYBE ??", 3, true},
+        {"Apply, waits at half", kApply, 20, 40, false, "Lets wait and see. MAYBE ??", 3, true},
+        {"Apply, refused", kApply, 20, 41, false, "The board laugh at you. NO WAY !!", 3, false},
+        {"Apply, dismissed", kApply, 45, 40, true, "The board laugh at you. NO WAY !!", 3, false},
+    };
+    const int16_t club = world.divisions[0][2], other = world.divisions[0][3];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        passes.clear();
+        TBX_ClearJobApplication();
+        ClubOnShow = -1;
+        TBX_ReleaseClubManager(club);
+        SetPlayerRep(0, c.his);
+        SetClubRep(club, c.theirs);
+        // A dismissed manager's list gains the vacancy at the other club, which would take him at once.
+        SetClubRep(other, c.dismissed ? 10 : 40);
+        SackedManager = c.dismissed ? 1 : 0;
+        const std::string box = c.message ? "click 320 240\nwait 10\n" : "";
+        // An application that does not take him starts the screen afresh: the pointer rests on the exit
+        // before its click.
+        ASSERT_TRUE(Turn(58, std::string("screen 58\nwait 30\n") + c.button + "click 60 150\nwait 10\n" +
+                                 c.button + box + "move 590 456\nwait 5\nclick 590 456\n"));
+        ASSERT_GE(VacancyCount, 1);
+        ASSERT_EQ(VacancyList[0], club);
+        EXPECT_EQ(VacancyCount, c.dismissed ? 2 : 1);
+        EXPECT_EQ(MenuOption, c.next);
+        const bool opened = c.next != 3;
+        EXPECT_EQ(ClubOnShow == club, opened);
+        EXPECT_EQ(ContractTermsMode, opened ? 1 : 0);
+        if (c.message) {
+            EXPECT_TRUE(Drew(c.message));
+        }
+        EXPECT_EQ(TBX_GetJobApplicationClub() == club, c.waits);
+    }
 }
 
 TEST_F(JobVacanciesTest, HangingUpTheBootsTwiceSaysTheyAreHungUpAlready) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/bitfield.h"
@@ -16,6 +17,7 @@
 #include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/menucont.h"
+#include "menus/statbars.h"
 #include "support/database.h"
 #include "support/menus.h"
 
@@ -218,6 +220,69 @@ TEST_F(PostMatchTest, TheGraphsTopsFollowTheBestFigure) {
     for (int k = 0; k <= 5; ++k)
         EXPECT_EQ(TextsCentredAt(int16_t(193 + 18 * k), 88), std::vector<std::string>{std::to_string(5 * k)});
     EXPECT_TRUE(Has(FirstTexts(), "Unsuccessful"));
+}
+
+// The bars of a graph's row: the shaded boxes at its y, and whether a line closes each at its end.
+struct Bar {
+    int16_t x, w;
+    uint16_t colour;
+    bool endLine;
+    bool operator==(const Bar&) const = default;
+};
+std::vector<Bar> BarsOfRow(const std::vector<DrawTraceEntry>& draws, int16_t x0, int16_t x1, int row) {
+    const int16_t y = static_cast<int16_t>(106 + 16 * row);
+    std::vector<Bar> bars;
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const DrawTraceEntry& e = draws[i];
+        if (e.kind != DrawKind::ShadedBox || e.y != y || e.h != 12 || e.x < x0 || e.x >= x1) continue;
+        // The edge line follows; the end line, when drawn, after it, across the bar's end.
+        const bool end = i + 2 < draws.size() && draws[i + 2].kind == DrawKind::Line &&
+                         draws[i + 2].x == e.x + e.w && draws[i + 2].y == y + 1;
+        bars.push_back({e.x, e.w, e.drawColour, end});
+    }
+    return bars;
+}
+
+// Interceptions, top 5 (18 pixels a count): no interceptions no bar; only key ones a single yellow segment
+// with its end line; key and other a yellow segment then a blue one, the end line on the last only.
+TEST_F(PostMatchTest, TheInterceptionsBarsShowTheKeyOnesFirstAndNothingWithoutAny) {
+    const uint8_t yellow[3] = {240, 240, 0}, blue[3] = {41, 134, 226};
+    EntryOf(1, 3)[49] = 2;
+    EntryOf(1, 3)[29] = 2;
+    EntryOf(1, 4)[49] = 3;
+    EntryOf(1, 4)[29] = 1;
+    PostMatchFlags = kPostMatchSideChosen | 1;
+    SetTab(kTabDefence);
+    RunSet(PostMatchGraphsScreen, "wait 20\nclick 590 456\n");
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& draws = passes.back().draws;
+    const int16_t x = 417 + 2, next = 529;
+    EXPECT_TRUE(BarsOfRow(draws, x, next, 2).empty());
+    EXPECT_EQ(BarsOfRow(draws, x, next, 3), (std::vector<Bar>{{x, 35, StatBarColour(yellow), true}}));
+    EXPECT_EQ(BarsOfRow(draws, x, next, 4), (std::vector<Bar>{{x, 17, StatBarColour(yellow), false},
+                                                              {x + 17, 35, StatBarColour(blue), true}}));
+}
+
+// After extra time the players are off at 120, and Time on pitch keeps its top of 120 and its labels:
+// 88 pixels for the whole match, 44 for a substitute on at 60. In 90 minutes a whole match is 66.
+TEST_F(PostMatchTest, TimeOnPitchKeepsItsTopOfOneHundredAndTwentyAfterExtraTime) {
+    const uint8_t green[3] = {41, 211, 0};
+    for (const auto& [fullTime, whole, sub] : {std::tuple{120, 88, 44}, std::tuple{90, 66, 22}}) {
+        SCOPED_TRACE(fullTime);
+        MakeMatch(players, 5, fullTime);
+        PostMatchFlags = kPostMatchSideChosen | 1;
+        SetTab(kTabOther);
+        passes.clear();
+        RunSet(PostMatchGraphsScreen, "wait 20\nclick 590 456\n");
+        ASSERT_FALSE(passes.empty());
+        const std::vector<DrawTraceEntry>& draws = passes.back().draws;
+        EXPECT_EQ(BarsOfRow(draws, 193, 343, 1),
+                  (std::vector<Bar>{{194, int16_t(whole), StatBarColour(green), true}}));
+        EXPECT_EQ(BarsOfRow(draws, 193, 343, kSubOn),
+                  (std::vector<Bar>{{194, int16_t(sub), StatBarColour(green), true}}));
+        for (const auto& [at, label] : {std::pair{193, "0"}, {226, "45"}, {259, "90"}, {281, "120"}})
+            EXPECT_EQ(TextsCentredAt(int16_t(at), 88), std::vector<std::string>{label}) << at;
+    }
 }
 
 // The fonts of the texts of the last pass that are the name.

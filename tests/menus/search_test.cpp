@@ -29,6 +29,7 @@
 #include "platform/debug.h"
 #include "query/records.h"
 #include "query/transfers.h"
+#include "season/squadlist.h"
 #include "support/database.h"
 #include "support/menus.h"
 
@@ -141,6 +142,7 @@ TEST_F(SearchTest, EachTestOfTheScanKeepsOutThePlayerWhoFailsIt) {
         {"settled", [&] { SearchStatusChoice = 2; }},
         {"a long contract", [&] { SearchStatusChoice = 3; }},
         {"another position", [&] { SearchCriteria.Position = 1; }},
+        {"a manager, whatever the position chosen", [&] { SetPlayerManager(p, 1); }},
         {"the manager's own club", [&] { SetPlayerClub(p, kOwnClub); }},
         {"a club of division 4", [&] { SetPlayerClub(p, kFifthDivisionClub); }},
         {"a club code above 250", [&] { SetPlayerClub(p, 251); }},
@@ -156,6 +158,7 @@ TEST_F(SearchTest, EachTestOfTheScanKeepsOutThePlayerWhoFailsIt) {
         SearchCriteria.Region = 3;
         SearchStatusChoice = kChoiceAny;
         SetPlayerClub(p, kOtherClub);
+        SetPlayerManager(p, 0);
         // The base player passes every test, at the prices' and ages' edges too.
         SearchCriteria.MaxPrice = 500000;
         SearchCriteria.MinPrice = 500000;
@@ -384,6 +387,9 @@ TEST_F(SearchTest, TheFormEntersFromTheCriteriaAndItsExitStoresThem) {
     SearchCriteria.Minimum[2] = 30;
     SearchCriteria.Priority[2] = 70;
     ScoutArea = kScoutCriteria;
+    // A value read on an earlier visit is forgotten by this one.
+    const int16_t p = AddFullPlayer({.club = kOtherClub});
+    SearchMarks[size_t(p)] = kSearchMarkRead | 123;
     // Forward, Left Sided; the min age's units up; priority set shown, its first bar reset to 0.
     Run(16, Click(319, 137) + Click(127, 201) + Click(143, 425) + Click(315, 455) + Click(504, 76) +
                 Click(590, 456));
@@ -397,6 +403,7 @@ TEST_F(SearchTest, TheFormEntersFromTheCriteriaAndItsExitStoresThem) {
     EXPECT_EQ(SearchCriteria.Priority[2], 70);
     EXPECT_EQ(SearchCriteria.Priority[0], 0);
     EXPECT_EQ(ScoutArea, kScoutImmediate);
+    EXPECT_EQ(SearchMarks[size_t(p)], 0u) << "read afresh on the next scan";
 }
 
 TEST_F(SearchTest, FormResetClearsOnlyTheSetOnShowAndBothButtonsSwitch) {
@@ -536,6 +543,30 @@ TEST_F(SearchTest, ShortListRowsSortRemoveAndShowFreeAgents) {
     EXPECT_EQ(ShortListRemoveMode, 0);
 }
 
+// A column's sort stays in force for the passes that follow, here the two of "Remove" on and off, until
+// the screen is entered anew (age first again).
+TEST_F(SearchTest, ShortListSortByAColumnLastsUntilTheNextEntry) {
+    const int16_t keeper = AddFullPlayer({.club = kOtherClub, .position = 0, .age = 2});
+    const int16_t forward = AddFullPlayer({.club = kOtherClub, .position = 11, .age = 12});
+    ShortList_Add_Player(keeper);
+    ShortList_Add_Player(forward);
+    ShortListTop = 0;
+    Run(18, Click(590, 456));
+    EXPECT_EQ(ShortList[0], forward) << "the older first";
+    // The first row's position icon (the fixture's icons are 3 x 2), then "Remove" twice.
+    passes.clear();
+    Run(18, Click(33, 101) + Click(218, 455) + Click(218, 455) + Click(590, 456));
+    EXPECT_EQ(ShortListRemoveMode, 0);
+    ASSERT_GE(passes.size(), 4u);
+    for (size_t i = 1; i < passes.size(); ++i)
+        EXPECT_EQ(TextsAt(passes[i].draws, 64, 100, 5),
+                  std::vector<std::string>{GetText(TBX_GetPlayerTextId(keeper))})
+            << "pass " << i;
+    EXPECT_EQ(ShortList[0], keeper);
+    Run(18, Click(590, 456));
+    EXPECT_EQ(ShortList[0], forward);
+}
+
 // Two players: the template of 12 rows at (20, 100), 22 apart, and the heads.
 TEST_F(SearchTest, TheShortListsRowsAndHeadsStandInTheirPlaces) {
     const int16_t p = AddFullPlayer({.club = kOtherClub, .position = 0, .age = 4});
@@ -650,6 +681,66 @@ TEST_F(SearchTest, TacticalSearchsRowsBarsAndFramesStandInTheirPlaces) {
     for (const char* entry : {"Fitness", "Fatigue", "Age", "Morale", "Goals", "Performance"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), entry), texts.end()) << entry;
     EXPECT_TRUE(TickedEntries(TickDraws()).empty());
+}
+
+// Without weights no top-skill label or row bar shows; two equal weights are labelled in screen order
+// whichever was set first; scrolling down stops with the squad size minus 5 on top, the last row empty;
+// the picked player's row is drawn in colour 1, and clicking his own badge again clears the pick and
+// leaves his shirt.
+TEST_F(SearchTest, TacticalSearchsEdgeCasesOfWeightsScrollingAndThePick) {
+    std::vector<int16_t> squad;
+    for (int i = 0; i < 8; ++i)
+        squad.push_back(AddFullPlayer({.club = kOwnClub, .position = 1 + i, .shirt = 1 + i}));
+    const auto nameAt = [](const std::vector<DrawTraceEntry>& d, int row) -> const DrawTraceEntry* {
+        for (const DrawTraceEntry& e : d)
+            if (e.kind == DrawKind::Text && !e.text.empty() && At(e, 76, 78 + 58 * row, 5)) return &e;
+        return nullptr;
+    };
+    const auto rowBars = [](const std::vector<DrawTraceEntry>& d) {
+        int n = 0;
+        for (const DrawTraceEntry& e : d) n += e.kind == DrawKind::ShadedBox && e.x == 292 && e.h == 4;
+        return n;
+    };
+
+    Run(15, Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    for (int row = 0; row < kTacticalRows; ++row)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(TextsAt(passes[0].draws, 282, 84 + 58 * row + 10 * k, 11).empty());
+    std::vector<DrawTraceEntry> all = TickDraws();
+    for (const RecordedPass& pass : passes) all.insert(all.end(), pass.draws.begin(), pass.draws.end());
+    EXPECT_EQ(rowBars(all), 0);
+    ASSERT_NE(nameAt(passes[0].draws, 0), nullptr);
+    EXPECT_EQ(nameAt(passes[0].draws, 0)->text, GetText(TBX_GetPlayerTextId(SquadList[0])));
+
+    // Shooting to 50, then Passing to 50.
+    passes.clear();
+    Run(15, Click(558, 96) + Click(558, 76) + Click(590, 456));
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(TextsAt(passes.back().draws, 282, 84, 11), std::vector<std::string>{"Passing"});
+    EXPECT_EQ(TextsAt(passes.back().draws, 282, 94, 11), std::vector<std::string>{"Shooting"});
+    EXPECT_TRUE(TextsAt(passes.back().draws, 282, 104, 11).empty());
+
+    passes.clear();
+    std::string downs;
+    for (int i = 0; i < 6; ++i) downs += Click(55, 462);
+    Run(15, downs + Click(590, 456));
+    EXPECT_EQ(TacticalTop, 8 - 5);
+    ASSERT_FALSE(passes.empty());
+    EXPECT_NE(nameAt(passes.back().draws, 4), nullptr);
+    EXPECT_EQ(nameAt(passes.back().draws, 5), nullptr) << "the last row empty";
+
+    // His badge, then his badge again.
+    passes.clear();
+    const int16_t first = SquadList[0];
+    Run(15, Click(50, 100) + Click(50, 100) + Click(590, 456));
+    ASSERT_GE(passes.size(), 3u);
+    ASSERT_NE(nameAt(passes[1].draws, 0), nullptr);
+    EXPECT_EQ(nameAt(passes[1].draws, 0)->textColour, 1) << "picked";
+    EXPECT_EQ(nameAt(passes[2].draws, 0)->textColour, 0) << "the pick cleared";
+    EXPECT_EQ(TacticalSwapPick, -1);
+    EXPECT_EQ(TBX_GetPlayerShirt(first), 1);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(TBX_GetPlayerShirt(squad[size_t(i)]), 1 + i);
 }
 
 TEST_F(SearchTest, TheUncalledCopyOfTheSkillValuesHasItsOwnLine) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "database/handover.h"
 #include "database/tactics.h"
@@ -30,6 +31,24 @@ std::string OrderOf(int row) {
     return ClickAt(228, 160 + 22 * row);
 }
 const std::string kTake = ClickAt(590, 456);
+
+// What a row of the first pass drew between two x: its texts or its icons.
+std::vector<const DrawTraceEntry*> RowDraws(const std::vector<DrawTraceEntry>& draws, DrawKind kind, int row,
+                                            int fromX, int toX) {
+    std::vector<const DrawTraceEntry*> found;
+    const int y = 160 + 22 * row;
+    for (const DrawTraceEntry& e : draws)
+        if (e.kind == kind && e.y + e.h / 2 >= y - 11 && e.y + e.h / 2 < y + 11 && e.x >= fromX &&
+            e.x < toX && !(kind == DrawKind::Text && e.text.empty()))
+            found.push_back(&e);
+    return found;
+}
+std::vector<int16_t> ResultIcons(const std::vector<DrawTraceEntry>& draws, int row) {
+    std::vector<int16_t> icons;
+    for (const DrawTraceEntry* e : RowDraws(draws, DrawKind::Icon, row, 0, 640))
+        if (e->number == 1559 || e->number == 1560) icons.push_back(e->number);
+    return icons;
+}
 
 class ShootOutTakersScreenTest : public MenuEngineTest {
 protected:
@@ -109,6 +128,18 @@ TEST_F(ShootOutTakersScreenTest, ASideOfFourOnThePitchGoesWithFour) {
     RunSet(ShootOutTakersScreen, "wait 20\n" + Row(0) + Row(7) + Row(8) + Row(9) + Row(10) + kTake);
     EXPECT_FALSE(Chosen(0)) << "off the pitch";
     for (int slot : {7, 8, 9, 10}) EXPECT_TRUE(Chosen(slot)) << slot;
+    // Off the pitch: the shirt and the name in colour 4, not one figure; on it all eight.
+    const std::vector<DrawTraceEntry>& draws = passes[0].draws;
+    for (int row : {0, 6, 7}) {
+        SCOPED_TRACE(row);
+        const bool off = row < 7;
+        EXPECT_EQ(RowDraws(draws, DrawKind::Text, row, 250, 640).size(), off ? 0u : 8u);
+        const auto names = RowDraws(draws, DrawKind::Text, row, 130, 200);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0]->text, "Kicker" + std::to_string(row));
+        EXPECT_EQ(names[0]->textColour, off ? 4 : 0);
+        EXPECT_EQ(RowDraws(draws, DrawKind::Text, row, 0, 130).size(), 1u) << "the shirt";
+    }
 }
 
 TEST_F(ShootOutTakersScreenTest, SuddenDeathTakesOneAndAKickerCannotBeChosen) {
@@ -125,6 +156,16 @@ TEST_F(ShootOutTakersScreenTest, SuddenDeathTakesOneAndAKickerCannotBeChosen) {
     EXPECT_EQ(Football_ScoredPenalty(0, 2), 1) << "a kicker stays as he kicked";
     const std::vector<std::string> texts = Texts(passes[0].draws);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Sudden death!"), texts.end());
+    // Who has kicked shows how it went in place of his order: 3 missed, the others scored.
+    for (int row = 0; row < kStarters; ++row) {
+        SCOPED_TRACE(row);
+        const bool kicked = row >= 1 && row <= 5;
+        EXPECT_EQ(ResultIcons(passes[0].draws, row),
+                  kicked ? std::vector<int16_t>{int16_t(row == 3 ? 1559 : 1560)} : std::vector<int16_t>{});
+        if (kicked) {
+            EXPECT_TRUE(RowDraws(passes[0].draws, DrawKind::Text, row, 200, 250).empty()) << "no order";
+        }
+    }
 }
 
 } // namespace

@@ -202,13 +202,15 @@ int16_t OfferPrice(MenuHotspot*) {
     if (BidPatience > 500) BidPatience = 500;
     if (BidPatience < 0) BidPatience = 1;
     if (TBX_RoundPriceToTwoDigits(BidAsking) != TBX_RoundPriceToTwoDigits(BidOffer)) return kMenuRedraw;
+    // The price is met: a bid that cannot be registered is said so, and the talks end as if refused.
     const int16_t slot = TBX_FindFreeBidInfo();
-    if (slot < 0) return kMenuRedraw;
     const int16_t code =
         BuyerHuman() ? FirstFreeBidSlotCode(OtherClubOnShow) : PositionBidSlotCode(PlayerOnShow);
-    if (code < 0) return kMenuRedraw;
-    if (TBX_RegisterClubBid(OtherClubOnShow, PlayerOnShow, BidOffer, code) < 0) return kMenuRedraw;
-    if (TBX_FindBidInfo(PlayerOnShow) < 0) TBX_RecordBidInfo(PlayerOnShow, slot);
+    if (slot >= 0 && code >= 0 && TBX_RegisterClubBid(OtherClubOnShow, PlayerOnShow, BidOffer, code) >= 0) {
+        if (TBX_FindBidInfo(PlayerOnShow) < 0) TBX_RecordBidInfo(PlayerOnShow, slot);
+    } else {
+        DoMessageBox(GetText(kTextBidNotRegistered), 0);
+    }
     return LeaveNegotiation();
 }
 
