@@ -7,6 +7,7 @@
 
 #include "database/texts.h"
 #include "mq/view/camera.h"
+#include "mq/view/captions.h"
 #include "mq/view/controls.h"
 #include "mq/view/highlite.h"
 #include "mq/view/mgraphic.h"
@@ -445,4 +446,6 @@ void ResetViewStatics() {
     SkippedDraws = 0;
     NextDrawTick = 0;
     ResetCameraStatics();
+    ResetHighlightStatics();
+    NamesNumbersOption = 2;
 }
