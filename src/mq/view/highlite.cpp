@@ -83,6 +83,8 @@ int16_t g_slowerFrame = 3;
 char g_speedText[kOptionTextSize] = "XXXX";
 // Figures 0 .. 31 and the ball traced on the next draw.
 std::array<bool, kFigures> g_traced{};
+// Whether the background covers every pixel (then it is copied, not blitted): -1 not looked at yet.
+int g_backgroundOpaque = -1;
 
 bool HighlightsOnly() {
     return GetEnterGameInfo()[kInfoHighlightsOnly] == 1;
@@ -397,10 +399,21 @@ void DrawCaptionStrip() {
                       size_t(kLeft + start + kGuardBand));
 }
 
+// The name of the side's squad slot, which fills its 20 bytes when it is that long.
+void CopySheetName(int side, int slot, std::array<char, kSheetNameChars + 1>* sheet) {
+    const char* name =
+        reinterpret_cast<const char*>(GetPlayerInfo(GetEnterGameInfo(), side, slot) + kPlayerInfoName);
+    const size_t n = strnlen(name, kPlayerInfoNameSize);
+    std::memcpy(sheet->data(), name, n);
+    (*sheet)[n] = '\0';
+}
+
 void DrawSheetRow(int side, int row) {
     const int16_t figure = FigureInPosition(side, row);
     if (figure < 0) return;
     const MatchPlayerRecord& p = MatchPlayer[size_t(figure)];
+    // A substitution or a swap of places puts another man in the row.
+    CopySheetName(side, SquadIndexOf(figure), &SheetNames[size_t(side)][size_t(row)]);
     uint8_t stats[80] = {};
     FillFigureMatchStats(stats, int16_t(side), int16_t(SquadIndexOf(figure)));
     const int16_t value = int16_t(GetU16LE(stats + (AnalysisOptions.GraphKind == 0 ? 2 : 10)));
@@ -430,6 +443,22 @@ void DrawSheetRow(int side, int row) {
         if (nameZone >= 0) Zones[size_t(nameZone)].font = last ? 3 : 0;
         if (last) TextAt(kShirtCentre[side], top + 7, 1, shirt, ALIGN_HCENTRE | ALIGN_VCENTRE);
     }
+}
+
+// The background picture, copied row by row where it has no transparent pixel.
+void DrawBackground() {
+    const MGraphicEntry& e = MGraphGetItem(MG_HILIGHT);
+    const size_t pixels = size_t(e.width) * size_t(e.height);
+    if (g_backgroundOpaque < 0) g_backgroundOpaque = std::memchr(e.block, 0, pixels) == nullptr ? 1 : 0;
+    if (g_backgroundOpaque == 0 || e.width != kScreenWidth || e.height != kScreenHeight || !IsLargeView()) {
+        Graphic(0, 0, MG_HILIGHT, 0);
+        return;
+    }
+    const int32_t rows = std::min<int32_t>(e.height, int32_t(ViewBitmap->height) - kGuardBand);
+    const int32_t width = std::min<int32_t>(e.width, int32_t(ViewBitmap->width) - kGuardBand);
+    for (int32_t y = 0; y < rows; ++y)
+        std::memcpy(ViewBitmap->pixels + size_t(y + kGuardBand) * ViewBitmap->bytesPerLine + kGuardBand,
+                    e.block + size_t(y) * size_t(e.width), size_t(width));
 }
 
 std::string TeamName(int side) {
@@ -654,14 +683,8 @@ void InitHighLights() {
     for (int i = 0; i < rows; ++i) {
         const int32_t top = RowTop(i);
         for (int side = 0; side < 2; ++side) {
-            const int16_t figure = FigureInPosition(side, i);
-            const int slot = figure >= 0 ? SquadIndexOf(figure) : i;
-            const char* name = reinterpret_cast<const char*>(GetPlayerInfo(GetEnterGameInfo(), side, slot) +
-                                                             kPlayerInfoName);
             auto& sheet = SheetNames[size_t(side)][size_t(i)];
-            const size_t n = strnlen(name, kPlayerInfoNameSize);
-            std::memcpy(sheet.data(), name, n);
-            sheet[n] = '\0';
+            CopySheetName(side, i, &sheet);
             const bool starter = i < kStartingPlayers;
             int16_t* flag = starter ? &o.PlayerSelected[size_t(side)][size_t(i)] : nullptr;
             const ZoneOperation op = starter ? ToggleFlag : DoNothing;
@@ -683,7 +706,7 @@ void InitHighLights() {
             SheetBarZone[size_t(side)][size_t(i)] = -1;
             SheetNames[size_t(side)][size_t(i)][0] = '\0';
         }
-    ZoneTextAnchor = 10;
+    // The boxes and labels below keep the sheet's anchor: their texts start at the zone's left edge.
     const int32_t selectHeight = RowHeight();
     for (int i = 0; i < kStartingPlayers; ++i)
         for (int side = 0; side < 2; ++side)
@@ -704,7 +727,7 @@ void InitHighLights() {
 void CreateHighlightDisplay() {
     const MatchStateRecord& m = MatchState;
     const AnalysisOptionsRecord& o = AnalysisOptions;
-    Graphic(0, 0, MG_HILIGHT, 0);
+    DrawBackground();
     const int rows = SheetRows();
     for (int i = 0; i < rows; ++i)
         for (int side = 0; side < 2; ++side) DrawSheetRow(side, i);
@@ -754,6 +777,7 @@ void ResetHighlightStatics() {
     GraphZone = {-1, -1};
     SubstitutionZone = {-1, -1};
     g_traced.fill(false);
+    g_backgroundOpaque = -1;
 }
 
 void LoadHighlightPalette() {
