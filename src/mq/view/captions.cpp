@@ -213,12 +213,18 @@ void DrawInfoBar() {
                      ALIGN_HCENTRE | ALIGN_TOP);
 }
 
-void DrawScoreBox() {
+std::string ScoreBoxText() {
     const MatchStateRecord& m = MatchState;
     const bool shootOut = m.Period == kShootOutPeriod;
     const int a = shootOut ? m.ShootOutGoals[0] : m.Goals[0], b = shootOut ? m.ShootOutGoals[1] : m.Goals[1];
     char text[128];
     std::snprintf(text, sizeof text, "%s %2d - %-2d %s", TeamName(0).c_str(), a, b, TeamName(1).c_str());
+    return text;
+}
+
+void DrawScoreBox() {
+    const std::string score = ScoreBoxText();
+    const char* text = score.c_str();
     FONT_SetCurrent(1);
     Box(6, 6, FONT_TextWidth(text, 1) + 4, FontHeight(1) + 4);
     FONT_DisplayText(8, 8, ALIGN_LEFT | ALIGN_TOP, text, ALIGN_LEFT | ALIGN_TOP);
@@ -231,8 +237,11 @@ void DrawMatchClock() {
     char text[32];
     std::snprintf(text, sizeof text, "%3u:%02u", s / 60, s % 60);
     const uint32_t font = FONT_GetCurrent();
-    Box(ViewWidth - 46, 6, FONT_TextWidth(text, font) + 4, FontHeight(font) + 4);
-    FONT_DisplayText(46, 8, ALIGN_RIGHT | ALIGN_TOP, text, ALIGN_LEFT | ALIGN_TOP);
+    // The box ends 6 pixels from the right edge as the score box starts 6 from the left; a fixed left
+    // edge 46 from the right would cut the match fonts' wider digits off.
+    const int32_t w = FONT_TextWidth(text, font), right = std::max(46, w + 10);
+    Box(ViewWidth - right, 6, w + 4, FontHeight(font) + 4);
+    FONT_DisplayText(right - 2, 8, ALIGN_RIGHT | ALIGN_TOP, text, ALIGN_LEFT | ALIGN_TOP);
 }
 
 uint32_t GetMatchClockSeconds() {

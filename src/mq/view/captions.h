@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/blit.h"
 
@@ -48,6 +49,8 @@ void InfoBar(int16_t kind, int16_t a, int16_t b);
 void SlideInfoBar();
 void ResetInfoBar();
 void DrawInfoBar();
+// "A 2 - 1 B": the two-digit fields widen only for a score of 10 or more; the shoot-out's goals in it.
+std::string ScoreBoxText();
 void DrawScoreBox();
 void DrawMatchClock();
 // The seconds the clock shows; in the shoot-out the match's last minute, 120 after extra time, else 90.
