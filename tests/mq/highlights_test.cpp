@@ -15,6 +15,7 @@
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
 #include "mq/sim/replay.h"
+#include "mq/view/camera.h"
 #include "mq/view/captions.h"
 #include "mq/view/fontgame.h"
 #include "mq/view/highlite.h"
@@ -27,6 +28,8 @@
 #include "platform/gfx.h"
 #include "platform/timerint.h"
 #include "platform/winlib.h"
+#include "predict/predict.h"
+#include "predict/scoreflash.h"
 #include "predict/teamscreens.h"
 #include "support/fatal.h"
 
@@ -405,6 +408,76 @@ TEST_F(HighlightsTest, TheScreenIsDrawnAtSixFortyByFourEightyFromAnyResolution) 
             .write(reinterpret_cast<const char*>(tga.data()), std::streamsize(tga.size()));
     }
     ReplayFree();
+}
+
+// The match frame as the full view draws it, with and without what is written over it.
+TEST_F(HighlightsTest, TheMatchFrameCarriesItsOverlays) {
+    GetEnterGameInfo()[kInfoHighlightsOnly] = 0;
+    HostSetPumpHook([] { HostFireTimer(1); });
+    Start();
+    for (int f = 0; f < kFigures; ++f) MatchPlayer[size_t(f)].Clip = -1;
+    MatchPlayer[kBallFigure].X = 796;
+    MatchPlayer[kBallFigure].Y = 1082;
+    std::snprintf(MatchPlayer[2].Name, sizeof MatchPlayer[2].Name, "Aplayer2");
+    MatchState.LastTeamToucher = {-1, -1};
+    SetCameraViewNumber(5);
+    for (int k = 0; k < 100; ++k) UpdateCamera();
+    const auto frame = [] {
+        DrawMatchFrame();
+        std::vector<uint8_t> p;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                p.push_back(ViewBitmap->pixels[size_t(y + 64) * ViewBitmap->bytesPerLine + size_t(x + 64)]);
+        return p;
+    };
+    const std::vector<uint8_t> bare = frame();
+    MatchState.ClockRunning = 1;
+    MatchState.PeriodLength = 15000;
+    MatchState.PeriodClock = 7000;
+    MatchState.Goals = {1, 0};
+    ScoreFlashCount = 1;
+    ScoreFlashRecord& r = ScoreFlashes[0];
+    r.fill(0);
+    WriteBits(r.data(), ScoreFlashBits::Kind, 1);
+    WriteBits(r.data(), ScoreFlashBits::Club, 3);
+    WriteBits(r.data(), ScoreFlashBits::Goals, 2);
+    WriteBits(r.data(), ScoreFlashBits::Minute, 10);
+    WriteBits(r.data(), ScoreFlashBits::OtherClub, 4);
+    WriteBits(r.data(), ScoreFlashBits::Player, uint32_t(-1));
+    ResetScoreFlashCaptions();
+    StepScoreFlashCaptions();
+    ASSERT_EQ(CaptionIndex, 0);
+    InfoBar(INFOBAR_GOAL, 2, 0);
+    for (int k = 0; k < 49; ++k) SlideInfoBar();
+    const std::vector<uint8_t> shown = frame();
+    const auto changed = [&](int x0, int y0, int w, int h) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += shown[size_t(y * 640 + x)] != bare[size_t(y * 640 + x)];
+        return n;
+    };
+    EXPECT_GT(changed(0, 0, 300, 30), 200) << "the score box";
+    EXPECT_GT(changed(560, 0, 80, 30), 50) << "the clock";
+    EXPECT_GT(changed(200, 34, 240, 30), 200) << "the information bar";
+    EXPECT_GT(changed(8, 400, 624, 72), 2000) << "the caption";
+    EXPECT_EQ(changed(0, 120, 640, 260), 0) << "nothing else";
+    if (const char* dir = std::getenv("TARROWBY_FRAME_DIR")) {
+        std::vector<uint8_t> tga(18, 0);
+        tga[2] = 2;
+        PutU16LE(&tga[12], 640);
+        PutU16LE(&tga[14], 480);
+        tga[16] = 24;
+        tga[17] = 0x20;
+        for (uint8_t i : shown)
+            for (int c = 2; c >= 0; --c) {
+                const uint8_t v = GamePalette[size_t(3 * i + c)];
+                tga.push_back(uint8_t((v << 2) | (v >> 4)));
+            }
+        std::ofstream(std::string(dir) + "/matchframe.tga", std::ios::binary)
+            .write(reinterpret_cast<const char*>(tga.data()), std::streamsize(tga.size()));
+    }
+    EndScoreFlashCaption();
+    ScoreFlashCount = 0;
 }
 
 } // namespace
