@@ -13,6 +13,10 @@ execute_process(
 if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "${_run} failed (${_rc}):\n${_out}${_err}")
 endif()
+# The goals, cards and injuries came up as replays.
+if(NOT _out MATCHES "Highlights: [1-9][0-9]* replays, [1-9][0-9]* analysis screens drawn")
+    message(FATAL_ERROR "${_run}: no highlight replayed:\n${_out}")
+endif()
 if(NOT _out MATCHES "Render: step [0-9]+ ([0-9a-f]+)")
     message(FATAL_ERROR "no render line in:\n${_out}")
 endif()

@@ -7,7 +7,9 @@
 
 #include "headless/matchbuilder.h"
 #include "host/hostcontrol.h"
+#include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
+#include "mq/sim/replay.h"
 #include "mq/view/highlite.h"
 #include "mq/view/matchview.h"
 #include "mq/view/pcmisc.h"
@@ -25,6 +27,8 @@ constexpr int kWidth = 640, kHeight = 480;
 constexpr long long kMaxStep = 10000000;
 
 long long g_steps = 0;
+int g_replays = 0;
+long long g_screens = 0;
 const HighlightOptions* g_options = nullptr;
 std::string g_line;
 
@@ -65,8 +69,14 @@ void WriteRender() {
     g_line = line;
 }
 
+void CountReplay() {
+    if (ReplayViewMode == kReplayHighlight) ++g_replays;
+    FullPresentation().ReplayStarted();
+}
+
 void ShowAndRender() {
     FullPresentation().ProcessHighlights();
+    if (SkippedDraws == 0) ++g_screens;
     // Only a pass that drew the analysis screen.
     if (g_line.empty() && g_options->renderStep >= 0 && g_steps >= g_options->renderStep &&
         DisplayState == 0 && SkippedDraws == 0)
@@ -126,12 +136,20 @@ void StopHighlightsDisplay() {
 
 std::string PlayHighlightsMatch(int16_t home, int16_t away, int16_t minutes, const HighlightOptions& o) {
     g_steps = 0;
+    g_replays = 0;
+    g_screens = 0;
     g_options = &o;
     g_line.clear();
     PresentationTable view = FullPresentation();
     view.UpdateFrameCaptions = CountStep;
     view.ProcessHighlights = ShowAndRender;
+    view.ReplayStarted = CountReplay;
     Play3DLeagueMatchShown(home, away, minutes, view, true);
     g_options = nullptr;
     return g_line;
+}
+
+std::string HighlightsLine() {
+    return "Highlights: " + std::to_string(g_replays) + " replays, " + std::to_string(g_screens) +
+           " analysis screens drawn";
 }

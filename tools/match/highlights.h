@@ -25,3 +25,5 @@ void StopHighlightsDisplay();
 // "Render: step <S> <16 hex>" (the FNV-1a 64 of its RGB bytes) is returned, or "" when the match ended
 // before the step.
 std::string PlayHighlightsMatch(int16_t home, int16_t away, int16_t minutes, const HighlightOptions& o);
+// "Highlights: <R> replays, <D> analysis screens drawn" of the last match played so.
+std::string HighlightsLine();

@@ -68,7 +68,8 @@ constexpr const char kUsage[] =
     "               with --highlights: the first analysis screen drawn at or after simulation step\n"
     "               STEP goes to FILE.tga (640x480, 24 bits); prints 'Render: step <S> <hash>' before\n"
     "               the hash line (the FNV-1a 64 of its RGB bytes). A match that ends before STEP\n"
-    "               is an error.\n"
+    "               is an error. With --highlights the line 'Highlights: <R> replays, <D> analysis\n"
+    "               screens drawn' comes before them.\n"
     "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
     "               the folder that holds this program (build/game/ for build/tools/match).\n"
     "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
         PrepareLeagueMatch(home, away);
         for (int side = 0; side < 2; ++side) {
             if (FieldsATeam(side)) continue;
+            if (a.shown.highlights) StopHighlightsDisplay();
             if (a.watched)
                 StopMenuDisplay();
             else
@@ -258,6 +260,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "match: the match ended before step %lld\n", a.shown.renderStep);
         return 1;
     }
+    if (a.shown.highlights) PrintUtf8Line(HighlightsLine());
     if (!render.empty()) PrintUtf8Line(render);
     PrintUtf8Line(HashLine());
     std::fflush(stdout);
