@@ -1,11 +1,16 @@
 # One highlights-only run of the match tool with a picture of the analysis screen: its render line
 # and its MatchResult hash must carry the recorded hashes.
 # -DMATCH=<tool> -DGAME=<game folder> -DNATION= -DSEED= -DHOME= -DAWAY= -DSTEP= -DRENDER= -DHASH= -DWORK=
+# With -DXVFB=<xvfb-run> the run shows on an X server of its own through SDL's X11 driver.
 file(MAKE_DIRECTORY ${WORK})
+set(_prefix "")
+if(XVFB)
+    set(_prefix ${XVFB} -a env SDL_VIDEODRIVER=x11)
+endif()
 set(_picture ${WORK}/analysis-${STEP}.tga)
 set(_run "match --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --engine 3d --highlights --render ${STEP}")
 execute_process(
-    COMMAND ${MATCH} --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --engine 3d --highlights
+    COMMAND ${_prefix} ${MATCH} --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --engine 3d --highlights
             --render ${STEP} ${_picture} --game ${GAME}
     OUTPUT_VARIABLE _out
     ERROR_VARIABLE _err
