@@ -216,8 +216,10 @@ TEST_F(HighlightsTest, TheButtonsOperations) {
     EXPECT_EQ(MatchState.ChangeRequest[0], 1);
     CreateHighlightDisplay();
     EXPECT_EQ(Zones[size_t(SubstitutionZone[0])].font, 4) << "a pending change lights the button";
+    MatchState.SimulationHold = 1; // in step mode, say
     Press(ZoneWithText("Watch"));
     EXPECT_EQ(GetEnterGameInfo()[kInfoHighlightsOnly], 0);
+    EXPECT_EQ(MatchState.SimulationHold, 0) << "the full view would never let the match go on";
     // The option boxes and their labels toggle the same flag; no zone lies at (0, 0).
     Press(Zones[size_t(ZoneAt(302, 416))]);
     EXPECT_EQ(o.SkipGoals, 0);

@@ -166,8 +166,10 @@ void ActionReplay(ScreenZone&) {
     MatchState.ReplayStartRequest = 1;
 }
 
+// The full view never decides the hold: one the screen set would stop the match for good.
 void LeaveHighlights(ScreenZone&) {
     GetEnterGameInfo()[kInfoHighlightsOnly] = 0;
+    MatchState.SimulationHold = 0;
 }
 
 template <int Side> void TeamSheetMenu(ScreenZone&) {
