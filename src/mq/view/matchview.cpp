@@ -8,7 +8,6 @@
 #include "mq/view/pcmisc.h"
 #include "mq/view/sound.h"
 #include "platform/debug.h"
-#include "platform/poll.h"
 
 namespace {
 
