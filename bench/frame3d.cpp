@@ -1,6 +1,7 @@
 // The empty stadium drawn by the 3D view from the automatic views 5 .. 8 (grass, markings, horizon,
 // stands, goals and flags): targets 2 ms a frame at 640x480 and 6 ms at 1280x1024; and building the
-// world (models, textures, grass, markings, the figures' clips): target 150 ms.
+// world (models, textures, grass, markings, the figures' clips): target 150 ms. The same frame with the
+// overlays (information bar, score box, clock and a caption of another match): 3 ms at 640x480.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,7 +10,9 @@
 #include "formats/gamesets.h"
 #include "host/hostcontrol.h"
 #include "mq/sim/matchstate.h"
+#include "mq/sim/presentation.h"
 #include "mq/view/camera.h"
+#include "mq/view/captions.h"
 #include "mq/view/objects.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/stadium.h"
@@ -17,6 +20,9 @@
 #include "platform/blit.h"
 #include "platform/bytes.h"
 #include "platform/winlib.h"
+#include "predict/predict.h"
+#include "predict/scoreflash.h"
+#include "predict/ticker.h"
 
 namespace {
 
@@ -95,5 +101,50 @@ void BM_Create3DWorld(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Create3DWorld)->Unit(benchmark::kMillisecond);
+
+// The frame of view 5 with everything written over it: the bar down, the score, the clock and a
+// caption of the day's other matches.
+void BM_StadiumWithOverlays640(benchmark::State& state) {
+    World world(640, 480);
+    uint8_t* info = GetEnterGameInfo();
+    for (int side = 0; side < 2; ++side) {
+        uint8_t* name = GetTeamInfo(info, side) + kTeamName;
+        std::memset(name, 0, kTeamNameSize);
+        std::memcpy(name, side == 0 ? "Alderwarren City" : "Brackwell United", 16);
+    }
+    BuildColourTables();
+    InitCameraView();
+    SetCameraViewNumber(5);
+    for (int k = 0; k < 100; ++k) UpdateCamera();
+    MatchState.ClockRunning = 1;
+    MatchState.PeriodLength = 15000;
+    MatchState.PeriodClock = 7000;
+    ScoreFlashCount = 1;
+    ScoreFlashRecord& r = ScoreFlashes[0];
+    r.fill(0);
+    WriteBits(r.data(), ScoreFlashBits::Kind, 1);
+    WriteBits(r.data(), ScoreFlashBits::Club, 3);
+    WriteBits(r.data(), ScoreFlashBits::Goals, 2);
+    WriteBits(r.data(), ScoreFlashBits::Minute, 10);
+    WriteBits(r.data(), ScoreFlashBits::OtherClub, 4);
+    ResetScoreFlashCaptions();
+    StepScoreFlashCaptions();
+    CaptionEndTick = INT32_MAX;
+    InfoBar(INFOBAR_GOAL, 2, 0);
+    for (int k = 0; k < 49; ++k) SlideInfoBar();
+    const ObjectType types[] = {StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
+    for (auto _ : state) {
+        DrawStadium();
+        ObjectDisplay(types);
+        DrawInfoBar();
+        DrawScoreBox();
+        DrawMatchClock();
+        DisplayEvent2(CaptionIndex);
+        benchmark::ClobberMemory();
+    }
+    EndScoreFlashCaption();
+    ScoreFlashCount = 0;
+}
+BENCHMARK(BM_StadiumWithOverlays640)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "mq/sim/matchstate.h"
 #include "mq/view/ball.h"
 #include "mq/view/camera.h"
+#include "mq/view/captions.h"
 #include "mq/view/matchview.h"
 #include "mq/view/mocap.h"
 #include "mq/view/nodfiles.h"

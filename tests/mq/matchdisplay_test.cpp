@@ -234,14 +234,23 @@ TEST_P(ResolutionTest, StepsOverModesThatAreNotUsableOrDoNotFit) {
     HostSetPumpHook([] { HostFireTimer(1); });
     Start();
     EXPECT_EQ(ModeName(ResolutionIndex), "640x480");
+    // In the small arena 2048 x 1024's picture leaves no room for the fonts a frame writes with.
+    const bool small = GetParam() == 3400;
     const std::vector<std::string> up = Cycle(+1);
-    EXPECT_EQ(up, (std::vector<std::string>{"800x600", "1024x768", "2048x1024", "320x200", "640x480"}));
-    EXPECT_EQ(Cycle(-1),
-              (std::vector<std::string>{"320x200", "2048x1024", "1024x768", "800x600", "640x480"}));
+    if (small) {
+        EXPECT_EQ(up, (std::vector<std::string>{"800x600", "1024x768", "320x200", "640x480"}));
+        EXPECT_EQ(Cycle(-1), (std::vector<std::string>{"320x200", "1024x768", "800x600", "640x480"}));
+    } else {
+        EXPECT_EQ(up, (std::vector<std::string>{"800x600", "1024x768", "2048x1024", "320x200", "640x480"}));
+        EXPECT_EQ(Cycle(-1),
+                  (std::vector<std::string>{"320x200", "2048x1024", "1024x768", "800x600", "640x480"}));
+    }
     // With the arena nearly full, only the modes whose picture fits once the current one is freed: what
-    // is free and the current picture together hold 1024 x 768's and a little more.
+    // is free and the current picture together hold 1024 x 768's, the fonts and labels a frame writes
+    // with, and a little more.
     uint8_t* filler = nullptr;
-    const uint32_t room = uint32_t((1024 + 128) * (768 + 128) + 50000 - (640 + 128) * (480 + 128));
+    const uint32_t room =
+        uint32_t((1024 + 128) * (768 + 128) + 50000 + ViewDrawingReserve() - (640 + 128) * (480 + 128));
     AllocMem(&filler, GetMemorySize(2) - room, MemType::ManualFree);
     EXPECT_EQ(Cycle(+1), (std::vector<std::string>{"800x600", "1024x768", "320x200", "640x480"}));
     FreeMem(&filler);

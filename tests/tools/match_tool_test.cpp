@@ -1,6 +1,7 @@
 // The match tool, run as a developer runs it, on the game folder of the build.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -163,6 +164,13 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --minutes 1.5",
         "--nation 0 --seed 1 --home 0 --away 1 --minutes 3", // the quiet engine has no length to set
         "--nation 0 --seed 1 --home 0 --away 1 --engine quiet --minutes 3",
+        "--nation 0 --seed 1 --home 0 --away 1 --highlights", // the quiet engine has no highlights
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --highlights",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --count 2",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render 10",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render -1 x.tga",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render 1 x.tga --render 2 y.tga",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -177,6 +185,19 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
     EXPECT_NE(help.output.find("--count K"), std::string::npos);
     EXPECT_NE(help.output.find("--engine quiet|3d"), std::string::npos);
     EXPECT_NE(help.output.find("--minutes M"), std::string::npos);
+    EXPECT_NE(help.output.find("--highlights"), std::string::npos);
+}
+
+// A picture asked for past the match's end is an error of the run, and writes nothing.
+TEST(MatchToolTest, ARenderStepPastTheMatchIsAnError) {
+    const TempDir dir;
+    const std::string picture = dir.path() + "/late.tga";
+    const GameRun run =
+        Match("--nation 0 --seed 1 --home 0 --away 1 --engine 3d --minutes 1 --highlights --render 900000 '" +
+              picture + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("the match ended before step 900000"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
 // The 3D match plays the same prepared match headless: the score, its goals and cards in minute order

@@ -13,6 +13,7 @@
 #include "database/kits.h"
 #include "database/player.h"
 #include "database/tactics.h"
+#include "mq/sim/presentation.h"
 #include "mq/view/matchview.h"
 #include "predict/predict.h"
 #include "query/seasonentry.h"
@@ -156,4 +157,12 @@ void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes) {
     FinishLaunchRecord(home, away, kCompLeague);
     UseHeadlessPresentation();
     PlayIn3D(kCompLeague, false);
+}
+
+void Play3DLeagueMatchShown(int16_t home, int16_t away, int16_t minutes, const PresentationTable& view,
+                            bool highlightsOnly) {
+    Put16(GetEnterGameInfo() + kInfoDurationMinutes, minutes);
+    FinishLaunchRecord(home, away, kCompLeague);
+    SetPresentation(view);
+    PlayIn3D(kCompLeague, highlightsOnly);
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+struct PresentationTable;
+
 struct MatchOptions {
     int16_t code = 0; // CompetitionCode, for PlayMatch
     uint8_t extraTime = 0;
@@ -32,3 +34,6 @@ void PrepareLeagueMatch(int16_t home, int16_t away);
 // finishes it and played by the 3D match under the headless presentation, the motion-capture clips read
 // from the game's pak sets.
 void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes);
+// The same record played by the 3D match under the given presentation, in highlights-only play or not.
+void Play3DLeagueMatchShown(int16_t home, int16_t away, int16_t minutes, const PresentationTable& view,
+                            bool highlightsOnly);

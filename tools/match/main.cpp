@@ -1,7 +1,8 @@
 // match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched] [--engine quiet|3d]
-// [--minutes M] [--game DIR]: a new game with no human manager (with --watched the home club is human
-// manager 1's and each match is the watched one, on a headless menu display), then K league matches of
-// the two clubs at the home club's ground, prepared and launched by the match day's own code, or with
+// [--minutes M] [--highlights [--render STEP FILE.tga]] [--game DIR]: a new game with no human manager (with
+// --watched the home club is human manager 1's and each match is the watched one, on a headless menu
+// display), then K league matches of the two clubs at the home club's ground, prepared and launched by the
+// match day's own code, or with
 // --engine 3d played by the 3D match headless; prints the match (or with --count a summary of the run)
 // and the hash of the last match's result.
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include "headless/frontend.h"
 #include "headless/matchbuilder.h"
 #include "headless/utf8.h"
+#include "highlights.h"
 #include "menus/matchlaunch.h"
 #include "platform/timerint.h"
 #include "predict/predict.h"
@@ -31,7 +33,8 @@ namespace {
 
 constexpr const char kUsage[] =
     "usage: match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched]\n"
-    "             [--engine quiet|3d] [--minutes M] [--game DIR]\n"
+    "             [--engine quiet|3d] [--minutes M] [--highlights [--render STEP FILE.tga]]\n"
+    "             [--game DIR]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), and plays K league matches (1 to 100000, by default 1) of the home\n"
     "  club against the away club, two different club numbers (0 to 249) with a team in the nation's\n"
@@ -57,6 +60,16 @@ constexpr const char kUsage[] =
     "               --watched.\n"
     "  --minutes M  with --engine 3d: each half lasts M minutes of simulated play (1 to 10, by\n"
     "               default 5, as the match day writes it); the clock shows 45 minutes a half.\n"
+    "  --highlights with --engine 3d: the match is followed in highlights-only play under the full\n"
+    "               3D view on a headless display (the timer moves a tick at every pump): the\n"
+    "               analysis screen at speed x5 and the replays of its goals, cards and injuries.\n"
+    "               Its result is the same as headless. Not with --count.\n"
+    "  --render STEP FILE.tga\n"
+    "               with --highlights: the first analysis screen drawn at or after simulation step\n"
+    "               STEP goes to FILE.tga (640x480, 24 bits); prints 'Render: step <S> <hash>' before\n"
+    "               the hash line (the FNV-1a 64 of its RGB bytes). A match that ends before STEP\n"
+    "               is an error. With --highlights the line 'Highlights: <R> replays, <D> analysis\n"
+    "               screens drawn' comes before them.\n"
     "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
     "               the folder that holds this program (build/game/ for build/tools/match).\n"
     "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
@@ -78,6 +91,7 @@ struct Arguments {
     bool engineGiven = false;
     int minutes = -1;
     std::string game;
+    HighlightOptions shown;
 };
 
 [[noreturn]] void BadArguments(const std::string& why) {
@@ -113,6 +127,11 @@ Arguments Parse(int argc, char** argv) {
         if (option == "--watched") {
             if (a.watched) BadArguments("repeated option '--watched'");
             a.watched = true;
+            continue;
+        }
+        std::string error;
+        if (ParseHighlightOption(argc, argv, &i, &a.shown, &error)) {
+            if (!error.empty()) BadArguments(error);
             continue;
         }
         const bool known = option == "--nation" || option == "--seed" || option == "--home" ||
@@ -159,6 +178,10 @@ Arguments Parse(int argc, char** argv) {
     if (a.home == a.away) BadArguments("a club cannot play itself");
     if (a.engine == MatchEngine::ThreeD && a.watched) BadArguments("--watched is the quiet engine's");
     if (a.minutes >= 0 && a.engine != MatchEngine::ThreeD) BadArguments("--minutes is for --engine 3d");
+    if (a.shown.highlights && a.engine != MatchEngine::ThreeD)
+        BadArguments("--highlights is for --engine 3d");
+    if (a.shown.highlights && a.count >= 0) BadArguments("--highlights plays one match");
+    if (a.shown.renderStep >= 0 && !a.shown.highlights) BadArguments("--render is for --highlights");
     if (a.minutes < 0) a.minutes = kMatchDayMinutes;
     for (int club : {a.home, a.away})
         if (TeamTable[static_cast<size_t>(a.nation)][static_cast<size_t>(club)] == kNoTeam)
@@ -192,6 +215,7 @@ int main(int argc, char** argv) {
         BringUpMenuDisplay(false);
         InstallScreenHooks();
     }
+    if (a.shown.highlights) StartHighlightsDisplay();
     HeadlessStartOfPlay();
     // As the Office does before the match day: the day's matches are human manager 1's.
     CurrentManager = 1;
@@ -202,10 +226,12 @@ int main(int argc, char** argv) {
     const long long count = a.count < 0 ? 1 : a.count;
     MatchSummary summary;
     uint32_t ticks = 0;
+    std::string render;
     for (long long k = 0; k < count; ++k) {
         PrepareLeagueMatch(home, away);
         for (int side = 0; side < 2; ++side) {
             if (FieldsATeam(side)) continue;
+            if (a.shown.highlights) StopHighlightsDisplay();
             if (a.watched)
                 StopMenuDisplay();
             else
@@ -214,7 +240,9 @@ int main(int argc, char** argv) {
                          " fields no team in the new game");
         }
         const uint32_t start = TickCount;
-        if (a.engine == MatchEngine::ThreeD)
+        if (a.shown.highlights)
+            render = PlayHighlightsMatch(home, away, static_cast<int16_t>(a.minutes), a.shown);
+        else if (a.engine == MatchEngine::ThreeD)
             Play3DLeagueMatch(home, away, static_cast<int16_t>(a.minutes));
         else
             LaunchMatch(home, away, kCompLeague, 0);
@@ -228,8 +256,15 @@ int main(int argc, char** argv) {
     if (a.watched && a.count < 0)
         PrintUtf8Line("Clock: " + std::to_string(ticks) + " ticks, " + std::to_string(WatchedStepsPlayed) +
                       " steps");
+    if (a.shown.renderStep >= 0 && render.empty()) {
+        std::fprintf(stderr, "match: the match ended before step %lld\n", a.shown.renderStep);
+        return 1;
+    }
+    if (a.shown.highlights) PrintUtf8Line(HighlightsLine());
+    if (!render.empty()) PrintUtf8Line(render);
     PrintUtf8Line(HashLine());
     std::fflush(stdout);
+    if (a.shown.highlights) StopHighlightsDisplay();
     if (a.watched)
         StopMenuDisplay();
     else

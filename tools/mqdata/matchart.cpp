@@ -250,7 +250,8 @@ IndexPicture HighlightBackground() {
 IndexPicture Ball() {
     IndexPicture p(8, 8, 1);
     Fill(p, 0, Disc(4, 4, 3.6), kWhite);
-    Rect(p, 0, 3, 3, 2, 2, kDarkGrey);
+    // Colour 2 is the bars' green in the highlights palette.
+    Rect(p, 0, 3, 3, 2, 2, kBlack);
     p.at(0, 1, 5) = kLightGrey;
     p.at(0, 6, 2) = kLightGrey;
     return p;

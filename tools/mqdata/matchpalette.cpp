@@ -84,6 +84,8 @@ Palette Master() {
 Palette Highlight(const Palette& game) {
     Palette p = game;
     p[0] = {0, 0, 0};
+    // The team sheets' bars are filled with colour 2.
+    p[2] = {24, 58, 22};
     Ramp(p, 156, 16, {2, 4, 12}, {26, 34, 52});  // panels
     Ramp(p, 172, 8, {6, 22, 8}, {20, 44, 18});   // pitch
     Ramp(p, 180, 8, {63, 34, 30}, {30, 2, 2});   // team A

@@ -6,6 +6,7 @@
 
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
+#include "mq/view/captions.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/mocap.h"
 #include "mq/view/nodfiles.h"

@@ -6,6 +6,7 @@
 #include "mq/sim/presentation.h"
 #include "mq/sim/replay.h"
 #include "mq/view/camera.h"
+#include "mq/view/captions.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/standins.h"

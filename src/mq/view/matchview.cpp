@@ -1,12 +1,13 @@
 #include "mq/view/matchview.h"
 
 #include "mq/view/ball.h"
+#include "mq/view/captions.h"
 #include "mq/view/controls.h"
+#include "mq/view/highlite.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/sound.h"
 #include "platform/debug.h"
-#include "platform/poll.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ void TeamChangesStandIn(int16_t team) {
 }
 int32_t NoReplayFile() {
     return -1;
-}
-
-void FullInfoBar(int16_t kind, int16_t, int16_t) {
-    CheckInfoBarKind(kind);
-}
-void FullHighlight(int16_t actionType, int32_t) {
-    CheckHighlightType(actionType);
 }
 
 void FullFrameCaptions(const uint8_t*) {
@@ -49,8 +43,8 @@ void HeadlessBallSpin(float, float, float) {}
 
 constexpr PresentationTable kFull = {
     .PlayMatchSound = PlayMatchSound,
-    .InfoBar = FullInfoBar,
-    .ActivateHighLight = FullHighlight,
+    .InfoBar = InfoBar,
+    .ActivateHighLight = ActivateHighLight,
     .SetBallSpin = SetBallSpin,
     .GetMocapFrameCount = GetMocapFrameCount,
     .LoadReplayFile = NoReplayFile,
@@ -65,7 +59,7 @@ constexpr PresentationTable kFull = {
     .ReplayStarted = StartReplayBar,
     .UpdateFrameCaptions = FullFrameCaptions,
     .UpdateFrameDisplay = UpdateFrameDisplay,
-    .ProcessHighlights = Poll,
+    .ProcessHighlights = ProcessHighlights,
     .PaceAndShowFrame = PaceAndShowFrame,
     .humanSidesPlay = true,
 };

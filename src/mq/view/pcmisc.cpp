@@ -7,7 +7,9 @@
 
 #include "database/texts.h"
 #include "mq/view/camera.h"
+#include "mq/view/captions.h"
 #include "mq/view/controls.h"
+#include "mq/view/fontgame.h"
 #include "mq/view/highlite.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/mocap.h"
@@ -65,14 +67,23 @@ uint64_t BlockBytes(uint64_t data) {
     return ((data + 15) & ~uint64_t(15)) + MEMORY_HEADER_SIZE;
 }
 
-// The bitmap of that mode fits in the arena once the current one is given back.
+uint64_t LabelStripBytes() {
+    if (LabelStrip == nullptr) return 0;
+    return BlockBytes(uint64_t(LabelStrip->bytesPerLine) * LabelStrip->height) + BlockBytes(sizeof(Buffer));
+}
+
+// The bitmap of that mode fits in the arena once the current one is given back, with room left for
+// what a frame writes with: the label strip, made again, and the largest match font, loaded again
+// whenever the arena threw it away.
 bool BitmapFits(const GraphicMode& mode) {
     if (!IsMemoryInitialised()) return true;
-    uint64_t available = GetMemorySize(2);
+    uint64_t available = GetMemorySize(2) + LabelStripBytes();
     if (ViewBitmap != nullptr)
         available +=
             BlockBytes(uint64_t(ViewBitmap->bytesPerLine) * ViewBitmap->height) + BlockBytes(sizeof(Buffer));
-    return BlockBytes(BitmapBytes(mode.width, mode.height)) + BlockBytes(sizeof(Buffer)) <= available;
+    return BlockBytes(BitmapBytes(mode.width, mode.height)) + BlockBytes(sizeof(Buffer)) +
+               ViewDrawingReserve() <=
+           available;
 }
 
 bool UsableMode(int index) {
@@ -427,6 +438,15 @@ void EnterMatchViewState() {
     ReenterMatchView();
 }
 
+uint64_t ViewDrawingReserve() {
+    uint64_t largest = 0;
+    for (const MatchFontItem& f : MatchFontTable)
+        largest = std::max(largest,
+                           BlockBytes(uint64_t(f.cellWidth) * uint64_t(f.cellHeight) * uint64_t(f.frames)) +
+                               BlockBytes(f.widthCount));
+    return largest + LabelStripBytes();
+}
+
 bool IsLargeView() {
     return ViewWidth >= 500;
 }
@@ -445,4 +465,6 @@ void ResetViewStatics() {
     SkippedDraws = 0;
     NextDrawTick = 0;
     ResetCameraStatics();
+    ResetHighlightStatics();
+    NamesNumbersOption = 2;
 }

@@ -73,7 +73,8 @@ void InitScreenResolution();
 void SetViewScales();
 void FreeViewBitmaps();
 // Moves ResolutionIndex to the next usable mode that way (wrapping): 8-bit, 320 x 200 .. 2048 x 1024,
-// and whose ViewBitmap would fit in the memory arena once the current one is freed.
+// and whose ViewBitmap would fit in the memory arena once the current one is freed, with the drawing
+// reserve to spare.
 void StepResolution(int direction);
 // -1 when the state changed (keyboard cleared, pointer re-centred), 0 when it was the state already.
 int32_t SwitchDisplayState(int32_t state);
@@ -91,6 +92,8 @@ void PrepareFrameDisplay();
 void PlaceHeldBall(int figure, int holder);
 void EnterMatchViewState();
 
+// Arena bytes a frame needs besides its picture: the label strip and the largest match font known.
+uint64_t ViewDrawingReserve();
 bool IsLargeView();
 int GetMatchFontSize();
 

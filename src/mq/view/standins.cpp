@@ -10,7 +10,6 @@
 #include "mq/view/stadium.h"
 #include "mq/view/transform.h"
 
-int16_t NamesNumbersOption = 2;
 std::array<std::array<NodFigureModel, 5>, 3> FigureModels{};
 const std::array<int16_t, 35> FigureKind = [] {
     std::array<int16_t, 35> k{};
@@ -24,10 +23,6 @@ const float FigureLodThresholds[3][5] = {
 int32_t LodDistance = 0;
 int32_t CurrentFigureKind = 0;
 int32_t CurrentDetailStep = 0;
-Buffer* LabelStrip = nullptr;
-std::array<int32_t, 35> LabelX{};
-std::array<int32_t, 35> LabelWidth{};
-int32_t CaptionIndex = -1;
 
 namespace {
 
@@ -93,34 +88,12 @@ void DrawFigure(int32_t f) {
 
 } // namespace
 
-void ResetScoreFlashCaptions() {
-    CaptionIndex = -1;
-}
-void StepScoreFlashCaptions() {}
-void ResetInfoBar() {}
-void SlideInfoBar() {}
-void InitPlayerNamesA() {}
-void FreePlayerLabels() {}
-void DrawInfoBar() {}
-void DrawScoreBox() {}
-void DrawMatchClock() {}
-void DrawCornerPlayers() {}
-void DisplayEvent2(int32_t) {}
-void DrawReplayMarker() {}
-void DrawChangeMarkers() {}
-
-void InitHighLights() {}
-void HighlightCountdown() {}
-void FreeCaptionStrip() {}
-
 void DrawFigures() {
     static const ObjectType kTypes[] = {{FigureCount, SquareDepth, DrawFigure, nullptr},
                                         StadiumObjectType(),
                                         {nullptr, nullptr, nullptr, nullptr}};
     ObjectDisplay(kTypes);
 }
-
-void CycleNamesNumbers() {}
 
 float FigureDepth(int32_t f) {
     if (MatchPlayer[size_t(f)].Clip == -1) return -1.0f;

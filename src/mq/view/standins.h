@@ -1,7 +1,7 @@
 // The parts of the match view that are still to come, standing in so that the view's set-up, pacing
-// and frame drawing run whole: each keeps the name its own module will give it. The captions and the
-// replay save menu do nothing yet, and each figure is an upright square where it stands, drawn back to front
-// with the goals and flags through the object display list.
+// and frame drawing run whole: each keeps the name its own module will give it. The replay save menu
+// does nothing yet, and each figure is an upright square where it stands, drawn back to front with the
+// goals and flags through the object display list.
 #pragma once
 
 #include <array>
@@ -10,33 +10,8 @@
 #include "mq/view/nodmodel.h"
 #include "platform/blit.h"
 
-// 0 no labels, 1 shirt numbers, 2 names; kept across matches.
-extern int16_t NamesNumbersOption;
-// The score-flash record being shown, -1 none.
-extern int32_t CaptionIndex;
-
-// Captions, information bar and labels.
-void ResetScoreFlashCaptions();
-void StepScoreFlashCaptions();
-void ResetInfoBar();
-void SlideInfoBar();
-void InitPlayerNamesA();
-void FreePlayerLabels();
-void DrawInfoBar();
-void DrawScoreBox();
-void DrawMatchClock();
-void DrawCornerPlayers();
-void DisplayEvent2(int32_t index);
-void DrawReplayMarker();
-void DrawChangeMarkers();
-// Highlights.
-void InitHighLights();
-void HighlightCountdown();
-void FreeCaptionStrip();
 // The figures.
 void DrawFigures();
-// F3: the labels' next choice.
-void CycleNamesNumbers();
 // The replay save menu: nothing to save into yet, so leaving for it only ends the replay.
 void ReplaySaveMenu();
 // The figures' models and their choice by kind and distance, the figures' depth and the bone matrix
@@ -51,7 +26,3 @@ extern int32_t CurrentDetailStep;
 float FigureDepth(int32_t f);
 // Rz(a) . Ry(b) . Rx(c), angles in 1/256 of a turn, into BoneMatrix.
 void BuildBoneMatrix(int32_t a, int32_t b, int32_t c);
-// The name labels: the strip (null until made), each figure's label's place and width in it.
-extern Buffer* LabelStrip;
-extern std::array<int32_t, 35> LabelX;
-extern std::array<int32_t, 35> LabelWidth;

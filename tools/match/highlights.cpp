@@ -1,0 +1,155 @@
+#include "highlights.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "headless/matchbuilder.h"
+#include "host/hostcontrol.h"
+#include "mq/sim/matchstate.h"
+#include "mq/sim/presentation.h"
+#include "mq/sim/replay.h"
+#include "mq/view/highlite.h"
+#include "mq/view/matchview.h"
+#include "mq/view/pcmisc.h"
+#include "platform/bytes.h"
+#include "platform/gfx.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/poll.h"
+#include "platform/timerint.h"
+#include "query/statehash.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+constexpr long long kMaxStep = 10000000;
+
+long long g_steps = 0;
+int g_replays = 0;
+long long g_screens = 0;
+const HighlightOptions* g_options = nullptr;
+std::string g_line;
+
+void CountStep(const uint8_t* info) {
+    ++g_steps;
+    FullPresentation().UpdateFrameCaptions(info);
+}
+
+void WriteRender() {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(size_t(kWidth) * kHeight * 3);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t i =
+                ViewBitmap
+                    ->pixels[size_t(y + kGuardBand) * ViewBitmap->bytesPerLine + size_t(x + kGuardBand)];
+            for (int c = 0; c < 3; ++c) {
+                const uint8_t v = HighlightPalette[size_t(3 * i + c)];
+                rgb.push_back(uint8_t((v << 2) | (v >> 4)));
+            }
+        }
+    std::vector<uint8_t> tga(18, 0);
+    tga[2] = 2;
+    PutU16LE(&tga[12], uint16_t(kWidth));
+    PutU16LE(&tga[14], uint16_t(kHeight));
+    tga[16] = 24;
+    tga[17] = 0x20; // rows from the top
+    for (size_t p = 0; p < rgb.size(); p += 3) tga.insert(tga.end(), {rgb[p + 2], rgb[p + 1], rgb[p]});
+    std::ofstream out(g_options->renderFile, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(tga.data()), std::streamsize(tga.size()));
+    if (!out) {
+        std::fprintf(stderr, "match: cannot write '%s'\n", g_options->renderFile.c_str());
+        std::exit(1);
+    }
+    char line[80];
+    std::snprintf(line, sizeof line, "Render: step %lld %016llx", g_steps,
+                  static_cast<unsigned long long>(Fnv1a64(rgb)));
+    g_line = line;
+}
+
+void CountReplay() {
+    if (ReplayViewMode == kReplayHighlight) ++g_replays;
+    FullPresentation().ReplayStarted();
+}
+
+void ShowAndRender() {
+    FullPresentation().ProcessHighlights();
+    if (SkippedDraws == 0) ++g_screens;
+    // Only a pass that drew the analysis screen.
+    if (g_line.empty() && g_options->renderStep >= 0 && g_steps >= g_options->renderStep &&
+        DisplayState == 0 && SkippedDraws == 0)
+        WriteRender();
+}
+
+} // namespace
+
+bool ParseHighlightOption(int argc, char** argv, int* i, HighlightOptions* o, std::string* error) {
+    const std::string option = argv[*i];
+    if (option == "--highlights") {
+        if (o->highlights) *error = "repeated option '--highlights'";
+        o->highlights = true;
+        return true;
+    }
+    if (option != "--render") return false;
+    if (o->renderStep >= 0) {
+        *error = "repeated option '--render'";
+        return true;
+    }
+    if (*i + 2 >= argc) {
+        *error = "'--render' needs a step and a file";
+        return true;
+    }
+    const char* step = argv[*i + 1];
+    char* end = nullptr;
+    const long long value = std::strtoll(step, &end, 10);
+    if (step[0] < '0' || step[0] > '9' || *end != '\0' || value > kMaxStep) {
+        *error = std::string("bad step '") + step + "'";
+        return true;
+    }
+    o->renderStep = value;
+    o->renderFile = argv[*i + 2];
+    if (o->renderFile.empty()) *error = "'--render' needs a file";
+    *i += 2;
+    return true;
+}
+
+void StartHighlightsDisplay() {
+    HostSetManualTimer(true);
+    HostSetPumpHook([] { HostFireTimer(1); });
+    InitMouseDriver();
+    GfxInit();
+    InitTimerInterrupt();
+    InitPoll();
+    InitKeyboardInterrupt();
+}
+
+void StopHighlightsDisplay() {
+    ClearKeyboardInterrupt();
+    UninitPoll();
+    ClearTimerInterrupt();
+    GfxUninit();
+    UninitMouseDriver();
+    HostSetPumpHook(nullptr);
+}
+
+std::string PlayHighlightsMatch(int16_t home, int16_t away, int16_t minutes, const HighlightOptions& o) {
+    g_steps = 0;
+    g_replays = 0;
+    g_screens = 0;
+    g_options = &o;
+    g_line.clear();
+    PresentationTable view = FullPresentation();
+    view.UpdateFrameCaptions = CountStep;
+    view.ProcessHighlights = ShowAndRender;
+    view.ReplayStarted = CountReplay;
+    Play3DLeagueMatchShown(home, away, minutes, view, true);
+    g_options = nullptr;
+    return g_line;
+}
+
+std::string HighlightsLine() {
+    return "Highlights: " + std::to_string(g_replays) + " replays, " + std::to_string(g_screens) +
+           " analysis screens drawn";
+}

@@ -1,0 +1,29 @@
+// The match tool's highlights-only play: the 3D match under the full presentation with only the
+// analysis screen and the highlights' replays drawn, on a headless display whose timer moves a tick at
+// every pump; and a picture of the analysis screen at a chosen simulation step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct HighlightOptions {
+    bool highlights = false;
+    long long renderStep = -1; // -1: no picture
+    std::string renderFile;
+};
+
+// Takes argv[*i] when it is one of these options (and its values, moving *i past them): true when it
+// was one. A bad value or a repeated option sets *error.
+bool ParseHighlightOption(int argc, char** argv, int* i, HighlightOptions* o, std::string* error);
+
+// The display the match draws on (no menus), and its end.
+void StartHighlightsDisplay();
+void StopHighlightsDisplay();
+
+// The prepared record played in highlights-only play. With a render step, the first analysis screen
+// drawn at or after that simulation step goes to the file as a 24-bit TGA; the line
+// "Render: step <S> <16 hex>" (the FNV-1a 64 of its RGB bytes) is returned, or "" when the match ended
+// before the step.
+std::string PlayHighlightsMatch(int16_t home, int16_t away, int16_t minutes, const HighlightOptions& o);
+// "Highlights: <R> replays, <D> analysis screens drawn" of the last match played so.
+std::string HighlightsLine();
