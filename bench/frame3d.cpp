@@ -1,73 +1,137 @@
-// The empty stadium drawn by the 3D view from the automatic views 5 .. 8 (grass, markings, horizon,
-// stands, goals and flags): targets 2 ms a frame at 640x480 and 6 ms at 1280x1024; and building the
-// world (models, textures, grass, markings, the figures' clips): target 150 ms.
+// The 3D view's frames over a match in open play (the 22 starters, the officials and the ball, with
+// their shadows), from the automatic views 5 .. 8: the frame drawn (target 3 ms at 640x480), drawn and
+// shown (4 ms at 640x480, 10 ms at 1280x1024, 16 ms at 2048x1024); the stadium alone, without the
+// figures (2 ms at 640x480, 6 ms at 1280x1024); the full view's match set-up, the world with its
+// figures, kits and ball (300 ms); and the memory arena's use once the match is set up.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
 
-#include "database/handover.h"
-#include "formats/gamesets.h"
 #include "host/hostcontrol.h"
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
 #include "mq/view/objects.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/polyman.h"
 #include "mq/view/stadium.h"
-#include "mq/view/textures.h"
-#include "platform/blit.h"
-#include "platform/bytes.h"
+#include "platform/gfx.h"
+#include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "platform/mouse.h"
+#include "platform/poll.h"
+#include "platform/timerint.h"
 #include "platform/winlib.h"
+#include "support/match3d.h"
 
 namespace {
 
-class World {
+// A match stepped into open play under the headless table, then the full view set up over it.
+class Scene {
 public:
-    World(int w, int h, bool build = true) {
+    Scene(int w, int h, bool display = true) {
         HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
-        WinInit(HostInstance(), "Tarrowby bench", 0);
-        OpenGamePakSets(TB_GAME_DIR);
-        SetupGamePalette();
-        uint8_t* info = GetEnterGameInfo();
-        for (int j = 0; j < 4; ++j) PutU16LE(info + kInfoStadiumLevel + 2 * j, uint16_t(4 + j % 2));
-        ResetMatchStatics();
-        MatchPlayer[kBallFigure].X = 796;
-        MatchPlayer[kBallFigure].Y = 1082;
-        MatchState.CameraFigure = kBallFigure;
-        ViewWidth = w;
-        ViewHeight = h;
-        CreateBuffer(&ViewBitmap, int16_t(w + 2 * kGuardBand), int16_t(h + 2 * kGuardBand));
-        SetViewScales();
-        if (build) Build();
+        WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
+        HostSetManualTimer(true);
+        HostSetPumpHook([] { HostFireTimer(1); });
+        OpenMatch3D();
+        InitMouseDriver();
+        GfxInit();
+        InitTimerInterrupt();
+        InitPoll();
+        InitKeyboardInterrupt();
+        KickOffForOpenPlay();
+        StepMatch(250);
+        Gather();
+        FirstInitGameEnvironment();
+        ResolutionIndex = FindGraphicMode(w, h, GFX_KIND_8BIT);
+        if (display) Start();
     }
-    void Build() {
-        TEXT_ClearTextures();
-        NORMTEXT_Clear();
-        Create3DWorld();
-        built_ = true;
+    // The starters and the referee drawn in round the ball, as at a corner or a goal-mouth scramble,
+    // each keeping his clip, frame and facing: every figure in the picture.
+    static void Gather() {
+        const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
+        int k = 0;
+        for (int f = 0; f <= kReferee; ++f) {
+            if (f % kSquadFigures > 10 && f < kReferee) continue;
+            MatchPlayerRecord& p = MatchPlayer[size_t(f)];
+            const int ring = k % 4, spoke = k / 4;
+            p.X = int16_t(ball.X - 150 + 60 * ring + 7 * spoke);
+            p.Y = int16_t(ball.Y - 120 + 45 * spoke);
+            if (p.Clip < 0) p.Clip = 12;
+            ++k;
+        }
     }
-    void Tear() {
-        Free3DWorld();
-        TEXT_FreeTextures();
-        built_ = false;
+    void Start() {
+        StartMatchDisplay();
+        shown_ = true;
     }
-    ~World() {
-        if (built_) Tear();
-        DestroyBuffer(&ViewBitmap);
+    void Stop() {
+        EndMatchDisplay();
+        shown_ = false;
+    }
+    void Look(int view) {
+        InitCameraView();
+        SetCameraViewNumber(uint16_t(view));
+        for (int k = 0; k < 200; ++k) UpdateCamera();
+    }
+    ~Scene() {
+        if (shown_) Stop();
         FirstDestroyGameEnvironment();
-        CloseGamePakSets();
+        ClearKeyboardInterrupt();
+        UninitPoll();
+        ClearTimerInterrupt();
+        if (IsGraphicMode()) RestoreGraphicMode();
+        GfxUninit();
+        UninitMouseDriver();
+        CloseMatch3D();
+        HostSetPumpHook(nullptr);
+        HostSetManualTimer(false);
         WinUninit();
         HostResetMessageQueue();
     }
 
 private:
-    bool built_ = false;
+    bool shown_ = false;
 };
 
-void DrawView(benchmark::State& state, int w, int h) {
-    World world(w, h);
-    InitCameraView();
-    SetCameraViewNumber(uint16_t(state.range(0)));
-    for (int k = 0; k < 100; ++k) UpdateCamera();
+void Present() {
+    ShowDBuffer((GfxScreenWidth() - ViewWidth) / 2, (GfxScreenHeight() - ViewHeight) / 2, ViewBitmap,
+                kGuardBand, kGuardBand, ViewWidth, ViewHeight);
+}
+
+void DrawFrames(benchmark::State& state, int w, int h, bool present) {
+    Scene scene(w, h);
+    scene.Look(int(state.range(0)));
+    for (auto _ : state) {
+        DrawMatchFrame();
+        if (present) Present();
+        benchmark::ClobberMemory();
+    }
+    int shown = 0;
+    for (int f = 0; f <= kBallFigure; ++f) shown += FigureDepth(f) >= 0 ? 1 : 0;
+    state.counters["figures_in_view"] = shown;
+}
+
+void BM_MatchFrame640(benchmark::State& state) {
+    DrawFrames(state, 640, 480, false);
+}
+void BM_MatchFramePresented640(benchmark::State& state) {
+    DrawFrames(state, 640, 480, true);
+}
+void BM_MatchFramePresented1280(benchmark::State& state) {
+    DrawFrames(state, 1280, 1024, true);
+}
+void BM_MatchFramePresented2048(benchmark::State& state) {
+    DrawFrames(state, 2048, 1024, true);
+}
+BENCHMARK(BM_MatchFrame640)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFramePresented640)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFramePresented1280)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFramePresented2048)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+
+void EmptyStadium(benchmark::State& state, int w, int h) {
+    Scene scene(w, h);
+    scene.Look(int(state.range(0)));
     const ObjectType types[] = {StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
     for (auto _ : state) {
         DrawStadium();
@@ -75,25 +139,30 @@ void DrawView(benchmark::State& state, int w, int h) {
         benchmark::ClobberMemory();
     }
 }
-
 void BM_EmptyStadium640(benchmark::State& state) {
-    DrawView(state, 640, 480);
+    EmptyStadium(state, 640, 480);
 }
 void BM_EmptyStadium1280(benchmark::State& state) {
-    DrawView(state, 1280, 1024);
+    EmptyStadium(state, 1280, 1024);
 }
 BENCHMARK(BM_EmptyStadium640)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyStadium1280)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 
-void BM_Create3DWorld(benchmark::State& state) {
-    World world(640, 480, false);
+// The display's set-up as a match starts it: the mode, the colour tables, the world, the clips, every
+// figure's kit textures, the figure models and the ball.
+void BM_MatchSetUp(benchmark::State& state) {
+    Scene scene(int(state.range(0)), int(state.range(1)), false);
+    uint32_t used = 0;
     for (auto _ : state) {
-        world.Build();
+        scene.Start();
         state.PauseTiming();
-        world.Tear();
+        used = std::max(used, GetMemorySize(3));
+        scene.Stop();
         state.ResumeTiming();
     }
+    state.counters["arena_used_kb"] = double(used) / 1024.0;
+    state.counters["arena_kb"] = double(GetMemorySize(0)) / 1024.0;
 }
-BENCHMARK(BM_Create3DWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchSetUp)->Args({640, 480})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
 
 } // namespace

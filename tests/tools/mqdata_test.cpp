@@ -83,7 +83,7 @@ TEST(ClipList, ABadListIsRefusedWithItsLine) {
     EXPECT_EQ(error, "line 162: more than 159 clips");
 }
 
-TEST(ClipWriter, NeutralClipsOfTheListsLengths) {
+TEST(ClipWriter, AnimatedClipsOfTheListsLengths) {
     const std::vector<MadeClip> clips = MakeGameClips(ListCounts());
     ASSERT_EQ(clips.size(), 159u);
     EXPECT_EQ(clips[12].name, "RAW.OSM\\QXR021.RAW");
@@ -92,9 +92,11 @@ TEST(ClipWriter, NeutralClipsOfTheListsLengths) {
         MocapHeader h;
         ASSERT_EQ(ReadMocapHeader(clips[n].bytes, &h), MocapStatus::Ok) << n;
         EXPECT_EQ(h.frameCount, ListCounts()[n]);
-        EXPECT_TRUE(
-            std::all_of(clips[n].bytes.begin() + 8, clips[n].bytes.end(), [](uint8_t b) { return b == 0; }));
     }
+    // Made afresh, the same bytes; and the run moves: its frames a quarter of the stride apart differ.
+    EXPECT_EQ(MakeGameClips(ListCounts())[12].bytes, clips[12].bytes);
+    const std::vector<uint8_t>& run = clips[12].bytes;
+    EXPECT_FALSE(std::equal(run.begin() + 8, run.begin() + 98, run.begin() + 8 + 8 * 90));
 }
 
 class ClipCheckTest : public WindowTest {
@@ -184,7 +186,7 @@ TEST(MqdataTool, TheBuiltGamesClipsPassAndAreSummed) {
                   " bytes\nmqdata: palettes: 4 ok\nmqdata: fonts: 6 ok\nmqdata: MISCGFX: 23 graphics ok\n"
                   "mqdata: stadium: 139 models ok\nmqdata: kits: " +
                   std::to_string(KitTextureFiles().size() + kShirtNumbers) +
-                  " textures ok\nmqdata: kit palettes: 40 ok\n");
+                  " textures ok\nmqdata: kit palettes: 40 ok\nmqdata: figures: 15 models ok\n");
 }
 
 class StadiumCheckTest : public ClipCheckTest {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+struct PresentationTable;
+
 struct MatchOptions {
     int16_t code = 0; // CompetitionCode, for PlayMatch
     uint8_t extraTime = 0;
@@ -29,6 +31,7 @@ int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& options =
 // the match day does. No fixture is written.
 void PrepareLeagueMatch(int16_t home, int16_t away);
 // PrepareLeagueMatch's record with halves of the given minutes (DurationMinutes), finished as the launch
-// finishes it and played by the 3D match under the headless presentation, the motion-capture clips read
-// from the game's pak sets.
-void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes);
+// finishes it and played by the 3D match under the headless presentation (or the one given), the
+// motion-capture clips read from the game's pak sets.
+void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes,
+                       const PresentationTable* presentation = nullptr);

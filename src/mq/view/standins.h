@@ -1,13 +1,11 @@
 // The parts of the match view that are still to come, standing in so that the view's set-up, pacing
 // and frame drawing run whole: each keeps the name its own module will give it. The captions and the
-// replay save menu do nothing yet, and each figure is an upright square where it stands, drawn back to front
-// with the goals and flags through the object display list.
+// replay save menu do nothing yet.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "mq/view/nodmodel.h"
 #include "platform/blit.h"
 
 // 0 no labels, 1 shirt numbers, 2 names; kept across matches.
@@ -33,24 +31,10 @@ void DrawChangeMarkers();
 void InitHighLights();
 void HighlightCountdown();
 void FreeCaptionStrip();
-// The figures.
-void DrawFigures();
 // F3: the labels' next choice.
 void CycleNamesNumbers();
 // The replay save menu: nothing to save into yet, so leaving for it only ends the replay.
 void ReplaySaveMenu();
-// The figures' models and their choice by kind and distance, the figures' depth and the bone matrix
-// (no model is loaded here yet; the ball and the shadows use the same choice).
-extern std::array<std::array<NodFigureModel, 5>, 3> FigureModels;
-extern const std::array<int16_t, 35> FigureKind;
-extern int32_t PlayerModelDetailLevel;
-extern const float FigureLodThresholds[3][5];
-extern int32_t LodDistance;
-extern int32_t CurrentFigureKind;
-extern int32_t CurrentDetailStep;
-float FigureDepth(int32_t f);
-// Rz(a) . Ry(b) . Rx(c), angles in 1/256 of a turn, into BoneMatrix.
-void BuildBoneMatrix(int32_t a, int32_t b, int32_t c);
 // The name labels: the strip (null until made), each figure's label's place and width in it.
 extern Buffer* LabelStrip;
 extern std::array<int32_t, 35> LabelX;
