@@ -15,13 +15,10 @@
 #include "mq/view/polyman.h"
 #include "mq/view/stadium.h"
 #include "platform/gfx.h"
-#include "platform/keyboard.h"
 #include "platform/memory.h"
-#include "platform/mouse.h"
-#include "platform/poll.h"
-#include "platform/timerint.h"
 #include "platform/winlib.h"
 #include "support/match3d.h"
+#include "support/matchscene.h"
 
 namespace {
 
@@ -31,67 +28,24 @@ public:
     Scene(int w, int h, bool display = true) {
         HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
         WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
-        HostSetManualTimer(true);
-        HostSetPumpHook([] { HostFireTimer(1); });
         OpenMatch3D();
-        InitMouseDriver();
-        GfxInit();
-        InitTimerInterrupt();
-        InitPoll();
-        InitKeyboardInterrupt();
         KickOffForOpenPlay();
         StepMatch(250);
-        Gather();
-        FirstInitGameEnvironment();
-        ResolutionIndex = FindGraphicMode(w, h, GFX_KIND_8BIT);
-        if (display) Start();
+        GatherFigures();
+        OpenMatchScene(w, h);
+        if (!display) StopMatchScene();
     }
-    // The starters and the referee drawn in round the ball, as at a corner or a goal-mouth scramble,
-    // each keeping his clip, frame and facing: every figure in the picture.
-    static void Gather() {
-        const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
-        int k = 0;
-        for (int f = 0; f <= kReferee; ++f) {
-            if (f % kSquadFigures > 10 && f < kReferee) continue;
-            MatchPlayerRecord& p = MatchPlayer[size_t(f)];
-            const int ring = k % 4, spoke = k / 4;
-            p.X = int16_t(ball.X - 150 + 60 * ring + 7 * spoke);
-            p.Y = int16_t(ball.Y - 120 + 45 * spoke);
-            if (p.Clip < 0) p.Clip = 12;
-            ++k;
-        }
-    }
-    void Start() {
-        StartMatchDisplay();
-        shown_ = true;
-    }
-    void Stop() {
-        EndMatchDisplay();
-        shown_ = false;
-    }
-    void Look(int view) {
+    static void Look(int view) {
         InitCameraView();
         SetCameraViewNumber(uint16_t(view));
         for (int k = 0; k < 200; ++k) UpdateCamera();
     }
     ~Scene() {
-        if (shown_) Stop();
-        FirstDestroyGameEnvironment();
-        ClearKeyboardInterrupt();
-        UninitPoll();
-        ClearTimerInterrupt();
-        if (IsGraphicMode()) RestoreGraphicMode();
-        GfxUninit();
-        UninitMouseDriver();
+        CloseMatchScene();
         CloseMatch3D();
-        HostSetPumpHook(nullptr);
-        HostSetManualTimer(false);
         WinUninit();
         HostResetMessageQueue();
     }
-
-private:
-    bool shown_ = false;
 };
 
 void Present() {
@@ -101,7 +55,7 @@ void Present() {
 
 void DrawFrames(benchmark::State& state, int w, int h, bool present) {
     Scene scene(w, h);
-    scene.Look(int(state.range(0)));
+    Scene::Look(int(state.range(0)));
     for (auto _ : state) {
         DrawMatchFrame();
         if (present) Present();
@@ -131,7 +85,7 @@ BENCHMARK(BM_MatchFramePresented2048)->DenseRange(5, 8)->Unit(benchmark::kMillis
 
 void EmptyStadium(benchmark::State& state, int w, int h) {
     Scene scene(w, h);
-    scene.Look(int(state.range(0)));
+    Scene::Look(int(state.range(0)));
     const ObjectType types[] = {StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
     for (auto _ : state) {
         DrawStadium();
@@ -154,10 +108,10 @@ void BM_MatchSetUp(benchmark::State& state) {
     Scene scene(int(state.range(0)), int(state.range(1)), false);
     uint32_t used = 0;
     for (auto _ : state) {
-        scene.Start();
+        StartMatchScene();
         state.PauseTiming();
         used = std::max(used, GetMemorySize(3));
-        scene.Stop();
+        StopMatchScene();
         state.ResumeTiming();
     }
     state.counters["arena_used_kb"] = double(used) / 1024.0;

@@ -250,7 +250,6 @@ Pose Overhead(double f, int n, int p) {
     b.leg[kL] = {0, 1.1, 0.1, 0, 0.6, 0.4, 0};
     b.arm[kL] = {0, 0.2, 1.4, 0, 0.3, 0, 0};
     b.arm[kR] = {0, 0.2, 1.4, 0, 0.3, 0, 0};
-    b.grounded = false;
     Pose c = b;
     c.lean = -1.5;
     c.leg[kR] = {0, 2.3, 0, 0, 0.1, 0.7, 0};
@@ -265,7 +264,6 @@ Pose Overhead(double f, int n, int p) {
         r = Blend(b, c, EaseIn(Span(f, top, p)));
     (void)n;
     r.lift = 3.0 * std::sin(kPi * Span(f, p - 18, p + 8));
-    r.grounded = f < p - 18;
     return r;
 }
 
@@ -278,7 +276,7 @@ Pose Header(double f, int n, int p, bool jump) {
     crouch.arm[kL] = crouch.arm[kR] = {0, -0.5, 0.3, 0, 0.5, 0, 0};
     Pose air = Stand();
     for (int s = 0; s < 2; ++s) {
-        air.leg[size_t(s)] = {0, 0.35, 0.12, 0.1, 0.95, 0.5, 0};
+        air.leg[size_t(s)] = {0, 0.25, 0.12, 0.1, 0.55, 0.5, 0};
         air.arm[size_t(s)] = {0.1, 1.0, 0.8, 0, 0.6, 0, 0};
     }
     air.spineBend = -0.25;
@@ -316,8 +314,7 @@ Pose Header(double f, int n, int p, bool jump) {
         r = Blend(land, Stand(), Smooth(Span(f, p + 8, n - 1)));
     const double w = std::max(3.0, std::min(double(p) - takeoff, double(n - 1 - p)));
     const double d = (f - p) / w;
-    r.lift = std::fabs(d) < 1 ? 2.5 * (1 - d * d) : 0.0;
-    r.grounded = r.lift == 0;
+    r.lift = std::fabs(d) < 1 ? 4.0 * (1 - d * d) : 0.0;
     return r;
 }
 
@@ -348,9 +345,7 @@ Pose Dive(double f, int n, const DiveStyle& d) {
     fly.leg[kR] = {0, 0.1, 0.25, 0, 0.2, 0.6, 0};
     fly.leg[kL] = {0, 0.25, 0.35, 0, 0.5, 0.6, 0};
     fly.neckNod = 0.1;
-    fly.grounded = false;
     Pose lie = fly;
-    lie.grounded = true;
     if (!d.parry) {
         // The ball gathered in to the chest.
         lie.arm[kR] = {0.1, 0.6, 0.6, 0.9, 1.5, 0.2, 0};
@@ -373,7 +368,6 @@ Pose Dive(double f, int n, const DiveStyle& d) {
     else
         r = Blend(Crouch(0.8), Stand(), Smooth(Span(f, last * 0.92, last)));
     r.lift = JumpLift(f, 20, 12, d.far ? peak : peak * 0.7);
-    r.grounded = r.lift == 0;
     return r;
 }
 
@@ -718,7 +712,6 @@ Pose Frame(int clip, double f, int n) {
             Pose r = Blend(wings, joy, Smooth(Span(f, 50, 58)));
             if (f > 190) r = Blend(joy, Gait(f / 32.0, 0.5), Smooth(Span(f, 190, last)));
             r.lift = f > 60 && f < 186 ? 3.0 * std::fabs(std::sin(kPi * (f - 60) / 21.0)) : 0.0;
-            r.grounded = r.lift == 0;
             return r;
         }
         case 107: { // running round with the arms out
@@ -811,7 +804,6 @@ Pose Frame(int clip, double f, int n) {
             Pose r = Keys(
                 f, {{0, Stand()}, {8, Crouch(0.9)}, {16, up}, {30, up}, {40, Crouch(0.5)}, {last, Stand()}});
             r.lift = JumpLift(f, 22, 12, 8.0);
-            r.grounded = r.lift == 0;
             return r;
         }
         case 133: { // a catch at the top of his jump, brought down to the chest
@@ -824,7 +816,6 @@ Pose Frame(int clip, double f, int n) {
             HoldAtChest(held);
             Pose r = Keys(f, {{0, Stand()}, {10, Crouch(0.9)}, {20, up}, {28, up}, {44, held}, {last, held}});
             r.lift = JumpLift(f, 25, 15, 9.0);
-            r.grounded = r.lift == 0;
             return r;
         }
         case 134: { // a punch away at the top of his jump
@@ -842,7 +833,6 @@ Pose Frame(int clip, double f, int n) {
                               {last, Stand()}});
             if (f > 36 && f <= 46) r = Blend(cocked, punched, EaseIn(Span(f, 36, 46)));
             r.lift = JumpLift(f, 42, 22, 3.0);
-            r.grounded = r.lift == 0;
             return r;
         }
         case 158: { // a jump to bring the ball down on the right foot
@@ -853,7 +843,6 @@ Pose Frame(int clip, double f, int n) {
             up.arm[kR].out = 0.8;
             Pose r = Keys(f, {{0, Stand()}, {8, Crouch(0.8)}, {20, up}, {34, up}, {last, Crouch(0.4)}});
             r.lift = JumpLift(f, 27, 12, 4.0);
-            r.grounded = r.lift == 0;
             return r;
         }
         default: return Stand();
@@ -879,7 +868,8 @@ int MirroredOriginal(int clip) {
 
 bool ClipHoldsBall(int clip) {
     // Throw-ins, the keeper's throw, his gathers and blocks, the parries low, the smothers, the tip
-    // and the catch; and the caught dives, whose ball he holds as he lands.
+    // and the catch; and the caught dives, whose ball he holds as he lands. A mirrored clip holds it
+    // where its original does.
     static constexpr int kHolding[] = {9,   50,  51,  98,  113, 114, 128, 129, 130, 131, 132, 133, 150,
                                        151, 118, 119, 122, 123, 126, 127, 138, 139, 142, 143, 146, 147};
     for (int c : kHolding)
@@ -900,11 +890,11 @@ std::vector<MocapFrameData> MakeClipFrames(int clip, uint32_t count) {
     for (int k = 0; k < n; ++k) {
         const Pose pose = Frame(clip, double(k), n);
         MocapFrameData f = EncodePose(pose);
-        // Stood on the ground: the lowest point of the posed body at height 0, a jump above it.
+        // Stood on the ground: the lowest point of the posed body at height 0, or a jump's lift above it.
         const std::vector<V3> points = PoseModelPoints(body, f);
         double lowest = 1e9;
         for (const V3& p : points) lowest = std::min(lowest, p.z);
-        const double up = -lowest + (pose.grounded ? 0.0 : pose.lift);
+        const double up = -lowest + pose.lift;
         f.origin = {0.0f, 0.0f, float(up)};
         const std::array<V3, kRigJoints> j = PoseJoints(f);
         V3 ball;

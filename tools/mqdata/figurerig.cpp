@@ -140,7 +140,6 @@ Pose Blend(const Pose& a, const Pose& b, double t) {
         r.leg[size_t(s)] = limb(a.leg[size_t(s)], b.leg[size_t(s)]);
     }
     r.lift = mix(a.lift, b.lift);
-    r.grounded = t < 0.5 ? a.grounded : b.grounded;
     return r;
 }
 

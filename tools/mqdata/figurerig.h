@@ -125,8 +125,7 @@ struct Pose {
     double neckTurn = 0, neckNod = 0;
     double headTurn = 0, headNod = 0, headTilt = 0;
     std::array<Limb, 2> arm{}, leg{};
-    double lift = 0; // how high the figure is off the ground (jumps)
-    bool grounded = true;
+    double lift = 0; // how high the figure's lowest point is off the ground (jumps)
 };
 Pose Blend(const Pose& a, const Pose& b, double t);
 
