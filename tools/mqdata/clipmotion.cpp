@@ -187,11 +187,8 @@ struct KickStyle {
 Pose Kick(double f, int n, int p, const KickStyle& st) {
     const double top = p - 3, start = std::max(1.0, double(p) - 10);
     Pose stand = st.runUp ? Gait(0.25, 1.0) : Stand();
-    if (st.runUp && f < start) {
-        // Striding in, the right leg coming back for the kick at the start of the backswing.
-        Pose run = Gait(0.25 + (f - start) / 18.0, 1.0);
-        return run;
-    }
+    // Striding in, the right leg coming back for the kick at the start of the backswing.
+    if (st.runUp && f < start) return Gait(0.25 + (f - start) / 18.0, 1.0);
     Pose b = Stand();
     b.leg[kR] = {0, -st.back, 0.05, st.twist * 0.5, st.knee, 0.4, 0};
     b.leg[kL] = {0, 0.3, 0.08, 0.1, 0.4, 0, 0};
@@ -215,9 +212,7 @@ Pose Kick(double f, int n, int p, const KickStyle& st) {
     if (f < top) return Blend(stand, b, Smooth(Span(f, start, top)));
     if (f <= p) {
         // Ever faster into the ball: the last frame's swing is the swing's largest.
-        const double t = EaseIn(Span(f, top, p));
-        Pose r = Blend(b, c, t);
-        return r;
+        return Blend(b, c, EaseIn(Span(f, top, p)));
     }
     const double followEnd = std::min(double(n - 1), double(p) + 7);
     if (f <= followEnd) return Blend(c, fo, EaseOut(Span(f, p, p + 7)));
@@ -242,7 +237,7 @@ Pose Backheel(double f, int n, int p) {
 }
 
 // The overhead kick: thrown back, the right foot over the head at frame P.
-Pose Overhead(double f, int n, int p) {
+Pose Overhead(double f, int p) {
     Pose a = Crouch(0.6);
     Pose b = Stand();
     b.lean = -0.7;
@@ -262,7 +257,6 @@ Pose Overhead(double f, int n, int p) {
         r = Blend(a, b, Smooth(Span(f, p - 16, top)));
     else
         r = Blend(b, c, EaseIn(Span(f, top, p)));
-    (void)n;
     r.lift = 3.0 * std::sin(kPi * Span(f, p - 18, p + 8));
     return r;
 }
@@ -668,7 +662,7 @@ Pose Frame(int clip, double f, int n) {
         case 83: return Slide(f, n, 10, 42);
         case 88: return Slide(f, n, 8, 30);
         case 89: return Slide(f, n, 10, 44);
-        case 87: return Overhead(f, n, 54);
+        case 87: return Overhead(f, 54);
         case 91: { // the first touch, with the inside of the right foot
             Pose up = Stand();
             up.leg[kR] = {0, 0.55, 0.1, 0.9, 0.55, 0.1, 0};

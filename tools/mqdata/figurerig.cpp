@@ -88,30 +88,12 @@ const std::array<RigJointInfo, kRigJoints> RigJoints = {{
     {kBoneRightToe, kJointRightBall, {-3.7, -1.9, 0.45}},
 }};
 
-const std::array<RigJoint, kRigBones> BoneJoint = {
-    kJointRoot,          kJointHip,          kJointWaist,      kJointChest,       kJointNeck,
-    kJointHead,          kJointLeftShoulder, kJointLeftElbow,  kJointLeftWrist,   kJointLeftFinger,
-    kJointRightShoulder, kJointRightElbow,   kJointRightWrist, kJointRightFinger, kJointLeftKnee,
-    kJointLeftAnkle,     kJointLeftBall,     kJointLeftToe,    kJointRightKnee,   kJointRightAnkle,
-    kJointRightBall,     kJointRightToe,
-};
-
 RigBone MirrorBone(int bone) {
     if (bone >= kBoneLeftClavicle && bone <= kBoneLeftHand) return RigBone(bone + 4);
     if (bone >= kBoneRightClavicle && bone <= kBoneRightHand) return RigBone(bone - 4);
     if (bone >= kBoneLeftThigh && bone <= kBoneLeftToe) return RigBone(bone + 4);
     if (bone >= kBoneRightThigh && bone <= kBoneRightToe) return RigBone(bone - 4);
     return RigBone(bone);
-}
-
-RigJoint MirrorJoint(int joint) {
-    if (joint == kJointLeftHipSocket) return kJointRightHipSocket;
-    if (joint == kJointRightHipSocket) return kJointLeftHipSocket;
-    if (joint >= kJointLeftShoulder && joint <= kJointLeftFinger) return RigJoint(joint + 4);
-    if (joint >= kJointRightShoulder && joint <= kJointRightFinger) return RigJoint(joint - 4);
-    if (joint >= kJointLeftKnee && joint <= kJointLeftToe) return RigJoint(joint + 4);
-    if (joint >= kJointRightKnee && joint <= kJointRightToe) return RigJoint(joint - 4);
-    return RigJoint(joint);
 }
 
 Pose Blend(const Pose& a, const Pose& b, double t) {

@@ -96,14 +96,8 @@ struct RigJointInfo {
     V3 rest; // where it stands in the model, unposed
 };
 extern const std::array<RigJointInfo, kRigJoints> RigJoints;
-// Each bone's first joint (the point of the bone that the others of it hang from); the root's is
-// the root.
-extern const std::array<RigJoint, kRigBones> BoneJoint;
-// The mirror of a bone and of a joint across the figure's middle.
+// The mirror of a bone across the figure's middle.
 RigBone MirrorBone(int bone);
-RigJoint MirrorJoint(int joint);
-// How deep the boots' soles lie below the ankle's height at rest.
-constexpr double kRigHeight = 34.0;
 
 // A pose: the body's turn and lean, then angles down each chain, in radians. Limbs: index 0 the
 // left, 1 the right; "out" is away from the body on the limb's own side.
