@@ -1,13 +1,15 @@
-// The empty stadium drawn by the 3D view from the automatic views 5 .. 8 (grass, markings, horizon,
-// stands, goals and flags): targets 2 ms a frame at 640x480 and 6 ms at 1280x1024; and building the
-// world (models, textures, grass, markings, the figures' clips): target 150 ms. The same frame with the
-// overlays (information bar, score box, clock and a caption of another match): 3 ms at 640x480.
+// The 3D view's frames over a match in open play (the 22 starters, the officials and the ball, with
+// their shadows), from the automatic views 5 .. 8: the frame drawn (target 3 ms at 640x480), drawn and
+// shown (4 ms at 640x480, 10 ms at 1280x1024, 16 ms at 2048x1024), and drawn with the overlays written
+// over it (information bar, score box, clock and a caption of another match: 3 ms at 640x480); the
+// stadium alone, without the figures (2 ms at 640x480, 6 ms at 1280x1024); the full view's match set-up,
+// the world with its figures, kits and ball (300 ms); and the memory arena's use once the match is set up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "database/handover.h"
-#include "formats/gamesets.h"
 #include "host/hostcontrol.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
@@ -15,65 +17,84 @@
 #include "mq/view/captions.h"
 #include "mq/view/objects.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/polyman.h"
 #include "mq/view/stadium.h"
-#include "mq/view/textures.h"
-#include "platform/blit.h"
 #include "platform/bytes.h"
+#include "platform/gfx.h"
+#include "platform/memory.h"
 #include "platform/winlib.h"
 #include "predict/predict.h"
 #include "predict/scoreflash.h"
 #include "predict/ticker.h"
+#include "support/match3d.h"
+#include "support/matchscene.h"
 
 namespace {
 
-class World {
+// A match stepped into open play under the headless table, then the full view set up over it.
+class Scene {
 public:
-    World(int w, int h, bool build = true) {
+    Scene(int w, int h, bool display = true) {
         HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
-        WinInit(HostInstance(), "Tarrowby bench", 0);
-        OpenGamePakSets(TB_GAME_DIR);
-        SetupGamePalette();
-        uint8_t* info = GetEnterGameInfo();
-        for (int j = 0; j < 4; ++j) PutU16LE(info + kInfoStadiumLevel + 2 * j, uint16_t(4 + j % 2));
-        ResetMatchStatics();
-        MatchPlayer[kBallFigure].X = 796;
-        MatchPlayer[kBallFigure].Y = 1082;
-        MatchState.CameraFigure = kBallFigure;
-        ViewWidth = w;
-        ViewHeight = h;
-        CreateBuffer(&ViewBitmap, int16_t(w + 2 * kGuardBand), int16_t(h + 2 * kGuardBand));
-        SetViewScales();
-        if (build) Build();
+        WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
+        OpenMatch3D();
+        KickOffForOpenPlay();
+        StepMatch(250);
+        GatherFigures();
+        OpenMatchScene(w, h);
+        if (!display) StopMatchScene();
     }
-    void Build() {
-        TEXT_ClearTextures();
-        NORMTEXT_Clear();
-        Create3DWorld();
-        built_ = true;
+    static void Look(int view) {
+        InitCameraView();
+        SetCameraViewNumber(uint16_t(view));
+        for (int k = 0; k < 200; ++k) UpdateCamera();
     }
-    void Tear() {
-        Free3DWorld();
-        TEXT_FreeTextures();
-        built_ = false;
-    }
-    ~World() {
-        if (built_) Tear();
-        DestroyBuffer(&ViewBitmap);
-        FirstDestroyGameEnvironment();
-        CloseGamePakSets();
+    ~Scene() {
+        CloseMatchScene();
+        CloseMatch3D();
         WinUninit();
         HostResetMessageQueue();
     }
-
-private:
-    bool built_ = false;
 };
 
-void DrawView(benchmark::State& state, int w, int h) {
-    World world(w, h);
-    InitCameraView();
-    SetCameraViewNumber(uint16_t(state.range(0)));
-    for (int k = 0; k < 100; ++k) UpdateCamera();
+void Present() {
+    ShowDBuffer((GfxScreenWidth() - ViewWidth) / 2, (GfxScreenHeight() - ViewHeight) / 2, ViewBitmap,
+                kGuardBand, kGuardBand, ViewWidth, ViewHeight);
+}
+
+void DrawFrames(benchmark::State& state, int w, int h, bool present) {
+    Scene scene(w, h);
+    Scene::Look(int(state.range(0)));
+    for (auto _ : state) {
+        DrawMatchFrame();
+        if (present) Present();
+        benchmark::ClobberMemory();
+    }
+    int shown = 0;
+    for (int f = 0; f <= kBallFigure; ++f) shown += FigureDepth(f) >= 0 ? 1 : 0;
+    state.counters["figures_in_view"] = shown;
+}
+
+void BM_MatchFrame640(benchmark::State& state) {
+    DrawFrames(state, 640, 480, false);
+}
+void BM_MatchFramePresented640(benchmark::State& state) {
+    DrawFrames(state, 640, 480, true);
+}
+void BM_MatchFramePresented1280(benchmark::State& state) {
+    DrawFrames(state, 1280, 1024, true);
+}
+void BM_MatchFramePresented2048(benchmark::State& state) {
+    DrawFrames(state, 2048, 1024, true);
+}
+BENCHMARK(BM_MatchFrame640)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFramePresented640)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFramePresented1280)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFramePresented2048)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
+
+void EmptyStadium(benchmark::State& state, int w, int h) {
+    Scene scene(w, h);
+    Scene::Look(int(state.range(0)));
     const ObjectType types[] = {StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
     for (auto _ : state) {
         DrawStadium();
@@ -81,44 +102,43 @@ void DrawView(benchmark::State& state, int w, int h) {
         benchmark::ClobberMemory();
     }
 }
-
 void BM_EmptyStadium640(benchmark::State& state) {
-    DrawView(state, 640, 480);
+    EmptyStadium(state, 640, 480);
 }
 void BM_EmptyStadium1280(benchmark::State& state) {
-    DrawView(state, 1280, 1024);
+    EmptyStadium(state, 1280, 1024);
 }
 BENCHMARK(BM_EmptyStadium640)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyStadium1280)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 
-void BM_Create3DWorld(benchmark::State& state) {
-    World world(640, 480, false);
+// The display's set-up as a match starts it: the mode, the colour tables, the world, the clips, every
+// figure's kit textures, the figure models and the ball.
+void BM_MatchSetUp(benchmark::State& state) {
+    Scene scene(int(state.range(0)), int(state.range(1)), false);
+    uint32_t used = 0;
     for (auto _ : state) {
-        world.Build();
+        StartMatchScene();
         state.PauseTiming();
-        world.Tear();
+        used = std::max(used, GetMemorySize(3));
+        StopMatchScene();
         state.ResumeTiming();
     }
+    state.counters["arena_used_kb"] = double(used) / 1024.0;
+    state.counters["arena_kb"] = double(GetMemorySize(0)) / 1024.0;
 }
-BENCHMARK(BM_Create3DWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchSetUp)->Args({640, 480})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
 
-// The frame of view 5 with everything written over it: the bar down, the score, the clock and a
+// The match frame of view 5 with everything written over it: the bar down, the score, the clock and a
 // caption of the day's other matches.
-void BM_StadiumWithOverlays640(benchmark::State& state) {
-    World world(640, 480);
+void BM_MatchFrameWithOverlays640(benchmark::State& state) {
+    Scene scene(640, 480);
+    Scene::Look(5);
     uint8_t* info = GetEnterGameInfo();
     for (int side = 0; side < 2; ++side) {
         uint8_t* name = GetTeamInfo(info, side) + kTeamName;
         std::memset(name, 0, kTeamNameSize);
         std::memcpy(name, side == 0 ? "Alderwarren City" : "Brackwell United", 16);
     }
-    BuildColourTables();
-    InitCameraView();
-    SetCameraViewNumber(5);
-    for (int k = 0; k < 100; ++k) UpdateCamera();
-    MatchState.ClockRunning = 1;
-    MatchState.PeriodLength = 15000;
-    MatchState.PeriodClock = 7000;
     ScoreFlashCount = 1;
     ScoreFlashRecord& r = ScoreFlashes[0];
     r.fill(0);
@@ -132,19 +152,13 @@ void BM_StadiumWithOverlays640(benchmark::State& state) {
     CaptionEndTick = INT32_MAX;
     InfoBar(INFOBAR_GOAL, 2, 0);
     for (int k = 0; k < 49; ++k) SlideInfoBar();
-    const ObjectType types[] = {StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
     for (auto _ : state) {
-        DrawStadium();
-        ObjectDisplay(types);
-        DrawInfoBar();
-        DrawScoreBox();
-        DrawMatchClock();
-        DisplayEvent2(CaptionIndex);
+        DrawMatchFrame();
         benchmark::ClobberMemory();
     }
     EndScoreFlashCaption();
     ScoreFlashCount = 0;
 }
-BENCHMARK(BM_StadiumWithOverlays640)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFrameWithOverlays640)->Unit(benchmark::kMillisecond);
 
 } // namespace

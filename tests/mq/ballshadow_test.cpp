@@ -20,7 +20,7 @@
 #include "mq/view/nodfiles.h"
 #include "mq/view/objects.h"
 #include "mq/view/pcmisc.h"
-#include "mq/view/standins.h"
+#include "mq/view/polyman.h"
 #include "mq/view/textures.h"
 #include "mq/view/transform.h"
 #include "mq/viewtest.h"
@@ -379,8 +379,9 @@ TEST_F(BallViewTest, ALabelStandsOverItsFigureWhenItFitsTheView) {
     DestroyBuffer(&LabelStrip);
 }
 
-// A match's set-up with the sound banks loaded as at start-up: the world, every kit texture of the
-// look-richest sides and the ball, at 640 x 480 in the small arena and 1280 x 1024 in the large one.
+// A match's set-up with the sound banks loaded as at start-up: the world, the clips, every kit texture
+// of the look-richest sides, the figure models and the ball, at 640 x 480 in the small arena and
+// 1280 x 1024 in the large one; and all of it given back at the end.
 class MatchArenaTest : public ViewPlatformTest, public ::testing::WithParamInterface<int32_t> {
 protected:
     MatchArenaTest() : ViewPlatformTest(GetParam()) {}
@@ -394,12 +395,13 @@ TEST_P(MatchArenaTest, AMatchWithTheMostTextureBytesSetsUp) {
     const bool large = GetParam() > 3400;
     ResolutionIndex = FindGraphicMode(large ? 1280 : 640, large ? 1024 : 480, GFX_KIND_8BIT);
     ASSERT_GE(ResolutionIndex, 0);
+    // The world's set-up loads the clips, every figure's kit textures, the figure models and the ball.
     StartMatchDisplay();
-    KIT_ClearFigureTextures();
-    KIT_LoadAllTextures();
-    LoadBallModels();
     EXPECT_EQ(ViewWidth, large ? 1280 : 640);
     EXPECT_NE(BallModels[0].PointCount, 0);
+    for (const auto& kind : FigureModels)
+        for (const NodFigureModel& m : kind) EXPECT_NE(m.PointCount, 0);
+    EXPECT_TRUE(MocapClipsLoaded());
     uint64_t bytes = 0;
     std::set<int16_t> slots;
     for (const auto& figure : FigureKitTextures)
@@ -411,8 +413,10 @@ TEST_P(MatchArenaTest, AMatchWithTheMostTextureBytesSetsUp) {
             }
     std::printf("kit textures: %zu, %llu bytes; left in the arena: %u bytes\n", slots.size(),
                 static_cast<unsigned long long>(bytes), GetMemorySize(2));
-    NOD_FreeObjectModel(&BallModels[0]);
     EndMatchDisplay();
+    EXPECT_EQ(BallModels[0].PointCount, 0);
+    EXPECT_EQ(FigureModels[2][4].PointCount, 0);
+    EXPECT_FALSE(MocapClipsLoaded());
     FirstDestroyGameEnvironment();
     UninitGameSoundBanks();
 }

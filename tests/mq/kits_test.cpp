@@ -349,6 +349,20 @@ TEST_F(KitLoadTest, FiguresOfOneTypeShareTexturesButNotTheirNumbers) {
     EXPECT_EQ(KIT_GetFigureTexture(1, 37), nullptr);
 }
 
+// A side short of players leaves slots of shirt 0: they wear the side's plain back, and the match
+// sets up rather than stop for a number file that does not exist; so does a number past 16.
+TEST_F(KitLoadTest, ASlotWithoutANumberWearsAPlainBack) {
+    SetPlayerInfoStat(GetPlayerInfo(Record(), 0, 14), PlayerStat::Shirt, 0);
+    SetPlayerInfoStat(GetPlayerInfo(Record(), 0, 15), PlayerStat::Shirt, 17);
+    KIT_LoadAllTextures();
+    EXPECT_EQ(Slot(14, 24), Slot(15, 24));
+    EXPECT_NE(Slot(13, 24), Slot(14, 24));
+    const std::vector<uint8_t> plain = Texels(Slot(14, 24));
+    const std::vector<uint8_t> numbered = Texels(Slot(13, 24));
+    EXPECT_NE(plain, numbered);
+    EXPECT_EQ(plain, Texels(Slot(15, 24)));
+}
+
 TEST_F(KitLoadTest, TheSizeTableHoldsPartsZeroToThirtyThree) {
     int32_t w = -1, h = -1;
     KITPLR_GetTextureSizeFromIndex(33, &w, &h);

@@ -234,17 +234,17 @@ TEST_P(ResolutionTest, StepsOverModesThatAreNotUsableOrDoNotFit) {
     HostSetPumpHook([] { HostFireTimer(1); });
     Start();
     EXPECT_EQ(ModeName(ResolutionIndex), "640x480");
-    // In the small arena 2048 x 1024's picture leaves no room for the fonts a frame writes with.
-    const bool small = GetParam() == 3400;
-    const std::vector<std::string> up = Cycle(+1);
-    if (small) {
-        EXPECT_EQ(up, (std::vector<std::string>{"800x600", "1024x768", "320x200", "640x480"}));
-        EXPECT_EQ(Cycle(-1), (std::vector<std::string>{"320x200", "1024x768", "800x600", "640x480"}));
-    } else {
-        EXPECT_EQ(up, (std::vector<std::string>{"800x600", "1024x768", "2048x1024", "320x200", "640x480"}));
-        EXPECT_EQ(Cycle(-1),
-                  (std::vector<std::string>{"320x200", "2048x1024", "1024x768", "800x600", "640x480"}));
+    // In the small arena the match's models, clips and kits leave no room for 2048 x 1024's picture
+    // beside the fonts and labels a frame writes with.
+    const bool large = GetParam() > 3400;
+    std::vector<std::string> up = {"800x600", "1024x768", "2048x1024", "320x200", "640x480"};
+    std::vector<std::string> down = {"320x200", "2048x1024", "1024x768", "800x600", "640x480"};
+    if (!large) {
+        up.erase(up.begin() + 2);
+        down.erase(down.begin() + 1);
     }
+    EXPECT_EQ(Cycle(+1), up);
+    EXPECT_EQ(Cycle(-1), down);
     // With the arena nearly full, only the modes whose picture fits once the current one is freed: what
     // is free and the current picture together hold 1024 x 768's, the fonts and labels a frame writes
     // with, and a little more.

@@ -13,6 +13,7 @@
 #include "host/files.h"
 #include "mq/view/mocap.h"
 #include "mqdata/cliplist.h"
+#include "mqdata/clipmotion.h"
 #include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
@@ -137,8 +138,10 @@ TEST(GameClips, TheBuiltSetsHoldTheListsClips) {
     OpenGamePakSets(TB_GAME_DIR);
     LoadMocapClips();
     for (int16_t n = 0; n < 159; ++n) EXPECT_EQ(GetMocapFrameCount(n), static_cast<int32_t>(counts[n])) << n;
-    const std::vector<uint8_t> neutral = MakeNeutralMocapClip(1);
-    EXPECT_TRUE(std::equal(neutral.begin() + 8, neutral.end(), MocapFrame(110, 371)));
+    // The frames are those the clip maker makes, last frame included.
+    const std::vector<uint8_t> made = MakeMocapClip(MakeClipFrames(110, counts[110]));
+    EXPECT_TRUE(std::equal(made.begin() + 8, made.end(), MocapFrame(110, 0)));
+    EXPECT_TRUE(std::equal(made.end() - 90, made.end(), MocapFrame(110, 371)));
     FreeMocapClips();
     CloseGamePakSets();
 }

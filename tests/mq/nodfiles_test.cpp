@@ -3,8 +3,10 @@
 // model, short files; and a model whose arrays the arena moves between load and draw.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/nodwrite.h"
@@ -44,10 +46,10 @@ NodWriteModel Square() {
     return m;
 }
 
-// A figure of three points (two bones) and its end marker, one triangle.
+// A figure of three points (the root and a bone of two) and its end marker, one triangle.
 NodWriteModel Figure() {
     NodWriteModel m;
-    m.points = {{0, 0, 0, 0, 0}, {0, 0, 10, 1, 0}, {0, 0, 20, 1, 1}, {0, 0, 0, kNodEndMarkerBone, 0}};
+    m.points = {{0, 0, 0, 0, -1}, {0, 0, 10, 1, 0}, {0, 0, 20, 1, 1}, {0, 0, 0, kNodEndMarkerBone, 0}};
     m.surfaces = {Surface({0, 1, 2, -1}, 0)};
     m.textures = {"R0G0B252"};
     m.joints = {0, 1};
@@ -295,7 +297,7 @@ TEST_F(NodLoadTest, AFigureLoadsOnceWithItsSkeleton) {
     std::memset(static_cast<void*>(&figure), 0, sizeof figure);
     NOD_LoadWorld(&figure, "man.nod", "FIG", 0);
     EXPECT_EQ(figure.PointCount, 3);
-    EXPECT_EQ(figure.FirstGroupEnd, 2);
+    EXPECT_EQ(figure.FirstGroupEnd, 1);
     EXPECT_EQ(figure.PointVertex[2], 1);
     EXPECT_EQ(figure.Surfaces[0].Vertex[3], -1);
     EXPECT_EQ(figure.Surfaces[0].Vertex[2], 2);
@@ -313,15 +315,49 @@ TEST_F(NodLoadTest, AFigureLoadsOnceWithItsSkeleton) {
     NOD_FreeFigureModel(&figure);
 }
 
-TEST_F(NodLoadTest, PointsSharingOneParentAreAllTheRootGroup) {
-    NodWriteModel f = Figure();
-    f.points[2].parent = 0;
-    Install({{"FIG\\man.nod", MakeNod02(f)}});
-    static NodFigureModel figure;
-    std::memset(static_cast<void*>(&figure), 0, sizeof figure);
-    NOD_LoadWorld(&figure, "man.nod", "FIG", 0);
-    EXPECT_EQ(figure.FirstGroupEnd, 0);
-    NOD_FreeFigureModel(&figure);
+// The posing takes the points as the file holds them: the root group as it stands, then each bone's
+// run, every point added to a parent placed before it. A file in another order is refused.
+TEST(NodLayout, FigurePointsOutOfThePosingsOrderAreRefused) {
+    const auto status = [](const NodWriteModel& m) {
+        NodLayout l;
+        const NodStatus st = ReadNodLayout(MakeNod02(m), 2, false, &l);
+        return std::make_pair(st, l.record);
+    };
+    // Three bones: the root, bone 1 of two points and bone 2 of one.
+    NodWriteModel base = Figure();
+    base.points = {{0, 0, 0, 0, -1},
+                   {0, 0, 10, 1, 0},
+                   {0, 0, 20, 1, 1},
+                   {0, 0, 30, 2, 2},
+                   {0, 0, 0, kNodEndMarkerBone, 0}};
+    base.jointCount = 3;
+    EXPECT_EQ(status(base).first, NodStatus::Ok);
+    const struct {
+        const char* what;
+        std::array<std::array<int16_t, 2>, 4> points; // bone and parent of points 0 .. 3
+        uint32_t at;                                  // the point reported
+    } cases[] = {
+        {"a bone's run split by another bone's point", {{{0, -1}, {1, 0}, {2, 1}, {1, 2}}}, 3},
+        {"a root-group point of a bone", {{{0, -1}, {1, -1}, {1, 0}, {2, 2}}}, 1},
+        {"a parent after its child", {{{0, -1}, {1, 0}, {1, 3}, {2, 1}}}, 2},
+        {"a point its own parent", {{{0, -1}, {1, 0}, {1, 2}, {2, 2}}}, 2},
+        {"bone 0 after the root group", {{{0, -1}, {1, 0}, {1, 1}, {0, 2}}}, 3},
+        {"a bone no frame turns", {{{0, -1}, {1, 0}, {1, 1}, {3, 2}}}, 3},
+    };
+    for (const auto& c : cases) {
+        NodWriteModel m = base;
+        for (size_t i = 0; i < 4; ++i) {
+            m.points[i].bone = c.points[i][0];
+            m.points[i].parent = c.points[i][1];
+        }
+        const auto [st, at] = status(m);
+        EXPECT_EQ(st, NodStatus::BadPointOrder) << c.what;
+        EXPECT_EQ(at, c.at) << c.what;
+    }
+    // Points that all share one parent leave no root group: nothing would stand the figure anywhere.
+    NodWriteModel shared = Figure();
+    for (NodWritePoint& p : shared.points) p.parent = 0;
+    EXPECT_EQ(status(shared).first, NodStatus::BadPointOrder);
 }
 
 TEST_F(NodLoadTest, FigureFaultsStopTheGame) {
@@ -342,6 +378,9 @@ TEST_F(NodLoadTest, FigureFaultsStopTheGame) {
     f = Figure();
     f.points[1].bone = 5;
     EXPECT_FATAL(load(f), "ERROR in ORG PTS 5, file 'FIG\\\\man\\.nod'");
+    f = Figure();
+    f.points[2].bone = 0;
+    EXPECT_FATAL(load(f), "'FIG\\\\man\\.nod' point 2 \\(bone 0\\) is out of order");
 }
 
 // The model's arrays moved by the arena between load and draw: the picture is the same.

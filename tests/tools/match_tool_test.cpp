@@ -167,7 +167,6 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
         "--nation 0 --seed 1 --home 0 --away 1 --highlights", // the quiet engine has no highlights
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --highlights",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --count 2",
-        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render 10",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render -1 x.tga",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render 1 x.tga --render 2 y.tga",

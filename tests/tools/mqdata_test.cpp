@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,11 +10,13 @@
 #include <vector>
 
 #include "formats/clipwrite.h"
+#include "formats/nodwrite.h"
 #include "formats/pakwrite.h"
 #include "host/files.h"
 #include "mq/view/mocap.h"
 #include "mqdata/clipcheck.h"
 #include "mqdata/cliplist.h"
+#include "mqdata/figuremodels.h"
 #include "mqdata/kitdata.h"
 #include "mqdata/matchart.h"
 #include "mqdata/matchcheck.h"
@@ -83,7 +86,7 @@ TEST(ClipList, ABadListIsRefusedWithItsLine) {
     EXPECT_EQ(error, "line 162: more than 159 clips");
 }
 
-TEST(ClipWriter, NeutralClipsOfTheListsLengths) {
+TEST(ClipWriter, AnimatedClipsOfTheListsLengths) {
     const std::vector<MadeClip> clips = MakeGameClips(ListCounts());
     ASSERT_EQ(clips.size(), 159u);
     EXPECT_EQ(clips[12].name, "RAW.OSM\\QXR021.RAW");
@@ -92,9 +95,11 @@ TEST(ClipWriter, NeutralClipsOfTheListsLengths) {
         MocapHeader h;
         ASSERT_EQ(ReadMocapHeader(clips[n].bytes, &h), MocapStatus::Ok) << n;
         EXPECT_EQ(h.frameCount, ListCounts()[n]);
-        EXPECT_TRUE(
-            std::all_of(clips[n].bytes.begin() + 8, clips[n].bytes.end(), [](uint8_t b) { return b == 0; }));
     }
+    // Made afresh, the same bytes; and the run moves: its frames a quarter of the stride apart differ.
+    EXPECT_EQ(MakeGameClips(ListCounts())[12].bytes, clips[12].bytes);
+    const std::vector<uint8_t>& run = clips[12].bytes;
+    EXPECT_FALSE(std::equal(run.begin() + 8, run.begin() + 98, run.begin() + 8 + 8 * 90));
 }
 
 class ClipCheckTest : public WindowTest {
@@ -184,7 +189,7 @@ TEST(MqdataTool, TheBuiltGamesClipsPassAndAreSummed) {
                   " bytes\nmqdata: palettes: 4 ok\nmqdata: fonts: 6 ok\nmqdata: MISCGFX: 23 graphics ok\n"
                   "mqdata: stadium: 139 models ok\nmqdata: kits: " +
                   std::to_string(KitTextureFiles().size() + kShirtNumbers) +
-                  " textures ok\nmqdata: kit palettes: 40 ok\n");
+                  " textures ok\nmqdata: kit palettes: 40 ok\nmqdata: figures: 15 models ok\n");
 }
 
 class StadiumCheckTest : public ClipCheckTest {
@@ -391,6 +396,76 @@ TEST(MqdataTool, MakeWritesEveryClipOfTheList) {
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_NE(bad.output.find("bad.txt: line 1: frame count 0 outside 1..11650"), std::string::npos)
         << bad.output;
+}
+
+class FigureCheckTest : public ClipCheckTest {
+protected:
+    // The made kits, clips and figure models in a pak set, one model changed first, checked.
+    std::vector<std::string> CheckFigures(int kind, int step,
+                                          const std::function<void(NodWriteModel&)>& change,
+                                          const std::function<void(std::vector<MadeClip>&)>& clips = {}) {
+        if (PakFileStatus() != 0) PakFileUninit();
+        CompactMemory();
+        std::vector<PakSource> files;
+        for (MadeFile& f : MakeKits()) files.push_back({f.name, f.bytes});
+        std::vector<MadeClip> made = MakeGameClips(ListCounts());
+        if (clips) clips(made);
+        for (MadeClip& c : made) files.push_back({c.name, c.bytes});
+        for (int k = 0; k < 3; ++k)
+            for (int st = 0; st < 5; ++st) {
+                NodWriteModel m = MakeFigureModel(k, st);
+                if (k == kind && st == step) change(m);
+                files.push_back({FigureModelName(k, st), MakeNod02(m)});
+            }
+        HostSetDrive('C', DRIVE_FIXED, folder.path());
+        std::string error;
+        EXPECT_TRUE(WritePakSet(folder / "figures", std::move(files), PAK_STORE_RAW, &error)) << error;
+        PakFileInit();
+        PakAddFile("figures");
+        PakFileAddDone();
+        return CheckFigureModels(&models);
+    }
+    int models = 0;
+};
+
+TEST_F(FigureCheckTest, TheMadeFiguresPassAndEachFaultFails) {
+    EXPECT_EQ(CheckFigures(0, 0, [](NodWriteModel&) {}), std::vector<std::string>{});
+    EXPECT_EQ(models, 15);
+    const auto has = [](const std::vector<std::string>& problems, const std::string& part) {
+        for (const std::string& p : problems)
+            if (p.find(part) != std::string::npos) return true;
+        return false;
+    };
+    // A face wound the other way round.
+    std::vector<std::string> p = CheckFigures(1, 2, [](NodWriteModel& m) {
+        NodWriteSurface& s = m.surfaces[40];
+        std::swap(s.corner[0], s.corner[2]);
+        std::swap(s.u[0], s.u[2]);
+    });
+    EXPECT_TRUE(has(p, "keeper\\200man.nod: surface 40 faces inwards")) << (p.empty() ? "" : p[0]);
+    EXPECT_EQ(models, 14);
+    // A polygon short of the step's count, the joint table naming another point, a keeper's part on a
+    // player, a flat colour on a player.
+    p = CheckFigures(0, 4, [](NodWriteModel& m) {
+        m.surfaces.pop_back();
+        --m.ends.back();
+    });
+    EXPECT_TRUE(has(p, "player\\60man.nod: 59 polygons, not 60"));
+    p = CheckFigures(0, 1, [](NodWriteModel& m) { std::swap(m.joints[8], m.joints[12]); });
+    EXPECT_TRUE(has(p, "joint 8 is not its skeleton's joint"));
+    p = CheckFigures(0, 3, [](NodWriteModel& m) { m.textures[size_t(m.surfaces[0].texture)] = "glove.GFX"; });
+    EXPECT_TRUE(has(p, "wears 'glove.GFX', which figure 1 has not"));
+    p = CheckFigures(0, 3, [](NodWriteModel& m) { m.textures[size_t(m.surfaces[0].texture)] = "R0G255B0"; });
+    EXPECT_TRUE(has(p, "surface 0 is a flat colour"));
+    // A clip that pushes the figure into the ground.
+    p = CheckFigures(
+        0, 0, [](NodWriteModel&) {},
+        [](std::vector<MadeClip>& clips) {
+            std::vector<uint8_t>& bytes = clips[12].bytes;
+            const float down = -6.0f;
+            std::memcpy(&bytes[8 + 5 * 90 + 8], &down, 4);
+        });
+    EXPECT_TRUE(has(p, "posed by QXR021 frame 5"));
 }
 
 } // namespace

@@ -152,17 +152,13 @@ int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& o) {
     return PlayMatch(home, away, o.code, o.extraTime, o.goldenGoals, o.penalties, 0);
 }
 
-void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes) {
+void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes, const PresentationTable* presentation,
+                       bool highlightsOnly) {
     Put16(GetEnterGameInfo() + kInfoDurationMinutes, minutes);
     FinishLaunchRecord(home, away, kCompLeague);
-    UseHeadlessPresentation();
-    PlayIn3D(kCompLeague, false);
-}
-
-void Play3DLeagueMatchShown(int16_t home, int16_t away, int16_t minutes, const PresentationTable& view,
-                            bool highlightsOnly) {
-    Put16(GetEnterGameInfo() + kInfoDurationMinutes, minutes);
-    FinishLaunchRecord(home, away, kCompLeague);
-    SetPresentation(view);
+    if (presentation != nullptr)
+        SetPresentation(*presentation);
+    else
+        UseHeadlessPresentation();
     PlayIn3D(kCompLeague, highlightsOnly);
 }

@@ -31,9 +31,7 @@ int16_t PlayBuiltMatch(int16_t home, int16_t away, const MatchOptions& options =
 // the match day does. No fixture is written.
 void PrepareLeagueMatch(int16_t home, int16_t away);
 // PrepareLeagueMatch's record with halves of the given minutes (DurationMinutes), finished as the launch
-// finishes it and played by the 3D match under the headless presentation, the motion-capture clips read
-// from the game's pak sets.
-void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes);
-// The same record played by the 3D match under the given presentation, in highlights-only play or not.
-void Play3DLeagueMatchShown(int16_t home, int16_t away, int16_t minutes, const PresentationTable& view,
-                            bool highlightsOnly);
+// finishes it and played by the 3D match under the headless presentation (or the one given), in
+// highlights-only play or not, the motion-capture clips read from the game's pak sets.
+void Play3DLeagueMatch(int16_t home, int16_t away, int16_t minutes,
+                       const PresentationTable* presentation = nullptr, bool highlightsOnly = false);

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr long long kMaxStep = 10000000;
 
 long long g_steps = 0;
 int g_replays = 0;
@@ -85,33 +84,10 @@ void ShowAndRender() {
 
 } // namespace
 
-bool ParseHighlightOption(int argc, char** argv, int* i, HighlightOptions* o, std::string* error) {
-    const std::string option = argv[*i];
-    if (option == "--highlights") {
-        if (o->highlights) *error = "repeated option '--highlights'";
-        o->highlights = true;
-        return true;
-    }
-    if (option != "--render") return false;
-    if (o->renderStep >= 0) {
-        *error = "repeated option '--render'";
-        return true;
-    }
-    if (*i + 2 >= argc) {
-        *error = "'--render' needs a step and a file";
-        return true;
-    }
-    const char* step = argv[*i + 1];
-    char* end = nullptr;
-    const long long value = std::strtoll(step, &end, 10);
-    if (step[0] < '0' || step[0] > '9' || *end != '\0' || value > kMaxStep) {
-        *error = std::string("bad step '") + step + "'";
-        return true;
-    }
-    o->renderStep = value;
-    o->renderFile = argv[*i + 2];
-    if (o->renderFile.empty()) *error = "'--render' needs a file";
-    *i += 2;
+bool ParseHighlightOption(const std::string& option, HighlightOptions* o, std::string* error) {
+    if (option != "--highlights") return false;
+    if (o->highlights) *error = "repeated option '--highlights'";
+    o->highlights = true;
     return true;
 }
 
@@ -144,7 +120,7 @@ std::string PlayHighlightsMatch(int16_t home, int16_t away, int16_t minutes, con
     view.UpdateFrameCaptions = CountStep;
     view.ProcessHighlights = ShowAndRender;
     view.ReplayStarted = CountReplay;
-    Play3DLeagueMatchShown(home, away, minutes, view, true);
+    Play3DLeagueMatch(home, away, minutes, &view, true);
     g_options = nullptr;
     return g_line;
 }

@@ -12,9 +12,9 @@ struct HighlightOptions {
     std::string renderFile;
 };
 
-// Takes argv[*i] when it is one of these options (and its values, moving *i past them): true when it
-// was one. A bad value or a repeated option sets *error.
-bool ParseHighlightOption(int argc, char** argv, int* i, HighlightOptions* o, std::string* error);
+// True when the option is "--highlights"; a repeated one sets *error. The picture's step and file come
+// from the tool's own --render.
+bool ParseHighlightOption(const std::string& option, HighlightOptions* o, std::string* error);
 
 // The display the match draws on (no menus), and its end.
 void StartHighlightsDisplay();

@@ -1,10 +1,11 @@
 // match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched] [--engine quiet|3d]
-// [--minutes M] [--highlights [--render STEP FILE.tga]] [--game DIR]: a new game with no human manager (with
-// --watched the home club is human manager 1's and each match is the watched one, on a headless menu
-// display), then K league matches of the two clubs at the home club's ground, prepared and launched by the
-// match day's own code, or with
-// --engine 3d played by the 3D match headless; prints the match (or with --count a summary of the run)
-// and the hash of the last match's result.
+// [--minutes M] [--highlights] [--render STEP FILE.tga [--view N] [--size WxH]] [--game DIR]: a new game
+// with no human manager (with --watched the home club is human manager 1's and each match is the watched
+// one, on a headless menu display), then K league matches of the two clubs at the home club's ground,
+// prepared and launched by the match day's own code, or with --engine 3d played by the 3D match headless
+// (with --render under the full view, one frame written; with --highlights in highlights-only play, the
+// analysis screen's picture); prints the match (or with --count a summary of the run) and the hash of
+// the last match's result.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "platform/timerint.h"
 #include "predict/predict.h"
 #include "predict/watchedmatch.h"
+#include "render.h"
 #include "report.h"
 #include "season/matchprep.h"
 #include "season/matchsides.h"
@@ -33,7 +35,8 @@ namespace {
 
 constexpr const char kUsage[] =
     "usage: match --nation N --seed S --home CLUB --away CLUB [--count K] [--watched]\n"
-    "             [--engine quiet|3d] [--minutes M] [--highlights [--render STEP FILE.tga]]\n"
+    "             [--engine quiet|3d] [--minutes M] [--highlights]\n"
+    "             [--render STEP FILE.tga [--view N] [--size WxH]]\n"
     "             [--game DIR]\n"
     "  Creates a new game of nation N (0 or 1) with no human manager, the random generator seeded\n"
     "  with S (0 to 4294967295), and plays K league matches (1 to 100000, by default 1) of the home\n"
@@ -65,11 +68,17 @@ constexpr const char kUsage[] =
     "               analysis screen at speed x5 and the replays of its goals, cards and injuries.\n"
     "               Its result is the same as headless. Not with --count.\n"
     "  --render STEP FILE.tga\n"
-    "               with --highlights: the first analysis screen drawn at or after simulation step\n"
-    "               STEP goes to FILE.tga (640x480, 24 bits); prints 'Render: step <S> <hash>' before\n"
-    "               the hash line (the FNV-1a 64 of its RGB bytes). A match that ends before STEP\n"
-    "               is an error. With --highlights the line 'Highlights: <R> replays, <D> analysis\n"
-    "               screens drawn' comes before them.\n"
+    "               with --engine 3d and one match: the match is played under the full view (the\n"
+    "               dummy video driver, the timer driven by hand); the frame drawn after STEP\n"
+    "               simulation steps (1 to 1000000) is written to FILE.tga (24-bit, the view's size)\n"
+    "               and 'render <16 hex digits>' (the FNV-1a 64 of its RGB bytes) printed before the\n"
+    "               match's lines; the rest of the match plays undrawn, so its result is the headless\n"
+    "               match's. Exit code 1 when the match ends first. With --highlights: the first analysis\n"
+    "               screen drawn at or after step STEP goes to FILE.tga (640x480) and\n"
+    "               'Render: step <S> <16 hex digits>' is printed before the hash line.\n"
+    "  --view N     with --render: the camera, 5 overhead, 6 raised side, 7 touchline, 8 corner\n"
+    "               (the default, as the match starts).\n"
+    "  --size WxH   with --render: the 8-bit display mode, 320x200 to 2048x1024 (default 640x480).\n"
     "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
     "               the folder that holds this program (build/game/ for build/tools/match).\n"
     "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
@@ -78,6 +87,7 @@ constexpr int kMaxNation = 1;
 constexpr int kMaxMinutes = 10;
 constexpr int kMatchDayMinutes = 5;
 constexpr long long kMaxCount = 100000;
+constexpr long long kMaxRenderStep = 1000000;
 constexpr uint16_t kNoTeam = 255;
 
 struct Arguments {
@@ -90,6 +100,8 @@ struct Arguments {
     MatchEngine engine = MatchEngine::Quiet;
     bool engineGiven = false;
     int minutes = -1;
+    RenderRequest render;
+    bool viewGiven = false, sizeGiven = false;
     std::string game;
     HighlightOptions shown;
 };
@@ -130,13 +142,14 @@ Arguments Parse(int argc, char** argv) {
             continue;
         }
         std::string error;
-        if (ParseHighlightOption(argc, argv, &i, &a.shown, &error)) {
+        if (ParseHighlightOption(option, &a.shown, &error)) {
             if (!error.empty()) BadArguments(error);
             continue;
         }
         const bool known = option == "--nation" || option == "--seed" || option == "--home" ||
                            option == "--away" || option == "--count" || option == "--game" ||
-                           option == "--engine" || option == "--minutes";
+                           option == "--engine" || option == "--minutes" || option == "--render" ||
+                           option == "--view" || option == "--size";
         if (!known) BadArguments("unknown option '" + option + "'");
         if (i + 1 >= argc) BadArguments("'" + option + "' needs a value");
         const char* value = argv[++i];
@@ -167,6 +180,25 @@ Arguments Parse(int argc, char** argv) {
         } else if (option == "--minutes") {
             once(a.minutes >= 0);
             a.minutes = static_cast<int>(Number(value, 1, kMaxMinutes, "minutes"));
+        } else if (option == "--render") {
+            once(a.render.step >= 0);
+            a.render.step = Number(value, 1, kMaxRenderStep, "step");
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') BadArguments("'--render' needs a step and a file");
+            a.render.file = argv[++i];
+        } else if (option == "--view") {
+            once(a.viewGiven);
+            a.viewGiven = true;
+            a.render.view = static_cast<int>(Number(value, 5, 8, "view"));
+        } else if (option == "--size") {
+            once(a.sizeGiven);
+            a.sizeGiven = true;
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(value, "%dx%d%c", &w, &h, &tail) != 2 || w < 320 || w > 2048 || h < 200 ||
+                h > 1024)
+                BadArguments(std::string("bad size '") + value + "' (320x200 to 2048x1024)");
+            a.render.width = w;
+            a.render.height = h;
         } else {
             once(!a.game.empty());
             if (value[0] == '\0') BadArguments("'--game' needs a folder");
@@ -181,7 +213,15 @@ Arguments Parse(int argc, char** argv) {
     if (a.shown.highlights && a.engine != MatchEngine::ThreeD)
         BadArguments("--highlights is for --engine 3d");
     if (a.shown.highlights && a.count >= 0) BadArguments("--highlights plays one match");
-    if (a.shown.renderStep >= 0 && !a.shown.highlights) BadArguments("--render is for --highlights");
+    if (a.render.step >= 0 && (a.engine != MatchEngine::ThreeD || a.count >= 0))
+        BadArguments("--render is for one match with --engine 3d");
+    if ((a.viewGiven || a.sizeGiven) && a.render.step < 0) BadArguments("--view and --size are for --render");
+    if ((a.viewGiven || a.sizeGiven) && a.shown.highlights)
+        BadArguments("--view and --size are not for --highlights");
+    if (a.shown.highlights && a.render.step >= 0) {
+        a.shown.renderStep = a.render.step;
+        a.shown.renderFile = a.render.file;
+    }
     if (a.minutes < 0) a.minutes = kMatchDayMinutes;
     for (int club : {a.home, a.away})
         if (TeamTable[static_cast<size_t>(a.nation)][static_cast<size_t>(club)] == kNoTeam)
@@ -240,12 +280,20 @@ int main(int argc, char** argv) {
                          " fields no team in the new game");
         }
         const uint32_t start = TickCount;
-        if (a.shown.highlights)
+        if (a.shown.highlights) {
             render = PlayHighlightsMatch(home, away, static_cast<int16_t>(a.minutes), a.shown);
-        else if (a.engine == MatchEngine::ThreeD)
+        } else if (a.engine == MatchEngine::ThreeD && a.render.step >= 0) {
+            std::string error;
+            if (!Play3DLeagueMatchRendered(home, away, static_cast<int16_t>(a.minutes), a.render, &error)) {
+                std::fprintf(stderr, "match: %s\n", error.c_str());
+                HeadlessShutDown();
+                return 1;
+            }
+        } else if (a.engine == MatchEngine::ThreeD) {
             Play3DLeagueMatch(home, away, static_cast<int16_t>(a.minutes));
-        else
+        } else {
             LaunchMatch(home, away, kCompLeague, 0);
+        }
         ticks = TickCount - start;
         summary.Add(a.engine);
     }

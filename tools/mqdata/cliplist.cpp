@@ -5,6 +5,7 @@
 
 #include "formats/clipwrite.h"
 #include "mq/view/mocap.h"
+#include "mqdata/clipmotion.h"
 
 bool ParseClipList(const std::string& text, std::vector<uint32_t>& counts, std::string* error) {
     counts.clear();
@@ -64,6 +65,7 @@ bool LoadClipList(const std::string& path, std::vector<uint32_t>& counts, std::s
 std::vector<MadeClip> MakeGameClips(const std::vector<uint32_t>& counts) {
     std::vector<MadeClip> clips;
     for (size_t n = 0; n < counts.size() && n < static_cast<size_t>(kMocapClips); ++n)
-        clips.push_back({MocapClipPath(static_cast<int16_t>(n)), MakeNeutralMocapClip(counts[n])});
+        clips.push_back({MocapClipPath(static_cast<int16_t>(n)),
+                         MakeMocapClip(MakeClipFrames(static_cast<int>(n), counts[n]))});
     return clips;
 }

@@ -18,5 +18,5 @@ struct MadeClip {
     std::string name; // "RAW.OSM\<name>.RAW"
     std::vector<uint8_t> bytes;
 };
-// Each clip of neutral frames.
+// Each clip animated (its movement made in code), of the count the list gives.
 std::vector<MadeClip> MakeGameClips(const std::vector<uint32_t>& counts);

@@ -1,6 +1,7 @@
 // mqdata make OUTDIR [CLIPLIST]  writes the 3D match's data below OUTDIR: the clips (RAW.OSM\...) from
 //                                the clip list (data/mocap/clips.txt unless given), the palettes, the
-//                                fonts and the pictures of MISCGFX, the stadium and the kits
+//                                fonts and the pictures of MISCGFX, the stadium, the kits and the
+//                                figures
 // mqdata check GAMEDIR           loads and checks them in the pak sets of a game folder, as the game finds
 //                                them
 // mqdata render GAMEDIR OUTDIR [--stands N,E,S,W] [--size WxH]
@@ -18,6 +19,7 @@
 #include "mq/view/mocap.h"
 #include "mqdata/clipcheck.h"
 #include "mqdata/cliplist.h"
+#include "mqdata/figuremodels.h"
 #include "mqdata/kitdata.h"
 #include "mqdata/matchart.h"
 #include "mqdata/matchcheck.h"
@@ -65,6 +67,7 @@ int Make(const std::string& out, const std::string& list) {
     for (MadeClip& clip : MakeGameClips(counts)) files.push_back({clip.name, std::move(clip.bytes)});
     for (MadeFile& f : MakeStadium()) files.push_back(std::move(f));
     for (MadeFile& f : MakeKits()) files.push_back(std::move(f));
+    for (MadeFile& f : MakeFigureModels()) files.push_back(std::move(f));
     for (const MadeFile& f : files) {
         if (!Write(out, f.name, f.bytes, &error)) {
             std::fprintf(stderr, "mqdata: %s\n", error.c_str());
@@ -101,6 +104,9 @@ int Check(const std::string& game) {
     const std::vector<std::string> kits = CheckKits(&textures);
     ok = Report(kits, "kits: " + std::to_string(textures) + " textures ok") && ok;
     ok = Report(CheckKitPalettes(), "kit palettes: 40 ok") && ok;
+    int figures = 0;
+    const std::vector<std::string> figureProblems = CheckFigureModels(&figures);
+    ok = Report(figureProblems, "figures: " + std::to_string(figures) + " models ok") && ok;
     CloseGamePakSets();
     return ok ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "mq/view/pcmisc.h"
 #include "mq/view/stadium.h"
 #include "mq/view/textures.h"
+#include "mqdata/kitdata.h"
 #include "platform/blit.h"
 #include "platform/bytes.h"
 
@@ -85,6 +86,8 @@ bool RenderStadiumViews(const std::string& outDir, const StadiumRenderSettings& 
         PutU16LE(info + kInfoStadiumLevel + 2 * j, uint16_t(s.levels[size_t(j)]));
         info[kInfoUnderConstruction + j] = s.building[size_t(j)];
     }
+    // The world sets the figures up too: two sides dressed, with their numbers and looks.
+    DressViewRecord(info, 0, 1);
     ResetMatchStatics();
     MatchPlayer[kBallFigure].X = PitchGeometry.CentreX;
     MatchPlayer[kBallFigure].Y = PitchGeometry.HalfwayY;

@@ -1,23 +1,19 @@
 #include "mq/view/ball.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
 #include "mq/view/mgraphic.h"
-#include "mq/view/mocap.h"
 #include "mq/view/nodfiles.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/polyman.h"
 #include "mq/view/raster.h"
-#include "mq/view/standins.h"
 #include "mq/view/textures.h"
 #include "mq/view/transform.h"
 #include "platform/blit.h"
-#include "platform/bytes.h"
 
 std::array<NodObjectModel, kObjectModelSlots> BallModels{};
 float BallSpin[3] = {0, 0, 0};
@@ -36,31 +32,6 @@ constexpr const char* kBallDir = "MODEL\\Misc";
 constexpr int32_t kDetailSteps = 5;
 // A face of the ball turned edge-on by this much of the distance is left out at steps above 0.
 constexpr float kBallCullThreshold[kDetailSteps] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-constexpr size_t kFrameBoneAngles = 27;
-
-struct Detail {
-    int32_t lodDistance;
-    int32_t step;
-};
-
-// The detail a figure (or the ball) at that depth is drawn with: the distance scaled to a 640-pixel
-// view and by the zoom, against the detail setting's thresholds.
-Detail DetailAt(float depth) {
-    Detail d{0, 0};
-    if (ViewWidth > 0) d.lodDistance = int32_t(double(depth) * 640.0 / ViewWidth);
-    d.lodDistance = int32_t(double(d.lodDistance) / double(CameraViewRecord.Zoom));
-    d.step = 4;
-    for (int32_t i = 0; i < 4; ++i)
-        if (float(d.lodDistance) < FigureLodThresholds[PlayerModelDetailLevel][i]) {
-            d.step = i;
-            break;
-        }
-    return d;
-}
-
-float FrameFloat(const uint8_t* frame, int value) {
-    return std::bit_cast<float>(GetU32LE(frame + 4 * value));
-}
 
 int32_t BallCount() {
     return 1;
@@ -99,7 +70,7 @@ ObjectType BallObjectType() {
 }
 
 void DrawBallObject(int32_t) {
-    const Detail d = DetailAt(FigureDepth(kBallFigure));
+    const FigureDetail d = FigureDetailAt(FigureDepth(kBallFigure));
     LodDistance = d.lodDistance;
     CurrentDetailStep = d.step;
     const FigurePosition& p = FigureDisplayPos[kBallFigure];
@@ -190,41 +161,8 @@ void DrawFigureShadowObject(int32_t f) {
     DrawFigureShadow(f, m.Clip, p.x, p.y, p.height, m.ShownFacing & 255);
 }
 
-bool PoseFigureVertices(NodFigureModel* m, int16_t clip, int32_t frame, float x, float y, float z,
-                        int32_t heading) {
-    if (m->PointCount == 0 || !MocapClipsLoaded()) return false;
-    // A frame beyond its clip shows the clip's last.
-    frame = std::clamp(frame, 0, GetMocapFrameCount(clip) - 1);
-    const uint8_t* f = MocapFrame(clip, frame);
-    NodVertex* v = m->Vertices;
-    const NodFigurePoint* p = m->Points;
-    for (int32_t i = 0; i < m->FirstGroupEnd; ++i) v[i].x = p[i].x, v[i].y = p[i].y, v[i].z = p[i].z;
-    int32_t next = m->FirstGroupEnd;
-    for (int32_t bone = 1; bone < m->JointCount; ++bone) {
-        const uint8_t* angles = f + kFrameBoneAngles + 3 * size_t(bone - 1);
-        BuildBoneMatrix(angles[0], angles[1], angles[2]);
-        for (; next < m->PointCount && p[next].Bone == bone; ++next)
-            RotateByBoneMatrix(&v[next].x, &p[next].x);
-    }
-    for (int32_t i = m->FirstGroupEnd; i < m->PointCount; ++i) {
-        const NodVertex& parent = v[m->PointVertex[i]];
-        v[i].x += parent.x;
-        v[i].y += parent.y;
-        v[i].z += parent.z;
-    }
-    SelectHeading(heading);
-    const float up = FrameFloat(f, 2) + z;
-    for (int32_t i = 0; i < m->PointCount; ++i) {
-        RotateByHeading(&v[i].x);
-        v[i].x += x;
-        v[i].y += y;
-        v[i].z += up;
-    }
-    return true;
-}
-
 void DrawFigureShadow(int32_t f, int32_t clip, float x, float y, float z, int32_t heading) {
-    const Detail d = DetailAt(FigureDepth(f));
+    const FigureDetail d = FigureDetailAt(FigureDepth(f));
     NodFigureModel& m = FigureModels[size_t(FigureKind[size_t(f)])][size_t(d.step)];
     if (!PoseFigureVertices(&m, int16_t(clip), MatchPlayer[size_t(f)].ShownFrame, x, y, z, heading)) return;
     const double sinL = std::sin(double(LightAngle)), cosL = std::cos(double(LightAngle));

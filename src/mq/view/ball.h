@@ -49,10 +49,5 @@ void DrawBallShadow();
 // The prepare step of the figures' type: a figure whose Clip is -1 or -2 has no shadow.
 void DrawFigureShadowObject(int32_t f);
 void DrawFigureShadow(int32_t f, int32_t clip, float x, float y, float z, int32_t heading);
-// The figure posed as it is drawn (its model's vertices in world space); false when the model is not
-// loaded.
-bool PoseFigureVertices(NodFigureModel* model, int16_t clip, int32_t frame, float x, float y, float z,
-                        int32_t heading);
-
 // Figure f's label from the label strip, over its head.
 void DrawFigureLabel(int32_t f);

@@ -103,9 +103,23 @@ NodStatus CheckSkeleton(std::span<const uint8_t> file, NodLayout* l) {
     }
     const int16_t marker = I16(Record(file, l->points, n) + 12);
     if (marker != kNodEndMarkerBone) return Fault(l, NodStatus::BadEndMarker, n, marker);
-    for (uint32_t i = uint32_t(FirstGroupEndOf(file, *l)); i < n && i != 0; ++i) {
+    const uint32_t rootEnd = uint32_t(FirstGroupEndOf(file, *l));
+    for (uint32_t i = rootEnd; i < n; ++i) {
         const int16_t parent = I16(Record(file, l->points, i) + 14);
         if (parent < 0 || uint32_t(parent) >= n) return Fault(l, NodStatus::BadParent, i, parent);
+    }
+    // The posing turns the root group as it stands, then walks the bones upwards taking each bone's
+    // points in one run, and adds each point to its parent's place in point order: points out of
+    // that order would be left unposed or added to a parent not yet placed.
+    int16_t previous = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint8_t* r = Record(file, l->points, i);
+        const int16_t bone = I16(r + 12), parent = I16(r + 14);
+        const bool root = i < rootEnd;
+        const bool ordered =
+            root ? bone == 0 : bone >= 1 && bone < l->jointCount && bone >= previous && uint32_t(parent) < i;
+        if (!ordered) return Fault(l, NodStatus::BadPointOrder, i, bone);
+        previous = bone;
     }
     // Joint and sort entries name vertices (below 0: none).
     const auto vertexEntries = [&](const NodSection& s, uint32_t used) {
@@ -235,6 +249,11 @@ const char* const kSuffix[3] = {"", "2", "3"};
         case NodStatus::BadParent:
             FatalError("Error: NOD_LoadWorld(): '%s' point %u has parent %d, which it does not have\n", path,
                        l.record, l.value);
+        case NodStatus::BadPointOrder:
+            FatalError(
+                "Error: NOD_LoadWorld(): '%s' point %u (bone %d) is out of order: the root group first, "
+                "then each bone's points in one run, bone by bone, each after its parent\n",
+                path, l.record, l.value);
         case NodStatus::BadJointPoint:
             FatalError(
                 "Error: NOD_LoadWorld(): '%s' skeleton entry %u names vertex %d, which it does not have\n",

@@ -6,7 +6,9 @@
 // The file is walked and checked before anything is copied (ReadNodLayout): every section must lie
 // inside the file with records long enough for what is read of them, the skeleton's counts must fit
 // its fixed tables, and every corner, texture, parent, bone, joint, sort and part index must point
-// inside what it refers to. Every fault is fatal.
+// inside what it refers to. A figure's points must come as its posing takes them: the root group
+// (bone 0) first, then every bone's points in one run, bone by bone upwards, each point after the
+// one it hangs from. Every fault is fatal.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +53,7 @@ enum class NodStatus {
     BadBone,        // a point's bone outside 0 .. JointCount
     BadEndMarker,   // the last point's bone is not 32000
     BadParent,      // a point's parent outside the points
+    BadPointOrder,  // points not the root group first, then each bone's in one run, parents first
     BadJointPoint,  // a joint or sort entry outside the vertices
     BadPart,        // a part's surface range outside the surfaces
     BadNumber,      // a coordinate that is not a finite number within the world's reach

@@ -17,7 +17,6 @@
 #include "mq/view/polyman.h"
 #include "mq/view/sound.h"
 #include "mq/view/stadium.h"
-#include "mq/view/standins.h"
 #include "mq/view/textures.h"
 #include "platform/debug.h"
 #include "platform/gfx.h"

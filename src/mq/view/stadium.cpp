@@ -5,11 +5,11 @@
 
 #include "database/handover.h"
 #include "mq/sim/matchstate.h"
-#include "mq/view/mocap.h"
 #include "mq/view/nodfiles.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/pitch.h"
 #include "mq/view/pitchlines.h"
+#include "mq/view/polyman.h"
 #include "mq/view/raster.h"
 #include "mq/view/transform.h"
 #include "platform/bytes.h"
@@ -134,12 +134,11 @@ void Create3DWorld() {
     LoadGrassTexture();
     LoadPitchLineGraphics();
     InitRasteriser();
-    // The figures' set-up, until they are drawn as models: their clips.
-    LoadMocapClips();
+    SetupFigures();
 }
 
 void Free3DWorld() {
-    FreeMocapClips();
+    TeardownFigures();
     NOD_FreeWorldModel(&HorizonModel);
     for (NodWorldModel*& m : StandModels) NOD_FreeWorldModel(&m);
     for (StadiumObject& o : StadiumObjects)

@@ -1,28 +1,6 @@
-// The parts of the match view that are still to come, standing in so that the view's set-up, pacing
-// and frame drawing run whole: each keeps the name its own module will give it. The replay save menu
-// does nothing yet, and each figure is an upright square where it stands, drawn back to front with the
-// goals and flags through the object display list.
+// The part of the match view that is still to come, standing in so that the view's replay bar runs
+// whole: it keeps the name its own module will give it.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "mq/view/nodmodel.h"
-#include "platform/blit.h"
-
-// The figures.
-void DrawFigures();
 // The replay save menu: nothing to save into yet, so leaving for it only ends the replay.
 void ReplaySaveMenu();
-// The figures' models and their choice by kind and distance, the figures' depth and the bone matrix
-// (no model is loaded here yet; the ball and the shadows use the same choice).
-extern std::array<std::array<NodFigureModel, 5>, 3> FigureModels;
-extern const std::array<int16_t, 35> FigureKind;
-extern int32_t PlayerModelDetailLevel;
-extern const float FigureLodThresholds[3][5];
-extern int32_t LodDistance;
-extern int32_t CurrentFigureKind;
-extern int32_t CurrentDetailStep;
-float FigureDepth(int32_t f);
-// Rz(a) . Ry(b) . Rx(c), angles in 1/256 of a turn, into BoneMatrix.
-void BuildBoneMatrix(int32_t a, int32_t b, int32_t c);

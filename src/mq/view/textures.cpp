@@ -288,9 +288,12 @@ void KIT_LoadOneTexture(int32_t part, KitPartTexture* entry) {
         const int32_t type = KIT_GetKitType(entry, f);
         if (type < 0 || type >= kKitTypes)
             FatalError("Error: KIT_LoadOneTexture(): type out of range: %d\n", type);
-        const int32_t number = (entry->Flags & kKitNumberBits) != 0 && entry->PartKind == KIT_SHIRT
-                                   ? GetFigureShirtNumber(f)
-                                   : -1;
+        int32_t number = (entry->Flags & kKitNumberBits) != 0 && entry->PartKind == KIT_SHIRT
+                             ? GetFigureShirtNumber(f)
+                             : -1;
+        // Only shirts 1 .. 16 have a number to paint: a slot nobody fills (shirt 0) wears a plain back
+        // rather than stop the match for want of a file.
+        if (number < 1 || number > kShirtNumberOverlays) number = -1;
         int16_t& slot = FigureKitTextures[size_t(f)][size_t(part)];
         if (number == -1) {
             // Figures of one type share the texture.

@@ -22,6 +22,8 @@ constexpr int32_t kKitParts = 34;
 constexpr int32_t kKitPartSlots = 37;
 // Figures 0 .. 34 wear kits: the two squads and the three officials.
 constexpr int32_t kKitFigures = 35;
+// The shirt numbers with an overlay, B_NUM1 .. B_NUM16.
+constexpr int32_t kShirtNumberOverlays = 16;
 
 // Each slot owns its image's block; empty slots are null.
 extern std::array<uint8_t*, kTextureSlots> TextureSlots;

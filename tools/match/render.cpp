@@ -1,0 +1,131 @@
+#include "render.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "formats/filewrite.h"
+#include "headless/matchbuilder.h"
+#include "headless/utf8.h"
+#include "host/hostcontrol.h"
+#include "mq/sim/presentation.h"
+#include "mq/view/camera.h"
+#include "mq/view/matchview.h"
+#include "mq/view/pcmisc.h"
+#include "platform/bytes.h"
+#include "platform/debug.h"
+#include "platform/gfx.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/poll.h"
+#include "platform/timerint.h"
+
+namespace {
+
+RenderRequest g_request;
+long long g_steps = 0;
+bool g_written = false;
+bool g_writeFailed = false;
+std::string g_writeError;
+
+uint64_t Fnv1a64(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint8_t b : bytes) {
+        h ^= b;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+// The visible view through the game palette, rows from the top.
+void WritePicture() {
+    const int w = ViewWidth, h = ViewHeight;
+    std::vector<uint8_t> rgb;
+    rgb.reserve(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t i =
+                ViewBitmap
+                    ->pixels[size_t(y + kGuardBand) * ViewBitmap->bytesPerLine + size_t(x + kGuardBand)];
+            for (int c = 0; c < 3; ++c) {
+                const uint8_t v = GamePalette[size_t(3 * i + c)];
+                rgb.push_back(uint8_t((v << 2) | (v >> 4)));
+            }
+        }
+    std::vector<uint8_t> tga(18, 0);
+    tga[2] = 2;
+    PutU16LE(&tga[12], uint16_t(w));
+    PutU16LE(&tga[14], uint16_t(h));
+    tga[16] = 24;
+    tga[17] = 0x20;
+    for (size_t p = 0; p < rgb.size(); p += 3) {
+        tga.push_back(rgb[p + 2]);
+        tga.push_back(rgb[p + 1]);
+        tga.push_back(rgb[p]);
+    }
+    if (!WriteBytes(g_request.file, tga, &g_writeError)) g_writeFailed = true;
+    char line[32];
+    std::snprintf(line, sizeof line, "render %016llx", static_cast<unsigned long long>(Fnv1a64(rgb)));
+    PrintUtf8Line(line);
+}
+
+void FirstInit() {
+    FirstInitGameEnvironment();
+    ResolutionIndex = FindGraphicMode(int16_t(g_request.width), int16_t(g_request.height), GFX_KIND_8BIT);
+    if (ResolutionIndex < 0)
+        FatalError("Error: match: no 8-bit display mode of %dx%d\n", g_request.width, g_request.height);
+}
+
+void Start() {
+    StartMatchDisplay();
+    SetCameraViewNumber(uint16_t(g_request.view));
+}
+
+// Only the asked-for step is drawn: a frame draws everything afresh, and the camera, the crowd and
+// the bar move on every step whether or not it is drawn.
+void Pace() {
+    ++g_steps;
+    if (g_written || g_steps != g_request.step) return;
+    // Undrawn steps let no tick pass: the schedule starts here, so the frame is drawn, not skipped.
+    NextDrawTick = int32_t(TickCount.load());
+    PaceAndShowFrame();
+    WritePicture();
+    g_written = true;
+}
+
+} // namespace
+
+bool Play3DLeagueMatchRendered(int16_t home, int16_t away, int16_t minutes, const RenderRequest& request,
+                               std::string* error) {
+    g_request = request;
+    g_steps = 0;
+    g_written = g_writeFailed = false;
+    HostSetManualTimer(true);
+    HostSetPumpHook([] { HostFireTimer(1); });
+    InitMouseDriver();
+    GfxInit();
+    InitTimerInterrupt();
+    InitPoll();
+    InitKeyboardInterrupt();
+    PresentationTable table = FullPresentation();
+    table.FirstInitGameEnvironment = FirstInit;
+    table.StartMatchDisplay = Start;
+    table.PaceAndShowFrame = Pace;
+    Play3DLeagueMatch(home, away, minutes, &table);
+    ClearKeyboardInterrupt();
+    UninitPoll();
+    ClearTimerInterrupt();
+    GfxUninit();
+    UninitMouseDriver();
+    HostSetPumpHook(nullptr);
+    HostSetManualTimer(false);
+    if (g_writeFailed) {
+        *error = g_writeError;
+        return false;
+    }
+    if (!g_written) {
+        *error = "the match ended after " + std::to_string(g_steps) + " steps, before step " +
+                 std::to_string(request.step);
+        return false;
+    }
+    return true;
+}
