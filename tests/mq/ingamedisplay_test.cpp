@@ -127,6 +127,24 @@ TEST_F(MatchMenuDisplayTest, ThePauseMenuTheStatisticsSheetAndTheTeamChangesDraw
     EXPECT_EQ(ViewWidth, 640);
 }
 
+TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {
+    const int16_t before = MatchState.SubstitutionsMade[0];
+    Script("wait 2\n"
+           "click 100 270\n" // the first substitute
+           "wait 2\n"
+           "click 100 190\n" // the man in place 7
+           "wait 2\n"
+           "shot stoppage-question\n"
+           "click 540 395\n" // Yes
+           "wait 2\n"
+           "shot stoppage-after\n"
+           "click 545 430\n", // Done
+           [] { OpenTeamChangesAtStoppage(0); });
+    EXPECT_EQ(MatchState.SubstitutionsMade[0], before + 1);
+    EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+    EXPECT_EQ(output.size(), 2u);
+}
+
 // ---- The menu layer's own drawing ----
 
 class MenuLayerDisplayTest : public ViewPlatformTest {
