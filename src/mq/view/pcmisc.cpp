@@ -11,6 +11,7 @@
 #include "mq/view/controls.h"
 #include "mq/view/fontgame.h"
 #include "mq/view/highlite.h"
+#include "mq/view/igtbmenu.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pitch.h"
@@ -171,11 +172,14 @@ void FirstInitGameEnvironment() {
         g_modeFound = true;
     }
     SetupGamePalette();
+    InstallMatchMenuEnvironment();
     TB_Init(1);
 }
 
 void FirstDestroyGameEnvironment() {
-    TB_Uninit();
+    // The palette's tables are also set up and given back on their own (the data checks, the tests):
+    // the menu layer is left only when this environment took it.
+    if (MenuState() == kMenuStateReady && CurrentMenuEnvironment() == 1) TB_Uninit();
     if (g_lutBlocks[0] == nullptr || g_lutBlocks[1] == nullptr)
         FatalError("Error: FirstDestroyGameEnvironment(): tried to free uncreated LUTs\n");
     for (uint8_t*& block : g_lutBlocks) FreeMem(&block);
