@@ -4,6 +4,7 @@
 #include "mq/view/controls.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/replayfile.h"
 #include "mq/view/sound.h"
 #include "platform/debug.h"
 #include "platform/poll.h"
@@ -53,7 +54,7 @@ constexpr PresentationTable kFull = {
     .ActivateHighLight = FullHighlight,
     .SetBallSpin = SetBallSpin,
     .GetMocapFrameCount = GetMocapFrameCount,
-    .LoadReplayFile = NoReplayFile,
+    .LoadReplayFile = LoadReplayFile,
     .FirstInitGameEnvironment = FirstInitGameEnvironment,
     .StartMatchDisplay = StartMatchDisplay,
     .EndMatchDisplay = EndMatchDisplay,
