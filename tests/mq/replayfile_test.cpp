@@ -128,7 +128,7 @@ struct Snapshot {
     static Snapshot Take() {
         Snapshot s;
         s.info.assign(GetEnterGameInfo(), GetEnterGameInfo() + kEnterGameInfoSize);
-        const uint8_t* ring = ReplayBuffer[0].bytes;
+        const uint8_t* ring = reinterpret_cast<const uint8_t*>(ReplayBuffer);
         s.ring.assign(ring, ring + size_t(kReplayFrames) * kReplayFrameBytes);
         s.headers = ReplaySlotHeader;
         s.state = MatchState;
