@@ -3,6 +3,7 @@
 #include "menus/machine.h"
 #include "menus/messagebox.h"
 #include "menus/statbars.h"
+#include "menus/tbfrontend.h"
 #include "predict/menucalls.h"
 #include "season/screenhooks.h"
 
@@ -21,6 +22,7 @@ void InstallScreenHooks() {
     hooks.blankBackground = ShowBlankBackground;
     hooks.messageBox = DoMessageBox;
     SetScreenHooks(hooks);
+    InstallFrontEndMenuEnvironment();
     SetMatchMenuCalls({WaitTick, UpdatePointer, HidePointer, ReadPointer, SaveMenuBackground,
                        UpdateMenuScreen, RestoreBackgroundRect, SetDrawAttribute, SetFont, DoButton,
                        DoTextAddr, DoTextId, DoIcon, DoBackground, DoStatBar});

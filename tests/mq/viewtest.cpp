@@ -6,6 +6,7 @@
 #include "host/files.h"
 #include "host/hostcontrol.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/tbmenusys.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
@@ -13,6 +14,7 @@
 #include "platform/pakfile.h"
 #include "platform/poll.h"
 #include "platform/startup.h"
+#include "platform/tbmenu.h"
 #include "platform/timerint.h"
 #include "platform/winlib.h"
 #include "support/arena.h"
@@ -81,6 +83,8 @@ void ViewPlatformTest::SetUp() {
     InitPoll();
     InitKeyboardInterrupt();
     ResetViewStatics();
+    ResetMenuLayer();
+    ResetMenuMaps();
 }
 
 void ViewPlatformTest::TearDown() {

@@ -93,8 +93,8 @@ std::vector<PakSource> FixtureMenuGraphics(const std::vector<PakSource>& changes
         files["menugfx\\" + std::string(f.name) + ".wid"] = widths;
     }
     // 0 and 1 for the engine's tests; 10, 15 and 16 behind the front menu, the nation choice and the
-    // club screens.
-    for (int n : {0, 1, 10, 15, 16}) {
+    // club screens; 11 behind the in-match menus.
+    for (int n : {0, 1, 10, 11, 15, 16}) {
         std::vector<uint16_t> pixels;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x) pixels.push_back(FixtureBackgroundPixel(n, x, y));

@@ -22,7 +22,7 @@ constexpr int kFixtureCellHeight = 16;
 // The fixture's icons: frame f of a file, pixel (x, y) is FixtureIconPixel(f, x, y), except that
 // (0, 0) is the key colour. Sizes as the game uses them where a test needs it, else 3 x 2.
 uint16_t FixtureIconPixel(int frame, int x, int y);
-// Backgrounds 0, 1, 10, 15 and 16: pixel (x, y) of background n (every one but 0 as 1).
+// Backgrounds 0, 1, 10, 11, 15 and 16: pixel (x, y) of background n (every one but 0 as 1).
 uint16_t FixtureBackgroundPixel(int n, int x, int y);
 
 // The header ball of the fixture: 20 frames of 6 x 6, frame f's pixel (x, y) FixtureBallPixel(f, x, y)
