@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,10 +20,13 @@
 #include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/replay.h"
+#include "mq/view/controls.h"
 #include "mq/view/mocap.h"
+#include "mq/view/tbmenusys.h"
 #include "mq/viewtest.h"
 #include "mqtest.h"
 #include "platform/bytes.h"
+#include "platform/tbmenu.h"
 #include "support/arena.h"
 #include "support/host.h"
 #include "support/tempdir.h"
@@ -482,6 +486,138 @@ TEST_F(ReplayFileTest, ARecordInRangeIsOneTheEntrysChecksLeaveAsItIs) {
     EXPECT_TRUE(EnterGameInfoInRange(info)) << "the name still ends inside its field";
     std::memset(info + kTeamInfoOffsets[0] + kTeamName, 'z', kTeamNameSize);
     EXPECT_FALSE(EnterGameInfoInRange(info));
+}
+
+// ---- The save menu, over an environment that records what it draws and plays a pointer script ----
+
+struct PointerStep {
+    uint16_t x, y;
+    uint32_t buttons;
+};
+std::deque<PointerStep> g_pointer;
+int g_overrun = 0;
+std::vector<std::string> g_drawn;
+
+MenuEnvironment Recording() {
+    MenuEnvironment e{};
+    e.setStaticTitle = [](const char* t) { g_drawn.push_back(std::string("title ") + t); };
+    e.drawTextAddr = [](int16_t x, int16_t y, uint8_t a, const char* t) {
+        g_drawn.push_back("text " + std::string(t) + " @" + std::to_string(x) + "," + std::to_string(y) +
+                          "/" + std::to_string(a));
+    };
+    e.drawButton = [](int16_t x, int16_t y, int16_t w, int16_t h, int16_t t) {
+        g_drawn.push_back("button " + std::to_string(t) + " @" + std::to_string(x) + "," + std::to_string(y) +
+                          "," + std::to_string(w) + "x" + std::to_string(h));
+    };
+    e.setFontColour = [](int16_t c) { g_drawn.push_back("colour " + std::to_string(c)); };
+    e.sync = [](MenuPointerRecord& p) {
+        if (g_pointer.size() == 1 && ++g_overrun > 100) {
+            ADD_FAILURE() << "the save menu went on past its script";
+            std::exit(3);
+        }
+        const PointerStep step = g_pointer.front();
+        if (g_pointer.size() > 1) g_pointer.pop_front();
+        p = {step.x, step.y, step.buttons};
+    };
+    return e;
+}
+
+class ReplaySaveMenuTest : public ReplayFileTest {
+protected:
+    void SetUp() override {
+        ReplayFileTest::SetUp();
+        g_drawn.clear();
+        g_overrun = 0;
+        ResetMenuLayer();
+        ResetMenuMaps();
+        SetMenuEnvironment(1, Recording());
+        TB_Init(1);
+        Record(30);
+        MatchState.Goals = {2, 0};
+    }
+    void TearDown() override {
+        ResetMenuMaps();
+        ResetMenuLayer();
+        SetMenuEnvironment(1, {});
+        ReplayFileTest::TearDown();
+    }
+    static void Run(std::vector<PointerStep> steps) {
+        g_pointer.assign(steps.begin(), steps.end());
+        ReplaySaveMenu();
+    }
+    // The position of the first drawing that starts with the text, after the given one; npos when none.
+    static size_t Find(const std::string& start, size_t from = 0) {
+        for (size_t k = from; k < g_drawn.size(); ++k)
+            if (g_drawn[k].rfind(start, 0) == 0) return k;
+        return std::string::npos;
+    }
+};
+
+// Slot 3's row (150, 156, 340 x 22), Save (150, 364, 110 x 30), Quit (380, 364, 110 x 30).
+constexpr PointerStep kOnSlot3{200, 160, 0}, kPressSlot3{200, 160, 1};
+constexpr PointerStep kOnSave{205, 379, 0}, kPressSave{205, 379, 1};
+constexpr PointerStep kOnQuit{420, 379, 0}, kPressQuit{420, 379, 1};
+
+TEST_F(ReplaySaveMenuTest, APressedSlotIsTheRunningMatchAndSaveWritesItThere) {
+    Write("Replay07.sav", Bytes(kReplayHeaderSize, 'k'));
+    Run({kOnSlot3, kPressSlot3, kOnSlot3, kOnSave, kPressSave});
+    EXPECT_EQ(ReplaySelectedSlot, -1) << "the choice goes with the menu";
+    const Bytes file = Read("Replay03.sav");
+    ASSERT_EQ(file.size(), kReplayFileSize);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data()), 4), "RP01");
+    EXPECT_STREQ(reinterpret_cast<const char*>(file.data() + 4), " 3: Fenmouth 2 - 0 Harrowgate, 0:05");
+    // The match's pointer is where the menu's was at the press.
+    EXPECT_EQ(MatchPointerX, 205);
+    EXPECT_EQ(MatchPointerY, 379);
+    // The list as it was first drawn: every slot white, Save covered; then slot 3 yellow, Save raised.
+    EXPECT_EQ(g_drawn.at(0), "title Replay");
+    const size_t first = Find("text  1: <Blank Slot> @150,89/84");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(g_drawn.at(first - 1), "colour 0");
+    EXPECT_NE(Find("text  8: " + std::string(kReplayDescriptionSize - 5, 'k') + " @150,271/84"),
+              std::string::npos);
+    const size_t save = Find("text Save", first);
+    EXPECT_EQ(g_drawn.at(save + 1), "button 1 @150,364,110x30") << "the cover over Save";
+    EXPECT_EQ(g_drawn.at(save - 1), "button 0 @150,364,110x30");
+    const size_t chosen = Find("text  3: Fenmouth 2 - 0 Harrowgate, 0:05 @150,167/84");
+    ASSERT_NE(chosen, std::string::npos);
+    EXPECT_EQ(g_drawn.at(chosen - 1), "colour 8");
+    EXPECT_EQ(g_drawn.at(Find("colour", chosen + 1)), "colour 0") << "the next slot white again";
+    const size_t raised = Find("text Save", chosen);
+    EXPECT_EQ(g_drawn.at(raised - 1), "button 1 @150,364,110x30") << "Save on its raised button";
+    EXPECT_EQ(g_drawn.at(raised + 1), "button 0 @150,364,110x30");
+    EXPECT_NE(Find("button 1 @380,364,110x30"), std::string::npos) << "Quit on its button";
+    // The next list shows the saved description behind the list number.
+    ListReplaySlots();
+    EXPECT_STREQ(ReplayDescription(3), " 4:  3: Fenmouth 2 - 0 Harrowgate, 0:05");
+}
+
+TEST_F(ReplaySaveMenuTest, SaveWithoutAChosenSlotDoesNothingAndQuitLeavesWithNothingWritten) {
+    Run({kOnSave, kPressSave, kOnSave, kOnQuit, kPressQuit});
+    EXPECT_FALSE(fs::exists(folder / "Replay03.sav"));
+    for (int16_t slot = 0; slot < kReplaySlots; ++slot)
+        EXPECT_FALSE(fs::exists(folder / ReplayFileName(slot)));
+    EXPECT_EQ(MatchPointerX, 420);
+    EXPECT_EQ(Find("colour 8"), std::string::npos);
+}
+
+TEST_F(ReplaySaveMenuTest, ChoosingAnotherSlotListsTheFilesAgainAndDescribesOnlyTheNewOne) {
+    Run({kOnSlot3, kPressSlot3, kOnSlot3, {200, 290, 0}, {200, 290, 1}, {200, 290, 0}, kOnQuit, kPressQuit});
+    EXPECT_STREQ(ReplayDescription(3), " 4: <Blank Slot>");
+    EXPECT_STREQ(ReplayDescription(8), " 8: Fenmouth 2 - 0 Harrowgate, 0:05");
+    EXPECT_EQ(ReplaySelectedSlot, -1);
+    EXPECT_FALSE(fs::exists(folder / "Replay08.sav")) << "Quit saves nothing";
+}
+
+TEST_F(ReplaySaveMenuTest, OutsideTheMatchsMenuLayerThereIsNoMenu) {
+    ResetMenuLayer();
+    EXPECT_EQ(CaptureOutput([] { ReplaySaveMenu(); }),
+              "Warning: ReplaySaveMenu(): the match's menus are not up\n");
+    TB_Init(0);
+    EXPECT_EQ(CaptureOutput([] { ReplaySaveMenu(); }),
+              "Warning: ReplaySaveMenu(): the match's menus are not up\n");
+    EXPECT_TRUE(g_drawn.empty());
+    TB_Uninit();
 }
 
 // The clips' frame counts before the clips are loaded are those loading gives.

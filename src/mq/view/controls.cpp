@@ -8,6 +8,7 @@
 #include "mq/view/camera.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/replayfile.h"
 #include "mq/view/standins.h"
 #include "platform/colconv.h"
 #include "platform/debug.h"

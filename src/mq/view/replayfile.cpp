@@ -12,14 +12,20 @@
 #include "mq/sim/matchstate.h"
 #include "mq/sim/officials.h"
 #include "mq/sim/replay.h"
+#include "mq/view/controls.h"
 #include "mq/view/mocap.h"
+#include "mq/view/tbmenusys.h"
 #include "platform/bytes.h"
 #include "platform/debug.h"
 #include "platform/pakfile.h"
+#include "platform/tbmenu.h"
 
 std::array<ReplayHeader, kReplaySlots> ReplaySlotHeader{};
 int16_t ReplaySelectedSlot = -1;
 int16_t ReplayLoadSlot = 0;
+std::array<int16_t, kReplaySlots> ReplaySlotColour{};
+int16_t ReplaySaveRaised = 0;
+int16_t ReplaySaveCovered = 1;
 
 namespace {
 
@@ -265,4 +271,132 @@ int32_t LoadReplayFile() {
         std::printf("Warning: LoadReplay(): '%s' not loaded (%d)\n", ReplayFileName(ReplayLoadSlot).c_str(),
                     result);
     return result;
+}
+
+// ---- The save menu ----
+
+namespace {
+
+constexpr int16_t kTextReplay = 126;
+constexpr int16_t kTextQuit = 0;
+constexpr int16_t kTextSave = 89;
+constexpr int16_t kChosenColour = 8;
+constexpr int16_t kSlotRow = 26; // slot k's row is at 26 (k + 3)
+constexpr uint8_t kLeftMiddle = kMenuAlignLeft | kMenuAlignMiddle;
+constexpr uint8_t kCentreMiddle = kMenuAlignCentre | kMenuAlignMiddle;
+
+std::array<const char*, kReplaySlots> g_slotText{};
+
+constexpr MenuMapItem Item(uint8_t kind, uint8_t type, uint8_t pass, int16_t x, int16_t y, int16_t w,
+                           int16_t h, MenuMapData data = {.Number = 0}, MenuAreaHandler handler = nullptr) {
+    return {kind, type, pass, x, y, w, h, data, handler};
+}
+
+constexpr MenuMapItem Colour(int slot) {
+    return Item(kMapFontColour, kMapDataValue, kMapDrawingPass, 0, 0, 0, 0,
+                {.Value = &ReplaySlotColour[size_t(slot)]});
+}
+constexpr MenuMapItem Slot(int slot) {
+    return Item(kMapText, kMapDataStringPointer, kMapDrawingPass, 150, int16_t(kSlotRow * (slot + 3)), 340,
+                22, {.TextPointer = &g_slotText[size_t(slot)]}, ReplaySlotItem);
+}
+
+const MenuMapItem kReplayMenu[] = {
+    Item(kMapTitle, kMapDataTextId, kMapStaticPass, 150, 26, 340, 22, {.Number = kTextReplay}),
+    Item(kMapAlignment, kMapDataNumber, kMapBothPasses, 0, 0, 0, 0, {.Number = kLeftMiddle}),
+    Colour(0),
+    Slot(0),
+    Colour(1),
+    Slot(1),
+    Colour(2),
+    Slot(2),
+    Colour(3),
+    Slot(3),
+    Colour(4),
+    Slot(4),
+    Colour(5),
+    Slot(5),
+    Colour(6),
+    Slot(6),
+    Colour(7),
+    Slot(7),
+    Colour(8),
+    Slot(8),
+    Colour(9),
+    Slot(9),
+    Item(kMapAlignment, kMapDataNumber, kMapBothPasses, 0, 0, 0, 0, {.Number = kCentreMiddle}),
+    Item(kMapFontColour, kMapDataNumber, kMapDrawingPass, 0, 0, 0, 0, {.Number = 0}),
+    Item(kMapButtonStyle, kMapDataNumber, kMapDrawingPass, 0, 0, 0, 0, {.Number = 1}),
+    Item(kMapText, kMapDataTextId, kMapDrawingPass, 380, 364, 110, 30, {.Number = kTextQuit}, ReplayQuitItem),
+    Item(kMapButtonStyle, kMapDataNumber, kMapDrawingPass, 0, 0, 0, 0, {.Number = 0}),
+    Item(kMapButton, kMapDataValue, kMapDrawingPass, 150, 364, 110, 30, {.Value = &ReplaySaveRaised}),
+    Item(kMapText, kMapDataTextId, kMapDrawingPass, 150, 364, 110, 30, {.Number = kTextSave}, ReplaySaveItem),
+    Item(kMapButton, kMapDataValue, kMapDrawingPass, 150, 364, 110, 30, {.Value = &ReplaySaveCovered}),
+    Item(kMapEnd, kMapDataNone, 0, 0, 0, 0, 0),
+};
+
+// The match view's pointer where the menu's is.
+void FollowPointer(const MenuEvent& e) {
+    MatchPointerX = static_cast<int16_t>(e.X + e.PointerX);
+    MatchPointerY = static_cast<int16_t>(e.Y + e.PointerY);
+}
+
+} // namespace
+
+int16_t ReplaySlotItem(const MenuEvent& e) {
+    FollowPointer(e);
+    const int16_t slot = static_cast<int16_t>(e.Y / kSlotRow - 3);
+    switch (e.Type) {
+        case kMenuEnter:
+        case kMenuLeave: return kMenuAnswerRedraw;
+        case kMenuPress:
+            if (!SlotInRange(slot)) return kMenuAnswerDefault;
+            ListReplaySlots();
+            ReplaySlotColour[size_t(slot)] = kChosenColour;
+            std::memcpy(ReplaySlotHeader[size_t(slot)].data(), kMagic, kReplayMagicSize);
+            DescribeRunningMatch(slot, ReplayDescription(slot), kReplayDescriptionSize);
+            ReplaySelectedSlot = slot;
+            return kMenuAnswerRedraw;
+        default: return kMenuAnswerDefault;
+    }
+}
+
+int16_t ReplaySaveItem(const MenuEvent& e) {
+    if (e.Type != kMenuPress || !SlotInRange(ReplaySelectedSlot)) return kMenuAnswerDefault;
+    FollowPointer(e);
+    SaveReplay(ReplaySelectedSlot);
+    return kMenuAnswerLeave;
+}
+
+int16_t ReplayQuitItem(const MenuEvent& e) {
+    if (e.Type != kMenuPress) return kMenuAnswerDefault;
+    FollowPointer(e);
+    return kMenuAnswerLeave;
+}
+
+void ReplaySaveMenu() {
+    if (CurrentMenuEnvironment() != 1 || MenuState() != kMenuStateReady) {
+        std::printf("Warning: ReplaySaveMenu(): the match's menus are not up\n");
+        return;
+    }
+    TB_StartSetOfMenus();
+    TB_MenuInit(kReplayMenu);
+    for (int16_t slot = 0; slot < kReplaySlots; ++slot) {
+        ReplaySlotColour[size_t(slot)] = 0;
+        g_slotText[size_t(slot)] = ReplayDescription(slot);
+    }
+    ListReplaySlots();
+    ReplaySelectedSlot = -1;
+    do {
+        ReplaySlotColour.fill(0);
+        const bool chosen = SlotInRange(ReplaySelectedSlot);
+        if (chosen) ReplaySlotColour[size_t(ReplaySelectedSlot)] = kChosenColour;
+        ReplaySaveRaised = chosen ? 1 : 0;
+        ReplaySaveCovered = chosen ? 0 : 1;
+        TB_MenuDraw();
+    } while (TB_MenuLoop() != 1);
+    TB_MenuUninit();
+    TB_EndSetOfMenus();
+    // A chosen slot lasts as long as the menu.
+    ReplaySelectedSlot = -1;
 }

@@ -18,6 +18,9 @@
 
 #include "mq/sim/presentation.h"
 
+// An event of the menu loop (mq/view/tbmenusys).
+struct MenuEvent;
+
 constexpr int16_t kReplaySlots = 10;
 constexpr size_t kReplayMagicSize = 4;
 constexpr size_t kReplayDescriptionSize = 128;
@@ -85,3 +88,17 @@ bool ReadCompleteReplayHeader(int16_t slot, ReplayHeader* header);
 
 // The full view's entry of the match set-up: LoadReplay of ReplayLoadSlot.
 int32_t LoadReplayFile();
+
+// The save menu of the replay bar, over the frozen match: the ten slots (a pressed one yellow and
+// described as the running match), Save while one is chosen, and Quit. It runs in the 3D view's menu
+// layer; where that is not up there is nothing to draw it on and it does nothing.
+void ReplaySaveMenu();
+// Its item handlers: each moves the match's pointer to where the menu's was.
+int16_t ReplaySlotItem(const MenuEvent& event);
+int16_t ReplaySaveItem(const MenuEvent& event);
+int16_t ReplayQuitItem(const MenuEvent& event);
+// The menu's colour of each slot's line (0 white, 8 yellow) and the two covers of Save: the raised
+// button under it while a slot is chosen, the shaded one over it while none is.
+extern std::array<int16_t, kReplaySlots> ReplaySlotColour;
+extern int16_t ReplaySaveRaised;
+extern int16_t ReplaySaveCovered;

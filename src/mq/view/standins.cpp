@@ -139,5 +139,3 @@ void BuildBoneMatrix(int32_t a, int32_t b, int32_t c) {
     SetBoneMatrix(float(std::sin(turn(a))), float(std::cos(turn(a))), float(std::sin(turn(b))),
                   float(std::cos(turn(b))), float(std::sin(turn(c))), float(std::cos(turn(c))));
 }
-
-void ReplaySaveMenu() {}

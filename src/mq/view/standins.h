@@ -1,7 +1,7 @@
 // The parts of the match view that are still to come, standing in so that the view's set-up, pacing
-// and frame drawing run whole: each keeps the name its own module will give it. The captions and the
-// replay save menu do nothing yet, and each figure is an upright square where it stands, drawn back to front
-// with the goals and flags through the object display list.
+// and frame drawing run whole: each keeps the name its own module will give it. The captions do nothing
+// yet, and each figure is an upright square where it stands, drawn back to front with the goals and
+// flags through the object display list.
 #pragma once
 
 #include <array>
@@ -37,8 +37,6 @@ void FreeCaptionStrip();
 void DrawFigures();
 // F3: the labels' next choice.
 void CycleNamesNumbers();
-// The replay save menu: nothing to save into yet, so leaving for it only ends the replay.
-void ReplaySaveMenu();
 // The figures' models and their choice by kind and distance, the figures' depth and the bone matrix
 // (no model is loaded here yet; the ball and the shadows use the same choice).
 extern std::array<std::array<NodFigureModel, 5>, 3> FigureModels;
