@@ -1,22 +1,43 @@
 // The empty stadium drawn by the 3D view from the automatic views 5 .. 8 (grass, markings, horizon,
 // stands, goals and flags): targets 2 ms a frame at 640x480 and 6 ms at 1280x1024; and building the
-// world (models, textures, grass, markings, the figures' clips): target 150 ms.
+// world (models, textures, grass, markings, the figures' clips): target 150 ms. A pass of an in-game
+// menu over the frozen match (its drawing and one pointer sync, the view shown): target 2 ms at 640x480.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "database/handover.h"
+#include "database/texts.h"
 #include "formats/gamesets.h"
+#include "headless/matchbuilder.h"
 #include "host/hostcontrol.h"
+#include "menus/matchlaunch.h"
+#include "mq/sim/driver.h"
+#include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
+#include "mq/view/ingame.h"
+#include "mq/view/matchview.h"
 #include "mq/view/objects.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/stadium.h"
+#include "mq/view/tbmenusys.h"
+#include "mq/view/teamchanges.h"
 #include "mq/view/textures.h"
 #include "platform/blit.h"
 #include "platform/bytes.h"
+#include "platform/gfx.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/poll.h"
+#include "platform/random.h"
+#include "platform/tbmenu.h"
+#include "platform/timerint.h"
 #include "platform/winlib.h"
+#include "predict/teamscreens.h"
+#include "support/database.h"
+#include "support/world.h"
 
 namespace {
 
@@ -95,5 +116,89 @@ void BM_Create3DWorld(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Create3DWorld)->Unit(benchmark::kMillisecond);
+
+// ---- In-game menus ----
+
+// A match of the small world set up under the full presentation on the headless display, the menus'
+// live-match calls in place, side A human-managed.
+class MenuMatch {
+public:
+    MenuMatch() {
+        HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
+        WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
+        OpenGamePakSets(TB_GAME_DIR);
+        InitMouseDriver();
+        GfxInit();
+        InitTimerInterrupt();
+        InitPoll();
+        InitKeyboardInterrupt();
+        ResetDatabaseState();
+        for (int k = 0; k < kSurnameCount; ++k)
+            std::snprintf(SurnameTable.data() + size_t(k) * kSurnameSize, kSurnameSize, "Sur%04d", k);
+        const ::World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
+        BuildMatch(world.divisions[0][0], world.divisions[0][1]);
+        GetTeamInfo(GetEnterGameInfo(), 0)[kTeamHumanManaged] = 1;
+        SeedGameRandom(1);
+        SeedViewRandom(1);
+        InstallInMatchMenus();
+        UseFullPresentation();
+        MatchSetUp();
+        TakeMatchRules();
+        MatchState.Period = 0;
+        MatchState.OpeningSide = 0;
+        PeriodSetUp();
+        for (int k = 0; k < 300; ++k) {
+            SimulationStep();
+            UpdateFrameDisplay();
+        }
+        MenuTeam = 0;
+        MenuAtStoppage = 1;
+    }
+    ~MenuMatch() {
+        MatchTearDown();
+        ResetDatabaseState();
+        ClearKeyboardInterrupt();
+        UninitPoll();
+        ClearTimerInterrupt();
+        if (IsGraphicMode()) RestoreGraphicMode();
+        GfxUninit();
+        UninitMouseDriver();
+        CloseGamePakSets();
+        WinUninit();
+        HostResetMessageQueue();
+    }
+};
+
+void MenuPasses(benchmark::State& state, const MenuMapItem* map, void (*refresh)()) {
+    TB_StartSetOfMenus();
+    TB_MenuInit(map);
+    for (auto _ : state) {
+        refresh();
+        TB_MenuDraw();
+        TB_Sync();
+        benchmark::ClobberMemory();
+    }
+    TB_MenuUninit();
+    TB_EndSetOfMenus();
+}
+
+void BM_PauseMenuPass640(benchmark::State& state) {
+    MenuMatch match;
+    MenuPasses(state, PauseMenuMap(), RefreshPauseMenu);
+}
+BENCHMARK(BM_PauseMenuPass640)->Unit(benchmark::kMillisecond);
+
+void BM_TeamChangesPass640(benchmark::State& state) {
+    MenuMatch match;
+    OpenTeamChangesState();
+    MenuPasses(state, TeamChangesMap(), RefreshTeamChanges);
+}
+BENCHMARK(BM_TeamChangesPass640)->Unit(benchmark::kMillisecond);
+
+void BM_TeamSheetPass640(benchmark::State& state) {
+    MenuMatch match;
+    MenuPasses(state, TeamSheetMap(), RefreshTeamSheet);
+}
+BENCHMARK(BM_TeamSheetPass640)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -292,7 +292,10 @@ void Football_SubstitutePlayer(int16_t side, int16_t on, int16_t off) {
 int16_t Football_IsPlayerStretcheredOff(int16_t side, int16_t slot) {
     if (Sim()) return Truth(SimPlayer(side, slot).Get(PP::Status) == kCarriedOff);
     const MatchPlayerRecord& f = Fig(side, slot);
-    return Truth(f.TakenOff != 0 && f.Injury != 0);
+    if (f.Injury == 0) return 0;
+    // Replaced while hurt, or carried off and not yet replaced (the carrying off counts no taking
+    // off): without the second a human side could never bring a man on for him.
+    return Truth(f.TakenOff != 0 || (f.OffPitch != 0 && f.SentOff == 0 && f.OnBench == 0));
 }
 
 int16_t Football_IsPlayerOnBench(int16_t side, int16_t slot) {

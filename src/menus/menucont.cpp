@@ -14,6 +14,7 @@
 #include "menus/messagebox.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
+#include "platform/tbmenu.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
 #include "season/seasondrivers.h"
@@ -163,6 +164,7 @@ void RunSet(const MenuItem* set, int16_t option) {
 
 int16_t InitMenuEngine() {
     InstallScreenHooks();
+    InstallInMatchMenus();
     InitMenuTables();
     InitSetOfMenus();
     InitIconLists();
@@ -192,7 +194,8 @@ int16_t ScreenOnShow() {
 bool WaitingForInput() {
     // A handler's long work (a load, a save) runs under the busy pointer while its screen counts as
     // waiting; the pointer's polls read the mouse, but nothing there takes a click.
-    return (MenuSetWaiting() && BusyPointerDepth == 0) || BoxWaiting();
+    // An in-match menu waits in its loop too.
+    return (MenuSetWaiting() && BusyPointerDepth == 0) || BoxWaiting() || MenuState() == kMenuStateMenu;
 }
 
 int16_t ScreenRunning() {

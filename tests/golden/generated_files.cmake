@@ -1303,7 +1303,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/nwe2.gfx c8389e53adac4b12"
     "data/generated/hdcommon/menugfx/nwe2t.gfx c349bf2353dfe868"
     "data/generated/hdcommon/menugfx/padlock.gfx 79338b09d7c266ae"
-    "data/generated/hdcommon/menugfx/pitch.gfx 2d689e5f63053d77"
+    "data/generated/hdcommon/menugfx/pitch.gfx 95ebbbf00b3f342a"
     "data/generated/hdcommon/menugfx/players.gfx 34e46c895190eee0"
     "data/generated/hdcommon/menugfx/predict.bck 483a30e92b1f77de"
     "data/generated/hdcommon/menugfx/radio.gfx 7df0ba5bdbfdc2da"

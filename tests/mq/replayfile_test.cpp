@@ -27,6 +27,7 @@
 #include "mqtest.h"
 #include "platform/bytes.h"
 #include "platform/tbmenu.h"
+#include "predict/teamscreens.h"
 #include "support/arena.h"
 #include "support/host.h"
 #include "support/tempdir.h"
@@ -560,8 +561,10 @@ constexpr PointerStep kOnQuit{420, 379, 0}, kPressQuit{420, 379, 1};
 
 TEST_F(ReplaySaveMenuTest, APressedSlotIsTheRunningMatchAndSaveWritesItThere) {
     Write("Replay07.sav", Bytes(kReplayHeaderSize, 'k'));
+    InGameMenuId = 3;
     Run({kOnSlot3, kPressSlot3, kOnSlot3, kOnSave, kPressSave});
     EXPECT_EQ(ReplaySelectedSlot, -1) << "the choice goes with the menu";
+    EXPECT_EQ(InGameMenuId, -1) << "the menus are left";
     const Bytes file = Read("Replay03.sav");
     ASSERT_EQ(file.size(), kReplayFileSize);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data()), 4), "RP01");
@@ -593,7 +596,9 @@ TEST_F(ReplaySaveMenuTest, APressedSlotIsTheRunningMatchAndSaveWritesItThere) {
 }
 
 TEST_F(ReplaySaveMenuTest, SaveWithoutAChosenSlotDoesNothingAndQuitLeavesWithNothingWritten) {
+    InGameMenuId = 3;
     Run({kOnSave, kPressSave, kOnSave, kOnQuit, kPressQuit});
+    EXPECT_EQ(InGameMenuId, -1);
     EXPECT_FALSE(fs::exists(folder / "Replay03.sav"));
     for (int16_t slot = 0; slot < kReplaySlots; ++slot)
         EXPECT_FALSE(fs::exists(folder / ReplayFileName(slot)));

@@ -2,6 +2,7 @@
 
 #include "mq/view/ball.h"
 #include "mq/view/controls.h"
+#include "mq/view/ingame.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/replayfile.h"
@@ -16,10 +17,6 @@ constexpr int kEventLogLevel = 30;
 void Nothing() {}
 void NothingFor(const uint8_t*) {}
 void NothingForTeam(int16_t) {}
-// Until the team-changes menu is built, the stoppage goes on with the side as it is.
-void TeamChangesStandIn(int16_t team) {
-    Log(kEventLogLevel, "Match team changes for side %d\n", team);
-}
 int32_t NoReplayFile() {
     return -1;
 }
@@ -59,10 +56,10 @@ constexpr PresentationTable kFull = {
     .StartMatchDisplay = StartMatchDisplay,
     .EndMatchDisplay = EndMatchDisplay,
     .FirstDestroyGameEnvironment = FirstDestroyGameEnvironment,
-    .OpenPauseMenu = Nothing,
-    .OpenTeamSheet = Nothing,
-    .OpenTeamChanges = Nothing,
-    .OpenTeamChangesAtStoppage = TeamChangesStandIn,
+    .OpenPauseMenu = OpenPauseMenu,
+    .OpenTeamSheet = OpenTeamSheet,
+    .OpenTeamChanges = OpenTeamChanges,
+    .OpenTeamChangesAtStoppage = OpenTeamChangesAtStoppage,
     .ReplayStarted = StartReplayBar,
     .UpdateFrameCaptions = FullFrameCaptions,
     .UpdateFrameDisplay = UpdateFrameDisplay,

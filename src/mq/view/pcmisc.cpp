@@ -9,6 +9,7 @@
 #include "mq/view/camera.h"
 #include "mq/view/controls.h"
 #include "mq/view/highlite.h"
+#include "mq/view/igtbmenu.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pitch.h"
@@ -161,6 +162,7 @@ void FirstInitGameEnvironment() {
         g_modeFound = true;
     }
     SetupGamePalette();
+    InstallMatchMenuEnvironment();
     TB_Init(1);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/debug.h"
 #include "platform/pakfile.h"
 #include "platform/tbmenu.h"
+#include "predict/teamscreens.h"
 
 std::array<ReplayHeader, kReplaySlots> ReplaySlotHeader{};
 int16_t ReplaySelectedSlot = -1;
@@ -364,6 +365,7 @@ int16_t ReplaySlotItem(const MenuEvent& e) {
 int16_t ReplaySaveItem(const MenuEvent& e) {
     if (e.Type != kMenuPress || !SlotInRange(ReplaySelectedSlot)) return kMenuAnswerDefault;
     FollowPointer(e);
+    InGameMenuId = -1;
     SaveReplay(ReplaySelectedSlot);
     return kMenuAnswerLeave;
 }
@@ -371,6 +373,7 @@ int16_t ReplaySaveItem(const MenuEvent& e) {
 int16_t ReplayQuitItem(const MenuEvent& e) {
     if (e.Type != kMenuPress) return kMenuAnswerDefault;
     FollowPointer(e);
+    InGameMenuId = -1;
     return kMenuAnswerLeave;
 }
 

@@ -100,6 +100,41 @@ struct MenuHotArea {
     int16_t AreaId; // -1 when the map gave none
 };
 
+// Builders of map items.
+constexpr MenuMapData MapNumber(int32_t number) {
+    MenuMapData d{};
+    d.Number = number;
+    return d;
+}
+constexpr MenuMapData MapValue(const int16_t* value) {
+    MenuMapData d{};
+    d.Value = value;
+    return d;
+}
+constexpr MenuMapData MapString(const char* text) {
+    MenuMapData d{};
+    d.Text = text;
+    return d;
+}
+constexpr MenuMapData MapStringPointer(const char* const* text) {
+    MenuMapData d{};
+    d.TextPointer = text;
+    return d;
+}
+constexpr MenuMapData MapFunction(MenuDrawFunction draw) {
+    MenuMapData d{};
+    d.Draw = draw;
+    return d;
+}
+constexpr MenuMapItem MapItem(uint8_t kind, uint8_t dataType, uint8_t passMask, int16_t x, int16_t y,
+                              int16_t w, int16_t h, MenuMapData data = MapNumber(0),
+                              MenuAreaHandler handler = nullptr) {
+    return {kind, dataType, passMask, x, y, w, h, data, handler};
+}
+constexpr MenuMapItem MapEndItem() {
+    return MapItem(kMapEnd, kMapDataNone, 0, 0, 0, 0, 0);
+}
+
 // Draws the map's items of the asked passes and, with kDisplayRegister, adds its hot areas to the
 // current menu's list. An unknown kind or data type aborts.
 void DisplayTBMap(const MenuMapItem* map, uint32_t flags);

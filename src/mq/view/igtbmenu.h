@@ -1,0 +1,41 @@
+// The 3D view's bodies of the portable menu calls (environment 1): the in-match menus drawn over the
+// frozen match on a 640 x 480 page in the middle of ViewBitmap, over a darkened copy of the frame,
+// with the match fonts, the match's pictures and the match pointer. A set of menus raises a smaller
+// view to 640 x 480 and puts it back at its end, or changes it to the resolution the pause menu chose.
+#pragma once
+
+#include <cstdint>
+
+constexpr int16_t kMenuPageWidth = 640;
+constexpr int16_t kMenuPageHeight = 480;
+
+// The page as it stood after its static items, held while a set of menus runs.
+extern uint8_t* MenuPageCopy;
+// The match font of menu text: 1 (white) or 4 (yellow).
+extern int16_t MenuFont;
+// The pointer in page coordinates, 0 .. 634 and 0 .. 474.
+extern int16_t MenuPointerX;
+extern int16_t MenuPointerY;
+// The display mode to go back to when the set of menus ends, -1 none.
+extern int16_t MenuReturnResolution;
+
+// The page's corner in ViewBitmap.
+int32_t MenuPageX();
+int32_t MenuPageY();
+// Menu colour 0 .. 8 as a palette index (another colour is white).
+uint8_t MenuColourIndex(int16_t colour);
+// Icon 1 .. 34 as a picture and frame of the match's 2D graphics; false for icon 0 or another number.
+bool MenuIconGraphic(int16_t icon, int32_t* graphic, int32_t* frame);
+
+// The match view current, a smaller view raised to 640 x 480 (remembering the mode to go back to),
+// and the page copy taken. No 640 x 480 8-bit mode is an Abort.
+void IGTB_StartSetOfMenus();
+// Changes only the mode in force after the menus: one step that way from the mode they go back to.
+void ShiftMenuResolution(int direction);
+// The mode the menus go back to: MenuReturnResolution, or the current one when it is -1.
+int16_t GetMenuReturnResolution();
+
+// Installs the bodies as environment 1.
+void InstallMatchMenuEnvironment();
+// The menu pointer and the resolution to go back to as at the program's start.
+void ResetMatchMenuStatics();

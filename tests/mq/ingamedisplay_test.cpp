@@ -1,0 +1,326 @@
+// The in-game menus on the real match display: a match of the small world set up under the full
+// presentation, the menus opened over its frozen frame and driven by the input script as a player
+// would drive them. With TARROWBY_MENU_SHOTS set to a folder the script's shots are written there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "database/handover.h"
+#include "database/texts.h"
+#include "headless/matchbuilder.h"
+#include "host/hostcontrol.h"
+#include "menus/matchlaunch.h"
+#include "mq/sim/driver.h"
+#include "mq/sim/frameloop.h"
+#include "mq/sim/matchstate.h"
+#include "mq/sim/presentation.h"
+#include "mq/view/igtbmenu.h"
+#include "mq/view/ingame.h"
+#include "mq/view/matchview.h"
+#include "mq/view/pcmisc.h"
+#include "mq/view/tbmenusys.h"
+#include "mq/viewtest.h"
+#include "mqdata/kitdata.h"
+#include "platform/gfx.h"
+#include "platform/mouse.h"
+#include "platform/random.h"
+#include "platform/tbmenu.h"
+#include "platform/winlib.h"
+#include "predict/teamscreens.h"
+#include "support/database.h"
+#include "support/fatal.h"
+#include "support/tempdir.h"
+#include "support/world.h"
+
+namespace {
+
+class MatchMenuDisplayTest : public ViewPlatformTest {
+protected:
+    void SetUp() override {
+        ViewPlatformTest::SetUp();
+        ResetDatabaseState();
+        for (int k = 0; k < kSurnameCount; ++k)
+            std::snprintf(SurnameTable.data() + size_t(k) * kSurnameSize, kSurnameSize, "Sur%04d", k);
+        const World world = BuildWorld({.nation = 0, .divisions = 1, .seed = 7});
+        BuildMatch(world.divisions[0][0], world.divisions[0][1]);
+        GetTeamInfo(GetEnterGameInfo(), 0)[kTeamHumanManaged] = 1;
+        GetTeamInfo(GetEnterGameInfo(), 1)[kTeamHumanManaged] = 0;
+        SeedGameRandom(1);
+        SeedViewRandom(1);
+        InstallInMatchMenus();
+        UseFullPresentation();
+        ResetMatchMenuStatics();
+        ASSERT_EQ(MatchSetUp(), 1);
+        TakeMatchRules();
+        MatchState.Period = 0;
+        MatchState.OpeningSide = 0;
+        PeriodSetUp();
+        for (int k = 0; k < 300; ++k) {
+            SimulationStep();
+            UpdateFrameDisplay();
+        }
+    }
+    void TearDown() override {
+        HostResetScript();
+        HostSetScriptOutput(nullptr);
+        HostSetScriptFailureHandler(nullptr);
+        HostSetScriptShotFolder("");
+        MatchTearDown();
+        ResetDatabaseState();
+        ViewPlatformTest::TearDown();
+    }
+    // Runs the statement under the script, the pointer the menu's while a set of menus runs.
+    void Script(const std::string& text, void (*statement)()) {
+        HostSetScriptOutput([this](const std::string& line) { output.push_back(line); });
+        HostSetScriptFailureHandler([this](int code, const std::string& message) {
+            failure = code;
+            failureText = message;
+            // The script cannot go on: leave the menus where they are.
+            InGameMenuId = kInGameNoMenu;
+        });
+        const char* shots = std::getenv("TARROWBY_MENU_SHOTS");
+        HostSetScriptShotFolder(shots != nullptr ? shots : folder.path());
+        std::string error;
+        ASSERT_TRUE(HostLoadScript(text, "menus", &error)) << error;
+        HostScriptGame game;
+        game.pointer = [](int* x, int* y) {
+            if (MenuState() < kMenuStateSet) return false;
+            *x = MenuPointerX;
+            *y = MenuPointerY;
+            return true;
+        };
+        HostAttachScript(game);
+        statement();
+        EXPECT_EQ(failure, 0) << failureText;
+        EXPECT_TRUE(HostScriptDone());
+    }
+    TempDir folder;
+    std::vector<std::string> output;
+    int failure = 0;
+    std::string failureText;
+};
+
+TEST_F(MatchMenuDisplayTest, ThePauseMenuTheStatisticsSheetAndTheTeamChangesDrawOverTheFrozenMatch) {
+    Script("wait 2\n"
+           "shot pause\n"
+           "click 217 175\n" // team A's Performance: the statistics sheet
+           "wait 2\n"
+           "shot sheet\n"
+           "click 105 398\n" // Keeping
+           "wait 2\n"
+           "shot sheet_keeping\n"
+           "click 520 430\n" // Done: back to the pause menu
+           "wait 2\n"
+           "click 217 140\n" // team A's Tactics: the team changes
+           "wait 2\n"
+           "shot changes\n"
+           "click 545 430\n", // Done
+           [] { OpenPauseMenu(); });
+    EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+    EXPECT_EQ(MenuState(), kMenuStateReady);
+    ASSERT_EQ(output.size(), 4u);
+    EXPECT_EQ(ViewWidth, 640);
+}
+
+TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {
+    const int16_t before = MatchState.SubstitutionsMade[0];
+    Script("wait 2\n"
+           "click 100 270\n" // the first substitute
+           "wait 2\n"
+           "click 100 190\n" // the man in place 7
+           "wait 2\n"
+           "shot stoppage-question\n"
+           "click 540 395\n" // Yes
+           "wait 2\n"
+           "shot stoppage-after\n"
+           "click 545 430\n", // Done
+           [] { OpenTeamChangesAtStoppage(0); });
+    EXPECT_EQ(MatchState.SubstitutionsMade[0], before + 1);
+    EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+    EXPECT_EQ(output.size(), 2u);
+}
+
+// ---- The menu layer's own drawing ----
+
+class MenuLayerDisplayTest : public ViewPlatformTest {
+protected:
+    void SetUp() override {
+        ViewPlatformTest::SetUp();
+        ResetMatchStatics();
+        DressViewRecord(GetEnterGameInfo(), 0, 1);
+        ResetMatchMenuStatics();
+        FirstInitGameEnvironment();
+        StartMatchDisplay();
+    }
+    void TearDown() override {
+        HostResetScript();
+        EndMatchDisplay();
+        FirstDestroyGameEnvironment();
+        ViewPlatformTest::TearDown();
+    }
+    static void EnterResolution(int width, int height) {
+        FreeViewBitmaps();
+        ResolutionIndex = FindGraphicMode(width, height, GFX_KIND_8BIT);
+        ASSERT_GE(ResolutionIndex, 0);
+        InitScreenResolution();
+    }
+    static uint8_t& Page(int x, int y) {
+        return ViewBitmap
+            ->pixels[size_t(MenuPageY() + y) * ViewBitmap->bytesPerLine + size_t(MenuPageX() + x)];
+    }
+};
+
+TEST_F(MenuLayerDisplayTest, ASmallViewIsRaisedTo640x480ForTheMenusAndALargeOneKeepsItsSize) {
+    EnterResolution(512, 384);
+    const int16_t small = ResolutionIndex;
+    TB_StartSetOfMenus();
+    EXPECT_EQ(ViewWidth, 640);
+    EXPECT_EQ(ViewHeight, 480);
+    EXPECT_EQ(MenuReturnResolution, small);
+    EXPECT_EQ(MenuPageX(), 64);
+    EXPECT_NE(MenuPageCopy, nullptr);
+    TB_EndSetOfMenus();
+    EXPECT_EQ(ViewWidth, 512);
+    EXPECT_EQ(ResolutionIndex, small);
+    EXPECT_EQ(MenuPageCopy, nullptr);
+    EnterResolution(800, 600);
+    TB_StartSetOfMenus();
+    EXPECT_EQ(ViewWidth, 800);
+    EXPECT_EQ(MenuReturnResolution, -1);
+    EXPECT_EQ(MenuPageX(), (800 + 128 - 640) / 2) << "the page in the middle";
+    EXPECT_EQ(MenuPageY(), (600 + 128 - 480) / 2);
+    TB_EndSetOfMenus();
+    EXPECT_EQ(ViewWidth, 800);
+}
+
+TEST_F(MenuLayerDisplayTest, TheResolutionChosenInTheMenusIsTakenAtTheirEndAndStepsBackToNothing) {
+    const int16_t current = ResolutionIndex;
+    TB_StartSetOfMenus();
+    ShiftMenuResolution(1);
+    ASSERT_NE(MenuReturnResolution, -1);
+    EXPECT_EQ(ResolutionIndex, current) << "the view keeps 640 x 480 while the menus run";
+    EXPECT_EQ(GetMenuReturnResolution(), MenuReturnResolution);
+    ShiftMenuResolution(-1);
+    EXPECT_EQ(MenuReturnResolution, -1) << "back at the current mode: nothing to change";
+    EXPECT_EQ(GetMenuReturnResolution(), current);
+    ShiftMenuResolution(1);
+    const int16_t chosen = MenuReturnResolution;
+    TB_EndSetOfMenus();
+    EXPECT_EQ(ResolutionIndex, chosen);
+    EXPECT_EQ(ViewWidth, GraphicModes[chosen].width);
+}
+
+TEST_F(MenuLayerDisplayTest, OnlyTheRaisedButtonDrawsAndItDarkensItsEdgesAndFace) {
+    TB_StartSetOfMenus();
+    TB_StartMenu();
+    TB_StartStaticItems();
+    TB_EndStaticItems();
+    TB_StartDrawing();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) Page(x, y) = 200;
+    TB_DrawButton(10, 10, 40, 20, 0);
+    TB_DrawButton(10, 10, 40, 20, 2);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(Page(x, y), 200) << x << "," << y;
+    TB_DrawButton(10, 10, 40, 20, 1);
+    EXPECT_EQ(Page(20, 10), RecturnScreenLut(2)[200]) << "top edge";
+    EXPECT_EQ(Page(10, 15), RecturnScreenLut(2)[200]) << "left edge";
+    EXPECT_EQ(Page(20, 29), RecturnScreenLut(0)[200]) << "bottom edge";
+    EXPECT_EQ(Page(49, 15), RecturnScreenLut(0)[200]) << "right edge";
+    EXPECT_EQ(Page(25, 18), RecturnScreenLut(1)[200]) << "face";
+    EXPECT_EQ(Page(50, 15), 200) << "outside";
+    TB_EndDrawing();
+    TB_EndMenu();
+    TB_EndSetOfMenus();
+}
+
+TEST_F(MenuLayerDisplayTest, TheStaticItemsDarkenThePanelOverTheFrameAndEachPassStartsFromThem) {
+    TB_StartSetOfMenus();
+    TB_StartMenu();
+    TB_StartStaticItems();
+    const uint8_t inside = Page(100, 200), outside = Page(10, 10);
+    TB_SetStaticTitle("Replay");
+    TB_EndStaticItems();
+    TB_StartDrawing();
+    Page(100, 200) = 7;
+    TB_DrawTextAddr(100, 100, kMenuAlignCentre | kMenuAlignMiddle, "Done");
+    TB_EndDrawing();
+    TB_StartDrawing();
+    EXPECT_EQ(Page(100, 200), inside) << "the page copy put back";
+    EXPECT_EQ(Page(10, 10), outside);
+    EXPECT_EQ(MenuFont, 1);
+    TB_SetFontColour(8);
+    EXPECT_EQ(MenuFont, 4);
+    TB_SetFontColour(3);
+    EXPECT_EQ(MenuFont, 1);
+    TB_EndDrawing();
+    TB_EndMenu();
+    TB_EndSetOfMenus();
+}
+
+TEST_F(MenuLayerDisplayTest, ThePointerStaysOnThePage) {
+    int32_t ox = 0, oy = 0;
+    WinClientOrigin(&ox, &oy);
+    const auto moveAndSync = [&](int dx, int dy) {
+        SetCursorPos(ox + MOUSE_HOME + dx, oy + MOUSE_HOME + dy);
+        TB_Sync();
+        uint16_t x = 0, y = 0;
+        TB_GetMousePos(&x, &y);
+        return std::pair<int, int>(x, y);
+    };
+    TB_StartSetOfMenus();
+    TB_StartMenu();
+    TB_StartStaticItems();
+    TB_EndStaticItems();
+    moveAndSync(0, 0);
+    EXPECT_EQ(moveAndSync(400, 300), std::make_pair(634, 474));
+    EXPECT_EQ(moveAndSync(300, 200), std::make_pair(634, 474));
+    EXPECT_EQ(moveAndSync(-100, -4), std::make_pair(534, 470));
+    EXPECT_EQ(moveAndSync(-800, -600), std::make_pair(0, 0));
+    EXPECT_EQ(MenuPointerX, 0);
+    TB_EndMenu();
+    TB_EndSetOfMenus();
+}
+
+TEST_F(MenuLayerDisplayTest, ThePauseMenusResolutionShowsEachUsableModeInTurnAndTheViewKeeps640x480) {
+    UseFullPresentation();
+    TB_StartSetOfMenus();
+    const int16_t start = ResolutionIndex;
+    std::vector<std::string> shown;
+    for (int k = 0; k < 40; ++k) {
+        ShiftMenuResolution(1);
+        RefreshPauseMenu();
+        const GraphicMode& g = GraphicModes[GetMenuReturnResolution()];
+        char want[64];
+        std::snprintf(want, sizeof want, "%s  %dx%d", GetText(1602), int(g.width), int(g.height));
+        EXPECT_STREQ(PauseMenuShows().resolution, want);
+        EXPECT_EQ(g.kind, GFX_KIND_8BIT);
+        EXPECT_EQ(ViewWidth, 640);
+        shown.push_back(want);
+        if (GetMenuReturnResolution() == start) break;
+    }
+    EXPECT_EQ(GetMenuReturnResolution(), start) << "round every usable mode and back";
+    EXPECT_GT(shown.size(), 3u);
+    TB_EndSetOfMenus();
+    EXPECT_EQ(ViewWidth, 640);
+}
+
+using MenuLayerDisplayDeathTest = MenuLayerDisplayTest;
+
+TEST_F(MenuLayerDisplayDeathTest, ASmallViewWithNo640x480ModeToRaiseItToIsFatal) {
+    EXPECT_FATAL(
+        {
+            EnterResolution(512, 384);
+            // The 640 x 480 8-bit mode gone from the list.
+            GraphicModes[FindGraphicMode(640, 480, GFX_KIND_8BIT)].kind = GFX_KIND_16BIT;
+            IGTB_StartSetOfMenus();
+        },
+        "Abort error: IGTB_StartSetOfMenus\\(\\): failed to find hi-res mode\n\\(File: mq\\\\igtbmenu");
+}
+
+} // namespace
