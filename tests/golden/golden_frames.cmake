@@ -102,6 +102,7 @@ set(TB_GOLDEN_FRAMES
     "friendly friendly a3fb70cff17b2dd5"
     "friendly friendly-loaded d06851889dc2f911"
     "friendly friendly-exchanged dfeb6b416004c67c"
+    "friendly friendly-after 7e207cdceec182c7"
     "friendly designer-custom 7d4effe8adfc721a"
     "transfers bid-open 7a2e5fa445d9693c"
     "transfers bid-counter 82d209ef82a79b29"

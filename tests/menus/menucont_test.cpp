@@ -95,6 +95,18 @@ protected:
     }
     // One turn of the dispatcher with the script; false when the script failed.
     bool TurnWith(int16_t option, const std::string& script) {
+        return RunWith(option, script, DoMainMenuTurn);
+    }
+    // The stand-in's turn as the dispatcher runs it for a number with no screen of its own (every
+    // number has one now, so the tests lend it one).
+    bool StandInWith(int16_t option, const std::string& script) {
+        return RunWith(option, script, [] {
+            SetMenuTurn(MenuOption);
+            RememberScreen(MenuOption);
+            ::RunSet(StandInScreen, MenuOption);
+        });
+    }
+    bool RunWith(int16_t option, const std::string& script, void (*turn)()) {
         MenuOption = option;
         ScriptRun run(script);
         HostSetScriptFailureHandler([this](int, const std::string& message) {
@@ -102,7 +114,7 @@ protected:
             HostSetPumpHook([] { HostFireTimer(1); });
         });
         const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
+        turn();
         return scriptFailures.size() == failures;
     }
     // Every text drawn since the test began, in passes and between them.
@@ -132,17 +144,18 @@ protected:
     }
 };
 
-TEST_F(FrontEndTest, EveryScreenNotBuiltShowsTheStandInAndItsExitReturns) {
-    std::vector<int16_t> screens;
-    for (int16_t o = 1; o <= kLastMenuOption; ++o)
-        if (o != 2 && o != 21 && o != 37 && o != 62 && o != 67 && o != 75 && !(o >= 53 && o <= 55) &&
-            o != 68 && ScreenSet(o) == StandInScreen)
-            screens.push_back(o);
-    ASSERT_FALSE(screens.empty());
-    for (int16_t option : screens) {
+TEST_F(FrontEndTest, EveryNumberHasItsScreenOrActionAndTheStandInStillShowsAndReturns) {
+    // Only the actions and the invalid numbers have no screen of their own.
+    for (int16_t o = 1; o <= kLastMenuOption; ++o) {
+        const bool action =
+            o == 2 || o == 21 || o == 37 || o == 62 || o == 67 || o == 70 || o == 72 || o == 75;
+        const bool invalid = (o >= 53 && o <= 55) || o == 68;
+        EXPECT_EQ(ScreenSet(o) == StandInScreen, action || invalid) << o;
+    }
+    for (int16_t option : {int16_t(70), int16_t(72)}) {
         SCOPED_TRACE(option);
         passes.clear();
-        EXPECT_TRUE(TurnWith(option, Exit(option)));
+        EXPECT_TRUE(StandInWith(option, Exit(option)));
         // The screen ran as the stand-in, which had nowhere to go back to: the title.
         ASSERT_FALSE(passes.empty());
         EXPECT_EQ(passes[0].menuOption, option);
@@ -234,20 +247,20 @@ TEST_F(FrontEndTest, TheStandInReturnsWhereItCameFromThroughTheBar) {
     GiveManagerAClub();
     // From a stand-in (72) the bar's Global Menus open Past Transfers, whose tick goes to the Office; a
     // stand-in (70) opened after Past Transfers returns there.
-    EXPECT_TRUE(TurnWith(72, "screen 72\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
+    EXPECT_TRUE(StandInWith(72, "screen 72\nwait 30\nmove 300 2\nmove 300 8\nwait 5\nclick 300 90\n"));
     EXPECT_EQ(MenuOption, 50);
     EXPECT_TRUE(TurnWith(50, Exit(50)));
     EXPECT_EQ(MenuOption, 3);
-    EXPECT_TRUE(TurnWith(70, Exit(70)));
+    EXPECT_TRUE(StandInWith(70, Exit(70)));
     EXPECT_EQ(MenuOption, 50);
 }
 
 TEST_F(FrontEndTest, BeforeAGameTheStandInCarriesTheGameStartBarAndAfterItTheStandardOne) {
-    EXPECT_TRUE(TurnWith(72, Exit(72)));
+    EXPECT_TRUE(StandInWith(72, Exit(72)));
     EXPECT_FALSE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "");
     GiveManagerAClub();
-    EXPECT_TRUE(TurnWith(70, Exit(70)));
+    EXPECT_TRUE(StandInWith(70, Exit(70)));
     EXPECT_TRUE(GameUnderWay());
     EXPECT_STREQ(DateLine1, "Saturday 11");
     EXPECT_EQ(HeaderTeam, TBX_GetClubTeamNumber(ClubOnShow));
@@ -380,7 +393,7 @@ TEST_F(FrontEndTest, TeamTrainingNeedsTheClauseAndPlayersBackFromHoliday) {
         // Club Menus from x 132; Team Training is its fourth row. A refusal leaves the screen on,
         // and its exit then goes back to the title.
         const std::string bar = "screen 72\nwait 30\nmove 140 2\nmove 140 8\nwait 5\nclick 140 90\nwait 20\n";
-        EXPECT_TRUE(TurnWith(72, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
+        EXPECT_TRUE(StandInWith(72, bar + (c.message ? "click 320 240\nwait 20\nclick 590 456\n" : "")));
         if (c.message) {
             EXPECT_TRUE(Drew(c.message));
         }

@@ -59,7 +59,6 @@ int16_t Friendly(MenuHotspot*) {
     TBX_SetNation(0);
     return Go(69);
 }
-// The replay list sets the 3D match to play a replay file back when it is built.
 int16_t Replay(MenuHotspot*) {
     return Go(71);
 }

@@ -30,6 +30,7 @@
 #include "menus/screens/j_mn0.h"
 #include "menus/screens/j_mn2.h"
 #include "menus/screens/m_mn7.h"
+#include "menus/screens/match3d.h"
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
 #include "menus/screens/playerhistory.h"
@@ -493,9 +494,11 @@ void DoMainMenuTurn() {
             RunScreen(option);
             return;
         case 67: LoadDiscGame(); return;
-        // The friendly and the replay need the 3D match; until it exists they show the stand-in.
-        case 70: RunScreen(70); return;
-        case 72: RunScreen(72); return;
+        case 70:
+            FriendlyLaunch();
+            MenuOption = 69;
+            return;
+        case 72: PlayChosenReplay(); return;
         case 75: CheckManagerEvents(); return;
         default:
             if (option < -1 || option > kLastMenuOption || (option >= 53 && option <= 55) || option == 68)
@@ -596,6 +599,7 @@ const MenuItem* ScreenSet(int16_t option) {
         case 26: return ArrangeFriendlyScreen;
         case 38: return TacticsDesignerScreen;
         case 69: return FriendlySetupScreen;
+        case 71: return ReplayListScreen;
         case 40: return ImprovementScreen;
         case 17: return StaffAppointmentsScreen;
         case 34: return TeamTrainingScreen;

@@ -135,3 +135,26 @@ void CheckEnterGameInfo(uint8_t* info) {
                  I16(info + kInfoStadiumLevel + 2 * static_cast<size_t>(s)));
     for (int side = 0; side < 2; ++side) CheckTeam(info, side);
 }
+
+bool EnterGameInfoInRange(const uint8_t* info) {
+    const auto within = [](const uint8_t* at, int lo, int hi) { return I16(at) >= lo && I16(at) <= hi; };
+    const auto ended = [](const uint8_t* text, size_t size) { return std::memchr(text, 0, size) != nullptr; };
+    if (!within(info + kInfoDurationMinutes, 1, 10) || !within(info + kInfoNumAvailableSubs, 0, 5))
+        return false;
+    for (int s = 0; s < kStands; ++s)
+        if (!within(info + kInfoStadiumLevel + 2 * static_cast<size_t>(s), 0, 7)) return false;
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t* team = GetTeamInfo(info, side);
+        if (!ended(team + kTeamName, kTeamNameSize) || !within(team + kTeamTactic, 0, kLastTacticNumber))
+            return false;
+        for (size_t taker : {kTeamCaptain, kTeamCornerTaker, kTeamPenaltyTaker, kTeamFreeKickTaker})
+            if (!within(team + taker, 1, kSquadFigures)) return false;
+        for (int k = 0; k < kSquadFigures; ++k) {
+            const uint8_t* p = GetPlayerInfo(info, side, k);
+            if (!ended(p + kPlayerInfoName, kPlayerInfoNameSize)) return false;
+            for (int s = 0; s < kSkillCount; ++s)
+                if (!within(p + StatOffset(static_cast<PlayerStat>(s)), 1, 100)) return false;
+        }
+    }
+    return true;
+}

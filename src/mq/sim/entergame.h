@@ -19,3 +19,5 @@ uint8_t* RunEnterGame();
 // stand levels 0 .. 7, each side's Tactic 0 .. 107 (the side's tactic reloaded), the players' skills
 // 1 .. 100, and a taker's shirt outside 1 .. 16 replaced by the best-suited of the first ten places.
 void CheckEnterGameInfo(uint8_t* info);
+// True when CheckEnterGameInfo would find nothing to mend: a record the 3D match takes as it is.
+bool EnterGameInfoInRange(const uint8_t* info);

@@ -9,7 +9,7 @@
 #include "mq/view/captions.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
-#include "mq/view/standins.h"
+#include "mq/view/replayfile.h"
 #include "platform/colconv.h"
 #include "platform/debug.h"
 #include "platform/keyboard.h"

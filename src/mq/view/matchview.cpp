@@ -7,6 +7,7 @@
 #include "mq/view/ingame.h"
 #include "mq/view/mocap.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/replayfile.h"
 #include "mq/view/sound.h"
 #include "platform/debug.h"
 
@@ -44,7 +45,7 @@ constexpr PresentationTable kFull = {
     .ActivateHighLight = ActivateHighLight,
     .SetBallSpin = SetBallSpin,
     .GetMocapFrameCount = GetMocapFrameCount,
-    .LoadReplayFile = NoReplayFile,
+    .LoadReplayFile = LoadReplayFile,
     .FirstInitGameEnvironment = FirstInitGameEnvironment,
     .StartMatchDisplay = StartMatchDisplay,
     .EndMatchDisplay = EndMatchDisplay,

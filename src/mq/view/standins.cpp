@@ -1,3 +1,0 @@
-#include "mq/view/standins.h"
-
-void ReplaySaveMenu() {}
