@@ -421,4 +421,30 @@ TEST_F(DriverTest, TheCheckMendsEveryBrokenRangeWithAWarningEach) {
     EXPECT_EQ(CaptureOutput([info] { CheckEnterGameInfo(info); }), "");
 }
 
+// The bench beyond the substitutes who may come on is left as the writer's reset leaves it (every
+// byte 0xFF): those slots are brought into range without a word, while a used slot is still reported.
+TEST_F(DriverTest, TheSlotsBeyondTheAvailableSubstitutesAreMendedQuietly) {
+    uint8_t* info = GetEnterGameInfo();
+    StoreU16(info + kInfoNumAvailableSubs, 3);
+    for (int side = 0; side < 2; ++side)
+        for (int k = 14; k < 16; ++k) std::memset(GetPlayerInfo(info, side, k), 0xFF, kPlayerInfoSize);
+    SetPlayerInfoStat(GetPlayerInfo(info, 1, 13), PlayerStat::Vision, 0);
+    const std::string out = CaptureOutput([info] { CheckEnterGameInfo(info); });
+    EXPECT_EQ(out, "Warning: RunEnterGame(): team 1 player 13 Vision 0 out of 1..100, 1 used\n");
+    for (int side = 0; side < 2; ++side)
+        for (int k = 14; k < 16; ++k) {
+            const uint8_t* p = GetPlayerInfo(info, side, k);
+            EXPECT_EQ(GetPlayerInfoStat(p, PlayerStat::Pace), 1) << side << " " << k;
+            EXPECT_EQ(GetPlayerInfoStat(p, PlayerStat::Outlook), 1) << side << " " << k;
+            EXPECT_EQ(p[kPlayerInfoName + kPlayerInfoNameSize - 1], 0) << side << " " << k;
+        }
+    // With no substitutes at all only the starters are reported.
+    StoreU16(info + kInfoNumAvailableSubs, 0);
+    SetPlayerInfoStat(GetPlayerInfo(info, 0, 10), PlayerStat::Pace, 101);
+    SetPlayerInfoStat(GetPlayerInfo(info, 0, 11), PlayerStat::Pace, 101);
+    EXPECT_EQ(CaptureOutput([info] { CheckEnterGameInfo(info); }),
+              "Warning: RunEnterGame(): team 0 player 10 Pace 101 out of 1..100, 100 used\n");
+    EXPECT_EQ(GetPlayerInfoStat(GetPlayerInfo(info, 0, 11), PlayerStat::Pace), 100);
+}
+
 } // namespace

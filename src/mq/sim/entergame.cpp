@@ -29,9 +29,10 @@ void Warn(const char* format, auto... values) {
     std::printf("\n");
 }
 
-void CutName(uint8_t* name, size_t size, const char* what, int team, int player) {
+void CutName(uint8_t* name, size_t size, const char* what, int team, int player, bool warn = true) {
     if (std::memchr(name, 0, size) != nullptr) return;
     name[size - 1] = 0;
+    if (!warn) return;
     if (player < 0)
         Warn("team %d %s not terminated, cut to %d characters", team, what, static_cast<int>(size - 1));
     else
@@ -61,7 +62,10 @@ int BestPlace(const uint8_t* info, int side, PlayerStat skill) {
     return place;
 }
 
-void CheckTeam(uint8_t* info, int side) {
+// The slots beyond the starters and the substitutes who may come on are left as the writer's reset
+// left them (0xFF): they are brought into range too, since the figures are made from every slot, but
+// without a word.
+void CheckTeam(uint8_t* info, int side, int usedSlots) {
     uint8_t* team = GetTeamInfo(info, side);
     CutName(team + kTeamName, kTeamNameSize, "Name", side, -1);
     int16_t was = 0;
@@ -76,9 +80,10 @@ void CheckTeam(uint8_t* info, int side) {
         "Greed",   "Loyalty",  "Spirit",  "Intelligence", "Leadership", "Outlook"};
     for (int k = 0; k < kSquadFigures; ++k) {
         uint8_t* p = GetPlayerInfo(info, side, k);
-        CutName(p + kPlayerInfoName, kPlayerInfoNameSize, "Name", side, k);
+        const bool used = k < usedSlots;
+        CutName(p + kPlayerInfoName, kPlayerInfoNameSize, "Name", side, k, used);
         for (int s = 0; s < kSkillCount; ++s)
-            if (ClampField(p + StatOffset(static_cast<PlayerStat>(s)), 1, 100, &was))
+            if (ClampField(p + StatOffset(static_cast<PlayerStat>(s)), 1, 100, &was) && used)
                 Warn("team %d player %d %s %d out of 1..100, %d used", side, k, kSkillNames[s], was,
                      std::clamp<int>(was, 1, 100));
     }
@@ -133,5 +138,6 @@ void CheckEnterGameInfo(uint8_t* info) {
         if (ClampField(info + kInfoStadiumLevel + 2 * static_cast<size_t>(s), 0, 7, &was))
             Warn("StadiumLevel[%d] %d out of 0..7, %d used", s, was,
                  I16(info + kInfoStadiumLevel + 2 * static_cast<size_t>(s)));
-    for (int side = 0; side < 2; ++side) CheckTeam(info, side);
+    const int usedSlots = kStartingPlayers + I16(info + kInfoNumAvailableSubs);
+    for (int side = 0; side < 2; ++side) CheckTeam(info, side, usedSlots);
 }

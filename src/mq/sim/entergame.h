@@ -18,4 +18,5 @@ uint8_t* RunEnterGame();
 // for each fix: the names cut to their fields, DurationMinutes 1 .. 10, NumAvailableSubs 0 .. 5, the
 // stand levels 0 .. 7, each side's Tactic 0 .. 107 (the side's tactic reloaded), the players' skills
 // 1 .. 100, and a taker's shirt outside 1 .. 16 replaced by the best-suited of the first ten places.
+// The bench slots beyond NumAvailableSubs, which the writers leave unset, are mended without a word.
 void CheckEnterGameInfo(uint8_t* info);
