@@ -174,7 +174,7 @@ bool InjuryAtFoul() {
         SettleInjury(fouled);
     } else if (m.SubstitutionsMade[s] < kMaxSubstitutions && m.ChangesWindow[s] == 0) {
         // With nobody on the bench for him he plays on.
-        const int16_t in = PickSubstitute(static_cast<int16_t>(side), fouled);
+        const int16_t in = mq::PickSubstitute(static_cast<int16_t>(side), fouled);
         SettleInjury(fouled);
         if (in >= 0) {
             SubstituteFigure(static_cast<int16_t>(side), static_cast<int16_t>(SquadIndexOf(in)),
