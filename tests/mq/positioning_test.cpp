@@ -472,6 +472,72 @@ TEST_F(PositioningTest, ALoftedPassThatLosesTheBallBeforeItsContactFrameOnlyFini
     EXPECT_EQ(MatchPlayer[7].State, kStateOpenPlay);
 }
 
+TEST_F(PositioningTest, ThePlainPassStrikesAtFrameNineteenOfItsClipForEveryKindButTheLofted) {
+    for (const int16_t kind : {int16_t{0}, int16_t{1}, int16_t{3}}) {
+        MatchPlayerRecord& f = Current(5, 800, 1000);
+        f = MatchPlayerRecord{};
+        Current(5, 800, 1000);
+        f.State = kStatePass;
+        f.HasBall = 1;
+        f.StateAux = kind;
+        TestClipFrames = 100;
+        MatchState.PassReceiver = 7;
+        MatchState.PassTargetX = 800;
+        MatchState.PassTargetY = 1400;
+        for (int k = 0; k < 18; ++k) PS_Pass(5);
+        EXPECT_EQ(f.Clip, 26) << kind;
+        EXPECT_EQ(f.Kicked, 0) << kind;
+        PS_Pass(5);
+        EXPECT_EQ(f.ShownFrame, 19) << kind;
+        EXPECT_EQ(f.Kicked, 1) << kind;
+    }
+}
+
+// Each back-heel over D = 400: the same rise, 400 x 200 + 0x4000, and its own pace, struck at its frame.
+struct BackHeelCase {
+    int16_t state;
+    void (*handler)(int16_t);
+    int16_t clip;
+    int16_t contact;
+    int32_t k;
+};
+
+TEST_F(PositioningTest, EachBackHeelOverFourHundredRisesAlikeAtItsOwnPace) {
+    const BackHeelCase cases[] = {
+        {kStateBackheelPassC, PS_BackheelPassC, 32, 26, 2400 - 800},
+        {kStateBackheelPassA, PS_BackheelPassA, 34, 36, 2600 - 800},
+        {kStateBackheelPassB, PS_BackheelPassB, 33, 24, 2500 - 800},
+    };
+    for (const BackHeelCase& c : cases) {
+        MatchPlayerRecord& f = Current(5, 800, 1000);
+        f = MatchPlayerRecord{};
+        Current(5, 800, 1000);
+        f.State = c.state;
+        f.HasBall = 1;
+        TestClipFrames = 100;
+        MatchPlayer[kBallFigure].X = 800;
+        MatchPlayer[kBallFigure].Y = 996;
+        MatchState.PassReceiver = 7;
+        MatchState.PassTargetX = 800;
+        MatchState.PassTargetY = 1400;
+        MatchState.BallVelZ = 0;
+        int steps = 0;
+        while (f.Kicked == 0 && steps < 100) {
+            c.handler(5);
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.contact) << c.state;
+        EXPECT_EQ(f.Clip, c.clip) << c.state;
+        EXPECT_EQ(MatchState.KickDistance, 400) << c.state;
+        EXPECT_EQ(MatchState.BallVelZ, 400 * 200 + 0x4000) << c.state;
+        const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
+        EXPECT_EQ(MatchState.BallVelY, (1400 - ball.Y) * c.k) << c.state;
+        EXPECT_EQ(MatchState.BallVelX, (800 - ball.X) * c.k) << c.state;
+        EXPECT_EQ(MatchPlayer[7].State, kStateRunToReceive) << c.state;
+        MatchPlayer[7].State = 92;
+    }
+}
+
 TEST_F(PositioningTest, ABackHeelWhileAKeeperHoldsTheBallIsNotPlayed) {
     MatchPlayerRecord& f = Current(5, 800, 1000);
     f.State = kStateBackheelPassA;
