@@ -277,6 +277,70 @@ TEST_F(PositioningTest, TheCircleOfVariantFiveTurnsThreeUnitsAStep) {
     EXPECT_EQ(f.DesiredFacing, 254);
 }
 
+TEST_F(PositioningTest, TheCircleOfVariantFiveIsWholeInEightySixSteps) {
+    MatchPlayerRecord& f = Current(9, 600, 300);
+    f.State = kStateCelebrate;
+    f.StateAux = 5;
+    f.Kicked = 1;
+    f.DesiredFacing = 40;
+    TestClipFrames = 1000;
+    int turned = 0;
+    int16_t last = f.DesiredFacing;
+    int steps = 0;
+    while (turned < 256 && steps < 200) {
+        PS_Celebrate(9);
+        ++steps;
+        const int by = (last - f.DesiredFacing + 256) & 255;
+        EXPECT_EQ(by, 3) << "step " << steps;
+        turned += by;
+        last = f.DesiredFacing;
+        EXPECT_EQ(f.State, kStateCelebrate);
+    }
+    EXPECT_EQ(steps, 86) << "the next whole number above 256 / 3";
+    EXPECT_EQ(f.DesiredFacing, 40 - 2);
+}
+
+// The scorer's clip ending within 5 of the centre spot clears the replay hold; anywhere else he jogs
+// on towards the spot and the hold stays for the restart's own limit; a team-mate's clip clears nothing.
+TEST_F(PositioningTest, TheScorersClipEndingAtTheCentreSpotClearsTheReplayHold) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    struct Case {
+        const char* what;
+        int figure;
+        int16_t x, y;
+        int16_t hold;
+        int16_t clip;
+    };
+    const Case cases[] = {
+        {"the scorer 4 from the spot", 9, static_cast<int16_t>(g.CentreX + 2),
+         static_cast<int16_t>(g.HalfwayY - 2), 0, 103},
+        {"the scorer 6 from the spot", 9, static_cast<int16_t>(g.CentreX + 6), g.HalfwayY, 1, 12},
+        {"a team-mate on the spot", 7, g.CentreX, g.HalfwayY, 1, 103},
+    };
+    TestClipFrames = 10;
+    for (const Case& c : cases) {
+        MatchPlayerRecord& f = Current(c.figure, c.x, c.y);
+        f.State = kStateCelebrate;
+        f.StateAux = 0;
+        f.Frame = 9; // the clip's last step
+        MatchState.CelebrationFigure = 9;
+        MatchState.ReplayHold = 1;
+        PS_Celebrate(static_cast<int16_t>(c.figure));
+        EXPECT_EQ(f.State, kStateStand) << c.what;
+        EXPECT_EQ(MatchState.ReplayHold, c.hold) << c.what;
+        EXPECT_EQ(f.Clip, c.clip) << c.what;
+    }
+    // Before the clip's end the hold stays, on the spot too.
+    MatchPlayerRecord& f = Current(9, g.CentreX, g.HalfwayY);
+    f.State = kStateCelebrate;
+    f.StateAux = 1;
+    f.Frame = 3;
+    MatchState.ReplayHold = 1;
+    PS_Celebrate(9);
+    EXPECT_EQ(f.State, kStateCelebrate);
+    EXPECT_EQ(MatchState.ReplayHold, 1);
+}
+
 TEST_F(PositioningTest, ATeamMateNearTheScorerJogsInThenJoins) {
     MatchState.CelebrationFigure = 9;
     Current(9, 600, 300);
