@@ -1,7 +1,7 @@
 // The set pieces in a real match set up headless, from the restart's set-up to open play: throw-ins
 // short and long from the touchline, corners to a team-mate in the area and to nobody, an indirect free
-// kick, a direct one past its wall, a penalty. The goalkeepers' states come later, so the scenarios hold
-// them still (and move the keeper aside where a kick is to go in).
+// kick, a direct one past its wall, a penalty. So that the set piece shows alone the scenarios hold the
+// goalkeepers still (and move the keeper aside where a kick is to go in), except the penalty's keeper.
 #include <gtest/gtest.h>
 
 #include <algorithm>
