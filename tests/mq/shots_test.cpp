@@ -225,6 +225,37 @@ TEST_F(ShotsTest, AVolleyIsNotStruckWithTheBallTwelveHigh) {
     EXPECT_EQ(MatchState.RecentKicker, 5);
 }
 
+// Within reach and low enough, each volley is struck only once its clip is past its fast frames:
+// at frame F exactly it waits, at F + 1 it strikes.
+TEST_F(ShotsTest, AVolleyAtItsFrameFExactlyIsNotStruckYet) {
+    struct Case {
+        int16_t state;
+        int16_t fast;
+        int32_t lift;
+    };
+    for (const Case& c : {Case{kStateVolleyEarly, 17, 0x18000}, Case{kStateVolleyMid, 34, 0x14000},
+                          Case{kStateVolleyLate, 71, 0x10000}}) {
+        MatchPlayerRecord& f = Striker(5, 800, 1700, c.state, 0);
+        f.HasBall = 0;
+        f.Kicked = 0;
+        f.MoveX = 800;
+        f.MoveY = 1700;
+        f.Agility = 100;     // no spread: both draws rand() % 1
+        f.StateAux = c.fast; // the fast frames are behind him
+        f.Frame = static_cast<int16_t>(c.fast - 1);
+        MatchState.BallHeight = 0;
+        ScriptGameRandom(std::vector<int>{0, 0});
+        RunPlayerState(5);
+        EXPECT_EQ(f.ShownFrame, c.fast) << c.state;
+        EXPECT_EQ(f.Kicked, 0) << c.state;
+        RunPlayerState(5);
+        EXPECT_EQ(f.ShownFrame, c.fast + 1) << c.state;
+        EXPECT_EQ(f.Kicked, 1) << c.state;
+        EXPECT_EQ(MatchState.BallVelZ, c.lift) << c.state;
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.state;
+    }
+}
+
 TEST_F(ShotsTest, ACrossNearTheGoalLineCurlsForFewerSteps) {
     MatchPlayerRecord& f = Striker(5, 1300, 2022, kStateCrossLeft, 2);
     f.Facing = 200;

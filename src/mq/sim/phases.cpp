@@ -584,6 +584,8 @@ void JitterPhase() {
     MatchState.BallOutState = 0;
 }
 
+namespace {
+
 bool NoOutfieldOnPitch(int side) {
     for (int index = 1; index < kSquadFigures; ++index)
         if (OnPitch(static_cast<int16_t>(FigureOf(side, index)))) return false;
@@ -615,6 +617,8 @@ bool CentreKickWaitOver() {
     MatchStateRecord& m = MatchState;
     return NoOutfieldOnPitch(m.CentreKickSide) || ++m.CentreKickWait >= kCentreKickWaitLimit;
 }
+
+} // namespace
 
 void CentreKickSetUp() {
     MatchStateRecord& m = MatchState;
