@@ -62,9 +62,9 @@ int BestPlace(const uint8_t* info, int side, PlayerStat skill) {
     return place;
 }
 
-// The slots beyond the starters and the substitutes who may come on are left as the writer's reset
-// left them (0xFF): they are brought into range too, since the figures are made from every slot, but
-// without a word.
+// The slots beyond the starters and the substitutes who may come on, and the places of a side short of
+// players, are left as the writer's reset left them (0xFF, PlayerId -1): they are brought into range
+// too, since the figures are made from every slot, but without a word.
 void CheckTeam(uint8_t* info, int side, int usedSlots) {
     uint8_t* team = GetTeamInfo(info, side);
     CutName(team + kTeamName, kTeamNameSize, "Name", side, -1);
@@ -80,7 +80,7 @@ void CheckTeam(uint8_t* info, int side, int usedSlots) {
         "Greed",   "Loyalty",  "Spirit",  "Intelligence", "Leadership", "Outlook"};
     for (int k = 0; k < kSquadFigures; ++k) {
         uint8_t* p = GetPlayerInfo(info, side, k);
-        const bool used = k < usedSlots;
+        const bool used = k < usedSlots && I16(p + kPlayerInfoId) >= 0;
         CutName(p + kPlayerInfoName, kPlayerInfoNameSize, "Name", side, k, used);
         for (int s = 0; s < kSkillCount; ++s)
             if (ClampField(p + StatOffset(static_cast<PlayerStat>(s)), 1, 100, &was) && used)
@@ -103,7 +103,9 @@ void CheckTeam(uint8_t* info, int side, int usedSlots) {
         if (shirt >= 1 && shirt <= kSquadFigures) continue;
         const int picked = BestPlace(info, side, t.skill) + 1;
         StoreU16(team + t.field, static_cast<uint32_t>(picked));
-        Warn("team %d %s shirt %d out of 1..16, shirt %d picked", side, t.name, shirt, picked);
+        // Shirt 0 is the match day's "nobody to name" (a side short of players): picked without a word.
+        if (shirt != 0)
+            Warn("team %d %s shirt %d out of 1..16, shirt %d picked", side, t.name, shirt, picked);
     }
 }
 
