@@ -93,7 +93,7 @@ TEST_F(Match3DOpenPlayTest, AWingerCrossesToATeamMateInTheArea) {
     w.Spirit = 50;
     w.Facing = 128;
     PlaceFigure(kWinger, 1300, 1800);
-    PlaceFigure(kMate, 850, 1880);
+    PlaceFigure(kMate, 850, 1920);
     ASSERT_TRUE(InTheArea(MatchPlayer[kMate]));
     PlaceBall(1300, 1804);
     MatchState.Possession = 0;
@@ -187,6 +187,26 @@ TEST_F(Match3DOpenPlayTest, APressedCarrierPassesToTheReceiverTheSearchesName) {
         ++steps;
     }
     EXPECT_EQ(MatchState.LastTeamToucher[0], named) << "phase " << MatchState.MatchPhase;
+}
+
+// A side that fields only its goalkeeper: it kicks off with nobody to take the kick, the other side's
+// attackers stay on the pitch (nobody is offside against a side with no outfield player), and the half
+// ends on time.
+TEST_F(Match3DOpenPlayTest, AgainstASideOfOnlyItsKeeperTheAttackersStayOnThePitchAndTheHalfEnds) {
+    for (int index = 1; index < kSquadFigures; ++index)
+        MatchPlayer[static_cast<size_t>(FigureOf(1, index))].OffPitch = 1;
+    MatchState.PeriodLength = 3000; // one minute of play
+    int lowest = PitchGeometry.GoalLineBottomY;
+    int steps = 0;
+    for (; steps < 40000 && MatchState.PeriodOver == 0; ++steps) {
+        StepMatch(1);
+        if (MatchState.MatchPhase != 0) continue;
+        for (int index = 1; index < kStartingPlayers; ++index)
+            lowest = std::min<int>(lowest, MatchPlayer[static_cast<size_t>(FigureOf(0, index))].FormationY);
+    }
+    EXPECT_EQ(MatchState.PeriodOver, 1) << "after " << steps << " steps, phase " << MatchState.MatchPhase;
+    EXPECT_GE(lowest, PitchGeometry.GoalLineTopY) << "no place behind their own goal line";
+    EXPECT_GT(MatchState.Goals[0], 0);
 }
 
 // Both outfields in open play from the centre, the keepers held still, for n open-play steps: a
