@@ -191,7 +191,7 @@ TEST_F(Match3DOpenPlayTest, APressedCarrierPassesToTheReceiverTheSearchesName) {
 
 // A side that fields only its goalkeeper: it kicks off with nobody to take the kick, the other side's
 // attackers stay on the pitch (nobody is offside against a side with no outfield player), and the half
-// ends on time.
+// ends at time up (nobody would come to win the ball back).
 TEST_F(Match3DOpenPlayTest, AgainstASideOfOnlyItsKeeperTheAttackersStayOnThePitchAndTheHalfEnds) {
     for (int index = 1; index < kSquadFigures; ++index)
         MatchPlayer[static_cast<size_t>(FigureOf(1, index))].OffPitch = 1;
@@ -205,6 +205,8 @@ TEST_F(Match3DOpenPlayTest, AgainstASideOfOnlyItsKeeperTheAttackersStayOnThePitc
             lowest = std::min<int>(lowest, MatchPlayer[static_cast<size_t>(FigureOf(0, index))].FormationY);
     }
     EXPECT_EQ(MatchState.PeriodOver, 1) << "after " << steps << " steps, phase " << MatchState.MatchPhase;
+    EXPECT_LE(MatchState.PeriodClock, MatchState.PeriodLength + 1)
+        << "ended at time up, wherever the ball was";
     EXPECT_GE(lowest, PitchGeometry.GoalLineTopY) << "no place behind their own goal line";
     EXPECT_GT(MatchState.Goals[0], 0);
 }
