@@ -1,12 +1,12 @@
 // The 3D match headless over two clubs of a small world: one simulation step with the 22 starters in
 // the empty state (target: under 2 microseconds median), an open-play step with both outfields in play
-// and the keepers held still (target: 12 microseconds median), the same with the keepers and the
-// officials at work (20 us), one marking step (6 us), and loading the 159 motion-capture clips from the
-// built game's pak sets (target: under 30 milliseconds); recording a step into the replay ring, and the
-// crowd's step with its envelopes on the hand-run mixer's eight channels (target: 2 microseconds); a
-// whole match of five-minute halves played by RunEnterGame (target: 1.5 seconds), with the median and
-// 99th percentile of its steps (20 and 100 microseconds), and RunEnterGame's set-up up to its first
-// step (100 milliseconds).
+// and the keepers held still (targets: median 12 and 99th percentile 100 microseconds a step), the
+// same with the keepers and the officials at work (median 20 us), one marking step (6 us), and loading the
+// 159 motion-capture clips from the built game's pak sets (target: under 30 milliseconds); recording a step
+// into the replay ring, and the crowd's step with its envelopes on the hand-run mixer's eight channels
+// (target: 2 microseconds); a whole match of five-minute halves played by RunEnterGame (target: 1.5 seconds),
+// with the median and 99th percentile of its steps (20 and 100 microseconds), and RunEnterGame's set-up up to
+// its first step (100 milliseconds).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,8 +55,16 @@ void BM_SimulationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Stretches of 300 steps from the same kick-off, the generator put back each time, so that each
-// stretch plays the same.
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+// Open play only: stretches of at most 300 steps from the same kick-off, the generator put back each
+// time so that each stretch plays the same, and a stretch cut short as soon as play stops (a foul, the
+// ball out, a goal), so that no restart's set-up is timed. Each step is timed alone; the counters give
+// the median and the 99th percentile of the steps and how often a stretch was cut short.
 void OpenPlaySteps(benchmark::State& state, bool keepers) {
     OpenBenchMatch();
     KickOffForOpenPlay();
@@ -67,31 +75,46 @@ void OpenPlaySteps(benchmark::State& state, bool keepers) {
     const auto figures = MatchPlayer;
     const MatchStateRecord match = MatchState;
     const uint32_t generator = random_detail::gameState;
+    std::vector<double> times;
     int steps = 0;
+    int stopped = 0;
     for (auto _ : state) {
-        if (++steps == 300) {
-            state.PauseTiming();
+        if (steps == 300 || MatchState.MatchPhase != 0) {
+            if (steps != 300) ++stopped;
             MatchPlayer = figures;
             MatchState = match;
             random_detail::gameState = generator;
             steps = 0;
-            state.ResumeTiming();
         }
+        const auto before = std::chrono::steady_clock::now();
         SimulationStep();
+        const auto after = std::chrono::steady_clock::now();
+        ++steps;
+        const double seconds = std::chrono::duration<double>(after - before).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds * 1e6);
     }
+    state.counters["step_median_us"] = Percentile(times, 0.5);
+    state.counters["step_p99_us"] = Percentile(times, 0.99);
+    state.counters["stretches_cut"] = stopped;
     CloseMatch3D();
 }
 
 void BM_OpenPlayStep(benchmark::State& state) {
     OpenPlaySteps(state, false);
 }
-BENCHMARK(BM_OpenPlayStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenPlayStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The keepers in their positioning and saves and the officials following play.
 void BM_OpenPlayStepWithKeepersAndOfficials(benchmark::State& state) {
     OpenPlaySteps(state, true);
 }
 BENCHMARK(BM_OpenPlayStepWithKeepersAndOfficials)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -175,12 +198,6 @@ void UseClockedPresentation() {
     PresentationTable t = HeadlessPresentation();
     t.PaceAndShowFrame = ClockFrame;
     SetPresentation(t);
-}
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
 // A whole match of the record's five-minute halves, each iteration from its set-up to its tear-down;

@@ -12,5 +12,5 @@ set(TB_MATCH_RUNS
     "watched 0 1 0 1 1 15cf0136c72ca5cf"
     "watched 1 7 20 30 5 600a3c30fd637cef"
     "3d 0 1 0 1 1 2b8500eb9e07699d"
-    "3d 0 3 40 41 20 d7d4b3e773da96c8"
+    "3d 0 3 40 41 20 01e67fbb463c4d50"
     "3d 1 7 20 30 5 9a249486ce6efceb")

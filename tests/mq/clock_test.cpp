@@ -70,6 +70,22 @@ TEST_F(ClockTest, TheOtherSideAttacksLowerY) {
     EXPECT_EQ(MatchState.MatchPhase, kPhaseEndOfPeriod);
 }
 
+// Against a side with nobody on the pitch but its keeper the attack can last for ever (nobody comes to
+// win the ball back): time up ends the period wherever the ball is; one outfield player is enough to
+// wait for.
+TEST_F(ClockTest, TheWhistleDoesNotWaitOnASideWithNobodyButItsKeeper) {
+    MatchState.Possession = 0;
+    MatchState.TimeUp = 1;
+    BallAt(900, 1500); // team A attacks
+    for (int index = 1; index < kSquadFigures; ++index)
+        MatchPlayer[static_cast<size_t>(FigureOf(1, index))].OffPitch = index == 9 ? 0 : 1;
+    ClockUpdate();
+    EXPECT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "one of team B is left";
+    MatchPlayer[static_cast<size_t>(FigureOf(1, 9))].OffPitch = 1;
+    ClockUpdate();
+    EXPECT_EQ(MatchState.MatchPhase, kPhaseEndOfPeriod);
+}
+
 TEST_F(ClockTest, TheClockStandsWithoutTheCentreKickInTheShootOutAndAtStoppages) {
     struct Case {
         uint8_t running, period;

@@ -16,6 +16,7 @@
 #include "headless/matchbuilder.h"
 #include "mq/sim/driver.h"
 #include "mq/sim/entergame.h"
+#include "mq/sim/marking.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mqtest.h"
@@ -294,6 +295,37 @@ TEST_F(DriverTest, TheFirstPeriodsSetUp) {
     EXPECT_EQ(MatchPlayer[16].Frame, 0);
 }
 
+// A side short of players: the line-up leaves a starter's place and an available substitute's empty
+// (every byte 0xFF, PlayerId -1). Nobody is made up for them: the place stays off the pitch and the
+// substitute cannot come on, and the record's check passes them without a word.
+TEST_F(DriverTest, TheEmptyPlacesOfASideShortOfPlayersHoldNobody) {
+    uint8_t* info = GetEnterGameInfo();
+    StoreU16(info + kInfoNumAvailableSubs, 3);
+    for (int k : {7, 12}) std::memset(GetPlayerInfo(info, 1, k), 0xFF, kPlayerInfoSize);
+    EXPECT_EQ(CaptureOutput([info] { CheckEnterGameInfo(info); }), "");
+    MatchSetUp();
+    TakeMatchRules();
+    PeriodSetUp();
+    const MatchPlayerRecord& starter = MatchPlayer[static_cast<size_t>(FigureOf(1, 7))];
+    const MatchPlayerRecord& sub = MatchPlayer[static_cast<size_t>(FigureOf(1, 12))];
+    EXPECT_EQ(starter.OffPitch, 1);
+    EXPECT_EQ(starter.OnBench, 0);
+    EXPECT_EQ(sub.OffPitch, 1);
+    EXPECT_EQ(sub.Played, -1) << "not available";
+    EXPECT_EQ(MatchPlayer[static_cast<size_t>(FigureOf(1, 11))].Played, 0) << "his neighbour is";
+    EXPECT_EQ(MatchPlayer[static_cast<size_t>(FigureOf(1, 6))].OffPitch, 0);
+    EXPECT_EQ(MatchPlayer[static_cast<size_t>(FigureOf(0, 7))].OffPitch, 0) << "team A is whole";
+    // With every other substitute used up the bench has nobody for the empty place.
+    for (int k : {11, 13}) MatchPlayer[static_cast<size_t>(FigureOf(1, k))].Played = 50;
+    EXPECT_EQ(mq::PickSubstitute(1, static_cast<int16_t>(FigureOf(1, 5))), -1);
+    // An empty goalkeeper's place keeps its figure: every restart needs a keeper.
+    std::memset(GetPlayerInfo(info, 0, 0), 0xFF, kPlayerInfoSize);
+    MatchSetUp();
+    TakeMatchRules();
+    PeriodSetUp();
+    EXPECT_EQ(MatchPlayer[0].OffPitch, 0);
+}
+
 TEST(HalveSkill, HalfAndFiftyAtMostAHundred) {
     const std::array<std::array<int16_t, 2>, 6> cases = {
         {{0, 50}, {1, 50}, {99, 99}, {100, 100}, {200, 100}, {-3, 49}}};
@@ -373,7 +405,8 @@ TEST_F(DriverTest, TheCheckMendsEveryBrokenRangeWithAWarningEach) {
     uint8_t* b = GetTeamInfo(info, 1);
     std::memset(a + kTeamName, 'A', kTeamNameSize);
     StoreU16(b + kTeamTactic, 108);
-    StoreU16(a + kTeamCaptain, 0);
+    StoreU16(a + kTeamCaptain, 0xFFFF);
+    StoreU16(b + kTeamCornerTaker, 0); // the match day's "nobody named": picked quietly
     StoreU16(b + kTeamFreeKickTaker, 17);
     uint8_t* p = GetPlayerInfo(info, 1, 15);
     std::memset(p + kPlayerInfoName, 'Z', kPlayerInfoNameSize);
@@ -399,7 +432,7 @@ TEST_F(DriverTest, TheCheckMendsEveryBrokenRangeWithAWarningEach) {
         "Warning: RunEnterGame(): StadiumLevel[2] 8 out of 0..7, 7 used\n"
         "Warning: RunEnterGame(): team 0 Name not terminated, cut to 39 characters\n"
         "Warning: RunEnterGame(): team 0 player 3 Outlook 101 out of 1..100, 100 used\n"
-        "Warning: RunEnterGame(): team 0 Captain shirt 0 out of 1..16, shirt 7 picked\n"
+        "Warning: RunEnterGame(): team 0 Captain shirt -1 out of 1..16, shirt 7 picked\n"
         "Warning: RunEnterGame(): team 1 Tactic 108 out of 0..107, 0 used\n"
         "Warning: RunEnterGame(): team 1 player 15 Name not terminated, cut to 19 characters\n"
         "Warning: RunEnterGame(): team 1 player 15 Pace 0 out of 1..100, 1 used\n"
@@ -415,10 +448,37 @@ TEST_F(DriverTest, TheCheckMendsEveryBrokenRangeWithAWarningEach) {
     GetComputerTactics(standard, 0);
     EXPECT_EQ(MatchTactics[1], standard) << "the side's tactic reloaded";
     EXPECT_EQ(LoadU16(a + kTeamCaptain), 7u);
+    EXPECT_EQ(LoadU16(b + kTeamCornerTaker), static_cast<uint32_t>(bestPlace + 1)) << "the best passer";
     EXPECT_EQ(p[kPlayerInfoName + kPlayerInfoNameSize - 1], 0);
     EXPECT_EQ(GetPlayerInfoStat(p, PlayerStat::Pace), 1);
     // A mended record passes without a word.
     EXPECT_EQ(CaptureOutput([info] { CheckEnterGameInfo(info); }), "");
+}
+
+// The bench beyond the substitutes who may come on is left as the writer's reset leaves it (every
+// byte 0xFF): those slots are brought into range without a word, while a used slot is still reported.
+TEST_F(DriverTest, TheSlotsBeyondTheAvailableSubstitutesAreMendedQuietly) {
+    uint8_t* info = GetEnterGameInfo();
+    StoreU16(info + kInfoNumAvailableSubs, 3);
+    for (int side = 0; side < 2; ++side)
+        for (int k = 14; k < 16; ++k) std::memset(GetPlayerInfo(info, side, k), 0xFF, kPlayerInfoSize);
+    SetPlayerInfoStat(GetPlayerInfo(info, 1, 13), PlayerStat::Vision, 0);
+    const std::string out = CaptureOutput([info] { CheckEnterGameInfo(info); });
+    EXPECT_EQ(out, "Warning: RunEnterGame(): team 1 player 13 Vision 0 out of 1..100, 1 used\n");
+    for (int side = 0; side < 2; ++side)
+        for (int k = 14; k < 16; ++k) {
+            const uint8_t* p = GetPlayerInfo(info, side, k);
+            EXPECT_EQ(GetPlayerInfoStat(p, PlayerStat::Pace), 1) << side << " " << k;
+            EXPECT_EQ(GetPlayerInfoStat(p, PlayerStat::Outlook), 1) << side << " " << k;
+            EXPECT_EQ(p[kPlayerInfoName + kPlayerInfoNameSize - 1], 0) << side << " " << k;
+        }
+    // With no substitutes at all only the starters are reported.
+    StoreU16(info + kInfoNumAvailableSubs, 0);
+    SetPlayerInfoStat(GetPlayerInfo(info, 0, 10), PlayerStat::Pace, 101);
+    SetPlayerInfoStat(GetPlayerInfo(info, 0, 11), PlayerStat::Pace, 101);
+    EXPECT_EQ(CaptureOutput([info] { CheckEnterGameInfo(info); }),
+              "Warning: RunEnterGame(): team 0 player 10 Pace 101 out of 1..100, 100 used\n");
+    EXPECT_EQ(GetPlayerInfoStat(GetPlayerInfo(info, 0, 11), PlayerStat::Pace), 100);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Duels, cards, headers, substitutions and the linesmen's signals in a real match set up headless; the
-// goalkeepers are held still and a scenario stops where a set-piece taker is set up (those states come
-// later).
+// goalkeepers are held still and a scenario stops where the restart's taker is set up (the set pieces
+// have their own scenarios).
 #include <gtest/gtest.h>
 
 #include <vector>

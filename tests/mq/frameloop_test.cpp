@@ -79,11 +79,16 @@ TEST_F(FrameLoopTest, EachSideHasItsLineRefreshedEveryOtherFrame) {
     EXPECT_EQ(MatchState.CurrentTeam, 1);
     EXPECT_EQ(MatchPlayer[34].BallDirection, DirectionTo(0, 0, 800, 1000)) << "the officials too";
 
-    // No outfield player of the opening side on the pitch: its line stays at the far end.
+    // No outfield player of a side on the pitch: its line is its own goal line, not the far end of its
+    // count (which put every attacker offside).
     for (int k = 1; k < kSquadFigures; ++k) MatchPlayer[static_cast<size_t>(k)].OffPitch = 1;
     MatchState.FrameQuarter = 2;
     OffsideLinesUpdate();
-    EXPECT_EQ(MatchState.OffsideLine[0], 10000);
+    EXPECT_EQ(MatchState.OffsideLine[0], PitchGeometry.GoalLineTopY);
+    for (int k = kSquadFigures + 1; k < kPlayerFigures; ++k) MatchPlayer[static_cast<size_t>(k)].OffPitch = 1;
+    MatchState.FrameQuarter = 1;
+    OffsideLinesUpdate();
+    EXPECT_EQ(MatchState.OffsideLine[1], PitchGeometry.GoalLineBottomY);
     // Outside open play the directions are kept up, the lines are not.
     MatchState.MatchPhase = 5;
     MatchState.OffsideLine[0] = 7;

@@ -55,11 +55,11 @@ TEST_F(MarkingTest, TheSubstituteIsTheBestFitOnTheBenchAndTheLastOfEquals) {
     Skills(13, 50, 1);   // 200 x 13, later: wins the tie
     Skills(14, 60, 3);   // 240 x 10
     Skills(15, 99, 0);   // 396 x 1
-    EXPECT_EQ(PickSubstitute(0, 5), 13);
+    EXPECT_EQ(mq::PickSubstitute(0, 5), 13);
     Fig(13).Played = 50; // has played: no longer on offer
-    EXPECT_EQ(PickSubstitute(0, 5), 11);
+    EXPECT_EQ(mq::PickSubstitute(0, 5), 11);
     for (int figure = 11; figure < 16; ++figure) Fig(figure).OnBench = 0;
-    EXPECT_EQ(PickSubstitute(0, 5), -1);
+    EXPECT_EQ(mq::PickSubstitute(0, 5), -1);
 }
 
 TEST_F(MarkingTest, TheAffinityTableFavoursTheSamePosition) {

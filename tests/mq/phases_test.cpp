@@ -1,10 +1,11 @@
 // The match phases in a real match set up headless: the walk-out through the centre kick to the first
 // pass, the second half's kick, the throw-in, goal-kick, corner and keeper's-ball set-ups, the awards
 // of a foul with their takers and spots, the goal's credit, an injured player carried off, and the end
-// of a period. The goalkeepers' states come later, so the scenarios hold them still.
+// of a period. Where a set-up is to be seen alone the scenarios hold the goalkeepers still.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "database/handover.h"
 #include "mq/sim/ball.h"
@@ -390,12 +391,92 @@ TEST_F(PhasesTest, AnInjuredHumanPlayerIsCarriedOffAndSettledWithNoSubstitutions
     EXPECT_EQ(MatchState.PhaseSteps, 1) << "the award follows";
 }
 
+std::vector<int16_t> g_menusOpened;
+
 TEST_F(PhasesTest, AComputerSidesChangeRequestIsDroppedAtAStoppage) {
+    PresentationTable view = HeadlessPresentation();
+    view.humanSidesPlay = true;
+    view.OpenTeamChangesAtStoppage = [](int16_t team) { g_menusOpened.push_back(team); };
+    SetPresentation(view);
+    g_menusOpened.clear();
     MatchState.ChangeRequest = {1, 1};
     StoppageChanges();
     EXPECT_EQ(MatchState.ChangeRequest[0], 0);
+    EXPECT_EQ(MatchState.ChangeRequest[1], 0);
     EXPECT_EQ(MatchState.ChangesWindow[0], 0);
     EXPECT_EQ(MatchState.ChangesWindow[1], 0);
+    EXPECT_TRUE(g_menusOpened.empty()) << "no menu for a computer side";
+    // Team B's manager is human: his menu opens, team A's request is still dropped.
+    GetTeamInfo(GetEnterGameInfo(), 1)[kTeamHumanManaged] = 1;
+    MatchState.ChangeRequest = {1, 1};
+    StoppageChanges();
+    EXPECT_EQ(MatchState.ChangeRequest[0], 0);
+    EXPECT_EQ(MatchState.ChangeRequest[1], 0);
+    EXPECT_EQ(MatchState.ChangesWindow[0], 0);
+    EXPECT_EQ(MatchState.ChangesWindow[1], 1);
+    EXPECT_EQ(g_menusOpened, std::vector<int16_t>{1});
+    GetTeamInfo(GetEnterGameInfo(), 1)[kTeamHumanManaged] = 0;
+}
+
+// A side with no outfield player left on the pitch has nobody to take its centre kick: play starts
+// from the ball on the spot with the side in possession, instead of waiting for ever.
+TEST_F(PhasesTest, ACentreKickWithNobodyToTakeItStartsPlayFromTheSpot) {
+    ASSERT_EQ(MatchState.CentreKickSide, 1);
+    for (int index = 1; index < kSquadFigures; ++index) {
+        MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(FigureOf(1, index))];
+        f.OffPitch = 1;
+        f.SentOff = index < kStartingPlayers ? 1 : 0;
+    }
+    int steps = 0;
+    while (steps < 3000 && !(MatchState.MatchPhase == kPhaseOpenPlay && MatchState.ClockRunning != 0)) {
+        StepMatch(1);
+        ++steps;
+    }
+    ASSERT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "phase " << MatchState.MatchPhase;
+    EXPECT_EQ(MatchState.ClockRunning, 1);
+    EXPECT_EQ(MatchState.Possession, 1);
+    EXPECT_EQ(MatchState.CentreKickWait, 0);
+    EXPECT_EQ(MatchState.CentrePartner, -1);
+    ASSERT_GE(MatchState.Chaser[0], 0);
+    EXPECT_EQ(SideOf(MatchState.Chaser[0]), 0) << "team A goes for the ball";
+    // Play goes on: team A reaches the ball.
+    StepMatch(600);
+    EXPECT_GT(MatchState.MatchClock, 0u);
+}
+
+// A taker who never comes free (here held in one of the empty states above 100, which nothing ends) is
+// waited for 1,000 frames, then play starts from the spot without him.
+TEST_F(PhasesTest, ACentreKickWhoseTakerNeverComesFreeIsWaitedForAThousandFrames) {
+    PlaceForOpenPlay(kHeld);
+    const int16_t taker = FigureOf(1, 9);
+    constexpr int16_t kBusy = 102;
+    MatchPlayer[static_cast<size_t>(taker)].State = kBusy;
+    MatchState.CentreKickSide = 1;
+    MatchState.CentreTaker = static_cast<int8_t>(taker);
+    MatchState.ClockRunning = 0;
+    MatchState.MatchPhase = kPhaseCentreKickReady;
+    MatchState.PhaseSteps = 1;
+    int frames = 0;
+    while (frames < 5000 && MatchState.MatchPhase == kPhaseCentreKickReady) {
+        RunMatchPhase();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 1000);
+    EXPECT_EQ(MatchState.MatchPhase, kPhaseOpenPlay);
+    EXPECT_EQ(MatchState.ClockRunning, 1);
+    EXPECT_EQ(MatchState.Possession, 1);
+    EXPECT_EQ(MatchPlayer[static_cast<size_t>(taker)].State, kBusy);
+    EXPECT_EQ(MatchPlayer[kBallFigure].X, PitchGeometry.CentreX);
+    EXPECT_EQ(MatchPlayer[kBallFigure].Y, PitchGeometry.HalfwayY);
+    // A free taker is given the kick at once, and the count starts afresh.
+    MatchState.MatchPhase = kPhaseCentreKickReady;
+    MatchState.PhaseSteps = 1;
+    MatchState.CentreKickWait = 7;
+    MatchState.CentreTaker = static_cast<int8_t>(taker);
+    MatchPlayer[static_cast<size_t>(taker)].State = kStateStand;
+    RunMatchPhase();
+    EXPECT_EQ(MatchPlayer[static_cast<size_t>(taker)].State, kStateCentreKickTaker);
+    EXPECT_EQ(MatchState.CentreKickWait, 0);
 }
 
 TEST_F(PhasesTest, ThePeriodEndsAfterTheWhistlesWait) {

@@ -105,6 +105,63 @@ TEST_F(PositioningTest, FacingAwayFromANearSpotHeBackPedals) {
     EXPECT_NE(f.Facing, 0);
 }
 
+// The speed a figure running back to his spot settles at, held at one distance from it: back-pedalling
+// to a near spot behind him, jogging within 100, slowing within 30 (d x 100 / 30 x 64 / 100), running
+// beyond. d is NotArrived's measure, the distance and one.
+struct RunBackCase {
+    const char* what;
+    int16_t d;
+    bool facingAway;
+    int16_t clip;
+    uint16_t speed;
+};
+
+TEST_F(PositioningTest, RunningBackSettlesAtTheTargetSpeedOfItsDistance) {
+    const RunBackCase cases[] = {
+        {"behind him at 100: back-pedals", 100, true, 14, 100},
+        {"behind him at 124: still back-pedals", 124, true, 14, 100},
+        {"ahead at 150: runs", 150, false, 12, 140},
+        {"ahead at 101: runs", 101, false, 12, 140},
+        {"ahead at 100: jogs", 100, false, 10, 64},
+        {"ahead at 31: jogs", 31, false, 10, 64},
+        {"ahead at 30: 30 x 100 / 30 x 64 / 100", 30, false, 10, 64},
+        {"ahead at 15: 50 x 64 / 100", 15, false, 10, 32},
+        {"ahead at 7: 23 x 64 / 100", 7, false, 10, 14},
+    };
+    MatchState.MatchPhase = 0;
+    for (const RunBackCase& c : cases) {
+        MatchPlayerRecord& f = Current(3, 500, 500);
+        f.State = kStateRunToFormationSpot;
+        f.Pace = 0; // no open-play bonus on the target
+        f.Speed = 0;
+        f.FormationX = 500;
+        f.FormationY = static_cast<int16_t>(500 + c.d - 1); // towards larger Y, direction 128
+        for (int step = 0; step < 200; ++step) {
+            Current(3, 500, 500);
+            f.Facing = c.facingAway ? 0 : 128;
+            PS_RunToFormationSpot(3);
+        }
+        EXPECT_EQ(f.Clip, c.clip) << c.what;
+        EXPECT_EQ(f.Speed, c.speed) << c.what;
+        EXPECT_EQ(f.State, kStateRunToFormationSpot) << c.what;
+    }
+}
+
+TEST_F(PositioningTest, FarFromASpotBehindHimHeTurnsThreeUnitsAStepSixWithTheBallStill) {
+    for (const uint8_t ballSpeed : {uint8_t{3}, uint8_t{2}}) {
+        MatchPlayerRecord& f = Current(3, 500, 500);
+        f.State = kStateRunToFormationSpot;
+        f.FormationX = 500;
+        f.FormationY = 630; // 130 behind him
+        f.Facing = 0;
+        MatchState.BallSpeed = ballSpeed;
+        PS_RunToFormationSpot(3);
+        const int turned = f.Facing > 128 ? 256 - f.Facing : f.Facing;
+        EXPECT_EQ(turned, ballSpeed > 2 ? 3 : 6) << int{ballSpeed};
+        EXPECT_EQ(f.Clip, 12);
+    }
+}
+
 TEST_F(PositioningTest, TheWalkToTheTunnelAndOffThePitch) {
     const PitchGeometryRecord& g = PitchGeometry;
     MatchPlayerRecord& f = Current(5, g.TunnelX, g.TunnelY);
@@ -218,6 +275,70 @@ TEST_F(PositioningTest, TheCircleOfVariantFiveTurnsThreeUnitsAStep) {
     TestClipFrames = 1000;
     PS_Celebrate(9);
     EXPECT_EQ(f.DesiredFacing, 254);
+}
+
+TEST_F(PositioningTest, TheCircleOfVariantFiveIsWholeInEightySixSteps) {
+    MatchPlayerRecord& f = Current(9, 600, 300);
+    f.State = kStateCelebrate;
+    f.StateAux = 5;
+    f.Kicked = 1;
+    f.DesiredFacing = 40;
+    TestClipFrames = 1000;
+    int turned = 0;
+    int16_t last = f.DesiredFacing;
+    int steps = 0;
+    while (turned < 256 && steps < 200) {
+        PS_Celebrate(9);
+        ++steps;
+        const int by = (last - f.DesiredFacing + 256) & 255;
+        EXPECT_EQ(by, 3) << "step " << steps;
+        turned += by;
+        last = f.DesiredFacing;
+        EXPECT_EQ(f.State, kStateCelebrate);
+    }
+    EXPECT_EQ(steps, 86) << "the next whole number above 256 / 3";
+    EXPECT_EQ(f.DesiredFacing, 40 - 2);
+}
+
+// The scorer's clip ending within 5 of the centre spot clears the replay hold; anywhere else he jogs
+// on towards the spot and the hold stays for the restart's own limit; a team-mate's clip clears nothing.
+TEST_F(PositioningTest, TheScorersClipEndingAtTheCentreSpotClearsTheReplayHold) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    struct Case {
+        const char* what;
+        int figure;
+        int16_t x, y;
+        int16_t hold;
+        int16_t clip;
+    };
+    const Case cases[] = {
+        {"the scorer 4 from the spot", 9, static_cast<int16_t>(g.CentreX + 2),
+         static_cast<int16_t>(g.HalfwayY - 2), 0, 103},
+        {"the scorer 6 from the spot", 9, static_cast<int16_t>(g.CentreX + 6), g.HalfwayY, 1, 12},
+        {"a team-mate on the spot", 7, g.CentreX, g.HalfwayY, 1, 103},
+    };
+    TestClipFrames = 10;
+    for (const Case& c : cases) {
+        MatchPlayerRecord& f = Current(c.figure, c.x, c.y);
+        f.State = kStateCelebrate;
+        f.StateAux = 0;
+        f.Frame = 9; // the clip's last step
+        MatchState.CelebrationFigure = 9;
+        MatchState.ReplayHold = 1;
+        PS_Celebrate(static_cast<int16_t>(c.figure));
+        EXPECT_EQ(f.State, kStateStand) << c.what;
+        EXPECT_EQ(MatchState.ReplayHold, c.hold) << c.what;
+        EXPECT_EQ(f.Clip, c.clip) << c.what;
+    }
+    // Before the clip's end the hold stays, on the spot too.
+    MatchPlayerRecord& f = Current(9, g.CentreX, g.HalfwayY);
+    f.State = kStateCelebrate;
+    f.StateAux = 1;
+    f.Frame = 3;
+    MatchState.ReplayHold = 1;
+    PS_Celebrate(9);
+    EXPECT_EQ(f.State, kStateCelebrate);
+    EXPECT_EQ(MatchState.ReplayHold, 1);
 }
 
 TEST_F(PositioningTest, ATeamMateNearTheScorerJogsInThenJoins) {
@@ -367,6 +488,118 @@ TEST_F(PositioningTest, APassStrikesTheBallAtItsContactFrameAndSendsTheReceiver)
     EXPECT_EQ(Reports.sounds.back(), SFX_PASS);
     PS_Pass(5);
     EXPECT_EQ(f.Stats.PassesMade, 1) << "once";
+}
+
+// A lofted pass whose passer is tackled before the contact frame (41 of clip 29): the clip plays to its
+// end, the ball is neither pulled back to his feet nor struck, and nobody is sent to receive it.
+TEST_F(PositioningTest, ALoftedPassThatLosesTheBallBeforeItsContactFrameOnlyFinishesTheClip) {
+    MatchPlayerRecord& f = Current(5, 800, 1000);
+    f.State = kStatePassB;
+    f.HasBall = 1;
+    f.StateAux = 2;
+    TestClipFrames = 60;
+    MatchPlayer[kBallFigure].X = 800;
+    MatchPlayer[kBallFigure].Y = 1004;
+    MatchState.PassReceiver = 7;
+    MatchState.PassTargetX = 800;
+    MatchState.PassTargetY = 1400;
+    MatchPlayer[7].State = kStateOpenPlay;
+    for (int k = 0; k < 30; ++k) {
+        Current(5, 800, 1000);
+        PS_PassB(5);
+    }
+    EXPECT_EQ(f.Clip, 29);
+    EXPECT_EQ(f.ShownFrame, 30);
+    // The tackle: the ball goes to an opponent and away from the passer's feet.
+    f.HasBall = 0;
+    MatchPlayer[20].HasBall = 1;
+    MatchPlayer[kBallFigure].X = 900;
+    MatchPlayer[kBallFigure].Y = 1100;
+    MatchState.BallVelX = 1234;
+    MatchState.BallVelY = -567;
+    ScriptGameRandom(std::vector<int>{0, 0});
+    int steps = 0;
+    while (f.State == kStatePassB && steps < 100) {
+        Current(5, 800, 1000);
+        PS_PassB(5);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 30) << "frames 31 .. 59, then the end of the clip";
+    EXPECT_EQ(f.State, kStateRunToFormationSpot);
+    EXPECT_EQ(f.Kicked, 0);
+    EXPECT_EQ(f.Stats.PassesMade, 0);
+    EXPECT_EQ(ScriptedDrawsLeft(), 2) << "no flight drawn";
+    EXPECT_EQ(MatchState.BallVelX, 1234);
+    EXPECT_EQ(MatchState.BallVelY, -567);
+    EXPECT_EQ(MatchPlayer[kBallFigure].X, 900);
+    EXPECT_EQ(MatchPlayer[kBallFigure].Y, 1100);
+    EXPECT_EQ(MatchPlayer[7].State, kStateOpenPlay);
+}
+
+TEST_F(PositioningTest, ThePlainPassStrikesAtFrameNineteenOfItsClipForEveryKindButTheLofted) {
+    for (const int16_t kind : {int16_t{0}, int16_t{1}, int16_t{3}}) {
+        MatchPlayerRecord& f = Current(5, 800, 1000);
+        f = MatchPlayerRecord{};
+        Current(5, 800, 1000);
+        f.State = kStatePass;
+        f.HasBall = 1;
+        f.StateAux = kind;
+        TestClipFrames = 100;
+        MatchState.PassReceiver = 7;
+        MatchState.PassTargetX = 800;
+        MatchState.PassTargetY = 1400;
+        for (int k = 0; k < 18; ++k) PS_Pass(5);
+        EXPECT_EQ(f.Clip, 26) << kind;
+        EXPECT_EQ(f.Kicked, 0) << kind;
+        PS_Pass(5);
+        EXPECT_EQ(f.ShownFrame, 19) << kind;
+        EXPECT_EQ(f.Kicked, 1) << kind;
+    }
+}
+
+// Each back-heel over D = 400: the same rise, 400 x 200 + 0x4000, and its own pace, struck at its frame.
+struct BackHeelCase {
+    int16_t state;
+    void (*handler)(int16_t);
+    int16_t clip;
+    int16_t contact;
+    int32_t k;
+};
+
+TEST_F(PositioningTest, EachBackHeelOverFourHundredRisesAlikeAtItsOwnPace) {
+    const BackHeelCase cases[] = {
+        {kStateBackheelPassC, PS_BackheelPassC, 32, 26, 2400 - 800},
+        {kStateBackheelPassA, PS_BackheelPassA, 34, 36, 2600 - 800},
+        {kStateBackheelPassB, PS_BackheelPassB, 33, 24, 2500 - 800},
+    };
+    for (const BackHeelCase& c : cases) {
+        MatchPlayerRecord& f = Current(5, 800, 1000);
+        f = MatchPlayerRecord{};
+        Current(5, 800, 1000);
+        f.State = c.state;
+        f.HasBall = 1;
+        TestClipFrames = 100;
+        MatchPlayer[kBallFigure].X = 800;
+        MatchPlayer[kBallFigure].Y = 996;
+        MatchState.PassReceiver = 7;
+        MatchState.PassTargetX = 800;
+        MatchState.PassTargetY = 1400;
+        MatchState.BallVelZ = 0;
+        int steps = 0;
+        while (f.Kicked == 0 && steps < 100) {
+            c.handler(5);
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.contact) << c.state;
+        EXPECT_EQ(f.Clip, c.clip) << c.state;
+        EXPECT_EQ(MatchState.KickDistance, 400) << c.state;
+        EXPECT_EQ(MatchState.BallVelZ, 400 * 200 + 0x4000) << c.state;
+        const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
+        EXPECT_EQ(MatchState.BallVelY, (1400 - ball.Y) * c.k) << c.state;
+        EXPECT_EQ(MatchState.BallVelX, (800 - ball.X) * c.k) << c.state;
+        EXPECT_EQ(MatchPlayer[7].State, kStateRunToReceive) << c.state;
+        MatchPlayer[7].State = 92;
+    }
 }
 
 TEST_F(PositioningTest, ABackHeelWhileAKeeperHoldsTheBallIsNotPlayed) {

@@ -1,7 +1,7 @@
 // The set pieces in a real match set up headless, from the restart's set-up to open play: throw-ins
 // short and long from the touchline, corners to a team-mate in the area and to nobody, an indirect free
-// kick, a direct one past its wall, a penalty. The goalkeepers' states come later, so the scenarios hold
-// them still (and move the keeper aside where a kick is to go in).
+// kick, a direct one past its wall, a penalty. So that the set piece shows alone the scenarios hold the
+// goalkeepers still (and move the keeper aside where a kick is to go in), except the penalty's keeper.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -413,6 +413,59 @@ TEST_F(SetPieceScenarioTest, APenaltyIsScoredOrCaughtByTheKeeper) {
         for (int k = 0; k < 1000 && !InPhase(kPhaseOpenPlay); ++k) SimulationStep();
         EXPECT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "play goes on from the keeper's hands";
     }
+}
+
+// The ball still bouncing when the penalty is given: it runs on from the spot and stops near where the
+// players leaving the area are sent. The area is cleared with the ball held on the spot, and the kick is
+// taken from there.
+TEST_F(SetPieceScenarioTest, APenaltyGivenWithTheBallStillMovingIsTakenFromTheSpot) {
+    FoulAt(800, 1800);
+    int steps = 0;
+    for (; steps < 100 && !InPhase(kPhasePenaltyKick); ++steps) SimulationStep();
+    ASSERT_EQ(MatchState.MatchPhase, kPhasePenaltyKick);
+    ASSERT_EQ(MatchPlayer[kBallFigure].Y, PitchGeometry.SpotBottomY);
+    // Bouncing on towards the halfway line, three units a step, over the taker's feet.
+    MatchState.BallVelY = -196608;
+    MatchState.BallVelZ = -74848;
+    MatchState.BallHeight = 8;
+    MatchState.BallHeight16 = 8 * kFixedOne;
+    const int16_t taker = MatchState.Chaser[0];
+    Fig(taker).TouchCooldown = 16; // he played the ball just before the foul, and lets it by
+    int16_t ballYAtKick = -1;
+    for (steps = 0; steps < 3000 && InPhase(kPhasePenaltyKick); ++steps) {
+        ballYAtKick = MatchPlayer[kBallFigure].Y;
+        SimulationStep();
+    }
+    ASSERT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "the kick, after " << steps << " steps";
+    EXPECT_LT(steps, 1000) << "taken without waiting for the limit";
+    EXPECT_EQ(ballYAtKick, PitchGeometry.SpotBottomY) << "struck from the spot";
+    EXPECT_EQ(Fig(taker).Stats.Shots, 1);
+}
+
+// A keeper who never gets to his line while someone stands in the area: the taker waits for them as
+// long as the set pieces wait, 1,000 steps, and then takes the kick.
+TEST_F(SetPieceScenarioTest, APenaltyTakerWaitsAThousandStepsAtMostForTheAreaAndTheKeeper) {
+    FoulAt(800, 1800);
+    int steps = 0;
+    for (; steps < 100 && !InPhase(kPhasePenaltyKick); ++steps) SimulationStep();
+    ASSERT_EQ(MatchState.MatchPhase, kPhasePenaltyKick);
+    const int16_t taker = MatchState.Chaser[0];
+    Fig(kSquadFigures).State = kHeld;
+    PlaceFigure(kSquadFigures, PitchGeometry.CentreX, 1900);
+    Fig(20).State = kHeld;
+    PlaceFigure(20, 900, 1950);
+    int waited = 0;
+    for (steps = 0; steps < 3000 && InPhase(kPhasePenaltyKick); ++steps) {
+        if (Fig(taker).State == kStatePenaltyTaker &&
+            NotArrived(Fig(taker).X, Fig(taker).Y, PitchGeometry.CentreX, PitchGeometry.SpotBottomY - 10,
+                       1000) == 0)
+            ++waited;
+        SimulationStep();
+    }
+    ASSERT_EQ(MatchState.MatchPhase, kPhaseOpenPlay) << "the kick, after " << steps << " steps";
+    EXPECT_GE(waited, 999);
+    EXPECT_LE(waited, 1010) << "and the first steps of his walk up";
+    EXPECT_EQ(Fig(taker).Stats.Shots, 1);
 }
 
 } // namespace

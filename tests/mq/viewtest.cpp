@@ -3,8 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "database/handover.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
+#include "mq/view/fontgame.h"
+#include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/tbmenusys.h"
 #include "platform/gfx.h"
@@ -65,7 +68,20 @@ RasterVertex Vertex(double x, double y, float u, float v, float z) {
     return {int32_t(x * 16), int32_t(y * 16), z, u, v};
 }
 
+// What an earlier test in the same process leaves behind: the match record it dressed (stand levels
+// decide what the stadium needs of the arena) and font and picture blocks loaded into an arena since
+// released. Each test starts as a fresh process does.
+namespace {
+void ForgetEarlierViewTests() {
+    std::memset(GetEnterGameInfo(), 0, kEnterGameInfoSize);
+    for (MatchFontItem& f : MatchFontTable) f = {f.name, nullptr, 0, 0, nullptr, nullptr, 0, 0};
+    for (MGraphicEntry& e : MGraphicTable) e = {e.name, 0, 0, 0, nullptr};
+    MatchCurrentFont = 0;
+}
+} // namespace
+
 void ViewPlatformTest::SetUp() {
+    ForgetEarlierViewTests();
     ResetHostState();
     HostClearDrives();
     HostSetDrive('C', DRIVE_FIXED, TB_GAME_DIR);

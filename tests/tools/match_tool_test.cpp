@@ -253,6 +253,23 @@ TEST(MatchToolTest, ThreeDMatchesOfOneMinuteHalvesGiveOneSummary) {
     EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
 }
 
+// Nothing but the match's lines: a nation whose match day names three substitutes leaves the bench's
+// last places unset, and a club down to its last reserves fields a side short of players (by its second
+// match here only its keeper), neither of which is a fault of the record to warn about.
+TEST(MatchToolTest, ThreeDMatchesWithUnsetPlacesPrintOnlyTheirLines) {
+    const GameRun three = Match("--nation 1 --seed 5 --home 0 --away 1 --engine 3d --minutes 1");
+    ASSERT_EQ(three.exitCode, 0) << three.output;
+    EXPECT_EQ(three.output.rfind("Score: ", 0), 0u) << three.output;
+    EXPECT_EQ(three.output.find("Warning"), std::string::npos) << three.output;
+    const GameRun shortSide =
+        Match("--nation 1 --seed 34 --home 7 --away 50 --engine 3d --minutes 3 --count 2");
+    ASSERT_EQ(shortSide.exitCode, 0) << shortSide.output;
+    const std::vector<std::string> lines = Lines(shortSide.output);
+    ASSERT_EQ(lines.size(), 2u) << shortSide.output;
+    EXPECT_EQ(lines[0].rfind("Summary: 2 matches", 0), 0u) << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
+}
+
 TEST(MatchToolTest, AGameFolderWithoutTheDataIsAnErrorOfTheGame) {
     const TempDir dir;
     MakeGameFolder(dir.path()); // empty pak sets: no nation's files

@@ -37,6 +37,12 @@ bool BeyondLines(const MatchPlayerRecord& f, int side) {
     return AttacksHighY(side) ? f.Y > line && f.Y > halfway : f.Y < line && f.Y < halfway;
 }
 
+bool NoOutfieldOnPitch(int side) {
+    for (int index = 1; index < kSquadFigures; ++index)
+        if (OnPitch(FigureOf(side, index))) return false;
+    return true;
+}
+
 bool BallInOwnHalfOf(int side) {
     const int16_t y = MatchPlayer[kBallFigure].Y;
     return AttacksHighY(side) ? y < PitchGeometry.HalfwayY : y > PitchGeometry.HalfwayY;
@@ -81,7 +87,8 @@ void ClockUpdate() {
             EndOfPeriod();
             return;
         }
-        if (m.TimeUp != 0 && BallInOwnHalfOf(m.Possession)) {
+        // A side with nobody but its keeper cannot win the ball back: time up is the end then.
+        if (m.TimeUp != 0 && (BallInOwnHalfOf(m.Possession) || NoOutfieldOnPitch(m.Possession ^ 1))) {
             EndOfPeriod();
             return;
         }

@@ -29,9 +29,10 @@ void Warn(const char* format, auto... values) {
     std::printf("\n");
 }
 
-void CutName(uint8_t* name, size_t size, const char* what, int team, int player) {
+void CutName(uint8_t* name, size_t size, const char* what, int team, int player, bool warn = true) {
     if (std::memchr(name, 0, size) != nullptr) return;
     name[size - 1] = 0;
+    if (!warn) return;
     if (player < 0)
         Warn("team %d %s not terminated, cut to %d characters", team, what, static_cast<int>(size - 1));
     else
@@ -61,7 +62,10 @@ int BestPlace(const uint8_t* info, int side, PlayerStat skill) {
     return place;
 }
 
-void CheckTeam(uint8_t* info, int side) {
+// The slots beyond the starters and the substitutes who may come on, and the places of a side short of
+// players, are left as the writer's reset left them (0xFF, PlayerId -1): they are brought into range
+// too, since the figures are made from every slot, but without a word.
+void CheckTeam(uint8_t* info, int side, int usedSlots) {
     uint8_t* team = GetTeamInfo(info, side);
     CutName(team + kTeamName, kTeamNameSize, "Name", side, -1);
     int16_t was = 0;
@@ -76,9 +80,10 @@ void CheckTeam(uint8_t* info, int side) {
         "Greed",   "Loyalty",  "Spirit",  "Intelligence", "Leadership", "Outlook"};
     for (int k = 0; k < kSquadFigures; ++k) {
         uint8_t* p = GetPlayerInfo(info, side, k);
-        CutName(p + kPlayerInfoName, kPlayerInfoNameSize, "Name", side, k);
+        const bool used = k < usedSlots && I16(p + kPlayerInfoId) >= 0;
+        CutName(p + kPlayerInfoName, kPlayerInfoNameSize, "Name", side, k, used);
         for (int s = 0; s < kSkillCount; ++s)
-            if (ClampField(p + StatOffset(static_cast<PlayerStat>(s)), 1, 100, &was))
+            if (ClampField(p + StatOffset(static_cast<PlayerStat>(s)), 1, 100, &was) && used)
                 Warn("team %d player %d %s %d out of 1..100, %d used", side, k, kSkillNames[s], was,
                      std::clamp<int>(was, 1, 100));
     }
@@ -98,7 +103,9 @@ void CheckTeam(uint8_t* info, int side) {
         if (shirt >= 1 && shirt <= kSquadFigures) continue;
         const int picked = BestPlace(info, side, t.skill) + 1;
         StoreU16(team + t.field, static_cast<uint32_t>(picked));
-        Warn("team %d %s shirt %d out of 1..16, shirt %d picked", side, t.name, shirt, picked);
+        // Shirt 0 is the match day's "nobody to name" (a side short of players): picked without a word.
+        if (shirt != 0)
+            Warn("team %d %s shirt %d out of 1..16, shirt %d picked", side, t.name, shirt, picked);
     }
 }
 
@@ -133,7 +140,8 @@ void CheckEnterGameInfo(uint8_t* info) {
         if (ClampField(info + kInfoStadiumLevel + 2 * static_cast<size_t>(s), 0, 7, &was))
             Warn("StadiumLevel[%d] %d out of 0..7, %d used", s, was,
                  I16(info + kInfoStadiumLevel + 2 * static_cast<size_t>(s)));
-    for (int side = 0; side < 2; ++side) CheckTeam(info, side);
+    const int usedSlots = kStartingPlayers + I16(info + kInfoNumAvailableSubs);
+    for (int side = 0; side < 2; ++side) CheckTeam(info, side, usedSlots);
 }
 
 bool EnterGameInfoInRange(const uint8_t* info) {

@@ -159,11 +159,16 @@ void OffsideLinesUpdate() {
     m.CurrentTeam = static_cast<uint8_t>(side);
     const bool opening = side == m.OpeningSide;
     int16_t line = opening ? kOpeningSideLineStart : 0;
+    bool anyone = false;
     for (int index = 1; index < kSquadFigures; ++index) {
         const MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(FigureOf(side, index))];
         if (f.OffPitch != 0 || f.X >= PitchGeometry.TouchLineRightX) continue;
         line = opening ? std::min(line, f.Y) : std::max(line, f.Y);
+        anyone = true;
     }
+    // A side with no outfield player on the pitch has its line on its own goal line: left at its
+    // start, beyond the far end of the pitch, it put every attacker offside and sent him back there.
+    if (!anyone) line = opening ? PitchGeometry.GoalLineTopY : PitchGeometry.GoalLineBottomY;
     m.OffsideLine[static_cast<size_t>(side)] = line;
 }
 

@@ -76,7 +76,7 @@ bool LeftUnmarked(int16_t a) {
 
 } // namespace
 
-int16_t PickSubstitute(int16_t side, int16_t out) {
+int16_t mq::PickSubstitute(int16_t side, int16_t out) {
     const uint8_t p = PositionCode(Fig(out).Position);
     int best = -1;
     int16_t chosen = kNone;
@@ -142,7 +142,7 @@ void MakeAISubstitution(int16_t side) {
     if (m.SubstitutionsMade[s] >= kMaxSubstitutions || m.ChangesWindow[s] != 0) return;
     const int16_t out = m.SubRequest[s];
     if (out >= 0 && out < kPlayerFigures) {
-        const int16_t in = PickSubstitute(side, out);
+        const int16_t in = mq::PickSubstitute(side, out);
         if (in >= 0) {
             SubstituteFigure(side, static_cast<int16_t>(SquadIndexOf(in)),
                              static_cast<int16_t>(SquadIndexOf(out)));

@@ -8,9 +8,11 @@
 // How well a substitute of the column's Position code fills the place of a player of the row's.
 extern const std::array<std::array<uint8_t, 13>, 13> PositionAffinity;
 
+namespace mq {
 // The substitute on the side's bench to bring on for figure out: the best all-round player weighted by
-// how well his position fits, the last of equals; -1 none.
+// how well his position fits, the last of equals; -1 none. (The quiet match has its own.)
 int16_t PickSubstitute(int16_t side, int16_t out);
+} // namespace mq
 // SubRequest of the side: an injured player on the pitch, rarely a weak one, or a tired one from the
 // second half on; -1 none. Stores each outfield starter's current rating in Played.
 void ChooseSubstitution(int16_t side);

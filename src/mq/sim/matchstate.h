@@ -370,6 +370,7 @@ struct MatchStateRecord {
     int16_t HeaderReceiverDir = 0;
     int16_t ResumePhase = 0;
     int16_t SettleWait = 0;
+    int16_t CentreKickWait = 0; // the frames a centre kick has waited for a taker
     int16_t AfterGoalSteps = 0; // the replay hold's frames after a goal
     int16_t RandomDraw = 0;
     int16_t KickDistance = 0; // of the last pass

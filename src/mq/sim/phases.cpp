@@ -26,6 +26,7 @@ constexpr int16_t kMarkerFrame = 12;
 constexpr int16_t kLastFreeState = 15;
 constexpr int16_t kMaxSubstitutions = 3;
 constexpr int16_t kSettleWaitLimit = 5000;
+constexpr int16_t kCentreKickWaitLimit = 1000;
 constexpr int16_t kReplayHoldFrames = 500;
 constexpr int16_t kBeyondHalfway = 20;
 constexpr int16_t kHalfStep = 32;
@@ -174,7 +175,7 @@ bool InjuryAtFoul() {
         SettleInjury(fouled);
     } else if (m.SubstitutionsMade[s] < kMaxSubstitutions && m.ChangesWindow[s] == 0) {
         // With nobody on the bench for him he plays on.
-        const int16_t in = PickSubstitute(static_cast<int16_t>(side), fouled);
+        const int16_t in = mq::PickSubstitute(static_cast<int16_t>(side), fouled);
         SettleInjury(fouled);
         if (in >= 0) {
             SubstituteFigure(static_cast<int16_t>(side), static_cast<int16_t>(SquadIndexOf(in)),
@@ -583,6 +584,42 @@ void JitterPhase() {
     MatchState.BallOutState = 0;
 }
 
+namespace {
+
+bool NoOutfieldOnPitch(int side) {
+    for (int index = 1; index < kSquadFigures; ++index)
+        if (OnPitch(static_cast<int16_t>(FigureOf(side, index)))) return false;
+    return true;
+}
+
+// A centre kick nobody can take (the side has no outfield player left, or its taker never comes
+// free): play starts from the ball on the centre spot, the kicking side's possession, with the
+// nearest of each side chasing it.
+void KickOffWithoutTaker() {
+    MatchStateRecord& m = MatchState;
+    RefereeSignals(1, 2);
+    ClearOffsideMarks();
+    BallToCentreSpot();
+    m.Possession = m.CentreKickSide;
+    m.CentreTaker = 0;
+    m.CentrePartner = -1;
+    m.CentreKickWait = 0;
+    m.MatchPhase = 0;
+    m.PhaseSteps = 0;
+    m.BallOutState = 0;
+    ChaseWith(0, Nearest(0));
+    ChaseWith(1, Nearest(1));
+    ++m.ClockRunning;
+}
+
+// True when the kick has waited for its taker long enough, or can never have one.
+bool CentreKickWaitOver() {
+    MatchStateRecord& m = MatchState;
+    return NoOutfieldOnPitch(m.CentreKickSide) || ++m.CentreKickWait >= kCentreKickWaitLimit;
+}
+
+} // namespace
+
 void CentreKickSetUp() {
     MatchStateRecord& m = MatchState;
     const PitchGeometryRecord& g = PitchGeometry;
@@ -609,9 +646,14 @@ void CentreKickSetUp() {
     const int16_t taker = NearestByFormation(g.CentreX, g.HalfwayY);
     if (taker < 0) {
         // Nobody of the side is free to take it yet.
+        if (CentreKickWaitOver()) {
+            KickOffWithoutTaker();
+            return;
+        }
         m.PhaseSteps = 1;
         return;
     }
+    m.CentreKickWait = 0;
     SetPlayerState(taker, kStateWalkOut);
     m.RefereeSignal = 1;
     m.RefereeSignalSteps = 300;
@@ -642,10 +684,15 @@ void CentreKickReady() {
     }
     if (--m.PhaseSteps > 0) return;
     const int16_t taker = m.CentreTaker;
-    if (taker < 0 || Fig(taker).State >= kStateResumeState) {
+    if (taker < 0 || !OnPitch(taker) || Fig(taker).State >= kStateResumeState) {
+        if (CentreKickWaitOver()) {
+            KickOffWithoutTaker();
+            return;
+        }
         m.PhaseSteps = 1;
         return;
     }
+    m.CentreKickWait = 0;
     RefereeSignals(1, 2);
     ClearOffsideMarks();
     SetPlayerState(taker, kStateCentreKickTaker);

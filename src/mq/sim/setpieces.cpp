@@ -551,23 +551,33 @@ void PS_PenaltyTaker(int16_t figure) {
     MatchPlayerRecord& f = Fig(figure);
     const auto keeper = static_cast<int16_t>(figure < kSquadFigures ? kSquadFigures : 0);
     const MatchPlayerRecord& k = Fig(keeper);
+    // The ball lies on the spot while the area clears: one still rolling from the foul stopped where
+    // the players are sent, ten yards were measured from there and the kick waited for ever.
+    PutBall(m.SetPieceX, m.SetPieceY);
+    StopBall();
+    m.BallHeight = 0;
     if (m.Period == kShootOutPeriod && k.Y < g.GoalLineTopY - 16) return;
     const bool topGoal = Fig(kBallFigure).Y < g.HalfwayY;
     const bool keeperNotReady =
         SideOf(figure) == m.OpeningSide ? k.Y < g.GoalLineBottomY - 20 : k.Y < g.GoalLineTopY - 10;
     int cleared = 0;
+    bool keeperAwaited = false;
     for (int16_t c = 0; c < kPlayerFigures; ++c) {
         MatchPlayerRecord& p = Fig(c);
         if (c == figure || c == 0 || c == kSquadFigures || p.OffPitch != 0) continue;
         const bool clear = g.BoxTopY < p.Y && p.Y < g.BoxBottomY && g.BoxTopY < p.FormationY &&
                            p.FormationY < g.BoxBottomY && p.BallDistance > Yards(10);
         if (clear || p.X < g.TouchLineLeftX || p.X > g.TouchLineRightX) continue;
-        if (keeperNotReady) return;
+        if (keeperNotReady) {
+            keeperAwaited = true;
+            break;
+        }
         ++cleared;
         p.FormationY =
             static_cast<int16_t>(topGoal ? g.SpotTopY + 20 + Yards(10) : g.SpotBottomY - 20 - Yards(10));
     }
-    if (cleared != 0) return;
+    // As at the other set pieces, the wait for the area and the keeper has its limit.
+    if ((keeperAwaited || cleared != 0) && ++m.SetPieceWaitSteps < kSetPieceWaitLimit) return;
     const auto runUpY =
         static_cast<int16_t>(m.SetPieceY + (topGoal ? kPenaltyRunUpBack : -kPenaltyRunUpBack));
     if (NotArrived(m.CurrentX, m.CurrentY, m.SetPieceX, runUpY, kGroundOnly) != 0) {
@@ -577,6 +587,7 @@ void PS_PenaltyTaker(int16_t figure) {
         return;
     }
     f.State = kStatePenaltyRunUp;
+    m.SetPieceWaitSteps = 0; // the run-up's wait counts afresh
     f.Facing = DirectionTo(m.CurrentX, m.CurrentY, m.SetPieceX, m.SetPieceY);
     const MatchPlayerRecord& ball = Fig(kBallFigure);
     TurnStep(keeper, DirectionTo(k.X, k.Y, ball.X, ball.Y));
