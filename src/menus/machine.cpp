@@ -186,7 +186,7 @@ void InitSetOfMenus() {
     g_display.up = true;
     for (int16_t f = 0; f < kMenuFonts; ++f) LoadFont(f);
     for (int16_t s = 0; s < kScreenSections; ++s) ResetScreenSection(s);
-    TB_Init(0);
+    TB_Init(kFrontEndEnvironment);
     g_display.pollIndex = AddPollFunction(BusyPointerPoll, kBusyPollRate, 1);
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 constexpr int16_t kMenuEnvironments = 2;
+constexpr int16_t kFrontEndEnvironment = 0;
+constexpr int16_t kInMatchEnvironment = 1;
 
 // The pointer as the last TB_Sync read it: menu coordinates and the button bits (bit 0 left, bit 1
 // right).

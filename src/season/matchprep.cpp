@@ -363,7 +363,7 @@ void PlayIn3D(int16_t code, bool highlightsOnly) {
     GetEnterGameInfo()[kInfoHighlightsOnly] = highlightsOnly ? 1 : 0;
     // The record carries no competition: the 3D match is told which, and how away goals count.
     SetLaunchRules(code, MatchAggregateRule != 0 && AwayGoalsCountAfter90(code));
-    RunEnterGame();
+    TBX_PlayMatch3D();
 }
 
 void LaunchMatch(int16_t home, int16_t away, int16_t code, int16_t flag) {

@@ -34,8 +34,9 @@ void ComputeClubAttendance(int16_t home, int16_t away, int32_t code, bool neutra
 // The launch's part of the prepared record: the view's generator seeded from the game's, the names,
 // kits and tactics of both sides.
 void FinishLaunchRecord(int16_t home, int16_t away, int16_t code);
-// The finished record played by the 3D match with the presentation installed (highlights only or
-// whole), told the competition and whether away goals count after 90 minutes.
+// The finished record played by the 3D match (highlights only or whole) through the screens' 3D launch,
+// or headless with the presentation installed, told the competition and whether away goals count after
+// 90 minutes.
 void PlayIn3D(int16_t code, bool highlightsOnly);
 // Plays the prepared match: names, kits and tactics, the match-day screen for a human club's match
 // other than an international, then the 3D match where that screen chose it (told the competition and

@@ -1,5 +1,6 @@
 #include "season/screenhooks.h"
 
+#include "mq/sim/entergame.h"
 #include "platform/debug.h"
 
 uint16_t MatchPresentation = 0;
@@ -20,6 +21,13 @@ ScreenHooks GetScreenHooks() {
 
 void TBX_RunMatchDayScreen(int16_t home, int16_t away, int16_t code) {
     if (g_hooks.matchDayScreen) g_hooks.matchDayScreen(home, away, code);
+}
+
+void TBX_PlayMatch3D() {
+    if (g_hooks.match3D)
+        g_hooks.match3D();
+    else
+        RunEnterGame();
 }
 
 void TBX_ShowBlankBackground() {

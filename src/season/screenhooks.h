@@ -1,7 +1,8 @@
 // The screens that the season's match day and news put up, as a table of entries that the front end
-// installs (menus/matchlaunch, and the match-day screen from menus/screens/matchday). Without it, as in the
-// headless tools, there is no match-day screen (the commentary is the choice), no post-match screen, and a
-// message box goes to the log.
+// installs (menus/matchlaunch, and the match-day screen and the 3D launch from menus/screens/matchday).
+// Without it, as in the headless tools, there is no match-day screen (the commentary is the choice), no
+// post-match screen, the 3D match plays with whatever presentation is installed, and a message box goes
+// to the log.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@ constexpr uint16_t kWhole3D = 2;
 struct ScreenHooks {
     // Before a human manager's match, shown the match being launched; it sets MatchPresentation.
     void (*matchDayScreen)(int16_t home, int16_t away, int16_t code);
+    // The 3D match of the match record played where the front end's own menus are up: they make way for
+    // the match's and come back after it.
+    void (*match3D)();
     void (*blankBackground)();  // after the 3D match: menu background 0 shown and kept
     void (*postMatchScreens)(); // after a match shown to the manager, until he leaves them
     void (*messageBox)(const char* text, int16_t timeout);
@@ -26,6 +30,8 @@ ScreenHooks GetScreenHooks();
 
 // The entries of the table, each doing nothing without one.
 void TBX_RunMatchDayScreen(int16_t home, int16_t away, int16_t code);
+// Without an entry, RunEnterGame alone.
+void TBX_PlayMatch3D();
 void TBX_ShowBlankBackground();
 void RunPostMatchScreens();
 // Shows the text and waits for a click, or for timeout ticks (0: no limit).

@@ -1,18 +1,25 @@
-// The friendly launch (MenuOption 70) over the built game's data: the record made from the two
-// exported teams whatever they and the last match held, the kits of the played nation's clubs 55 and
-// 23, a whole match played with extra time and penalties, and the friendly set-up next with nothing
-// of the match kept in the game.
+// The front end's 3D matches over the built game's data. The friendly launch (MenuOption 70): the
+// record made from the two exported teams whatever they and the last match held, the kits of the
+// played nation's clubs 55 and 23, a whole match played with extra time and penalties, and the friendly
+// set-up next with nothing of the match kept in the game. A human club's match chosen in 3D on its
+// match day: played through the front end's launch, its result kept by the season.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "database/bitfield.h"
+#include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/gamedate.h"
 #include "database/handover.h"
 #include "database/kits.h"
+#include "database/player.h"
 #include "database/screendata.h"
 #include "database/tactics.h"
 #include "host/files.h"
@@ -22,6 +29,8 @@
 #include "menus/screens/friendly.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/match3d.h"
+#include "menus/screens/matchday.h"
+#include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
 #include "mq/view/matchview.h"
@@ -34,7 +43,12 @@
 #include "platform/startup.h"
 #include "platform/timerint.h"
 #include "platform/winlib.h"
+#include "query/seasonentry.h"
 #include "query/statehash.h"
+#include "season/fixtures.h"
+#include "season/matchday.h"
+#include "season/matchprep.h"
+#include "season/matchsides.h"
 #include "season/screenhooks.h"
 #include "support/arena.h"
 #include "support/database.h"
@@ -217,6 +231,82 @@ TEST_F(FriendlyLaunchTest, TwoExportedTeamsPlayAWholeFriendlyAndTheSetUpComesBac
         EXPECT_EQ(m.Period, kShootOutPeriod);
         EXPECT_NE(m.ShootOutGoals[0], m.ShootOutGoals[1]);
     }
+}
+
+// The match-day screen's full-match choice, made in place of the screen; the post-match screens, which
+// would wait for the manager, pass.
+void ChooseWholeMatchIn3D(int16_t, int16_t, int16_t) {
+    ASSERT_TRUE(ChooseMatchPresentation(kWhole3D));
+}
+
+struct Tally {
+    int32_t apps = 0, goals = 0;
+};
+// Each man's tallies as his side was prepared.
+std::array<std::array<Tally, kSquadFigures>, 2> g_before{};
+
+TEST_F(FriendlyLaunchTest, TheSeasonKeepsTheResultOfAMatchChosenIn3D) {
+    BuildWorld({.nation = 0, .divisions = 1, .seed = 11});
+    SeasonCalendar.FirstLeagueDay = 21;
+    SeasonCalendar.Finalday = 300;
+    SeasonCalendar.DayNo = 40;
+    const int16_t human = 0, visitor = 1;
+    SetClubControl(human, 1);
+    TBX_SelectClubTeam(human, 5);
+    InsertFixture(SeasonCalendar.DayNo, kCompLeague, human, visitor, 0);
+    const int16_t fixture = int16_t(FindFixture(human, visitor, kCompLeague));
+    ASSERT_GE(fixture, 0);
+    ScreenHooks hooks = GetScreenHooks();
+    ASSERT_NE(hooks.match3D, nullptr) << "the front end's 3D launch";
+    hooks.matchDayScreen = ChooseWholeMatchIn3D;
+    hooks.postMatchScreens = [] {};
+    SetScreenHooks(hooks);
+    // The day's news boxes wait for a click: the button goes down and up every few ticks.
+    HostSetPumpHook([] {
+        static int ticks = 0;
+        HostFireTimer(1);
+        HostSetMouseButton(VK_LBUTTON, ++ticks % 8 < 4);
+    });
+    g_before = {};
+    SetMatchPreparedHook([](int16_t) {
+        for (size_t side = 0; side < 2; ++side)
+            for (size_t slot = 0; slot < kSquadFigures; ++slot)
+                if (const int16_t p = MatchLineUp[side][slot]; p >= 0)
+                    g_before[side][slot] = {GetPlayerApps(p), GetPlayerGoals(p)};
+    });
+    FindHumanFixtureToday();
+    int16_t played = -1;
+    while (PlayMatchDay(&played) != 0) {
+    }
+    SetMatchPreparedHook(nullptr);
+    EXPECT_TRUE(MatchPlayedIn3D);
+    EXPECT_EQ(TextMatchLive, 0) << "the simulator did not play it";
+    EXPECT_EQ(MatchState.MatchOver, 1);
+    EXPECT_TRUE(MenuEngineUp()) << "the front end's menus come back after the match";
+
+    const FixtureRecord& f = *GetFixtureRecord(fixture);
+    EXPECT_EQ(int(Read(f, FixtureBits::HomeGoals)), std::min<int>(MatchState.Goals[0], kMostStoredGoals));
+    EXPECT_EQ(int(Read(f, FixtureBits::AwayGoals)), std::min<int>(MatchState.Goals[1], kMostStoredGoals));
+    int scored = 0, substitutesOn = 0;
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < kSquadFigures; ++slot) {
+            const int16_t p = MatchLineUp[size_t(side)][size_t(slot)];
+            if (p < 0) continue;
+            SCOPED_TRACE("side " + std::to_string(side) + " slot " + std::to_string(slot));
+            const MatchPlayerRecord& figure = MatchPlayer[size_t(FigureOf(side, slot))];
+            // Once the match is over a man who took part holds his rating there, above 0.
+            const bool tookPart = figure.Played > 0;
+            const Tally& was = g_before[size_t(side)][size_t(slot)];
+            EXPECT_EQ(GetPlayerApps(p), was.apps + (tookPart ? 1 : 0));
+            // A keeper's tally counts his clean sheets too.
+            if (GetPlayerPosition(p) != 0) {
+                EXPECT_EQ(GetPlayerGoals(p), was.goals + figure.Stats.Goals);
+            }
+            scored += figure.Stats.Goals;
+            if (tookPart && slot > 10) ++substitutesOn;
+        }
+    EXPECT_GT(scored, 0) << "a seed whose match has goals";
+    EXPECT_GT(substitutesOn, 0) << "a seed whose match brings a substitute on";
 }
 
 } // namespace

@@ -402,11 +402,10 @@ std::string Click(int x, int y) {
     return "wait 20\nmove " + at + "\nwait 10\nclick " + at + "\n";
 }
 const std::string kOpenDone = Click(548, 455);
-// The match-day screen's three choices, and the click that takes a message box away.
+// The match-day screen's three choices.
 const std::string kChooseCommentary = Click(146, 450);
 const std::string kChooseHighlights = Click(363, 450);
 const std::string kChooseFullMatch = Click(534, 450);
-const std::string kCloseBox = Click(320, 240);
 
 // The Cup Run's rows keep every text clear of the next: the widest weekdays ("Wed.", "Thur.") before
 // two-digit days, December's month before the venue letter.
@@ -1242,39 +1241,32 @@ TEST_P(FirstNationScreenTest, EscapeLeavesTheMatchDayScreenAsItIs) {
 
 struct PresentationCase {
     const char* name;
-    bool offered; // the 3D match can play a whole match
     std::string clicks;
     uint16_t presentation;
-    int boxes;
     int shown;
 };
 
-// While the 3D match is not offered, both 3D choices are refused as on a low-memory machine: the box,
-// then the screen again, until the commentary is chosen. Once offered (on a machine with the memory),
-// each 3D choice leaves the screen with the match not shown by the simulator.
-TEST_P(FirstNationScreenTest, OnlyTheCommentaryLeavesTheScreenWhileTheThreeDMatchIsRefused) {
+// On a machine with the memory each choice leaves the screen at once: the commentary with the match
+// shown by the simulator, a 3D choice with it not. (The low-memory refusal is the smallmatchday frames'.)
+TEST_P(FirstNationScreenTest, EachChoiceLeavesTheScreenOnAMachineWithTheMemory) {
     TakeClub();
     ASSERT_EQ(IsLowMemory(), 0);
     const std::vector<int16_t> top = ClubsOf(0);
     const std::vector<PresentationCase> cases = {
-        {"refused: highlights, full, then commentary", false,
-         kChooseHighlights + kCloseBox + kChooseFullMatch + kCloseBox + kChooseCommentary, kCommentaryScreen,
-         2, 1},
-        {"offered: highlights", true, kChooseHighlights, kHighlights3D, 0, 0},
-        {"offered: full match", true, kChooseFullMatch, kWhole3D, 0, 0},
+        {"commentary", kChooseCommentary, kCommentaryScreen, 1},
+        {"highlights", kChooseHighlights, kHighlights3D, 0},
+        {"full match", kChooseFullMatch, kWhole3D, 0},
     };
     for (const PresentationCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ThreeDMatchOffered = c.offered;
         MatchPresentation = 7;
         SetMatchFlag(MF::Shown, c.shown == 0);
         RunScript(c.clicks, [&] { RunMatchDayScreen(top[2], top[3], kCompLeague); });
         EXPECT_EQ(MatchPresentation, c.presentation);
-        EXPECT_EQ(Drew(draws, "Not on a 16 Mb machine."), c.boxes > 0);
-        EXPECT_EQ(passes.size(), size_t(1 + c.boxes)) << "each refusal stays and draws the screen again";
+        EXPECT_FALSE(Drew(draws, "Not on a 16 Mb machine."));
+        EXPECT_EQ(passes.size(), 1u) << "left at the first click";
         EXPECT_EQ(MatchFlag(MF::Shown), c.shown);
     }
-    ThreeDMatchOffered = false;
 }
 
 TEST(MatchDayScreen, ALaunchWithoutBothClubsEndsTheRun) {

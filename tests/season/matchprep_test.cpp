@@ -442,9 +442,9 @@ struct LaunchRulesCase {
     int awayGoalsAfter90, highlightsOnly;
 };
 
-// Where the match-day screen chooses the 3D match (it does not offer it yet, so the hook in its place
-// sets the choice here), the 3D match plays in place of the simulator and is told the competition and whether
-// away goals count after 90 minutes: only in a two-legged round of the first cup.
+// Where the match-day screen chooses the 3D match (a hook in its place sets the choice here), the 3D
+// match plays in place of the simulator and is told the competition and whether away goals count after
+// 90 minutes: only in a two-legged round of the first cup.
 TEST_F(MatchPrepTest, TheThreeDMatchIsToldTheCompetitionAndTheAwayGoalsRule) {
     const std::vector<LaunchRulesCase> cases = {
         {"a league match, highlights", kCompLeague, 1, 0, 1},

@@ -119,7 +119,6 @@ void ResetDatabaseState() {
     InstallMatchDayScreen();
     InstallPostMatchScreens();
     InstallShootOutTakersScreen();
-    ThreeDMatchOffered = false;
     MatchDayHomeClub = MatchDayAwayClub = MatchDayCompetition = -1;
     ManagerJobChange = 0;
     CurrentManager = 1;

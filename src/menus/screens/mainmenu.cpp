@@ -45,9 +45,11 @@
 #include "menus/screens/transferbid.h"
 #include "menus/screens/transferstatus.h"
 #include "menus/screens/vacancies.h"
+#include "mq/view/igtbmenu.h"
 #include "platform/debug.h"
 #include "platform/mouse.h"
 #include "platform/startup.h"
+#include "platform/tbmenu.h"
 #include "predict/predict.h"
 #include "query/dates.h"
 #include "query/humanbusiness.h"
@@ -386,6 +388,13 @@ int FrontEndMain() {
 void InstallFrontEnd() {
     SetFrontEndEntry({FrontEndMain,
                       [](int* x, int* y) {
+                          // An in-match menu has a pointer of its own, on its page.
+                          if (CurrentMenuEnvironment() == kInMatchEnvironment &&
+                              MenuState() == kMenuStateMenu) {
+                              *x = MenuPointerX;
+                              *y = MenuPointerY;
+                              return true;
+                          }
                           if (!MenuDisplayUp()) return false;
                           *x = PointerX;
                           *y = PointerY;

@@ -20,6 +20,7 @@ constexpr int16_t kReplayListRows = 10;
 // MenuOption 72: the chosen slot's replay played, then the title.
 void PlayChosenReplay();
 
-// The front end left, the match in the match record played (the full view unless a presentation is
-// installed already) and the front end made again.
+// The front end's menus taken down, the match in the match record played (the full view unless a
+// presentation is installed already) and the menus made again; menus that were down stay so. The
+// friendly, the replay and the season's 3D matches all play through it.
 void PlayMatchFromFrontEnd();

@@ -12,6 +12,7 @@
 #include "menus/menucont.h"
 #include "menus/messagebox.h"
 #include "menus/screens/archives.h"
+#include "menus/screens/match3d.h"
 #include "platform/debug.h"
 #include "platform/startup.h"
 #include "predict/predict.h"
@@ -21,8 +22,6 @@
 #include "query/teamsheet.h"
 #include "season/screenhooks.h"
 #include "season/squadlist.h"
-
-bool ThreeDMatchOffered = false;
 
 namespace {
 
@@ -162,7 +161,7 @@ bool ChooseMatchPresentation(uint16_t choice) {
         MenuOption = kScreenlessDay;
         return true;
     }
-    if (!ThreeDMatchOffered || IsLowMemory() != 0) {
+    if (IsLowMemory() != 0) {
         DoMessageBox(GetText(kTextNotOnSmallMachine), 0);
         return false;
     }
@@ -185,5 +184,6 @@ void RunMatchDayScreen(int16_t home, int16_t away, int16_t code) {
 void InstallMatchDayScreen() {
     ScreenHooks hooks = GetScreenHooks();
     hooks.matchDayScreen = RunMatchDayScreen;
+    hooks.match3D = PlayMatchFromFrontEnd;
     SetScreenHooks(hooks);
 }

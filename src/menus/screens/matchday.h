@@ -9,13 +9,9 @@
 
 extern const MenuItem MatchDayScreen[];
 
-// Off while the 3D match cannot play a whole match: both 3D choices are then refused as on a
-// low-memory machine, so the commentary screen is always the choice.
-extern bool ThreeDMatchOffered;
-
 // The choice of its three areas: the commentary screen is always taken (MenuOption 37); a 3D match is
-// refused with the box "Not on a 16 Mb machine." on a low-memory machine or while it is not offered,
-// leaving the choice as it was. True when taken.
+// refused with the box "Not on a 16 Mb machine." on a low-memory machine, leaving the choice as it was.
+// True when taken.
 bool ChooseMatchPresentation(uint16_t choice);
 
 // The screen for the match being launched between the clubs in a competition of the code, recorded as
@@ -23,5 +19,6 @@ bool ChooseMatchPresentation(uint16_t choice);
 // (a headless run) nothing can be shown and the commentary screen is the choice.
 void RunMatchDayScreen(int16_t home, int16_t away, int16_t code);
 
-// The screen as the match-day entry of the season's screen hooks, the other entries kept.
+// The screen as the match-day entry of the season's screen hooks, and the front end's 3D launch
+// (PlayMatchFromFrontEnd) as its 3D entry, the other entries kept.
 void InstallMatchDayScreen();

@@ -99,11 +99,13 @@ const MenuItem ReplayListScreen[] = {
 };
 
 void PlayMatchFromFrontEnd() {
-    UninitMenuEngine();
+    // The match holds the menu layer for its own menus while it plays; menus that were down stay down.
+    const bool menusUp = MenuEngineUp();
+    if (menusUp) UninitMenuEngine();
     // The front end's matches are watched: the full view, unless the game has chosen one.
     if (!HasPresentation()) UseFullPresentation();
     RunEnterGame();
-    InitMenuEngine();
+    if (menusUp) InitMenuEngine();
 }
 
 void PlayChosenReplay() {

@@ -173,13 +173,13 @@ void FirstInitGameEnvironment() {
     }
     SetupGamePalette();
     InstallMatchMenuEnvironment();
-    TB_Init(1);
+    TB_Init(kInMatchEnvironment);
 }
 
 void FirstDestroyGameEnvironment() {
     // The palette's tables are also set up and given back on their own (the data checks, the tests):
     // the menu layer is left only when this environment took it.
-    if (MenuState() == kMenuStateReady && CurrentMenuEnvironment() == 1) TB_Uninit();
+    if (MenuState() == kMenuStateReady && CurrentMenuEnvironment() == kInMatchEnvironment) TB_Uninit();
     if (g_lutBlocks[0] == nullptr || g_lutBlocks[1] == nullptr)
         FatalError("Error: FirstDestroyGameEnvironment(): tried to free uncreated LUTs\n");
     for (uint8_t*& block : g_lutBlocks) FreeMem(&block);

@@ -378,7 +378,7 @@ int16_t ReplayQuitItem(const MenuEvent& e) {
 }
 
 void ReplaySaveMenu() {
-    if (CurrentMenuEnvironment() != 1 || MenuState() != kMenuStateReady) {
+    if (CurrentMenuEnvironment() != kInMatchEnvironment || MenuState() != kMenuStateReady) {
         std::printf("Warning: ReplaySaveMenu(): the match's menus are not up\n");
         return;
     }
