@@ -22,6 +22,7 @@
 #include "mq/sim/replay.h"
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
+#include "mq/view/fontgame.h"
 #include "mq/view/ingame.h"
 #include "mq/view/livecalls.h"
 #include "mq/view/matchview.h"
@@ -346,6 +347,37 @@ TEST_F(InGameMenuTest, TheSheetsSideButtonsAndItsDoneGoWhereItWasOpenedFrom) {
     ASSERT_TRUE(MenuScript::Run([] { TeamSheetMenu(); }));
     EXPECT_EQ(MenuTeam, 0);
     EXPECT_EQ(InGameMenuId, kInGameTeamChanges) << "back to the menu that opened it";
+}
+
+// A name the match font draws wider than its column is cut at its end so that it stays clear of the
+// figures beside it; a name that fits is drawn whole.
+void ExpectNameClearOf(const std::string& full, int beside) {
+    const DrawnItem* name = nullptr;
+    for (const DrawnItem& d : MenuScript::LastPass())
+        if (d.kind == 't' && !d.text.empty() && full.rfind(d.text, 0) == 0 && d.x < beside) name = &d;
+    ASSERT_NE(name, nullptr) << full;
+    EXPECT_LT(name->text.size(), full.size()) << "cut";
+    EXPECT_LT(name->x +
+                  std::max(FONT_TextWidth(name->text.c_str(), 1), FONT_TextWidth(name->text.c_str(), 4)),
+              beside);
+}
+
+TEST_F(InGameMenuTest, ANameTooWideForItsColumnIsCutOnTheSheetAndInTheChanges) {
+    const std::string wide = "Wwwwwwwwwwwwwwwwwww";
+    std::snprintf(Figure(0, 6).Name, sizeof Figure(0, 6).Name, "%s", wide.c_str());
+    std::snprintf(Figure(0, 7).Name, sizeof Figure(0, 7).Name, "%s", "Ash");
+    MenuTeam = 0;
+    MenuScript::Move(300, 300);
+    EXPECT_FALSE(MenuScript::Run([] { OpenTeamSheet(); }));
+    ExpectNameClearOf(wide, 158);
+    EXPECT_TRUE(MenuScript::Drew("Ash"));
+
+    MenuAtStoppage = 1;
+    InGameMenuId = kInGameTeamChanges;
+    MenuScript::Move(300, 300);
+    EXPECT_FALSE(MenuScript::Run([] { OpenTeamChangesAtStoppage(0); }));
+    ExpectNameClearOf(wide, 170);
+    EXPECT_TRUE(MenuScript::Drew("Ash"));
 }
 
 // ---- The team changes ----

@@ -267,7 +267,16 @@ void InstallMatchMenuEnvironment() {
     e.drawButton = DrawButton;
     e.setFontColour = SetFontColour;
     e.sync = Sync;
-    SetMenuEnvironment(1, e);
+    SetMenuEnvironment(kInMatchEnvironment, e);
+}
+
+void FitMenuText(char* text, int32_t width) {
+    if (CurrentMenuEnvironment() != kInMatchEnvironment) return;
+    // The two colours are two fonts: whichever a line is drawn in, it fits.
+    const auto wide = [](const char* t) {
+        return std::max(FONT_TextWidth(t, kWhiteFont), FONT_TextWidth(t, kYellowFont));
+    };
+    for (size_t n = std::strlen(text); n > 0 && wide(text) > width; --n) text[n - 1] = '\0';
 }
 
 void ResetMatchMenuStatics() {

@@ -35,6 +35,10 @@ void ShiftMenuResolution(int direction);
 // The mode the menus go back to: MenuReturnResolution, or the current one when it is -1.
 int16_t GetMenuReturnResolution();
 
+// Cuts the text at its end until the match font draws it at most that wide, while the in-match
+// environment holds the menus; the front end's menus measure their own fonts, so there it stays whole.
+void FitMenuText(char* text, int32_t width);
+
 // Installs the bodies as environment 1.
 void InstallMatchMenuEnvironment();
 // The menu pointer and the resolution to go back to as at the program's start.

@@ -39,6 +39,9 @@ constexpr uint8_t kLeftMiddle = kMenuAlignLeft | kMenuAlignMiddle;
 constexpr int kSlots = 16;
 constexpr int kStarters = 11;
 constexpr size_t kStatsBlock = 80;
+// The sheet's names start at x 68 and its first column of figures at 158: a name keeps clear of it.
+constexpr int16_t kSheetNameX = 68, kSheetFiguresX = 158;
+constexpr int32_t kSheetNameWidth = kSheetFiguresX - kSheetNameX - 6;
 
 bool TextMatch() {
     return TextMatchLive != 0;
@@ -441,6 +444,7 @@ void RefreshTeamSheet() {
             GetPlayerInfoStat(GetPlayerInfo(GetEnterGameInfo(), side, slot), PlayerStat::Shirt);
         std::snprintf(row[0].data(), row[0].size(), "%d", int(shirt));
         std::snprintf(row[1].data(), row[1].size(), "%s", LiveMatch.GetPlayerName(side, slot));
+        FitMenuText(row[1].data(), kSheetNameWidth);
         std::array<uint8_t, kStatsBlock> stats{};
         LiveMatch.FillPlayerMatchStats(stats.data(), side, slot);
         const bool outfield = LiveMatch.HasPlayedOutfield(side, slot) != 0;
@@ -540,11 +544,11 @@ const MenuMapItem* TeamSheetMap() {
         const auto& row = g_sheet.cells[size_t(r)];
         map.push_back(
             MapItem(kMapText, kMapDataString, kMapDrawingPass, 12, y, 0, 16, MapString(row[0].data())));
-        map.push_back(
-            MapItem(kMapText, kMapDataString, kMapDrawingPass, 68, y, 0, 16, MapString(row[1].data())));
+        map.push_back(MapItem(kMapText, kMapDataString, kMapDrawingPass, kSheetNameX, y, 0, 16,
+                              MapString(row[1].data())));
         for (int k = 0; k < kColumns; ++k)
-            map.push_back(MapItem(kMapText, kMapDataString, kMapDrawingPass, int16_t(158 + 40 * k), y, 0, 16,
-                                  MapString(row[size_t(k + 2)].data())));
+            map.push_back(MapItem(kMapText, kMapDataString, kMapDrawingPass, int16_t(kSheetFiguresX + 40 * k),
+                                  y, 0, 16, MapString(row[size_t(k + 2)].data())));
     }
     map.push_back(MapItem(kMapAlignment, kMapDataNumber, kMapBothPasses, 0, 0, 0, 0, MapNumber(kCentred)));
     map.push_back(MapItem(kMapButtonStyle, kMapDataNumber, kMapDrawingPass, 0, 0, 0, 0, MapNumber(1)));

@@ -10,6 +10,7 @@
 #include "database/tactics.h"
 #include "database/texts.h"
 #include "mq/sim/matchstate.h"
+#include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/livecalls.h"
 #include "mq/view/tbmenusys.h"
@@ -57,6 +58,9 @@ constexpr int16_t kShirtPictures[4] = {22, 23, 24, 25};
 constexpr int16_t kCrossPicture = 32, kShootPicture = 33, kLongBallPicture = 34;
 constexpr int16_t kPositionTexts[4] = {32, 33, 34, 35};
 constexpr int16_t kYesX = 520, kNoX = 565;
+// A row's name starts at x 60 and its position at 170: the name keeps clear of it.
+constexpr int16_t kNameX = 60, kPositionX = 170;
+constexpr int32_t kNameWidth = kPositionX - kNameX - 8;
 
 int16_t Side() {
     return int16_t(MenuTeam & 1);
@@ -212,6 +216,7 @@ void ReassignRoles() {
 struct RowTexts {
     int16_t shirtPicture = 0;
     char shirt[8] = "";
+    char nameText[kPlayerInfoNameSize] = "";
     const char* name = "";
     int16_t nameColour = kColourWhite;
     const char* position = "";
@@ -260,7 +265,9 @@ void RefreshRows() {
             r.position = GetText(kPositionTexts[group]);
         }
         std::snprintf(r.shirt, sizeof r.shirt, "%d", int(ShirtOf(q)));
-        r.name = LiveMatch.GetPlayerName(side, q);
+        std::snprintf(r.nameText, sizeof r.nameText, "%s", LiveMatch.GetPlayerName(side, q));
+        FitMenuText(r.nameText, kNameWidth);
+        r.name = r.nameText;
         r.nameColour = q == PlayerOn || q == PlayerOff ? kColourYellow : kColourWhite;
         const Discipline d = DisciplineOf(q);
         if (d.cards == 1 || d.cards == 2) r.card1 = kBookedPicture;
@@ -741,10 +748,10 @@ const MenuMapItem* TeamChangesMap() {
         map.push_back(Align(kLeftMiddle));
         map.push_back(Colour(&r.nameColour));
         map.push_back(Id(k));
-        map.push_back(MapItem(kMapText, kMapDataStringPointer, kMapDrawingPass, 60, y, 80, 20,
+        map.push_back(MapItem(kMapText, kMapDataStringPointer, kMapDrawingPass, kNameX, y, 80, 20,
                               MapStringPointer(&r.name), k < kStarters ? StarterClick : BenchClick));
         map.push_back(White());
-        map.push_back(MapItem(kMapText, kMapDataStringPointer, kMapDrawingPass, 170, y, 0, 20,
+        map.push_back(MapItem(kMapText, kMapDataStringPointer, kMapDrawingPass, kPositionX, y, 0, 20,
                               MapStringPointer(&r.position)));
         map.push_back(
             MapItem(kMapGraphic, kMapDataValue, kMapDrawingPass, 230, y, 0, 20, MapValue(&r.injury)));
