@@ -5,6 +5,7 @@
 # [-DSEASON=<season tool>]: run first as "season --nation 0 --seed 1 --days DAYS --save 9" on the same
 # game folder (a game the program then continues); [-DDAYS=<days>], 200 when not given; with
 # [-DSEASONLOAD=<slot>] it continues that slot's game instead of a new one, [-DSEASONSEED=<seed>] for 1.
+# [-DPHYSMEM=<bytes>]: the installed memory the game sees (TARROWBY_PHYS_MEMORY).
 # [-DXVFB=<xvfb-run>]: on an X server of its own instead of the dummy driver, which must give the
 # same frame. The game runs from a folder of its own that links the installation's files, so its
 # saved games are its own.
@@ -12,6 +13,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/gamefolder.cmake)
 tb_make_game_folder(${WORK} ${INSTALL})
 set(_run ${GAME} -window)
 set(_env TARROWBY_INSTALL_DIR=${WORK}/game)
+if(PHYSMEM)
+    list(APPEND _env TARROWBY_PHYS_MEMORY=${PHYSMEM})
+endif()
 if(XVFB)
     set(_run ${XVFB} --auto-servernum --server-args=-screen\ 0\ 1024x768x24 ${_run})
     list(APPEND _env SDL_VIDEODRIVER=x11 TARROWBY_ALWAYS_ACTIVE=1)

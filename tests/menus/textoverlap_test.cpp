@@ -176,9 +176,11 @@ protected:
             EXPECT_EQ(before.exitCode, 0) << before.output;
         }
         const std::string trace = game / "trace.txt";
-        const GameRun run =
-            RunGame(game.path(), "-window",
-                    "TARROWBY_DRAW_TRACE='" + trace + "' TARROWBY_SCRIPT='" + frames + script + ".txt'");
+        // "smallmatchday" runs below 24 MB installed.
+        const std::string memory = script == "smallmatchday" ? " TARROWBY_PHYS_MEMORY=20000000" : "";
+        const GameRun run = RunGame(game.path(), "-window",
+                                    "TARROWBY_DRAW_TRACE='" + trace + "' TARROWBY_SCRIPT='" + frames +
+                                        script + ".txt'" + memory);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return ReadTrace(trace);
     }
