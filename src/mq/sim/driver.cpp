@@ -158,8 +158,8 @@ void PlayedPeriodSetUp() {
     MatchPlayerRecord& marker = MatchPlayer[kMarkerFigure];
     marker.Y = PitchGeometry.MarkerParkY;
     marker.Y16 = marker.Y * kFixedOne;
-    MatchPlayer[0].State = kStateKeeperReady;
-    MatchPlayer[kSquadFigures].State = kStateKeeperReady;
+    for (int side = 0; side < 2; ++side)
+        MatchPlayer[static_cast<size_t>(GoalkeeperOf(side))].State = kStateKeeperReady;
     MatchPlayer[kReferee].State = 1;
     MatchPlayer[kLinesmanA].State = 2;
     MatchPlayer[kLinesmanB].State = 3;
@@ -297,8 +297,8 @@ void PeriodSetUp() {
         f.StateCount = 0;
         f.OffsideTimer = 0;
         f.Y = PitchGeometry.TunnelY;
-        f.X = static_cast<int16_t>(index == 0 ? PitchGeometry.TunnelX - 10
-                                              : PitchGeometry.TunnelX - 350 - 15 * index);
+        f.X = static_cast<int16_t>(IsGoalkeeper(k) ? PitchGeometry.TunnelX - 10
+                                                   : PitchGeometry.TunnelX - 350 - 15 * index);
         f.X16 = f.X * kFixedOne;
         f.Y16 = f.Y * kFixedOne;
     }
@@ -318,8 +318,7 @@ void PeriodSetUp() {
     if (m.Period < kShootOutPeriod) {
         PlayedPeriodSetUp();
     } else {
-        SetPlayerState(0, kStateKeeperReady);
-        SetPlayerState(kSquadFigures, kStateKeeperReady);
+        for (int side = 0; side < 2; ++side) SetPlayerState(GoalkeeperOf(side), kStateKeeperReady);
         m.MatchPhase = kPhaseShootOut;
         m.ShootOutKicks = 0;
         m.CurrentTeam = m.CentreKickSide;

@@ -38,10 +38,6 @@ MatchPlayerRecord& Fig(int16_t figure) {
     return MatchPlayer[static_cast<size_t>(figure)];
 }
 
-int16_t Keeper(int side) {
-    return static_cast<int16_t>(FigureOf(side, 0));
-}
-
 int16_t Yards(int n) {
     return static_cast<int16_t>(n * PitchGeometry.Yard);
 }
@@ -83,8 +79,8 @@ void MarkRestart(int16_t x, int16_t y) {
 }
 
 void KeepersReady() {
-    SetPlayerState(Keeper(0), kStateKeeperReady);
-    SetPlayerState(Keeper(1), kStateKeeperReady);
+    for (int side = 0; side < 2; ++side)
+        if (GoalkeeperOnPitch(side)) SetPlayerState(GoalkeeperOf(side), kStateKeeperReady);
 }
 
 void ChaseWith(int side, int16_t figure) {
@@ -200,9 +196,9 @@ Scorer FindScorer(int side) {
     const MatchStateRecord& m = MatchState;
     const int other = side ^ 1;
     const int16_t last = m.LastToucher;
-    if (last >= 0 && last < kPlayerFigures && SideOf(last) == other && SquadIndexOf(last) != 0)
+    if (last >= 0 && last < kPlayerFigures && SideOf(last) == other && !IsGoalkeeper(last))
         return {last, true};
-    if (last == Keeper(other) || last < 0 || last >= kPlayerFigures)
+    if (last == GoalkeeperOf(other) || last < 0 || last >= kPlayerFigures)
         return {m.LastTeamToucher[static_cast<size_t>(side)], false};
     return {last, false};
 }
@@ -210,7 +206,7 @@ Scorer FindScorer(int side) {
 void Celebrate(int side) {
     MatchStateRecord& m = MatchState;
     const int16_t c = m.LastTeamToucher[static_cast<size_t>(side)];
-    if (c < 0 || c >= kPlayerFigures || c == Keeper(side)) {
+    if (c < 0 || c >= kPlayerFigures || c == GoalkeeperOf(side)) {
         m.ReplayHold = 0;
         return;
     }
@@ -393,7 +389,7 @@ void mq::ResetToFormation() {
     MarkingUpdate();
     OffsideReturn();
     for (int16_t k = 0; k < kPlayerFigures; ++k) {
-        if (SquadIndexOf(k) == 0 || !OnPitch(k)) continue;
+        if (IsGoalkeeper(k) || !OnPitch(k)) continue;
         PutOn(k, Fig(k).FormationX, Fig(k).FormationY);
     }
 }
@@ -402,7 +398,7 @@ int16_t SettleAll() {
     int16_t busy = 0;
     for (int16_t k = 0; k < kPlayerFigures; ++k) {
         MatchPlayerRecord& f = Fig(k);
-        const bool keeper = SquadIndexOf(k) == 0;
+        const bool keeper = IsGoalkeeper(k);
         if (f.State <= kLastFreeState) {
             f.HasBall = 0;
             SetPlayerState(k, keeper ? kStateKeeperReady : kStateRunToFormationSpot);
@@ -416,7 +412,7 @@ int16_t SettleAll() {
 
 void AllToIdle() {
     for (int16_t k = 0; k < kPlayerFigures; ++k)
-        SetPlayerState(k, SquadIndexOf(k) == 0 ? kStateKeeperReady : kStateRunToFormationSpot);
+        SetPlayerState(k, IsGoalkeeper(k) ? kStateKeeperReady : kStateRunToFormationSpot);
     MatchState.Chaser = {kNoChaser, kNoChaser};
 }
 
@@ -508,8 +504,8 @@ void GoalKickPhase() {
     }
     const int defending = bottom ? BottomDefender() : m.OpeningSide;
     const int attacking = defending ^ 1;
-    SetPlayerState(Keeper(defending), kStateKeeperGoalKickPlace);
-    Fig(Keeper(defending)).TouchCooldown = 0;
+    SetPlayerState(GoalkeeperOf(defending), kStateKeeperGoalKickPlace);
+    Fig(GoalkeeperOf(defending)).TouchCooldown = 0;
     const int16_t chaser = Nearest(attacking);
     SetPlayerState(chaser, kStateOpenPlay);
     ChaseWith(attacking, chaser);
@@ -570,7 +566,7 @@ void KeeperHoldPhase() {
     MarkRestart(ball.X, static_cast<int16_t>(bottom ? ball.Y - Yards(70) : ball.Y + Yards(70)));
     // The plain marker: the keeper's choice of a target starts afresh, also after his last throw.
     Fig(kMarkerFigure).Frame = kMarkerFrame;
-    SetPlayerState(Keeper(m.CurrentTeam), kStateKeeperDistribute);
+    SetPlayerState(GoalkeeperOf(m.CurrentTeam), kStateKeeperDistribute);
     const int other = m.CurrentTeam ^ 1;
     const int16_t chaser = Nearest(other);
     SetPlayerState(chaser, kStateOpenPlay);
@@ -587,8 +583,10 @@ void JitterPhase() {
 namespace {
 
 bool NoOutfieldOnPitch(int side) {
-    for (int index = 1; index < kSquadFigures; ++index)
-        if (OnPitch(static_cast<int16_t>(FigureOf(side, index)))) return false;
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const int figure = FigureOf(side, index);
+        if (!IsGoalkeeper(figure) && OnPitch(figure)) return false;
+    }
     return true;
 }
 
@@ -710,7 +708,8 @@ void AfterGoalPhase() {
         }
         return;
     }
-    if (Fig(Keeper(0)).State != kStateKeeperReady || Fig(Keeper(1)).State != kStateKeeperReady) return;
+    if (Fig(GoalkeeperOf(0)).State != kStateKeeperReady || Fig(GoalkeeperOf(1)).State != kStateKeeperReady)
+        return;
     // The side that conceded, from where the ball lies before it goes back to the centre.
     const bool ballLow = MatchPlayer[kBallFigure].Y < PitchGeometry.HalfwayY;
     AllToIdle();
@@ -721,7 +720,7 @@ void AfterGoalPhase() {
     BallToCentreSpot();
     AllToIdle();
     m.CentreKickSide = static_cast<uint8_t>(ballLow ? m.OpeningSide : m.OpeningSide ^ 1);
-    const int16_t keeper = Keeper(m.CentreKickSide);
+    const int16_t keeper = GoalkeeperOf(m.CentreKickSide);
     SetPlayerState(keeper, kStateStartCentreKickPhase);
     Fig(keeper).TouchCooldown = 0;
     StoppageChanges();
