@@ -907,7 +907,9 @@ void GoalPhase() {
     if (--m.PhaseSteps > 0) return;
     const bool levelNow = m.Goals[0] == m.Goals[1];
     m.RefereeSignal = static_cast<int16_t>(m.Period != kShootOutPeriod && levelNow ? 23 : 22);
-    m.MatchPhase = kPhaseAfterGoal;
+    // A shoot-out goal has no centre kick: the next kick follows (a ball that came back out of the net
+    // has sent it there already).
+    m.MatchPhase = m.Period == kShootOutPeriod ? kPhaseShootOut : kPhaseAfterGoal;
 }
 
 void PeriodEndPhase() {
