@@ -1,6 +1,8 @@
-// The goalkeeper is the figure in his side's keeper's place, in a real match set up headless: the reserve
-// keeper who comes on for an injured keeper keeps goal, and is the keeper wherever play looks for one;
-// anyone else left ready in goal goes back to his place.
+// A side with nobody in goal, in a real match set up headless: its keeper carried off or sent off and
+// not replaced. Each route that waited for the missing keeper ends within its bound of steps: the centre
+// kick after a goal, the goal kick and the keeper's ball (an outfield player takes them and runs back to
+// his place), a penalty and a shoot-out kick. A keeper's place taken by a substitute makes him the
+// keeper.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -249,6 +251,204 @@ TEST_F(KeeperlessTest, AnOutfieldPlayerReadyInGoalGoesBackToHisPlace) {
     EXPECT_EQ(Fig(5).Stats.PlayedInGoal, 0);
     EXPECT_EQ(Fig(0).State, kStateKeeperReady) << "the keeper stays";
     EXPECT_EQ(Fig(0).Stats.PlayedInGoal, 1);
+}
+
+// --- After a goal ---
+
+struct AfterGoalCase {
+    const char* what;
+    Gone home, away;
+    bool inHomeGoal; // team A's goal at the small-Y end: team A kicks off
+};
+
+// The centre kick waited for both keepers to stand ready: one who is not there never does.
+TEST_F(KeeperlessTest, AfterAGoalTheCentreKickIsTakenWithoutTheMissingKeepers) {
+    constexpr int kBound = 2500;
+    const AfterGoalCase cases[] = {
+        {"home keeper carried off, home kicks off", Gone::CarriedOff, Gone::Stays, true},
+        {"home keeper sent off, away kicks off", Gone::SentOff, Gone::Stays, false},
+        {"away keeper carried off, home kicks off", Gone::Stays, Gone::CarriedOff, true},
+        {"away keeper sent off, away kicks off", Gone::Stays, Gone::SentOff, false},
+        {"both keepers off, home kicks off", Gone::SentOff, Gone::CarriedOff, true},
+        {"both keepers off, away kicks off", Gone::CarriedOff, Gone::SentOff, false},
+    };
+    for (const AfterGoalCase& c : cases) {
+        Afresh(c.home, c.away);
+        MatchStateRecord& m = MatchState;
+        PlaceTheScene();
+        const PitchGeometryRecord& g = PitchGeometry;
+        PlaceBall(g.CentreX,
+                  static_cast<int16_t>(c.inHomeGoal ? g.GoalLineTopY - 20 : g.GoalLineBottomY + 20));
+        const int16_t scorer = c.inHomeGoal ? 25 : 9;
+        m.LastToucher = scorer;
+        m.LastTeamToucher = {c.inHomeGoal ? int16_t{9} : scorer, c.inHomeGoal ? scorer : int16_t{25}};
+        m.MatchPhase = kPhaseGoal;
+        m.PhaseSteps = 0;
+        const uint8_t kicks = m.ClockRunning;
+        const int steps =
+            StepUntil([&] { return m.ClockRunning != kicks && m.MatchPhase == kPhaseOpenPlay; }, kBound);
+        EXPECT_LT(steps, kBound) << c.what << ": phase " << m.MatchPhase;
+        EXPECT_EQ(m.CentreKickSide, c.inHomeGoal ? 0 : 1) << c.what;
+        EXPECT_EQ(m.Goals[c.inHomeGoal ? 1 : 0], 1) << c.what;
+    }
+}
+
+// --- The goal kick and the keeper's ball ---
+
+// The outfield figures of the side on the pitch whose formation place lies no farther from (x, y)
+// than the figure's.
+bool NearestPlace(int16_t figure, int16_t x, int16_t y) {
+    const auto d = [x, y](int16_t k) {
+        return std::abs(Fig(k).FormationX - x) + std::abs(Fig(k).FormationY - y);
+    };
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const auto k = static_cast<int16_t>(FigureOf(SideOf(figure), index));
+        if (k != figure && OnPitch(k) && !IsGoalkeeper(k) && d(k) < d(figure)) return false;
+    }
+    return true;
+}
+
+// The first figure of the side seen in a state of the keeper's goal kick.
+int16_t GoalKickTaker(int side) {
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const auto k = static_cast<int16_t>(FigureOf(side, index));
+        const int16_t s = Fig(k).State;
+        if (OnPitch(k) && (s == kStateKeeperGoalKickPlace || s == kStateKeeperGoalKickAim ||
+                           s == kStateKeeperGoalKickRunUp || s == kStateKeeperKick))
+            return k;
+    }
+    return -1;
+}
+
+struct RestartCase {
+    const char* what;
+    Gone how;
+    int16_t phase; // the goal kick or the keeper's ball
+};
+
+// Team B's keeper's restart: taken by the keeper who came on for him, and with nobody in goal by the
+// outfield player whose place is nearest the ball, who runs back to his place after his kick.
+TEST_F(KeeperlessTest, AGoalKickOrTheKeepersBallGoesToTheOutfieldPlayerWhosePlaceIsNearest) {
+    constexpr int kBound = 1500;
+    const RestartCase cases[] = {
+        {"goal kick, keeper carried off", Gone::CarriedOff, kPhaseGoalKick},
+        {"goal kick, keeper sent off", Gone::SentOff, kPhaseGoalKick},
+        {"goal kick, keeper replaced", Gone::Replaced, kPhaseGoalKick},
+        {"keeper's ball, keeper carried off", Gone::CarriedOff, kPhaseKeeperHolds},
+        {"keeper's ball, keeper sent off", Gone::SentOff, kPhaseKeeperHolds},
+        {"keeper's ball, keeper replaced", Gone::Replaced, kPhaseKeeperHolds},
+    };
+    for (const RestartCase& c : cases) {
+        Afresh(Gone::Stays, c.how);
+        MatchStateRecord& m = MatchState;
+        const PitchGeometryRecord& g = PitchGeometry;
+        PlaceTheScene();
+        if (c.phase == kPhaseGoalKick) {
+            m.GoalKickSpotX = 700;
+            m.GoalKickSpotY = 2000;
+        } else {
+            // Where the keeper caught it in his area.
+            PlaceBall(900, static_cast<int16_t>(g.GoalLineBottomY - 150));
+            m.GoalKickSpotX = 900;
+            m.GoalKickSpotY = static_cast<int16_t>(g.GoalLineBottomY - 150);
+        }
+        m.Possession = 1;
+        m.MatchPhase = c.phase;
+        m.PhaseSteps = 0;
+        // The set-up: the taker chosen from the restart's places.
+        const int16_t setUpPhase = c.phase == kPhaseGoalKick ? kPhaseGoalKickTaken : kPhaseKeeperRelease;
+        StepUntil([&] { return m.MatchPhase != c.phase; }, 200);
+        ASSERT_EQ(m.MatchPhase, setUpPhase) << c.what;
+        const int16_t taker = c.phase == kPhaseGoalKick ? GoalKickTaker(1)
+                              : GoalkeeperOnPitch(1)    ? GoalkeeperOf(1)
+                                                        : GoalKickTaker(1);
+        ASSERT_GE(taker, 0) << c.what << ": nobody takes it";
+        EXPECT_EQ(SideOf(taker), 1) << c.what;
+        if (c.how == Gone::Replaced) {
+            EXPECT_EQ(taker, FigureOf(1, kReserveIndex)) << c.what << ": the keeper who came on";
+        } else {
+            EXPECT_FALSE(IsGoalkeeper(taker)) << c.what;
+            EXPECT_TRUE(NearestPlace(taker, m.GoalKickSpotX, m.GoalKickSpotY))
+                << c.what << ": figure " << taker;
+        }
+        const int steps = StepUntil([&] { return m.MatchPhase == kPhaseOpenPlay; }, kBound);
+        ASSERT_LT(steps, kBound) << c.what << ": phase " << m.MatchPhase;
+        EXPECT_EQ(m.LastToucher, taker) << c.what;
+        StepUntil([&] { return Fig(taker).Kicked == 0; }, 100);
+        if (c.how == Gone::Replaced) {
+            EXPECT_EQ(Fig(taker).State, kStateKeeperReady) << c.what << ": back in goal";
+        } else {
+            EXPECT_NE(Fig(taker).State, kStateKeeperKick) << c.what;
+            EXPECT_LT(Fig(taker).State, kStateKeeperTakeBall) << c.what << ": back to his place";
+        }
+    }
+}
+
+// A goal kick of a side with nobody on the pitch at all: play goes on from the ball on its spot.
+TEST_F(KeeperlessTest, AGoalKickOfASideWithNobodyOnThePitchPlaysOnFromItsSpot) {
+    MatchStateRecord& m = MatchState;
+    for (int index = 1; index < kSquadFigures; ++index) Fig(FigureOf(1, index)).OffPitch = 1;
+    SendOffKeeper(1);
+    PlaceTheScene();
+    m.GoalKickSpotX = 700;
+    m.GoalKickSpotY = 2000;
+    m.MatchPhase = kPhaseGoalKick;
+    m.PhaseSteps = 0;
+    const int steps = StepUntil([&] { return m.MatchPhase == kPhaseOpenPlay; }, 200);
+    ASSERT_LT(steps, 200) << "phase " << m.MatchPhase;
+    EXPECT_EQ(MatchPlayer[kBallFigure].X, PitchGeometry.GoalAreaLeftX);
+    EXPECT_EQ(MatchPlayer[kBallFigure].Y, PitchGeometry.GoalAreaBottomY);
+    EXPECT_EQ(SideOf(m.Chaser[0]), 0) << "team A goes for it";
+}
+
+// --- The penalty and the shoot-out ---
+
+const char* NameOf(Gone how) {
+    switch (how) {
+        case Gone::Stays: return "stays";
+        case Gone::CarriedOff: return "carried off";
+        case Gone::SentOff: return "sent off";
+        case Gone::Replaced: return "replaced";
+    }
+    return "?";
+}
+
+// The penalty's taker waited for the keeper to come to his line, up to the set pieces' limit of 1,000
+// steps: with nobody in goal he waits only for the area to clear.
+TEST_F(KeeperlessTest, APenaltyAgainstASideWithNobodyInGoalDoesNotWaitForAKeeper) {
+    constexpr int kBound = 600;
+    for (Gone how : {Gone::CarriedOff, Gone::SentOff}) {
+        Afresh(how, Gone::Stays);
+        MatchStateRecord& m = MatchState;
+        PlaceTheScene();
+        // Team A fouls team B's figure 25 in its own area.
+        FoulOn(25, 800, 330, 0);
+        StepUntil([&] { return m.MatchPhase == kPhasePenaltyKick; }, 300);
+        ASSERT_EQ(m.MatchPhase, kPhasePenaltyKick) << NameOf(how);
+        const int steps = StepUntil([&] { return m.MatchPhase != kPhasePenaltyKick; }, kBound);
+        EXPECT_LT(steps, kBound) << NameOf(how);
+        EXPECT_EQ(m.MatchPhase, kPhaseOpenPlay) << NameOf(how) << ": the kick taken";
+        EXPECT_EQ(SideOf(m.LastToucher), 1) << NameOf(how);
+    }
+}
+
+// A shoot-out kick waited with no limit for the keeper to come to his line: with nobody in goal it is
+// taken, and the shoot-out goes on to its next kick.
+TEST_F(KeeperlessTest, AShootOutKickAtAnEmptyGoalIsTakenAndTheNextFollows) {
+    constexpr int kBound = 1500;
+    for (Gone how : {Gone::CarriedOff, Gone::SentOff}) {
+        Afresh(Gone::Stays, how); // team B defends the first kick
+        MatchStateRecord& m = MatchState;
+        m.Period = kShootOutPeriod;
+        m.OpeningSide = 0;
+        PeriodSetUp();
+        ASSERT_EQ(m.MatchPhase, kPhaseShootOut);
+        int steps = StepUntil([&] { return m.ShootOutKicks == 1 && m.MatchPhase == kPhaseOpenPlay; }, kBound);
+        EXPECT_LT(steps, kBound) << NameOf(how) << ": the first kick, phase " << m.MatchPhase;
+        steps = StepUntil([&] { return m.ShootOutKicks == 2; }, kBound);
+        EXPECT_LT(steps, kBound) << NameOf(how) << ": the second kick";
+        EXPECT_EQ(m.ShootOutGoals[0], 1) << NameOf(how) << ": into the empty goal";
+    }
 }
 
 } // namespace

@@ -33,6 +33,7 @@ constexpr int16_t kHalfStep = 32;
 constexpr int16_t kDirectFreeKickYards = 38;
 constexpr int16_t kPenaltyTakerBack = 10;
 constexpr int16_t kThrowInMarker = 160;
+constexpr int16_t kCentreKickAfterGoalSteps = 100;
 
 MatchPlayerRecord& Fig(int16_t figure) {
     return MatchPlayer[static_cast<size_t>(figure)];
@@ -89,6 +90,24 @@ void ChaseWith(int side, int16_t figure) {
 
 int16_t Nearest(int side) {
     return MatchState.TeamSlots[static_cast<size_t>(side)][0];
+}
+
+// A side with nobody in goal: the keeper's restart (a goal kick, his ball) goes to its outfield player
+// whose place is nearest the spot, in the keeper's first state of it; his kick ends with a run back to
+// his place. A side with nobody on the pitch at all plays on from the ball there.
+void StandInForTheKeeper(int side, int16_t state) {
+    MatchStateRecord& m = MatchState;
+    m.KeeperHolding = 0; // the keeper who held it has gone
+    const int16_t taker = NearestPlaceOf(side, m.GoalKickSpotX, m.GoalKickSpotY);
+    if (taker >= 0) {
+        SetPlayerState(taker, state);
+        Fig(taker).TouchCooldown = 0;
+        return;
+    }
+    PutOn(kBallFigure, m.GoalKickSpotX, m.GoalKickSpotY);
+    StopBallOnGround();
+    m.MatchPhase = kPhaseOpenPlay;
+    m.PhaseSteps = 0;
 }
 
 // The restarts' wait: true on the frame the count ends.
@@ -504,14 +523,19 @@ void GoalKickPhase() {
     }
     const int defending = bottom ? BottomDefender() : m.OpeningSide;
     const int attacking = defending ^ 1;
-    SetPlayerState(GoalkeeperOf(defending), kStateKeeperGoalKickPlace);
-    Fig(GoalkeeperOf(defending)).TouchCooldown = 0;
+    const bool inGoal = GoalkeeperOnPitch(defending);
+    if (inGoal) {
+        SetPlayerState(GoalkeeperOf(defending), kStateKeeperGoalKickPlace);
+        Fig(GoalkeeperOf(defending)).TouchCooldown = 0;
+    }
     const int16_t chaser = Nearest(attacking);
     SetPlayerState(chaser, kStateOpenPlay);
     ChaseWith(attacking, chaser);
     m.GoalKickSpotX = m.GoalKickSpotX < g.CentreX ? g.GoalAreaLeftX : g.GoalAreaRightX;
     MarkRestart(m.GoalKickSpotX, targetY);
     mq::ResetToFormation();
+    // Chosen from the places the restart's shape has just given.
+    if (!inGoal) StandInForTheKeeper(defending, kStateKeeperGoalKickPlace);
     StoppageChanges();
     Fig(kMarkerFigure).Frame = kMarkerFrame;
 }
@@ -566,13 +590,17 @@ void KeeperHoldPhase() {
     MarkRestart(ball.X, static_cast<int16_t>(bottom ? ball.Y - Yards(70) : ball.Y + Yards(70)));
     // The plain marker: the keeper's choice of a target starts afresh, also after his last throw.
     Fig(kMarkerFigure).Frame = kMarkerFrame;
-    SetPlayerState(GoalkeeperOf(m.CurrentTeam), kStateKeeperDistribute);
-    const int other = m.CurrentTeam ^ 1;
+    const int side = m.CurrentTeam;
+    const bool inGoal = GoalkeeperOnPitch(side);
+    if (inGoal) SetPlayerState(GoalkeeperOf(side), kStateKeeperDistribute);
+    const int other = side ^ 1;
     const int16_t chaser = Nearest(other);
     SetPlayerState(chaser, kStateOpenPlay);
     ChaseWith(other, chaser);
     m.CameraFigure = kBallFigure;
     mq::ResetToFormation();
+    // Nobody may handle it: the stand-in plays it from the ground where the keeper held it.
+    if (!inGoal) StandInForTheKeeper(side, kStateKeeperGoalKickPlace);
 }
 
 void JitterPhase() {
@@ -708,8 +736,9 @@ void AfterGoalPhase() {
         }
         return;
     }
-    if (Fig(GoalkeeperOf(0)).State != kStateKeeperReady || Fig(GoalkeeperOf(1)).State != kStateKeeperReady)
-        return;
+    // A side with nobody in goal has no keeper to wait for.
+    for (int side = 0; side < 2; ++side)
+        if (GoalkeeperOnPitch(side) && Fig(GoalkeeperOf(side)).State != kStateKeeperReady) return;
     // The side that conceded, from where the ball lies before it goes back to the centre.
     const bool ballLow = MatchPlayer[kBallFigure].Y < PitchGeometry.HalfwayY;
     AllToIdle();
@@ -720,9 +749,15 @@ void AfterGoalPhase() {
     BallToCentreSpot();
     AllToIdle();
     m.CentreKickSide = static_cast<uint8_t>(ballLow ? m.OpeningSide : m.OpeningSide ^ 1);
-    const int16_t keeper = GoalkeeperOf(m.CentreKickSide);
-    SetPlayerState(keeper, kStateStartCentreKickPhase);
-    Fig(keeper).TouchCooldown = 0;
+    if (GoalkeeperOnPitch(m.CentreKickSide)) {
+        const int16_t keeper = GoalkeeperOf(m.CentreKickSide);
+        SetPlayerState(keeper, kStateStartCentreKickPhase);
+        Fig(keeper).TouchCooldown = 0;
+    } else {
+        // What the keeper's state would start at his next step.
+        m.MatchPhase = kPhaseCentreKickAfterGoal;
+        m.PhaseSteps = kCentreKickAfterGoalSteps;
+    }
     StoppageChanges();
 }
 

@@ -555,15 +555,17 @@ void PS_PenaltyTaker(int16_t figure) {
     const int defending = SideOf(figure) ^ 1;
     const int16_t keeper = GoalkeeperOf(defending);
     const MatchPlayerRecord& k = Fig(keeper);
+    // With nobody in goal there is no keeper to wait for.
+    const bool inGoal = GoalkeeperOnPitch(defending);
     // The ball lies on the spot while the area clears: one still rolling from the foul stopped where
     // the players are sent, ten yards were measured from there and the kick waited for ever.
     PutBall(m.SetPieceX, m.SetPieceY);
     StopBall();
     m.BallHeight = 0;
-    if (m.Period == kShootOutPeriod && k.Y < g.GoalLineTopY - 16) return;
+    if (inGoal && m.Period == kShootOutPeriod && k.Y < g.GoalLineTopY - 16) return;
     const bool topGoal = Fig(kBallFigure).Y < g.HalfwayY;
-    const bool keeperNotReady =
-        SideOf(figure) == m.OpeningSide ? k.Y < g.GoalLineBottomY - 20 : k.Y < g.GoalLineTopY - 10;
+    const bool keeperNotReady = inGoal && (SideOf(figure) == m.OpeningSide ? k.Y < g.GoalLineBottomY - 20
+                                                                           : k.Y < g.GoalLineTopY - 10);
     int cleared = 0;
     bool keeperAwaited = false;
     for (int16_t c = 0; c < kPlayerFigures; ++c) {
@@ -594,7 +596,7 @@ void PS_PenaltyTaker(int16_t figure) {
     m.SetPieceWaitSteps = 0; // the run-up's wait counts afresh
     f.Facing = DirectionTo(m.CurrentX, m.CurrentY, m.SetPieceX, m.SetPieceY);
     const MatchPlayerRecord& ball = Fig(kBallFigure);
-    TurnStep(keeper, DirectionTo(k.X, k.Y, ball.X, ball.Y));
+    if (inGoal) TurnStep(keeper, DirectionTo(k.X, k.Y, ball.X, ball.Y));
     PutFigure(kMarkerFigure, g.CentreX, topGoal ? g.GoalLineTopY : g.GoalLineBottomY);
     Fig(kMarkerFigure).Frame = kMarkerPlain;
     m.PowerCount = 8;
