@@ -1,8 +1,9 @@
 // A side with nobody in goal, in a real match set up headless: its keeper carried off or sent off and
-// not replaced. Each route that waited for the missing keeper ends within its bound of steps: the centre
-// kick after a goal, the goal kick and the keeper's ball (an outfield player takes them and runs back to
-// his place), a penalty and a shoot-out kick. A keeper's place taken by a substitute makes him the
-// keeper.
+// not replaced, or its keeper's place left empty by a side short of players. Each route that waited for
+// the missing keeper ends within its bound of steps: the centre kick after a goal, the goal kick and the
+// keeper's ball (an outfield player takes them and runs back to his place), a penalty and a shoot-out
+// kick. A keeper's place taken by a substitute makes him the keeper. And whole cup matches in which
+// keepers go missing end, with nobody but the figure in a side's keeper's place ever keeper-ready.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -449,6 +450,165 @@ TEST_F(KeeperlessTest, AShootOutKickAtAnEmptyGoalIsTakenAndTheNextFollows) {
         EXPECT_LT(steps, kBound) << NameOf(how) << ": the second kick";
         EXPECT_EQ(m.ShootOutGoals[0], 1) << NameOf(how) << ": into the empty goal";
     }
+}
+
+// --- Whole matches ---
+
+// What each whole match does to its keepers: the keepers' places the record leaves empty, and a keeper
+// who goes at the first stoppage after a frame (carried off, sent off, or replaced by the reserve keeper).
+struct KeeperEvent {
+    int side = -1;
+    Gone how = Gone::Stays;
+    int frame = 0;
+};
+struct WholeMatchCase {
+    const char* what;
+    bool homeEmpty = false, awayEmpty = false;
+    KeeperEvent first, second;
+};
+
+struct Watch {
+    int frames = 0;
+    int budget = 0;
+    bool hung = false;
+    std::string faults;
+    KeeperEvent events[2];
+    int happened = 0;
+};
+Watch g_watch;
+
+bool AtAStoppage() {
+    const int16_t p = MatchState.MatchPhase;
+    return p == kPhaseFoul || p == kPhaseThrowIn || p == kPhaseGoalKick || p == kPhaseCorner;
+}
+
+void Happen(const KeeperEvent& e) {
+    const int16_t keeper = GoalkeeperOf(e.side);
+    if (!OnPitch(keeper)) return;
+    MatchPlayerRecord& f = Fig(keeper);
+    switch (e.how) {
+        case Gone::Stays: break;
+        case Gone::CarriedOff:
+            // As the stoppage carries him off.
+            f.OffPitch = 1;
+            f.Injury = 20;
+            break;
+        case Gone::SentOff:
+            // As the referee's card leaves him.
+            f.OffPitch = 1;
+            f.SentOff = 1;
+            RecordMatchBooking(keeper, 3);
+            break;
+        case Gone::Replaced: {
+            const auto reserve = static_cast<int16_t>(FigureOf(e.side, kReserveIndex));
+            if (OnPitch(reserve) || Fig(reserve).Played != 0) return;
+            Fig(reserve).Position = 0;
+            SubstituteFigure(static_cast<int16_t>(e.side), kReserveIndex,
+                             static_cast<int16_t>(SquadIndexOf(keeper)));
+            break;
+        }
+    }
+}
+
+void Frame() {
+    ++g_watch.frames;
+    for (KeeperEvent& e : g_watch.events)
+        if (e.side >= 0 && g_watch.frames >= e.frame && AtAStoppage()) {
+            Happen(e);
+            e.side = -1;
+            ++g_watch.happened;
+        }
+    const int16_t wrong = ReadyOutOfPlace();
+    if (wrong >= 0 && g_watch.faults.size() < 400)
+        g_watch.faults += "figure " + std::to_string(wrong) + " ready in goal at frame " +
+                          std::to_string(g_watch.frames) + " phase " + std::to_string(MatchState.MatchPhase) +
+                          "; ";
+    if (g_watch.frames <= g_watch.budget) return;
+    g_watch.hung = true;
+    MatchState.PeriodOver = 1;
+}
+
+// Every goal, caution and dismissal of the match is a real player's.
+std::string MadeUpPlayers() {
+    const MatchStateRecord& m = MatchState;
+    std::string faults;
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < m.GoalEventCount[static_cast<size_t>(side)]; ++k) {
+            const int16_t f = m.GoalEvents[static_cast<size_t>(side)][static_cast<size_t>(k)].figure;
+            if (f < 0 || Fig(f).PlayerId < 0) faults += "a goal of figure " + std::to_string(f) + "; ";
+        }
+        for (int k = 0; k < m.DismissalCount[static_cast<size_t>(side)]; ++k) {
+            const int16_t f = m.Dismissals[static_cast<size_t>(side)][static_cast<size_t>(k)].figure;
+            if (f < 0 || Fig(f).PlayerId < 0) faults += "a dismissal of figure " + std::to_string(f) + "; ";
+        }
+    }
+    for (int f = 0; f < kPlayerFigures; ++f)
+        if (m.CautionMinute[static_cast<size_t>(f)] != kNoMinute && Fig(f).PlayerId < 0)
+            faults += "a caution of figure " + std::to_string(f) + "; ";
+    return faults;
+}
+
+class KeeperlessMatchTest : public SeasonTest {
+protected:
+    void TearDown() override {
+        SetPresentation(HeadlessPresentation());
+        SeasonTest::TearDown();
+    }
+};
+
+TEST_F(KeeperlessMatchTest, WholeCupMatchesWithKeepersMissingEndWithNobodyElseInGoal) {
+    constexpr int16_t kMinutes = 1;
+    constexpr int kCupCode = 16;
+    constexpr KeeperEvent kNone{};
+    const WholeMatchCase cases[] = {
+        {"both keepers play", false, false, kNone, kNone},
+        {"home keeper's place empty", true, false, kNone, kNone},
+        {"away keeper's place empty", false, true, kNone, kNone},
+        {"both keepers' places empty", true, true, kNone, kNone},
+        {"home keeper sent off", false, false, {0, Gone::SentOff, 300}, kNone},
+        {"away keeper carried off", false, false, {1, Gone::CarriedOff, 300}, kNone},
+        {"both keepers leave", false, false, {0, Gone::SentOff, 300}, {1, Gone::CarriedOff, 1500}},
+        {"home keeper replaced", false, false, {0, Gone::Replaced, 300}, kNone},
+        {"away keeper replaced, the reserve sent off",
+         false,
+         false,
+         {1, Gone::Replaced, 300},
+         {1, Gone::SentOff, 2000}},
+        {"home place empty, away keeper sent off", true, false, {1, Gone::SentOff, 600}, kNone},
+    };
+    int shootOuts = 0;
+    for (const WholeMatchCase& c : cases)
+        for (uint32_t seed : {11u, 12u, 13u}) {
+            const std::string what = std::string(c.what) + ", seed " + std::to_string(seed);
+            PrepareMatch3D({.seed = seed, .match = {.code = kCupCode, .extraTime = 1, .penalties = 1}});
+            uint8_t* info = GetEnterGameInfo();
+            StoreU16(info + kInfoDurationMinutes, kMinutes);
+            if (c.homeEmpty) std::memset(GetPlayerInfo(info, 0, 0), 0xFF, kPlayerInfoSize);
+            if (c.awayEmpty) std::memset(GetPlayerInfo(info, 1, 0), 0xFF, kPlayerInfoSize);
+            g_watch = Watch{};
+            g_watch.events[0] = c.first;
+            g_watch.events[1] = c.second;
+            // Two halves, extra time and a shoot-out, four times over.
+            g_watch.budget = 4 * 50 * kMinutes * (60 + 60 + 20 + 20 + 20);
+            PresentationTable watcher = HeadlessPresentation();
+            watcher.PaceAndShowFrame = Frame;
+            SetPresentation(watcher);
+            SetLaunchRules(kCupCode, false);
+            RunEnterGame();
+            SetPresentation(HeadlessPresentation());
+            ClosePreparedMatch3D();
+            EXPECT_FALSE(g_watch.hung)
+                << what << ": period " << int{MatchState.Period} << " phase " << MatchState.MatchPhase;
+            EXPECT_EQ(g_watch.faults, "") << what;
+            EXPECT_EQ(MadeUpPlayers(), "") << what;
+            if (c.homeEmpty) {
+                EXPECT_EQ(Fig(0).Stats.PlayedInGoal, 0) << what << ": nobody kept goal in his place";
+            }
+            EXPECT_EQ(g_watch.happened, (c.first.side >= 0 ? 1 : 0) + (c.second.side >= 0 ? 1 : 0)) << what;
+            shootOuts += MatchState.Period == kShootOutPeriod ? 1 : 0;
+        }
+    std::printf("shoot-outs: %d of %zu matches\n", shootOuts, 3 * std::size(cases));
+    EXPECT_GT(shootOuts, 5) << "level cup ties go to penalties";
 }
 
 } // namespace

@@ -138,8 +138,8 @@ void MatchStartSetUp(const uint8_t* info) {
             }
             CopyPlayer(f, GetPlayerInfo(info, side, index));
             // A place the line-up left empty (a side short of players) holds nobody: he neither plays
-            // nor comes on. The goalkeeper's figure stays, since every restart needs one.
-            if (f.PlayerId < 0 && index > 0) {
+            // nor comes on. An empty keeper's place leaves the side with nobody in goal.
+            if (f.PlayerId < 0) {
                 f.OffPitch = 1;
                 if (index >= kStartingPlayers) f.Played = -1;
             }
