@@ -799,6 +799,13 @@ FreeKickAward ChooseFreeKick(int side) {
             }
         }
     }
+    // A side down to the player fouled (its keeper alone, say) has him take it: the kick waited for ever
+    // for a taker off the pitch.
+    if (!available(award.taker)) {
+        const auto& ranked = m.TeamSlots[s];
+        const auto on = std::find_if(ranked.begin(), ranked.end(), available);
+        if (on != ranked.end()) award.taker = *on;
+    }
     return award;
 }
 
