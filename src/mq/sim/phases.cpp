@@ -93,14 +93,15 @@ int16_t Nearest(int side) {
 }
 
 // A side with nobody in goal: the keeper's restart (a goal kick, his ball) goes to its outfield player
-// whose place is nearest the spot, in the keeper's first state of it; his kick ends with a run back to
-// his place. A side with nobody on the pitch at all plays on from the ball there.
-void StandInForTheKeeper(int side, int16_t state) {
+// whose place is nearest the spot, who plays it from the ground as the keeper takes a goal kick and
+// runs back to his place after his kick. A side with nobody on the pitch at all plays on from the ball
+// there.
+void StandInForTheKeeper(int side) {
     MatchStateRecord& m = MatchState;
     m.KeeperHolding = 0; // the keeper who held it has gone
     const int16_t taker = NearestPlaceOf(side, m.GoalKickSpotX, m.GoalKickSpotY);
     if (taker >= 0) {
-        SetPlayerState(taker, state);
+        SetPlayerState(taker, kStateKeeperGoalKickPlace);
         Fig(taker).TouchCooldown = 0;
         return;
     }
@@ -535,7 +536,7 @@ void GoalKickPhase() {
     MarkRestart(m.GoalKickSpotX, targetY);
     mq::ResetToFormation();
     // Chosen from the places the restart's shape has just given.
-    if (!inGoal) StandInForTheKeeper(defending, kStateKeeperGoalKickPlace);
+    if (!inGoal) StandInForTheKeeper(defending);
     StoppageChanges();
     Fig(kMarkerFigure).Frame = kMarkerFrame;
 }
@@ -600,7 +601,7 @@ void KeeperHoldPhase() {
     m.CameraFigure = kBallFigure;
     mq::ResetToFormation();
     // Nobody may handle it: the stand-in plays it from the ground where the keeper held it.
-    if (!inGoal) StandInForTheKeeper(side, kStateKeeperGoalKickPlace);
+    if (!inGoal) StandInForTheKeeper(side);
 }
 
 void JitterPhase() {
