@@ -27,6 +27,7 @@ protected:
             f.X = static_cast<int16_t>(figure < kSquadFigures ? 200 : 1400);
             f.Y = 130;
             f.BallDistance = 5000;
+            f.Left = f.Right = 1; // two-footed: the flank of his place never halves a skill
         }
         MatchState.OpeningSide = 0;
         MatchState.CurrentTeam = 0;

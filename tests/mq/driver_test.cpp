@@ -297,7 +297,8 @@ TEST_F(DriverTest, TheFirstPeriodsSetUp) {
 
 // A side short of players: the line-up leaves a starter's place and an available substitute's empty
 // (every byte 0xFF, PlayerId -1). Nobody is made up for them: the place stays off the pitch and the
-// substitute cannot come on, and the record's check passes them without a word.
+// substitute cannot come on, and the record's check passes them without a word. So does an empty
+// keeper's place.
 TEST_F(DriverTest, TheEmptyPlacesOfASideShortOfPlayersHoldNobody) {
     uint8_t* info = GetEnterGameInfo();
     StoreU16(info + kInfoNumAvailableSubs, 3);
@@ -318,12 +319,16 @@ TEST_F(DriverTest, TheEmptyPlacesOfASideShortOfPlayersHoldNobody) {
     // With every other substitute used up the bench has nobody for the empty place.
     for (int k : {11, 13}) MatchPlayer[static_cast<size_t>(FigureOf(1, k))].Played = 50;
     EXPECT_EQ(mq::PickSubstitute(1, static_cast<int16_t>(FigureOf(1, 5))), -1);
-    // An empty goalkeeper's place keeps its figure: every restart needs a keeper.
+    // An empty goalkeeper's place holds nobody either: the side plays with nobody in goal.
+    EXPECT_TRUE(GoalkeeperOnPitch(0));
     std::memset(GetPlayerInfo(info, 0, 0), 0xFF, kPlayerInfoSize);
     MatchSetUp();
     TakeMatchRules();
     PeriodSetUp();
-    EXPECT_EQ(MatchPlayer[0].OffPitch, 0);
+    EXPECT_EQ(MatchPlayer[0].OffPitch, 1);
+    EXPECT_EQ(GoalkeeperOf(0), 0);
+    EXPECT_FALSE(GoalkeeperOnPitch(0));
+    EXPECT_TRUE(GoalkeeperOnPitch(1));
 }
 
 TEST(HalveSkill, HalfAndFiftyAtMostAHundred) {

@@ -241,6 +241,30 @@ TEST_F(PhasesTest, AnIndirectFreeKickIsNotTakenByTheFouledPlayer) {
     EXPECT_EQ(direct.taker, MatchState.TeamSlots[0][2]);
 }
 
+// A side with nobody on the pitch but its keeper, fouled in his area: none of the takers the award looks
+// at is on the pitch, and the kick waited for ever for one who never came; the keeper takes it himself
+// and play goes on.
+TEST_F(PhasesTest, AFreeKickOfASideDownToItsFouledKeeperIsHisToTake) {
+    PlaceForOpenPlay(kStateRunToFormationSpot);
+    for (int index = 1; index < kSquadFigures; ++index)
+        MatchPlayer[static_cast<size_t>(FigureOf(1, index))].OffPitch = 1;
+    MatchPlayer[kSquadFigures].State = kStateKeeperReady;
+    MatchState.OffendingTeam = 0;
+    MatchState.FouledFig = kSquadFigures;
+    MatchState.SetPieceX = 800;
+    MatchState.SetPieceY = 1900;
+    MatchState.RefereeAction = 0;
+    const FreeKickAward award = ChooseFreeKick(1);
+    EXPECT_EQ(award.phase, kPhaseIndirectFreeKick);
+    EXPECT_EQ(award.taker, kSquadFigures);
+    MatchState.MatchPhase = kPhaseFoul;
+    MatchState.PhaseSteps = 0;
+    int steps = 0;
+    for (; steps < 1000 && MatchState.MatchPhase != kPhaseOpenPlay; ++steps) StepMatch(1);
+    EXPECT_LT(steps, 1000) << "phase " << MatchState.MatchPhase;
+    EXPECT_EQ(MatchState.LastToucher, kSquadFigures) << "his kick";
+}
+
 TEST_F(PhasesTest, TheAwardSendsTheTakerToTheSpot) {
     PlaceForOpenPlay(kStateStand);
     MatchState.OffendingTeam = 1;

@@ -240,6 +240,29 @@ TEST_F(ShootOutMatchTest, AfterFourAllSuddenDeathEndsWithTheSecondKickOfAPair) {
     EXPECT_EQ(MatchState.PeriodOver, 1);
 }
 
+// A goal whose ball came to rest in the net went on to the after-goal phase, where it waited for a
+// centre kick the shoot-out never takes: the goal's wait goes back to the shoot-out for the next kick.
+TEST_F(ShootOutMatchTest, AGoalThatComesToRestInTheNetIsFollowedByTheNextKick) {
+    int steps = 0;
+    for (; steps < 3000 && MatchState.MatchPhase != kPhasePenaltyKick; ++steps) Step();
+    const auto defender = static_cast<int16_t>(FigureOf(MatchState.OpeningSide, 0));
+    PlaceFigure(defender, 400, static_cast<int16_t>(PitchGeometry.GoalLineTopY + 10));
+    for (; steps < 3000 && MatchState.MatchPhase != kPhaseGoal; ++steps) Step();
+    ASSERT_EQ(MatchState.MatchPhase, kPhaseGoal);
+    ASSERT_EQ(MatchState.ShootOutGoals[0], 1);
+    // The ball dead in the net, short of its back.
+    KickBall(PitchGeometry.CentreX, static_cast<int16_t>(PitchGeometry.GoalLineTopY - 20), 0, 0, 0, 0);
+    std::vector<int16_t> phases;
+    for (int k = 0; k < 1000 && MatchState.ShootOutKicks == 1; ++k) {
+        Step();
+        if (phases.empty() || phases.back() != MatchState.MatchPhase) phases.push_back(MatchState.MatchPhase);
+    }
+    EXPECT_EQ(MatchState.ShootOutKicks, 2) << "the next kick";
+    EXPECT_EQ(MatchState.MatchPhase, kPhasePenaltyKick);
+    EXPECT_EQ(phases, (std::vector<int16_t>{kPhaseGoal, kPhaseShootOut, kPhasePenaltyKick}));
+    EXPECT_EQ(MatchState.ShootOutGoals[0], 1) << "counted once";
+}
+
 // The replay ring keeps the shoot-out's score in every frame: a replay of a kick that went in shows the
 // score before it and after it, frame by frame.
 TEST_F(ShootOutMatchTest, AReplayOfAKickShowsTheScoreOfEachFrame) {

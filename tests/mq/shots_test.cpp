@@ -25,7 +25,12 @@ protected:
         MatchState.OpeningSide = 0;
         MatchState.CurrentTeam = 0;
         MatchState.ShotFrom = -1;
-        for (int k = 0; k < kPlayerFigures; ++k) MatchPlayer[static_cast<size_t>(k)].X = 2000;
+        // Two-footed, so the flank of his place in the line-up never halves a skill.
+        for (int k = 0; k < kPlayerFigures; ++k) {
+            MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(k)];
+            f.X = 2000;
+            f.Left = f.Right = 1;
+        }
     }
     void TearDown() override {
         ScriptGameRandom({});

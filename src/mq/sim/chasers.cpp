@@ -56,7 +56,7 @@ void RankByBallDistance() {
         if (side != m.Possession) e = WeightedDistance(e, RingDistance((d + 128) & 255, a));
         f.EffectiveDistance = static_cast<int16_t>(e);
     }
-    const int16_t keeper = static_cast<int16_t>(FigureOf(side, 0));
+    const int16_t keeper = GoalkeeperOf(side);
     for (int pass = 0; pass < 2; ++pass)
         for (size_t j = 0; j + 1 < kSquadFigures; ++j) {
             const int16_t first = slots[j];

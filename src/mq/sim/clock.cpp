@@ -38,8 +38,10 @@ bool BeyondLines(const MatchPlayerRecord& f, int side) {
 }
 
 bool NoOutfieldOnPitch(int side) {
-    for (int index = 1; index < kSquadFigures; ++index)
-        if (OnPitch(FigureOf(side, index))) return false;
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const int figure = FigureOf(side, index);
+        if (!IsGoalkeeper(figure) && OnPitch(figure)) return false;
+    }
     return true;
 }
 
@@ -52,8 +54,9 @@ void CelebrateTheLead() {
     const MatchStateRecord& m = MatchState;
     if (m.Goals[0] == m.Goals[1]) return;
     const int side = m.Goals[0] > m.Goals[1] ? 0 : 1;
-    for (int index = 1; index < kSquadFigures; ++index) {
+    for (int index = 0; index < kSquadFigures; ++index) {
         const int figure = FigureOf(side, index);
+        if (IsGoalkeeper(figure)) continue;
         const int claps = GameRandom() % 2;
         if (claps == 0) continue;
         MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(figure)];
@@ -131,9 +134,9 @@ void MarkOffsidePlayers(int16_t kicker) {
     if (m.MatchPhase != kPhaseOpenPlay || m.OffsideActive == 0) return;
     const int side = m.CurrentTeam & 1;
     const bool forward = AttacksHighY(side) ? m.BallVelY > 0 : m.BallVelY < 0;
-    for (int index = 1; index < kSquadFigures; ++index) {
+    for (int index = 0; index < kSquadFigures; ++index) {
         const auto figure = static_cast<int16_t>(FigureOf(side, index));
-        if (figure == kicker) continue;
+        if (figure == kicker || IsGoalkeeper(figure)) continue;
         MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(figure)];
         f.OffsideMark = 0;
         if (!OnPitch(figure) || !forward || !BeyondLines(f, side)) continue;

@@ -29,7 +29,7 @@ int16_t Yards(int n) {
 }
 
 int16_t OpposingKeeper(int16_t figure) {
-    return static_cast<int16_t>(SideOf(figure) == 0 ? kSquadFigures : 0);
+    return GoalkeeperOf(SideOf(figure) ^ 1);
 }
 
 bool OffPitchPoint(int32_t x, int32_t y) {
@@ -409,7 +409,7 @@ int16_t ClearestDirection(int16_t figure, int16_t dir, int16_t range) {
             mm = std::abs(px - m.CurrentX) + std::abs(py - m.CurrentY);
             b = DirectionTo(m.CurrentX, m.CurrentY, px, py);
         }
-        if (index == 0) mm *= 10;
+        if (IsGoalkeeper(o)) mm *= 10;
         dist[i] = mm;
         bearing[i] = b;
     }

@@ -138,8 +138,8 @@ void MatchStartSetUp(const uint8_t* info) {
             }
             CopyPlayer(f, GetPlayerInfo(info, side, index));
             // A place the line-up left empty (a side short of players) holds nobody: he neither plays
-            // nor comes on. The goalkeeper's figure stays, since every restart needs one.
-            if (f.PlayerId < 0 && index > 0) {
+            // nor comes on. An empty keeper's place leaves the side with nobody in goal.
+            if (f.PlayerId < 0) {
                 f.OffPitch = 1;
                 if (index >= kStartingPlayers) f.Played = -1;
             }
@@ -158,8 +158,8 @@ void PlayedPeriodSetUp() {
     MatchPlayerRecord& marker = MatchPlayer[kMarkerFigure];
     marker.Y = PitchGeometry.MarkerParkY;
     marker.Y16 = marker.Y * kFixedOne;
-    MatchPlayer[0].State = kStateKeeperReady;
-    MatchPlayer[kSquadFigures].State = kStateKeeperReady;
+    for (int side = 0; side < 2; ++side)
+        MatchPlayer[static_cast<size_t>(GoalkeeperOf(side))].State = kStateKeeperReady;
     MatchPlayer[kReferee].State = 1;
     MatchPlayer[kLinesmanA].State = 2;
     MatchPlayer[kLinesmanB].State = 3;
@@ -297,8 +297,8 @@ void PeriodSetUp() {
         f.StateCount = 0;
         f.OffsideTimer = 0;
         f.Y = PitchGeometry.TunnelY;
-        f.X = static_cast<int16_t>(index == 0 ? PitchGeometry.TunnelX - 10
-                                              : PitchGeometry.TunnelX - 350 - 15 * index);
+        f.X = static_cast<int16_t>(IsGoalkeeper(k) ? PitchGeometry.TunnelX - 10
+                                                   : PitchGeometry.TunnelX - 350 - 15 * index);
         f.X16 = f.X * kFixedOne;
         f.Y16 = f.Y * kFixedOne;
     }
@@ -318,8 +318,7 @@ void PeriodSetUp() {
     if (m.Period < kShootOutPeriod) {
         PlayedPeriodSetUp();
     } else {
-        SetPlayerState(0, kStateKeeperReady);
-        SetPlayerState(kSquadFigures, kStateKeeperReady);
+        for (int side = 0; side < 2; ++side) SetPlayerState(GoalkeeperOf(side), kStateKeeperReady);
         m.MatchPhase = kPhaseShootOut;
         m.ShootOutKicks = 0;
         m.CurrentTeam = m.CentreKickSide;

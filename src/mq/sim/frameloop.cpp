@@ -160,9 +160,10 @@ void OffsideLinesUpdate() {
     const bool opening = side == m.OpeningSide;
     int16_t line = opening ? kOpeningSideLineStart : 0;
     bool anyone = false;
-    for (int index = 1; index < kSquadFigures; ++index) {
-        const MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(FigureOf(side, index))];
-        if (f.OffPitch != 0 || f.X >= PitchGeometry.TouchLineRightX) continue;
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const int figure = FigureOf(side, index);
+        const MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(figure)];
+        if (IsGoalkeeper(figure) || f.OffPitch != 0 || f.X >= PitchGeometry.TouchLineRightX) continue;
         line = opening ? std::min(line, f.Y) : std::max(line, f.Y);
         anyone = true;
     }

@@ -196,6 +196,11 @@ void PS_KeeperReady(int16_t figure) {
     MatchStateRecord& m = MatchState;
     const PitchGeometryRecord& g = PitchGeometry;
     MatchPlayerRecord& f = Fig(figure);
+    // Only the figure in the keeper's place keeps goal; anyone else goes back to his own place.
+    if (!IsGoalkeeper(figure)) {
+        SetPlayerState(figure, kStateRunToFormationSpot);
+        return;
+    }
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     const int16_t toBall = DirectionTo(m.CurrentX, m.CurrentY, ball.X, ball.Y);
     f.BallDirection = static_cast<uint16_t>(toBall);

@@ -34,4 +34,5 @@ void KeeperStepTo(int16_t keeper, int16_t x, int16_t y);
 // smaller X of him at the small-Y goal or towards larger X at the other, else 1.
 int16_t KeeperMirror(int16_t keeper, int32_t p);
 
+// The keeper in goal; a figure not in the keeper's place leaves the state for his run to his place.
 void PS_KeeperReady(int16_t figure);

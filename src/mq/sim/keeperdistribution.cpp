@@ -177,6 +177,12 @@ void BackPass(int16_t figure, int16_t clip, int16_t step) {
     m.BallHeight = 0;
 }
 
+// What a kick out of the keeper's place ends in: the keeper ready in goal, an outfield player who stood
+// in for a missing one back to his own place.
+int16_t AfterKick(int16_t figure) {
+    return IsGoalkeeper(figure) ? kStateKeeperReady : kStateRunToFormationSpot;
+}
+
 void ResetToReady(int16_t figure) {
     MatchPlayerRecord& f = Fig(figure);
     f.State = kStateKeeperReady;
@@ -261,8 +267,9 @@ void PS_KeeperKick(int16_t figure) {
     const auto toBall = static_cast<int16_t>(f.BallDirection);
     TurnTowards(figure, toBall);
     if (f.Frame > 20 && f.Frame < kKickRelease) MoveAtHeading(figure, 84, toBall, 1);
-    PlayClipThen(figure, kKickClip, 1, kStateKeeperReady);
-    if (f.ShownFrame >= kKickRelease && f.Kicked == 0 && f.State != kStateKeeperReady) Release(figure);
+    const int16_t after = AfterKick(figure);
+    PlayClipThen(figure, kKickClip, 1, after);
+    if (f.ShownFrame >= kKickRelease && f.Kicked == 0 && f.State != after) Release(figure);
 }
 
 void PS_KeeperGoalKickAim(int16_t figure) {

@@ -2,8 +2,9 @@
 // figure shows the target), waits, builds up power and throws or kicks the ball out; at a goal kick he
 // places the ball, walks back and runs at it. Also the release states that hand the ball back to open
 // play, the back-pass states that give the opponents an indirect free kick, and the small states that
-// only hold, let go or reset him. The marker's Frame tells these states whether they have begun: 13
-// while a target is being chosen, 12 during the goal kick's run-up.
+// only hold, let go or reset him. An outfield player who takes a goal kick for a side with nobody in
+// goal runs back to his place after his kick. The marker's Frame tells these states whether they have begun:
+// 13 while a target is being chosen, 12 during the goal kick's run-up.
 #pragma once
 
 #include <cstdint>

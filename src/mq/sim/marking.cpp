@@ -67,7 +67,7 @@ bool LeftUnmarked(int16_t a) {
     const MatchStateRecord& m = MatchState;
     const auto side = static_cast<size_t>(m.AttackingSide & 1);
     const MatchPlayerRecord& f = Fig(a);
-    if (a == m.SlotFigure[side][0] || !OnPitch(a) || f.State == kStateOpenPlay) return true;
+    if (IsGoalkeeper(a) || !OnPitch(a) || f.State == kStateOpenPlay) return true;
     if (m.MatchPhase != 0 && (a == m.Chaser[side] || f.State > 15)) return true;
     if (m.MatchPhase == 8 && f.BallDistance < 320) return true;
     if ((m.MatchPhase == 17 || m.MatchPhase == 18) && f.BallDistance < 160) return true;
@@ -208,7 +208,7 @@ void MarkingUpdate() {
         int best = kFarAway;
         int16_t chosen = kNone;
         // The keepers stay out of the scan: a keeper's marking target is never run to.
-        const int16_t keeper = m.SlotFigure[static_cast<size_t>(defending)][0];
+        const int16_t keeper = GoalkeeperOf(defending);
         for (int index = 0; index < kSquadFigures; ++index) {
             const auto d = static_cast<int16_t>(FigureOf(defending, index));
             MatchPlayerRecord& df = Fig(d);

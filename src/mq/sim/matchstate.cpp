@@ -33,6 +33,19 @@ void ResetMatchStatics() {
     ResetFormationStatics();
 }
 
+int16_t GoalkeeperOf(int team) {
+    return MatchState.SlotFigure[static_cast<size_t>(team & 1)][0];
+}
+
+bool IsGoalkeeper(int figure) {
+    return figure >= 0 && figure < kPlayerFigures && figure == GoalkeeperOf(SideOf(figure));
+}
+
+bool GoalkeeperOnPitch(int team) {
+    const int16_t keeper = GoalkeeperOf(team);
+    return keeper >= 0 && keeper < kPlayerFigures && OnPitch(keeper);
+}
+
 bool SideIsHuman(int side) {
     return Presentation().humanSidesPlay && GetTeamInfo(GetEnterGameInfo(), side)[kTeamHumanManaged] != 0;
 }

@@ -222,6 +222,18 @@ struct MatchController {
     bool operator==(const MatchController&) const = default;
 };
 
+using SideLineUp = std::array<int16_t, kSquadFigures>;
+
+// Each side's figures in their own order, as a match starts: figure 0 of each in its keeper's place.
+constexpr PerSide<SideLineUp> StartingLineUp() {
+    PerSide<SideLineUp> slots{};
+    for (int side = 0; side < 2; ++side)
+        for (int index = 0; index < kSquadFigures; ++index)
+            slots[static_cast<size_t>(side)][static_cast<size_t>(index)] =
+                static_cast<int16_t>(FigureOf(side, index));
+    return slots;
+}
+
 // Everything the simulation keeps between steps of a match; reset at each match's set-up.
 struct MatchStateRecord {
     // Match and period.
@@ -279,8 +291,9 @@ struct MatchStateRecord {
     int32_t CurrentX16 = 0;
     int32_t CurrentY16 = 0;
     // Teams.
-    PerSide<std::array<int16_t, kSquadFigures>> TeamSlots{};
-    PerSide<std::array<int16_t, kSquadFigures>> SlotFigure{};
+    // The ranking by the ball, and the figure in each place of the line-up (0 the keeper's).
+    PerSide<SideLineUp> TeamSlots = StartingLineUp();
+    PerSide<SideLineUp> SlotFigure = StartingLineUp();
     PerSide<int16_t> PenaltyTakerFig{};
     PerSide<int16_t> FreeKickTakerFig{};
     PerSide<int16_t> CornerTakerFig{};
@@ -551,6 +564,15 @@ void ResetMatchStatics();
 inline bool OnPitch(int figure) {
     return MatchPlayer[static_cast<size_t>(figure)].OffPitch == 0;
 }
+
+// The side's goalkeeper: the figure in its keeper's place as the side now stands (a substitute who
+// came on for him takes it), on the pitch or not.
+int16_t GoalkeeperOf(int team);
+// The figure, a player's, stands in his side's keeper's place.
+bool IsGoalkeeper(int figure);
+// Somebody keeps the side's goal: the figure in its keeper's place is on the pitch. A side without
+// plays on with nobody in goal.
+bool GoalkeeperOnPitch(int team);
 
 // The side's manager answers menus: the record says it is human-managed and the presentation can ask.
 bool SideIsHuman(int side);

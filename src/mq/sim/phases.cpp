@@ -33,13 +33,10 @@ constexpr int16_t kHalfStep = 32;
 constexpr int16_t kDirectFreeKickYards = 38;
 constexpr int16_t kPenaltyTakerBack = 10;
 constexpr int16_t kThrowInMarker = 160;
+constexpr int16_t kCentreKickAfterGoalSteps = 100;
 
 MatchPlayerRecord& Fig(int16_t figure) {
     return MatchPlayer[static_cast<size_t>(figure)];
-}
-
-int16_t Keeper(int side) {
-    return static_cast<int16_t>(FigureOf(side, 0));
 }
 
 int16_t Yards(int n) {
@@ -83,8 +80,8 @@ void MarkRestart(int16_t x, int16_t y) {
 }
 
 void KeepersReady() {
-    SetPlayerState(Keeper(0), kStateKeeperReady);
-    SetPlayerState(Keeper(1), kStateKeeperReady);
+    for (int side = 0; side < 2; ++side)
+        if (GoalkeeperOnPitch(side)) SetPlayerState(GoalkeeperOf(side), kStateKeeperReady);
 }
 
 void ChaseWith(int side, int16_t figure) {
@@ -93,6 +90,25 @@ void ChaseWith(int side, int16_t figure) {
 
 int16_t Nearest(int side) {
     return MatchState.TeamSlots[static_cast<size_t>(side)][0];
+}
+
+// A side with nobody in goal: the keeper's restart (a goal kick, his ball) goes to its outfield player
+// whose place is nearest the spot, who plays it from the ground as the keeper takes a goal kick and
+// runs back to his place after his kick. A side with nobody on the pitch at all plays on from the ball
+// there.
+void StandInForTheKeeper(int side) {
+    MatchStateRecord& m = MatchState;
+    m.KeeperHolding = 0; // the keeper who held it has gone
+    const int16_t taker = NearestPlaceOf(side, m.GoalKickSpotX, m.GoalKickSpotY);
+    if (taker >= 0) {
+        SetPlayerState(taker, kStateKeeperGoalKickPlace);
+        Fig(taker).TouchCooldown = 0;
+        return;
+    }
+    PutOn(kBallFigure, m.GoalKickSpotX, m.GoalKickSpotY);
+    StopBallOnGround();
+    m.MatchPhase = kPhaseOpenPlay;
+    m.PhaseSteps = 0;
 }
 
 // The restarts' wait: true on the frame the count ends.
@@ -200,9 +216,9 @@ Scorer FindScorer(int side) {
     const MatchStateRecord& m = MatchState;
     const int other = side ^ 1;
     const int16_t last = m.LastToucher;
-    if (last >= 0 && last < kPlayerFigures && SideOf(last) == other && SquadIndexOf(last) != 0)
+    if (last >= 0 && last < kPlayerFigures && SideOf(last) == other && !IsGoalkeeper(last))
         return {last, true};
-    if (last == Keeper(other) || last < 0 || last >= kPlayerFigures)
+    if (last == GoalkeeperOf(other) || last < 0 || last >= kPlayerFigures)
         return {m.LastTeamToucher[static_cast<size_t>(side)], false};
     return {last, false};
 }
@@ -210,7 +226,7 @@ Scorer FindScorer(int side) {
 void Celebrate(int side) {
     MatchStateRecord& m = MatchState;
     const int16_t c = m.LastTeamToucher[static_cast<size_t>(side)];
-    if (c < 0 || c >= kPlayerFigures || c == Keeper(side)) {
+    if (c < 0 || c >= kPlayerFigures || c == GoalkeeperOf(side)) {
         m.ReplayHold = 0;
         return;
     }
@@ -393,7 +409,7 @@ void mq::ResetToFormation() {
     MarkingUpdate();
     OffsideReturn();
     for (int16_t k = 0; k < kPlayerFigures; ++k) {
-        if (SquadIndexOf(k) == 0 || !OnPitch(k)) continue;
+        if (IsGoalkeeper(k) || !OnPitch(k)) continue;
         PutOn(k, Fig(k).FormationX, Fig(k).FormationY);
     }
 }
@@ -402,7 +418,7 @@ int16_t SettleAll() {
     int16_t busy = 0;
     for (int16_t k = 0; k < kPlayerFigures; ++k) {
         MatchPlayerRecord& f = Fig(k);
-        const bool keeper = SquadIndexOf(k) == 0;
+        const bool keeper = IsGoalkeeper(k);
         if (f.State <= kLastFreeState) {
             f.HasBall = 0;
             SetPlayerState(k, keeper ? kStateKeeperReady : kStateRunToFormationSpot);
@@ -416,7 +432,7 @@ int16_t SettleAll() {
 
 void AllToIdle() {
     for (int16_t k = 0; k < kPlayerFigures; ++k)
-        SetPlayerState(k, SquadIndexOf(k) == 0 ? kStateKeeperReady : kStateRunToFormationSpot);
+        SetPlayerState(k, IsGoalkeeper(k) ? kStateKeeperReady : kStateRunToFormationSpot);
     MatchState.Chaser = {kNoChaser, kNoChaser};
 }
 
@@ -508,14 +524,19 @@ void GoalKickPhase() {
     }
     const int defending = bottom ? BottomDefender() : m.OpeningSide;
     const int attacking = defending ^ 1;
-    SetPlayerState(Keeper(defending), kStateKeeperGoalKickPlace);
-    Fig(Keeper(defending)).TouchCooldown = 0;
+    const bool inGoal = GoalkeeperOnPitch(defending);
+    if (inGoal) {
+        SetPlayerState(GoalkeeperOf(defending), kStateKeeperGoalKickPlace);
+        Fig(GoalkeeperOf(defending)).TouchCooldown = 0;
+    }
     const int16_t chaser = Nearest(attacking);
     SetPlayerState(chaser, kStateOpenPlay);
     ChaseWith(attacking, chaser);
     m.GoalKickSpotX = m.GoalKickSpotX < g.CentreX ? g.GoalAreaLeftX : g.GoalAreaRightX;
     MarkRestart(m.GoalKickSpotX, targetY);
     mq::ResetToFormation();
+    // Chosen from the places the restart's shape has just given.
+    if (!inGoal) StandInForTheKeeper(defending);
     StoppageChanges();
     Fig(kMarkerFigure).Frame = kMarkerFrame;
 }
@@ -570,13 +591,17 @@ void KeeperHoldPhase() {
     MarkRestart(ball.X, static_cast<int16_t>(bottom ? ball.Y - Yards(70) : ball.Y + Yards(70)));
     // The plain marker: the keeper's choice of a target starts afresh, also after his last throw.
     Fig(kMarkerFigure).Frame = kMarkerFrame;
-    SetPlayerState(Keeper(m.CurrentTeam), kStateKeeperDistribute);
-    const int other = m.CurrentTeam ^ 1;
+    const int side = m.CurrentTeam;
+    const bool inGoal = GoalkeeperOnPitch(side);
+    if (inGoal) SetPlayerState(GoalkeeperOf(side), kStateKeeperDistribute);
+    const int other = side ^ 1;
     const int16_t chaser = Nearest(other);
     SetPlayerState(chaser, kStateOpenPlay);
     ChaseWith(other, chaser);
     m.CameraFigure = kBallFigure;
     mq::ResetToFormation();
+    // Nobody may handle it: the stand-in plays it from the ground where the keeper held it.
+    if (!inGoal) StandInForTheKeeper(side);
 }
 
 void JitterPhase() {
@@ -587,8 +612,10 @@ void JitterPhase() {
 namespace {
 
 bool NoOutfieldOnPitch(int side) {
-    for (int index = 1; index < kSquadFigures; ++index)
-        if (OnPitch(static_cast<int16_t>(FigureOf(side, index)))) return false;
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const int figure = FigureOf(side, index);
+        if (!IsGoalkeeper(figure) && OnPitch(figure)) return false;
+    }
     return true;
 }
 
@@ -710,7 +737,9 @@ void AfterGoalPhase() {
         }
         return;
     }
-    if (Fig(Keeper(0)).State != kStateKeeperReady || Fig(Keeper(1)).State != kStateKeeperReady) return;
+    // A side with nobody in goal has no keeper to wait for.
+    for (int side = 0; side < 2; ++side)
+        if (GoalkeeperOnPitch(side) && Fig(GoalkeeperOf(side)).State != kStateKeeperReady) return;
     // The side that conceded, from where the ball lies before it goes back to the centre.
     const bool ballLow = MatchPlayer[kBallFigure].Y < PitchGeometry.HalfwayY;
     AllToIdle();
@@ -721,9 +750,15 @@ void AfterGoalPhase() {
     BallToCentreSpot();
     AllToIdle();
     m.CentreKickSide = static_cast<uint8_t>(ballLow ? m.OpeningSide : m.OpeningSide ^ 1);
-    const int16_t keeper = Keeper(m.CentreKickSide);
-    SetPlayerState(keeper, kStateStartCentreKickPhase);
-    Fig(keeper).TouchCooldown = 0;
+    if (GoalkeeperOnPitch(m.CentreKickSide)) {
+        const int16_t keeper = GoalkeeperOf(m.CentreKickSide);
+        SetPlayerState(keeper, kStateStartCentreKickPhase);
+        Fig(keeper).TouchCooldown = 0;
+    } else {
+        // What the keeper's state would start at his next step.
+        m.MatchPhase = kPhaseCentreKickAfterGoal;
+        m.PhaseSteps = kCentreKickAfterGoalSteps;
+    }
     StoppageChanges();
 }
 
@@ -764,6 +799,13 @@ FreeKickAward ChooseFreeKick(int side) {
                 break;
             }
         }
+    }
+    // A side down to the player fouled (its keeper alone, say) has him take it: the kick waited for ever
+    // for a taker off the pitch.
+    if (!available(award.taker)) {
+        const auto& ranked = m.TeamSlots[s];
+        const auto on = std::find_if(ranked.begin(), ranked.end(), available);
+        if (on != ranked.end()) award.taker = *on;
     }
     return award;
 }
@@ -908,7 +950,9 @@ void GoalPhase() {
     if (--m.PhaseSteps > 0) return;
     const bool levelNow = m.Goals[0] == m.Goals[1];
     m.RefereeSignal = static_cast<int16_t>(m.Period != kShootOutPeriod && levelNow ? 23 : 22);
-    m.MatchPhase = kPhaseAfterGoal;
+    // A shoot-out goal has no centre kick: the next kick follows (a ball that came back out of the net
+    // has sent it there already).
+    m.MatchPhase = m.Period == kShootOutPeriod ? kPhaseShootOut : kPhaseAfterGoal;
 }
 
 void PeriodEndPhase() {

@@ -78,7 +78,8 @@ void PeriodEndPhase();
 int8_t InjuryKinds(int16_t injuryTime, int draw);
 
 // What a foul at (SetPieceX, SetPieceY) gives the fouled side s: the phase (17, 18 or 19), the taker
-// and the kick spot; the marker is left where the kick aims. Draws nothing.
+// (failing the ones it looks at, whoever of the side is on the pitch) and the kick spot; the marker is
+// left where the kick aims. Draws nothing.
 struct FreeKickAward {
     int16_t phase = 0;
     int16_t taker = -1;

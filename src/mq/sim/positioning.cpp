@@ -34,8 +34,9 @@ int Difference(int a, int b) {
     return std::abs(a - b);
 }
 
-bool IsKeeper(int16_t figure) {
-    return figure == 0 || figure == kSquadFigures;
+// The side's keeper stands beyond the right post: the centre kick waits for him to come back.
+bool KeeperWideOfGoal(int side) {
+    return GoalkeeperOnPitch(side) && Fig(GoalkeeperOf(side)).X >= PitchGeometry.PostRightX;
 }
 
 // The side's centre-kick place beside the ball, on the other side of it from x.
@@ -48,8 +49,8 @@ int16_t CentreKickPlace(bool leftOfCentre) {
 bool AnyoneInTheOtherHalf() {
     const int16_t halfway = PitchGeometry.HalfwayY;
     const bool aLow = MatchState.OpeningSide == 0;
-    for (int16_t k = 1; k < kPlayerFigures; ++k) {
-        if (k == kSquadFigures || !OnPitch(k)) continue;
+    for (int16_t k = 0; k < kPlayerFigures; ++k) {
+        if (IsGoalkeeper(k) || !OnPitch(k)) continue;
         const bool low = (k < kSquadFigures) == aLow;
         const int16_t y = Fig(k).Y;
         if (low ? y > halfway + kBeyondHalfway : y < halfway - kBeyondHalfway) return true;
@@ -62,7 +63,7 @@ bool AnyoneInTheOtherHalf() {
 void PS_Stand(int16_t figure) {
     MatchPlayerRecord& f = Fig(figure);
     f.Speed = 0;
-    if (IsKeeper(figure)) {
+    if (IsGoalkeeper(figure)) {
         f.State = kStateKeeperReady;
         return;
     }
@@ -229,7 +230,7 @@ void PS_CentreKickTaker(int16_t figure) {
         }
         return;
     }
-    if (MatchPlayer[0].X >= g.PostRightX || MatchPlayer[kSquadFigures].X >= g.PostRightX) {
+    if (KeeperWideOfGoal(0) || KeeperWideOfGoal(1)) {
         f.Facing = DirectionTo(m.CurrentX, m.CurrentY, partner.FormationX, partner.FormationY);
         return;
     }

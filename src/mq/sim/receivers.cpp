@@ -77,7 +77,7 @@ int16_t Search(int16_t passer, const SearchRow& row) {
     for (int slot = 1; slot < kSquadFigures; ++slot) {
         const int16_t f = m.TeamSlots[static_cast<size_t>(side)][static_cast<size_t>(slot)];
         if (f < 0 || f >= kPlayerFigures) continue;
-        if ((row.feed && f == passer) || SquadIndexOf(f) == 0 || !OnPitch(f)) continue;
+        if ((row.feed && f == passer) || IsGoalkeeper(f) || !OnPitch(f)) continue;
         const MatchPlayerRecord& c = Fig(f);
         if (c.BallDistance < row.nearest || c.BallDistance > row.farthest || c.State > row.lastState)
             continue;

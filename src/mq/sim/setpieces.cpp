@@ -32,14 +32,13 @@ int SignedTurn(int a, int b) {
 
 } // namespace
 
-int16_t NearestByFormation(int16_t x, int16_t y) {
-    const int side = MatchState.CurrentTeam & 1;
+int16_t NearestPlaceOf(int side, int16_t x, int16_t y) {
     int16_t nearest = -1;
     int best = 0;
-    for (int index = 1; index < kSquadFigures; ++index) {
+    for (int index = 0; index < kSquadFigures; ++index) {
         const auto figure = static_cast<int16_t>(FigureOf(side, index));
         const MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(figure)];
-        if (!OnPitch(figure)) continue;
+        if (IsGoalkeeper(figure) || !OnPitch(figure)) continue;
         if (f.State > kLastFreeState && f.State != kStateResumeState) continue;
         const int d = std::abs(f.FormationX - x) + std::abs(f.FormationY - y);
         if (nearest < 0 || d <= best) {
@@ -50,11 +49,15 @@ int16_t NearestByFormation(int16_t x, int16_t y) {
     return nearest;
 }
 
+int16_t NearestByFormation(int16_t x, int16_t y) {
+    return NearestPlaceOf(MatchState.CurrentTeam & 1, x, y);
+}
+
 void CrowdTargets(int16_t figure) {
     const PitchGeometryRecord& g = PitchGeometry;
     const MatchStateRecord& m = MatchState;
-    for (int16_t k = 1; k < kPlayerFigures; ++k) {
-        if (k == kSquadFigures || k == figure || !OnPitch(k)) continue;
+    for (int16_t k = 0; k < kPlayerFigures; ++k) {
+        if (IsGoalkeeper(k) || k == figure || !OnPitch(k)) continue;
         MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(k)];
         if (f.State == kStateWall) continue;
         if (f.FormationX > g.BoxRightX - kCrowdStep)
@@ -369,7 +372,7 @@ void FormWall(int16_t firstSlot, int members, int16_t direction, bool chaserAfte
     int taken = 0;
     for (int slot = firstSlot; slot >= 0; --slot) {
         const int16_t c = m.TeamSlots[static_cast<size_t>(other)][static_cast<size_t>(slot)];
-        if (SquadIndexOf(c) == 0 || !OnPitch(c) || Fig(c).State >= kNotBusy) continue;
+        if (IsGoalkeeper(c) || !OnPitch(c) || Fig(c).State >= kNotBusy) continue;
         if (taken == members) {
             if (chaserAfter) {
                 SetPlayerState(c, kStateOpenPlay);
@@ -549,22 +552,25 @@ void PS_PenaltyTaker(int16_t figure) {
     MatchStateRecord& m = MatchState;
     const PitchGeometryRecord& g = PitchGeometry;
     MatchPlayerRecord& f = Fig(figure);
-    const auto keeper = static_cast<int16_t>(figure < kSquadFigures ? kSquadFigures : 0);
+    const int defending = SideOf(figure) ^ 1;
+    const int16_t keeper = GoalkeeperOf(defending);
     const MatchPlayerRecord& k = Fig(keeper);
+    // With nobody in goal there is no keeper to wait for.
+    const bool inGoal = GoalkeeperOnPitch(defending);
     // The ball lies on the spot while the area clears: one still rolling from the foul stopped where
     // the players are sent, ten yards were measured from there and the kick waited for ever.
     PutBall(m.SetPieceX, m.SetPieceY);
     StopBall();
     m.BallHeight = 0;
-    if (m.Period == kShootOutPeriod && k.Y < g.GoalLineTopY - 16) return;
+    if (inGoal && m.Period == kShootOutPeriod && k.Y < g.GoalLineTopY - 16) return;
     const bool topGoal = Fig(kBallFigure).Y < g.HalfwayY;
-    const bool keeperNotReady =
-        SideOf(figure) == m.OpeningSide ? k.Y < g.GoalLineBottomY - 20 : k.Y < g.GoalLineTopY - 10;
+    const bool keeperNotReady = inGoal && (SideOf(figure) == m.OpeningSide ? k.Y < g.GoalLineBottomY - 20
+                                                                           : k.Y < g.GoalLineTopY - 10);
     int cleared = 0;
     bool keeperAwaited = false;
     for (int16_t c = 0; c < kPlayerFigures; ++c) {
         MatchPlayerRecord& p = Fig(c);
-        if (c == figure || c == 0 || c == kSquadFigures || p.OffPitch != 0) continue;
+        if (c == figure || IsGoalkeeper(c) || p.OffPitch != 0) continue;
         const bool clear = g.BoxTopY < p.Y && p.Y < g.BoxBottomY && g.BoxTopY < p.FormationY &&
                            p.FormationY < g.BoxBottomY && p.BallDistance > Yards(10);
         if (clear || p.X < g.TouchLineLeftX || p.X > g.TouchLineRightX) continue;
@@ -590,7 +596,7 @@ void PS_PenaltyTaker(int16_t figure) {
     m.SetPieceWaitSteps = 0; // the run-up's wait counts afresh
     f.Facing = DirectionTo(m.CurrentX, m.CurrentY, m.SetPieceX, m.SetPieceY);
     const MatchPlayerRecord& ball = Fig(kBallFigure);
-    TurnStep(keeper, DirectionTo(k.X, k.Y, ball.X, ball.Y));
+    if (inGoal) TurnStep(keeper, DirectionTo(k.X, k.Y, ball.X, ball.Y));
     PutFigure(kMarkerFigure, g.CentreX, topGoal ? g.GoalLineTopY : g.GoalLineBottomY);
     Fig(kMarkerFigure).Frame = kMarkerPlain;
     m.PowerCount = 8;

@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 
-// The figure of CurrentTeam (1 .. 15 of its own) on the pitch, free (State up to 16) or in state 101,
-// whose formation target is nearest to (x, y), Manhattan; the later one on a tie; -1 when none
+// The outfield figure of the side (its keeper left out) on the pitch, free (State up to 16) or in state
+// 101, whose formation target is nearest to (x, y), Manhattan; the later one on a tie; -1 when none
 // qualifies.
+int16_t NearestPlaceOf(int side, int16_t x, int16_t y);
+// NearestPlaceOf for CurrentTeam.
 int16_t NearestByFormation(int16_t x, int16_t y);
 // One step of every other outfield figure's target towards the middle and, in the free kick's half,
 // towards its spot; the wall stays.

@@ -45,8 +45,10 @@ void EndShootOut(int winner) {
     m.BallOutState = 0;
     AllToState(kStateWalkToTunnel);
     m.ReplayHold = 0;
-    for (int index = 1; index < kSquadFigures; ++index) {
-        Fig(static_cast<int16_t>(FigureOf(winner, index))).State = kStateCelebrate;
+    for (int index = 0; index < kSquadFigures; ++index) {
+        const auto figure = static_cast<int16_t>(FigureOf(winner, index));
+        if (IsGoalkeeper(figure)) continue;
+        Fig(figure).State = kStateCelebrate;
         Presentation().PlayMatchSound(SFX_POLITE_CLAP);
     }
     m.Chaser = {kNoChaser, kNoChaser};
@@ -87,12 +89,12 @@ void ShootOutPhase() {
         const LineUpOffset o = ShootOutLineUp[static_cast<size_t>(k)];
         PutOn(k, g.CentreX + o.dx, g.GoalLineTopY + o.dy);
     }
-    SetPlayerState(0, kStateKeeperReady);
-    SetPlayerState(kSquadFigures, kStateKeeperReady);
+    for (int side = 0; side < 2; ++side)
+        if (GoalkeeperOnPitch(side)) SetPlayerState(GoalkeeperOf(side), kStateKeeperReady);
     // After the keepers: a side with nobody else sends its keeper to the spot.
     SetPlayerState(taker, kStateWalkToFreeKickSpot);
-    const auto defender = static_cast<int16_t>(FigureOf(m.OpeningSide, 0));
-    PutOn(defender, g.CentreX, g.GoalLineTopY + 10);
+    // A side with nobody in goal faces the kick with its goal empty.
+    if (GoalkeeperOnPitch(m.OpeningSide)) PutOn(GoalkeeperOf(m.OpeningSide), g.CentreX, g.GoalLineTopY + 10);
     ++m.ShootOutKicks;
     MatchPlayerRecord& marker = Fig(kMarkerFigure);
     marker.X = g.CentreX;
@@ -104,16 +106,16 @@ int16_t PickShootOutTaker() {
     const int side = m.CurrentTeam & 1;
     int16_t eligible[kSquadFigures] = {};
     int count = 0;
-    for (int index = kSquadFigures - 1; index >= 1; --index) {
+    const int16_t keeper = GoalkeeperOf(side);
+    for (int index = kSquadFigures - 1; index >= 0; --index) {
         const auto figure = static_cast<int16_t>(FigureOf(side, index));
-        if (OnPitch(figure) && Fig(figure).Position != 0) eligible[count++] = figure;
+        if (figure != keeper && OnPitch(figure) && Fig(figure).Position != 0) eligible[count++] = figure;
     }
     if (count > 0) return eligible[(m.ShootOutKicks / 2) % count];
-    const auto keeper = static_cast<int16_t>(FigureOf(side, 0));
     if (OnPitch(keeper)) return keeper;
-    for (int index = kSquadFigures - 1; index >= 1; --index) {
+    for (int index = kSquadFigures - 1; index >= 0; --index) {
         const auto figure = static_cast<int16_t>(FigureOf(side, index));
-        if (OnPitch(figure)) return figure;
+        if (figure != keeper && OnPitch(figure)) return figure;
     }
     return -1;
 }

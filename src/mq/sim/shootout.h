@@ -15,7 +15,8 @@ extern const std::array<LineUpOffset, 32> ShootOutLineUp;
 
 // The handler of phase 20.
 void ShootOutPhase();
-// The taker of kick ShootOutKicks for CurrentTeam: the side's eligible players (on the pitch, not
-// goalkeepers by position) taken in turn from the highest figure down. A side with none sends its
-// goalkeeper, failing him anyone of its own still on the pitch; -1 when nobody is left to take it.
+// The taker of kick ShootOutKicks for CurrentTeam: the side's eligible players (on the pitch, neither
+// in its keeper's place nor goalkeepers by position) taken in turn from the highest figure down. A side
+// with none sends its goalkeeper, failing him anyone of its own still on the pitch; -1 when nobody is
+// left to take it.
 int16_t PickShootOutTaker();

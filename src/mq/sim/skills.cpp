@@ -163,7 +163,7 @@ void RecordBallTouch(int16_t figure) {
             break;
         }
     }
-    const bool keeper = figure == 0 || figure == kSquadFigures;
+    const bool keeper = IsGoalkeeper(figure);
     if (m.ShotFrom != -1 && !keeper && m.ShotFrom != figure) m.ShotFrom = -1;
     m.LastToucher = figure;
 }

@@ -55,9 +55,9 @@ void LastManRule(int16_t figure) {
     const bool low = side == m.OpeningSide;
     int best = low ? 10000 : 0;
     int16_t deepest = -1;
-    for (int index = 1; index < kSquadFigures; ++index) {
+    for (int index = 0; index < kSquadFigures; ++index) {
         const auto f = static_cast<int16_t>(FigureOf(side, index));
-        if (!OnPitch(f)) continue;
+        if (IsGoalkeeper(f) || !OnPitch(f)) continue;
         const int y = Fig(f).Y;
         if (low ? y < best : y > best) {
             best = y;
@@ -74,7 +74,7 @@ void LastManRule(int16_t figure) {
 void SlideCard(int16_t figure, int16_t state) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
-    if (figure == m.CurrentTeam * kSquadFigures) return;
+    if (IsGoalkeeper(figure)) return;
     if (state == kStateSlideTackle) {
         m.RandomDraw = static_cast<int16_t>(GameRandom() % 100);
         m.RefereeAction = m.RandomDraw <= m.CardThreshold ? kRefereeRed : kRefereeYellow;
@@ -94,7 +94,7 @@ void SlideCard(int16_t figure, int16_t state) {
 void ChargeCard(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
-    if (figure == m.CurrentTeam * kSquadFigures) return;
+    if (IsGoalkeeper(figure)) return;
     m.RandomDraw = static_cast<int16_t>(GameRandom() % 100);
     if (f.Warnings <= 10) return;
     const int draw = GameRandom() % 200;
