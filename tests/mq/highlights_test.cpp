@@ -170,6 +170,20 @@ TEST_F(HighlightsTest, TheZonesOfBothSheetsAndWhoGetsTheChangeButtons) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(AnalysisOptions.PlayerSelected[1][size_t(i)], i == 3 ? 1 : 0) << i;
 }
 
+// A name the sheet's fonts draw wider than its zone is cut at its end, so that it stays off the row's
+// marks; in the last toucher's font too.
+TEST_F(HighlightsTest, ANameWiderThanItsZoneIsCut) {
+    const std::string wide = "Wwwwwwwwwwwwwwwwwww";
+    std::memcpy(GetPlayerInfo(GetEnterGameInfo(), 0, 4) + kPlayerInfoName, wide.c_str(), wide.size());
+    Start();
+    const ScreenZone& zone = Zones[size_t(SheetNameZone[0][4])];
+    const std::string shown = zone.text;
+    EXPECT_LT(shown.size(), wide.size());
+    EXPECT_EQ(wide.rfind(shown, 0), 0u) << shown;
+    for (uint32_t font : {0u, 3u}) EXPECT_LE(FONT_TextWidth(shown.c_str(), font), zone.width) << font;
+    EXPECT_STREQ(Zones[size_t(SheetNameZone[0][5])].text, "Aplayer5");
+}
+
 TEST_F(HighlightsTest, TheButtonsOperations) {
     Start();
     AnalysisOptionsRecord& o = AnalysisOptions;

@@ -272,13 +272,14 @@ IndexPicture Button(int w, int h, int frames, void (*icon)(IndexPicture&, int, u
     return p;
 }
 
+// The screen writes the buttons' labels over their left part: the icons keep to the right.
 void PlayIcon(IndexPicture& p, int f, uint8_t c) {
-    Fill(p, f, Triangle({15, 6}, {15, 19}, {26, 12.5}), c);
+    Fill(p, f, Triangle({28, 7}, {28, 18}, {36, 12.5}), c);
 }
 
 void StepIcon(IndexPicture& p, int f, uint8_t c) {
-    Fill(p, f, Triangle({13, 6}, {13, 19}, {23, 12.5}), c);
-    Rect(p, f, 24, 6, 3, 13, c);
+    Fill(p, f, Triangle({28, 7}, {28, 18}, {34, 12.5}), c);
+    Rect(p, f, 34, 7, 2, 11, c);
 }
 
 IndexPicture Plus() {

@@ -53,6 +53,7 @@ constexpr int kShirtCentre[2] = {16, 528};
 constexpr int kMarkLeft[2] = {114, 625};
 constexpr int kSentOffLeft[2] = {116, 627};
 constexpr int kSelectLeft[2] = {103, 616};
+constexpr int16_t kSheetNameWidth = 84;
 constexpr int kOptionTextSize = 32;
 
 // Texts of the screen.
@@ -402,13 +403,17 @@ void DrawCaptionStrip() {
                       size_t(kLeft + start + kGuardBand));
 }
 
-// The name of the side's squad slot, which fills its 20 bytes when it is that long.
+// The name of the side's squad slot, which fills its 20 bytes when it is that long; cut at its end where
+// the sheet's fonts (0, or 3 for the last toucher) draw it wider than its zone, which would run it into
+// the row's marks.
 void CopySheetName(int side, int slot, std::array<char, kSheetNameChars + 1>* sheet) {
     const char* name =
         reinterpret_cast<const char*>(GetPlayerInfo(GetEnterGameInfo(), side, slot) + kPlayerInfoName);
-    const size_t n = strnlen(name, kPlayerInfoNameSize);
+    size_t n = strnlen(name, kPlayerInfoNameSize);
     std::memcpy(sheet->data(), name, n);
     (*sheet)[n] = '\0';
+    const auto wide = [](const char* t) { return std::max(FONT_TextWidth(t, 0), FONT_TextWidth(t, 3)); };
+    while (n > 0 && wide(sheet->data()) > kSheetNameWidth) (*sheet)[--n] = '\0';
 }
 
 void DrawSheetRow(int side, int row) {
@@ -693,12 +698,12 @@ void InitHighLights() {
             const ZoneOperation op = starter ? ToggleFlag : DoNothing;
             ZoneFont = 0;
             ZoneTextAnchor = 13;
-            const int16_t nameZone =
-                ZoneBoxLutMake(int16_t(kSheetLeft[side]), int16_t(top), 84, 12, op, 1, sheet.data(), 2);
+            const int16_t nameZone = ZoneBoxLutMake(int16_t(kSheetLeft[side]), int16_t(top), kSheetNameWidth,
+                                                    12, op, 1, sheet.data(), 2);
             Zones[size_t(nameZone)].flag = flag;
             SheetNameZone[size_t(side)][size_t(i)] = nameZone;
-            const int16_t barZone =
-                ZoneBoxLutMake(int16_t(kSheetLeft[side]), int16_t(top + 12), 84, 5, op, 2, nullptr, 5);
+            const int16_t barZone = ZoneBoxLutMake(int16_t(kSheetLeft[side]), int16_t(top + 12),
+                                                   kSheetNameWidth, 5, op, 2, nullptr, 5);
             Zones[size_t(barZone)].flag = flag;
             SheetBarZone[size_t(side)][size_t(i)] = barZone;
         }
