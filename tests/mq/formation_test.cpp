@@ -268,24 +268,31 @@ class FormationGoldenTest : public Match3DTest {};
 
 TEST_F(FormationGoldenTest, TwoStandardTacticsGiveTheRecordedShapesAndTargets) {
     struct Golden {
-        int16_t tactic;
+        int16_t tactic[2]; // team A's, team B's
         uint64_t shapes;
         uint64_t targets;
     };
-    // 4-4-2 and 3-5-2 of the default tactics file.
-    const Golden golden[] = {{0, 8154500529267549589ull, 16855428590547630021ull},
-                             {24, 18234722414784146438ull, 18389061236979467105ull}};
+    // 4-4-2 and 3-5-2 of the default tactics file, each side playing one and then the other, so that
+    // a side given the other's shapes or targets shows.
+    const Golden golden[] = {{{0, 24}, 12190697511562990518ull, 4196202344472853529ull},
+                             {{24, 0}, 11181864206872775446ull, 14464244293482881145ull}};
     for (const Golden& g : golden) {
-        GetComputerTactics(MatchTactics[0], g.tactic);
+        // One tactic builds alike for both sides.
+        GetComputerTactics(MatchTactics[0], g.tactic[0]);
         MatchTactics[1] = MatchTactics[0];
         for (int16_t side = 0; side < 2; ++side) {
             WorkTactic = MatchTactics[static_cast<size_t>(side)];
             BuildTeamShapes(side);
         }
-        uint64_t shapes = 14695981039346656037ull;
-        for (const auto& zone : MatchState.TeamShapes[0])
-            for (const ShapePoint& p : zone) shapes = Hash(Hash(shapes, p.x), p.y);
         EXPECT_EQ(MatchState.TeamShapes[0], MatchState.TeamShapes[1]);
+        GetComputerTactics(MatchTactics[1], g.tactic[1]);
+        WorkTactic = MatchTactics[1];
+        BuildTeamShapes(1);
+        EXPECT_NE(MatchState.TeamShapes[0], MatchState.TeamShapes[1]);
+        uint64_t shapes = 14695981039346656037ull;
+        for (const auto& side : MatchState.TeamShapes)
+            for (const auto& zone : side)
+                for (const ShapePoint& p : zone) shapes = Hash(Hash(shapes, p.x), p.y);
         uint64_t targets = 14695981039346656037ull;
         for (uint8_t opening = 0; opening < 2; ++opening)
             for (uint8_t possession = 0; possession < 2; ++possession)
@@ -310,8 +317,8 @@ TEST_F(FormationGoldenTest, TwoStandardTacticsGiveTheRecordedShapesAndTargets) {
                                 targets = Hash(Hash(targets, p.FormationX), p.FormationY);
                             }
                     }
-        EXPECT_EQ(shapes, g.shapes) << "tactic " << g.tactic;
-        EXPECT_EQ(targets, g.targets) << "tactic " << g.tactic;
+        EXPECT_EQ(shapes, g.shapes) << "tactics " << g.tactic[0] << ", " << g.tactic[1];
+        EXPECT_EQ(targets, g.targets) << "tactics " << g.tactic[0] << ", " << g.tactic[1];
     }
 }
 

@@ -48,6 +48,15 @@ struct Watch {
     std::array<std::vector<uint8_t>, 2> goalPeriods;
     std::array<std::vector<uint8_t>, 2> goalMinutes;
     std::array<bool, kPlayerFigures> left{}; // taken off or sent off
+    // The period in which each booking was recorded: a figure's first caution, and each side's
+    // sendings-off in the order they came, as the result's booking list has them.
+    std::array<int, kPlayerFigures> cautionPeriod = Unset();
+    std::array<std::vector<uint8_t>, 2> dismissalPeriods;
+    static std::array<int, kPlayerFigures> Unset() {
+        std::array<int, kPlayerFigures> a{};
+        a.fill(-1);
+        return a;
+    }
 };
 Watch g_watch;
 
@@ -85,8 +94,20 @@ void Report(int16_t kind, int16_t a, int16_t b) {
     }
 }
 
+// The bookings recorded in the step just played, with the period they were recorded in.
+void WatchBookings() {
+    const MatchStateRecord& m = MatchState;
+    for (size_t k = 0; k < kPlayerFigures; ++k)
+        if (g_watch.cautionPeriod[k] < 0 && m.CautionMinute[k] != kNoMinute)
+            g_watch.cautionPeriod[k] = m.Period;
+    for (size_t side = 0; side < 2; ++side)
+        while (g_watch.dismissalPeriods[side].size() < static_cast<size_t>(m.DismissalCount[side]))
+            g_watch.dismissalPeriods[side].push_back(m.Period);
+}
+
 // One frame more; past the budget the period is ended, and the match counts as hung.
 void Frame() {
+    WatchBookings();
     if (++g_watch.frames <= g_watch.budget) return;
     g_watch.hung = true;
     MatchState.PeriodOver = 1;
@@ -269,14 +290,33 @@ std::array<double, kFigureCount> CheckMatch(const Rules& rules) {
             reds += d >= 2 ? 1 : 0;
             yellows += d == 1 || d == 2 ? 1 : 0;
         }
+        // The periods of the list's entries: the players booked once and not sent off in squad order,
+        // then the sendings-off as they came.
+        std::vector<int> bookingPeriods;
+        for (int index = 0; index < kSquadFigures; ++index) {
+            const auto figure = static_cast<size_t>(FigureOf(side, index));
+            if (m.CautionMinute[figure] != kNoMinute && MatchPlayer[figure].SentOff == 0)
+                bookingPeriods.push_back(g_watch.cautionPeriod[figure]);
+        }
+        for (uint8_t period : g_watch.dismissalPeriods[static_cast<size_t>(side)])
+            bookingPeriods.push_back(period);
         const int lastMinute = m.ExtraTimePlayed != 0 ? 120 : 90;
+        int entries = 0;
         for (int k = 0; k < kMatchResultBookings; ++k) {
             const uint8_t* entry = block + kMatchResultBookingList + 2 * static_cast<size_t>(k);
             if (static_cast<int8_t>(entry[1]) <= 0) break;
+            ++entries;
             redEntries += entry[1] == 3 ? 1 : 0;
             if (entry[0] < 1 || entry[0] > lastMinute)
                 Fault(s + "a booking at minute " + std::to_string(entry[0]));
+            if (static_cast<size_t>(k) >= bookingPeriods.size() ||
+                !MinuteInPeriod(entry[0], bookingPeriods[static_cast<size_t>(k)]))
+                Fault(s + "booking " + std::to_string(k) + " at minute " + std::to_string(entry[0]) +
+                      " out of its period");
         }
+        if (static_cast<size_t>(entries) != std::min<size_t>(bookingPeriods.size(), kMatchResultBookings))
+            Fault(s + std::to_string(entries) + " bookings listed, " + std::to_string(bookingPeriods.size()) +
+                  " recorded");
         if (reds != redEntries)
             Fault(s + std::to_string(reds) + " sent off, " + std::to_string(redEntries) +
                   " in the booking list");
@@ -295,6 +335,16 @@ std::array<double, kFigureCount> CheckMatch(const Rules& rules) {
         figures[kFigSubstitutions] += subs;
     }
     if (possession < 99 || possession > 101) Fault("possession sums to " + std::to_string(possession));
+    // The score after 90 minutes: the goals of the first two periods.
+    std::array<int, 2> at90{};
+    for (size_t side = 0; side < 2; ++side)
+        for (uint8_t period : g_watch.goalPeriods[side]) at90[side] += period < 2 ? 1 : 0;
+    const bool level90 = at90[0] + m.OldGoals[0] == at90[1] + m.OldGoals[1];
+    const bool awayLevel90 = m.OldGoals[0] == at90[1];
+    if (m.ExtraTimePlayed != 0 && !level90) Fault("extra time after a tie not level at 90 minutes");
+    if (rules.awayGoalsAfter90 && level90 && !awayLevel90 &&
+        (m.ExtraTimePlayed != 0 || m.Period == kShootOutPeriod))
+        Fault("extra time or a shoot-out in a second leg away goals decided at 90 minutes");
     const bool shootOut = m.Period == kShootOutPeriod;
     if (shootOut && !Level(rules)) Fault("a shoot-out after an aggregate that was not level");
     if (shootOut && m.ShootOutGoals[0] == m.ShootOutGoals[1]) Fault("a shoot-out that ended level");
@@ -344,6 +394,51 @@ TEST_F(MatchSuiteTest, TwoHundredMatchesKeepTheirRulesAndTheRecordedFigures) {
     EXPECT_GT(extraTimes, 0);
     for (const RecordedFigure& r : kRecorded)
         EXPECT_NEAR(run.Mean(r.figure), r.mean, 4 * r.standardError) << kFigureNames[r.figure];
+}
+
+// A second leg with away goals at 90 minutes, after a first leg of the given score. Seeds are tried
+// in turn until one ends its 90 minutes level on aggregate and, as asked, level or not on away goals;
+// that match must keep the rules, and go to extra time only when away goals leave it level.
+TEST_F(MatchSuiteTest, ASecondLegThatAwayGoalsDecideAtNinetyMinutesPlaysNoExtraTime) {
+    NewGame(0);
+    const std::vector<int16_t> clubs = LeagueClubs();
+    struct Case {
+        const char* what;
+        std::array<int16_t, 2> firstLeg;
+        bool awayLevel;
+        uint8_t extraTime;
+    };
+    const Case cases[] = {
+        {"decided on away goals", {1, 1}, false, 0},
+        {"level on away goals too", {0, 0}, true, 1},
+    };
+    for (const Case& c : cases) {
+        Rules rules;
+        rules.options = {.code = kCupCode,
+                         .extraTime = 1,
+                         .penalties = 1,
+                         .awayGoalsRule = 1,
+                         .firstLegGoals = c.firstLeg};
+        rules.awayGoalsAfter90 = true;
+        bool found = false;
+        for (uint32_t seed = 1; seed <= 20 && !found; ++seed) {
+            Play(clubs[2], clubs[3], rules, seed);
+            CheckMatch(rules);
+            ASSERT_EQ(g_watch.faults, "") << c.what << ", seed " << seed;
+            std::array<int, 2> at90{};
+            for (size_t side = 0; side < 2; ++side)
+                for (uint8_t period : g_watch.goalPeriods[side]) at90[side] += period < 2 ? 1 : 0;
+            const MatchStateRecord& m = MatchState;
+            if (at90[0] + m.OldGoals[0] != at90[1] + m.OldGoals[1]) continue;
+            if ((m.OldGoals[0] == at90[1]) != c.awayLevel) continue;
+            found = true;
+            EXPECT_EQ(m.ExtraTimePlayed, c.extraTime) << c.what << ", seed " << seed;
+            if (c.extraTime == 0) {
+                EXPECT_EQ(m.Period, 1) << c.what << ": over at 90 minutes";
+            }
+        }
+        EXPECT_TRUE(found) << c.what;
+    }
 }
 
 TEST_F(MatchSuiteTest, TheSameMatchPlaysTheSameAndAnotherSeedAnother) {

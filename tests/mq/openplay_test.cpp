@@ -42,7 +42,10 @@ protected:
     }
 };
 
-TEST_F(Match3DOpenPlayTest, AnUnopposedSideReachesTheBoxAndShoots) {
+// Nobody stands in his way, so what makes the carrier shoot is the keeper within 20 yards: with the
+// held keeper a little off his line, that is at the edge of the area, a few yards short of its line.
+TEST_F(Match3DOpenPlayTest, AnUnopposedSideReachesTheEdgeOfTheBoxAndShoots) {
+    const PitchGeometryRecord& g = PitchGeometry;
     ASSERT_EQ(MatchState.OpeningSide, 0) << "team A attacks the large-Y goal";
     Unopposed();
     int shooter = -1;
@@ -53,7 +56,13 @@ TEST_F(Match3DOpenPlayTest, AnUnopposedSideReachesTheBoxAndShoots) {
     }
     ASSERT_GE(shooter, 0) << "phase " << MatchState.MatchPhase;
     const MatchPlayerRecord& s = MatchPlayer[static_cast<size_t>(shooter)];
-    EXPECT_GT(s.Y, PitchGeometry.BoxBottomY - 10 * PitchGeometry.Yard);
+    const MatchPlayerRecord& keeper = MatchPlayer[static_cast<size_t>(GoalkeeperOf(1))];
+    EXPECT_LT(DirectedDistance(s.X, s.Y, keeper.X, keeper.Y), 20 * g.Yard);
+    EXPECT_GE(s.X, g.BoxLeftX);
+    EXPECT_LE(s.X, g.BoxRightX);
+    EXPECT_GE(MatchState.AimX, g.PostLeftX) << "at the goal";
+    EXPECT_LE(MatchState.AimX, g.PostRightX);
+    EXPECT_GE(MatchState.AimY, g.GoalLineBottomY);
 }
 
 constexpr int16_t kHeld = 92; // PS_None

@@ -7,6 +7,7 @@
 #include "mq/sim/celebrations.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/passing.h"
+#include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/positioning.h"
 #include "mq/sim/setpieces.h"
@@ -207,27 +208,46 @@ TEST_F(PositioningTest, TheTakerWaitsForAKeeperNotYetBack) {
     EXPECT_EQ(MatchState.ClockRunning, 0);
 }
 
+// The pass goes 4 units in front of the partner towards the goal his side attacks: the large-Y goal
+// for the OpeningSide, the small-Y one for the other.
 TEST_F(PositioningTest, TheCentreKickPassGoesFourUnitsInFrontOfThePartner) {
     const PitchGeometryRecord& g = PitchGeometry;
-    MatchState.MatchPhase = 11;
-    MatchState.OpeningSide = 1;
-    MatchState.CentrePartner = 3;
-    MatchState.CentreTaker = 2;
-    MatchState.TeamSlots[1][0] = 21;
-    MatchPlayerRecord& partner = Current(3, static_cast<int16_t>(g.CentreX - 80), g.HalfwayY);
-    MatchPlayerRecord& taker = Current(2, g.CentreX, g.HalfwayY);
-    taker.State = kStateCentreKickTaker;
-    MatchState.CentreTakerSteps = 600;
-    PS_CentreKickTaker(2);
-    EXPECT_EQ(MatchState.MatchPhase, 0);
-    EXPECT_EQ(MatchState.ClockRunning, 1);
-    EXPECT_EQ(MatchState.PassTargetX, partner.X);
-    EXPECT_EQ(MatchState.PassTargetY, partner.Y - 4) << "team A attacks the small-Y goal";
-    EXPECT_EQ(partner.State, kStateRunToReceive);
-    EXPECT_EQ(MatchState.Chaser[0], 3);
-    EXPECT_EQ(MatchState.Chaser[1], 21);
-    EXPECT_EQ(MatchState.CentreTaker, 0);
-    EXPECT_EQ(MatchState.LastToucher, 2);
+    struct Case {
+        const char* what;
+        uint8_t opening;
+        int16_t taker, partner, opponent;
+        int ahead;
+    };
+    const Case cases[] = {
+        {"team A, not the opening side", 1, 2, 3, 21, -4},
+        {"team A, the opening side", 0, 2, 3, 21, 4},
+        {"team B, the opening side", 1, 18, 19, 5, 4},
+    };
+    for (const Case& c : cases) {
+        const int side = SideOf(c.taker);
+        MatchState.MatchPhase = 11;
+        MatchState.ClockRunning = 0;
+        MatchState.OpeningSide = c.opening;
+        MatchState.CentrePartner = c.partner;
+        MatchState.CentreTaker = c.taker;
+        MatchState.Chaser = {kNoChaser, kNoChaser};
+        MatchState.TeamSlots[static_cast<size_t>(side ^ 1)][0] = c.opponent;
+        MatchPlayerRecord& partner = Current(c.partner, static_cast<int16_t>(g.CentreX - 80), g.HalfwayY);
+        partner.State = 92;
+        MatchPlayerRecord& taker = Current(c.taker, g.CentreX, g.HalfwayY);
+        taker.State = kStateCentreKickTaker;
+        MatchState.CentreTakerSteps = 600;
+        PS_CentreKickTaker(c.taker);
+        EXPECT_EQ(MatchState.MatchPhase, 0) << c.what;
+        EXPECT_EQ(MatchState.ClockRunning, 1) << c.what;
+        EXPECT_EQ(MatchState.PassTargetX, partner.X) << c.what;
+        EXPECT_EQ(MatchState.PassTargetY, partner.Y + c.ahead) << c.what;
+        EXPECT_EQ(partner.State, kStateRunToReceive) << c.what;
+        EXPECT_EQ(MatchState.Chaser[static_cast<size_t>(side)], c.partner) << c.what;
+        EXPECT_EQ(MatchState.Chaser[static_cast<size_t>(side ^ 1)], c.opponent) << c.what;
+        EXPECT_EQ(MatchState.CentreTaker, 0) << c.what;
+        EXPECT_EQ(MatchState.LastToucher, c.taker) << c.what;
+    }
 }
 
 TEST_F(PositioningTest, WithNoPartnerTheTakerStartsPlayWithTheBallAtHisFeet) {
@@ -356,6 +376,48 @@ TEST_F(PositioningTest, ATeamMateNearTheScorerJogsInThenJoins) {
     EXPECT_EQ(mate.StateAux, 1);
 }
 
+// Three up after the goal: the scorer celebrates, and each of his 15 team-mates in figure order has a
+// draw rand() % 3, made whether or not he can join; a 0 sends him to the celebration when he is on the
+// pitch in a state below 15.
+TEST_F(PositioningTest, LeadingByMoreThanOneEachTeamMateJoinsTheScorerOnADrawOfHisOwn) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.OpeningSide = 0;
+    MatchState.Goals = {2, 0};
+    MatchState.MatchPhase = kPhaseGoal;
+    MatchState.PhaseSteps = 0;
+    MatchState.LastToucher = 9;
+    MatchState.LastTeamToucher = {9, 20};
+    MatchPlayer[kBallFigure].X = g.CentreX;
+    MatchPlayer[kBallFigure].Y = static_cast<int16_t>(g.GoalLineBottomY + 20);
+    for (int k = 1; k < kStartingPlayers; ++k) MatchPlayer[static_cast<size_t>(k)].State = kStateStand;
+    MatchPlayer[3].State = 14;
+    MatchPlayer[6].State = 15;
+    struct Mate {
+        int figure;
+        int draw;
+        bool joins;
+    };
+    const Mate mates[] = {
+        {0, 0, false}, // the keeper, held
+        {1, 3, true},   {2, 1, false},  {3, 0, true},   {4, 2, false},  {5, 0, true}, {6, 0, false}, // busy
+        {7, 4, false},  {8, 6, true},   {10, 0, true},  {11, 0, false}, // on the bench
+        {12, 1, false}, {13, 2, false}, {14, 0, false}, {15, 5, false},
+    };
+    std::vector<int> draws;
+    for (const Mate& mate : mates) draws.push_back(mate.draw);
+    draws.push_back(7);
+    ScriptGameRandom(draws);
+    RunMatchPhase();
+    ASSERT_EQ(MatchState.Goals[0], 3);
+    EXPECT_EQ(ScriptedDrawsLeft(), 1) << "one draw for each team-mate, none for the scorer";
+    EXPECT_EQ(MatchPlayer[9].State, kStateCelebrate);
+    for (const Mate& mate : mates) {
+        const MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(mate.figure)];
+        EXPECT_EQ(f.State == kStateJoinCelebration, mate.joins) << "figure " << mate.figure;
+    }
+    EXPECT_EQ(MatchPlayer[20].State, 92) << "the other side does not celebrate";
+}
+
 TEST_F(PositioningTest, AShootOutPlayerBetweenTheMarginsStandsAsideOrReturns) {
     MatchPlayerRecord& f = Current(5, 600, 600);
     f.State = kStateShootOutReturn;
@@ -428,10 +490,15 @@ TEST_F(PositioningTest, AWallLeavingMoreRoomAtTheLeftPostSendsTheKickThere) {
         EXPECT_EQ(MatchState.AimX, c.aimX) << c.what;
         EXPECT_EQ(MatchState.AimY, c.team == 0 ? g.GoalLineBottomY + 5 : g.GoalLineTopY - 5) << c.what;
     }
-    // No wall: the middle.
+    // No wall: the middle of the goal, on the line the kicker's side attacks.
     for (int k : {20, 21}) MatchPlayer[static_cast<size_t>(k)].State = 92;
-    AimPastWall();
-    EXPECT_EQ(MatchState.AimX, g.CentreX);
+    for (uint8_t team : {0, 1}) {
+        MatchState.CurrentTeam = team;
+        MatchState.AimX = MatchState.AimY = -1;
+        AimPastWall();
+        EXPECT_EQ(MatchState.AimX, g.CentreX) << int{team};
+        EXPECT_EQ(MatchState.AimY, team == 0 ? g.GoalLineBottomY + 5 : g.GoalLineTopY - 5) << int{team};
+    }
 }
 
 struct PassKindCase {
@@ -475,8 +542,10 @@ TEST_F(PositioningTest, APassStrikesTheBallAtItsContactFrameAndSendsTheReceiver)
     MatchState.PassTargetY = 1400;
     ScriptGameRandom(std::vector<int>{1});
     for (int k = 0; k < 54; ++k) PS_Pass(5);
+    EXPECT_EQ(f.Clip, 27) << "the lofted pass has its own clip";
     EXPECT_EQ(f.Kicked, 0) << "the lofted pass is struck at frame 55";
     PS_Pass(5);
+    EXPECT_EQ(f.ShownFrame, 55);
     EXPECT_EQ(f.Kicked, 1);
     EXPECT_EQ(MatchState.KickDistance, 400);
     EXPECT_EQ(MatchPlayer[7].State, kStateRunToReceive);

@@ -310,20 +310,25 @@ TEST_F(FreeKickTest, TheStrikeCurlsByDeadballAndPassingAndDipsWhenItsLiftDrawIsH
         int16_t curlSteps;
         int32_t curlX, curlZ;
         int r;
+        int16_t deadball = 80, passing = 70;
     };
-    // k = 80 + 70 = 150; the taker 300 units short of the aim's line: r is drawn from 0 .. 299.
+    // k = 80 + 70 = 150 unless a row says otherwise; the taker 300 units short of the aim's line: r is
+    // drawn from 0 .. 299.
     const Case cases[] = {
         {"a dipping strike lifted beyond 100", 760, 299, 0, 99, 10, 9000, -2000, 100},
         {"no dip at 50 or less", 840, 50, 150, 0, 28, -9000, 0, 50},
         {"a dip keeps an r up to 100", 840, 90, 151, 10, 10, -9000, -2000, 90},
+        {"a draw of 300 is r 0", 840, 300, 0, 0, 10, -9000, 0, 0},
+        // k = 40: a dip draw of 40 fails, so nothing lowers r.
+        {"a draw of 599 is r 299", 840, 599, 0, 40, 10, -2400, 0, 299, 20, 20},
     };
     for (const Case& c : cases) {
         SetUpFreeKick(kPhaseDirectFreeKick);
         Put(5, 800, 1700);
         Enter(5, kStateFreeKickShot);
         Fig(5).Frame = 37;
-        Fig(5).Deadball = 80;
-        Fig(5).Passing = 70;
+        Fig(5).Deadball = c.deadball;
+        Fig(5).Passing = c.passing;
         MatchState.BallCurlZ = 0;
         MatchState.AimX = c.aimX;
         MatchState.AimY = 2000;
@@ -552,16 +557,17 @@ TEST_F(IndirectTest, AReceiverIsTwentyToSixtyYardsFromTheBall) {
 TEST_F(IndirectTest, TheAimingStepsRunTheCountUpToItsLimit) {
     struct Case {
         int draw;
+        int n;
         int16_t power;
     };
-    // A countdown drawn as N gives N - 1 aiming steps, the count stopping at 40.
-    for (const Case& c : {Case{0, 29}, Case{11, 40}, Case{49, 40}}) {
+    // A countdown drawn as N (30 .. 79) gives N - 1 aiming steps, the count stopping at 40.
+    for (const Case& c : {Case{0, 30, 29}, Case{11, 41, 40}, Case{49, 79, 40}, Case{50, 30, 29}}) {
         SetUp();
         Mate(3, 850, 700, 330);
         Script({1, c.draw});
         Run(5);
         const int aiming = RunWhile(5, kStateFreeKickChooseTarget, 200);
-        EXPECT_EQ(aiming, c.draw + 30 - 1) << c.draw;
+        EXPECT_EQ(aiming, c.n - 1) << c.draw;
         EXPECT_EQ(Fig(5).State, kStateFreeKickBackOff);
         EXPECT_EQ(MatchState.ThrowPower, c.power) << c.draw;
         EXPECT_EQ(MatchState.ThrowLoft, c.power);
@@ -640,12 +646,14 @@ TEST_F(IndirectTest, APlayerWalkingToHisPlaceBackPedalsWhenNearAndFacingAway) {
         const char* what;
         int16_t distance, facing;
         int16_t clip;
+        uint16_t speed; // where he starts, and the speed he keeps when it is the one he wants
     };
-    // His place lies straight ahead along direction 128.
+    // His place lies straight ahead along direction 128. A figure who wants another speed than he has
+    // changes it by 1 this step.
     const Case cases[] = {
-        {"100 away, facing away: back-pedals", 100, 0, 14},
-        {"130 away, facing away: turns", 130, 0, 10},
-        {"130 away, facing it: runs", 130, 128, 13},
+        {"100 away, facing away: back-pedals", 100, 0, 14, 100},
+        {"130 away, facing away: turns", 130, 0, 10, 0},
+        {"130 away, facing it: runs", 130, 128, 13, 190},
     };
     for (const Case& c : cases) {
         MatchState.MatchPhase = kPhaseThrowInTaken;
@@ -654,9 +662,12 @@ TEST_F(IndirectTest, APlayerWalkingToHisPlaceBackPedalsWhenNearAndFacingAway) {
         Fig(7).MoveX = 800;
         Fig(7).MoveY = static_cast<int16_t>(1000 + c.distance);
         Fig(7).Facing = c.facing;
-        Fig(7).Speed = 0;
+        Fig(7).Speed = c.speed;
         Run(7);
         EXPECT_EQ(Fig(7).Clip, c.clip) << c.what;
+        if (c.speed != 0) {
+            EXPECT_EQ(Fig(7).Speed, c.speed) << c.what;
+        }
         EXPECT_EQ(Fig(7).State, kStateMoveToSetPieceSpot) << c.what;
         if (c.clip == 14) {
             EXPECT_EQ(Fig(7).Facing, 0) << c.what;
@@ -779,6 +790,44 @@ TEST_F(ThrowInTest, TheLongThrowsBackOffHandsTheReceiverTheChase) {
     EXPECT_EQ(MatchState.Chaser[0], 4);
     EXPECT_EQ(MatchState.ChaserHoldSteps[0], 60);
     EXPECT_EQ(MatchState.BallInHands, 10);
+}
+
+// A pair's place: 12 + rand() % 12 yards infield, drawn first, then rand() % 24 yards back along the
+// line from 12 yards towards the nearer goal line (no further than that line).
+TEST_F(ThrowInTest, APairsPlaceDrawsItsWayInBeforeItsWayAlong) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    const int yard = g.Yard;
+    struct Case {
+        const char* what;
+        int16_t throwInX, throwInY;
+        int across, along; // the draws, in the order made
+        int x, y;
+    };
+    const Case cases[] = {
+        {"the left touchline in the small-Y half", g.TouchLineLeftX, 700, 3, 17, g.TouchLineLeftX + 15 * yard,
+         700 - 12 * yard + 17 * yard},
+        {"the right touchline in the large-Y half", g.TouchLineRightX, 1500, 13, 30,
+         g.TouchLineRightX - 13 * yard, 1500 + 12 * yard - 6 * yard},
+        {"near the small-Y goal line", g.TouchLineLeftX, static_cast<int16_t>(g.GoalLineTopY + 50), 0, 23,
+         g.TouchLineLeftX + 12 * yard, g.GoalLineTopY + 23 * yard},
+        {"near the large-Y goal line", g.TouchLineRightX, static_cast<int16_t>(g.GoalLineBottomY - 50), 11, 0,
+         g.TouchLineRightX - 23 * yard, g.GoalLineBottomY},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchState.ThrowInX = c.throwInX;
+        MatchState.ThrowInY = c.throwInY;
+        Script({c.across, c.along});
+        PlaceThrowInPair(20, 4);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.what;
+        EXPECT_EQ(Fig(4).MoveX, c.x) << c.what;
+        EXPECT_EQ(Fig(4).MoveY, c.y) << c.what;
+        const int infield = c.throwInX < g.CentreX ? 2 * yard : -2 * yard;
+        EXPECT_EQ(Fig(20).MoveX, c.x + infield) << c.what;
+        EXPECT_EQ(Fig(20).MoveY, c.y) << c.what;
+        EXPECT_EQ(Fig(4).State, kStateMoveToSetPieceSpot) << c.what;
+        EXPECT_EQ(Fig(20).State, kStateMoveToSetPieceSpot) << c.what;
+    }
 }
 
 // --- The corner ---

@@ -3,6 +3,7 @@
 // scripted draws.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "mq/sim/movement.h"
@@ -57,17 +58,34 @@ protected:
 };
 
 TEST_F(ShotsTest, APowerShotFromFarOutIsAClearanceAndLoftedSlowerInItsSecondVariant) {
-    MatchPlayerRecord& f = Striker(5, 800, 1000, kStateShootPower, 0);
-    f.Power = 100;
+    const PitchGeometryRecord& g = PitchGeometry;
+    // Straight at the goal from so many yards out: a shot is recorded within 35 yards only.
+    struct Case {
+        int yards;
+        int shots;
+    };
+    for (const Case& c : {Case{65, 0}, Case{50, 0}, Case{35, 1}}) {
+        const auto y = static_cast<int16_t>(g.GoalLineBottomY - c.yards * g.Yard);
+        MatchPlayerRecord& f = Striker(5, g.CentreX, y, kStateShootPower, 0);
+        f.Kicked = 0;
+        f.Frame = 0;
+        f.Stats = {};
+        f.Power = 100;
+        MatchState.ShotFrom = -1;
+        MatchState.AimX = g.CentreX;
+        MatchState.AimY = static_cast<int16_t>(g.GoalLineBottomY + 5);
+        f.Facing = 128;
+        StepUntilKicked(5, 40);
+        ASSERT_EQ(f.Kicked, 1) << c.yards;
+        EXPECT_EQ(f.ShownFrame, 27) << c.yards;
+        EXPECT_EQ(MatchState.GoalDistance, c.yards * g.Yard) << c.yards;
+        EXPECT_EQ(MatchState.BallVelY, 270 * 4096) << "Power / 2 + 220";
+        EXPECT_EQ(f.Stats.Shots, c.shots) << c.yards << " yards out";
+        EXPECT_EQ(MatchState.ShotFrom, c.shots == 0 ? -1 : 5) << c.yards;
+    }
+    MatchPlayerRecord& f = MatchPlayer[5];
     MatchState.AimX = 800;
     MatchState.AimY = 1800;
-    f.Facing = 128;
-    StepUntilKicked(5, 40);
-    ASSERT_EQ(f.Kicked, 1);
-    EXPECT_EQ(f.ShownFrame, 27);
-    EXPECT_EQ(MatchState.BallVelY, 270 * 4096) << "Power / 2 + 220";
-    EXPECT_EQ(f.Stats.Shots, 0) << "65 yards out";
-    EXPECT_EQ(MatchState.ShotFrom, -1);
     Striker(5, 800, 1000, kStateShootPower, 1);
     f.Kicked = 0;
     f.Frame = 0;
@@ -228,6 +246,15 @@ TEST_F(ShotsTest, AVolleyIsNotStruckWithTheBallTwelveHigh) {
     EXPECT_EQ(f.Kicked, 1);
     EXPECT_EQ(MatchState.BallVelZ, 0x18000 + 1024) << "both draws rand() % 2";
     EXPECT_EQ(MatchState.RecentKicker, 5);
+    // The second draw lowers it as far: the lift lies within 1024 of its own either way.
+    f.Kicked = 0;
+    f.Frame = 0;
+    f.StateAux = 0;
+    ScriptGameRandom(std::vector<int>{0, 3});
+    for (int k = 0; k < 30 && f.Kicked == 0; ++k) RunPlayerState(5);
+    EXPECT_EQ(f.Kicked, 1);
+    EXPECT_EQ(MatchState.BallVelZ, 0x18000 - 1024) << "3 % 2";
+    EXPECT_EQ(ScriptedDrawsLeft(), 0);
 }
 
 // Within reach and low enough, each volley is struck only once its clip is past its fast frames:
@@ -297,6 +324,31 @@ TEST_F(ShotsTest, AGoodCrossOverTheLongestDistance) {
     EXPECT_EQ(ScriptedDrawsLeft(), 0);
 }
 
+// The curl's side turns at Facing 64 and 192: from 64 to 192 the ball curls towards smaller Y, else
+// towards larger; over a variant 2's 30 curl steps the aim moves 90 units the other way to meet it.
+TEST_F(ShotsTest, TheCrossCurlsItsSideByFacingAndThirtyStepsMoveTheAimNinety) {
+    struct Case {
+        int16_t facing;
+        int32_t curlY;
+    };
+    for (const Case& c : {Case{63, 6000}, Case{64, -6000}, Case{192, -6000}, Case{193, 6000}}) {
+        MatchPlayerRecord& f = Striker(5, 1300, 1500, kStateCrossLeft, 2);
+        f.Kicked = 0;
+        f.Frame = 0;
+        f.Facing = c.facing;
+        MatchState.PassReceiver = 7;
+        MatchState.PassTargetX = 800;
+        MatchState.PassTargetY = 1900;
+        ScriptGameRandom(std::vector<int>{30, 1});
+        StepUntilKicked(5, 60);
+        ASSERT_EQ(f.Kicked, 1) << c.facing;
+        EXPECT_EQ(MatchState.BallCurlSteps, 30) << c.facing;
+        EXPECT_EQ(MatchState.BallCurlY, c.curlY) << c.facing;
+        EXPECT_EQ(MatchState.PassTargetY, 1900 - c.curlY / 2000 * 30) << c.facing;
+        EXPECT_EQ(MatchPlayer[7].MoveY, 1900) << "the receiver runs to the point itself";
+    }
+}
+
 TEST_F(ShotsTest, AQuarterTurnTouchesTheBallAtItsPivotAndEndsFacingTheNewWay) {
     MatchPlayerRecord& f = Striker(5, 800, 1000, kStateTurnRight90, 0);
     f.Facing = 100;
@@ -316,13 +368,46 @@ TEST_F(ShotsTest, AQuarterTurnTouchesTheBallAtItsPivotAndEndsFacingTheNewWay) {
     EXPECT_EQ(f.Facing, 160);
 }
 
+// A turn that has lost the ball makes no touch, but still stands over the spot until the pivot frame,
+// runs on along DesiredFacing after it, and ends in open play facing that way.
 TEST_F(ShotsTest, ATurnThatLostTheBallMakesNoTouch) {
-    MatchPlayerRecord& f = Striker(5, 800, 1000, kStateTurnLeft45, 0);
-    f.HasBall = 0;
-    f.DesiredFacing = 20;
-    for (int k = 0; k < 10; ++k) RunPlayerState(5);
-    EXPECT_EQ(f.Kicked, 0);
-    EXPECT_EQ(MatchState.BallVelX, 0);
+    struct Case {
+        int16_t state;
+        int16_t pivot;
+        int16_t returnFrame;
+        int16_t desired;
+    };
+    for (const Case& c : {Case{kStateTurnLeft45, 8, 0, 224}, Case{kStateTurnLeft90, 17, 22, 192}}) {
+        MatchPlayerRecord& f = Striker(5, 800, 1000, c.state, 0);
+        f.HasBall = 0;
+        f.Kicked = 0;
+        f.Frame = 0;
+        f.Speed = 0;
+        f.Pace = 0; // nothing added to a speed of 0 in open play
+        f.Facing = 0;
+        f.DesiredFacing = c.desired;
+        MatchState.CurrentX16 = 800 * kFixedOne;
+        MatchState.CurrentY16 = 1000 * kFixedOne;
+        MatchState.BallVelX = MatchState.BallVelY = 0;
+        int steps = 0;
+        for (; steps < 100 && f.State == c.state; ++steps) {
+            RunPlayerState(5);
+            if (f.State == c.state && f.ShownFrame < c.pivot) {
+                EXPECT_EQ(MatchState.CurrentX16, 800 * kFixedOne) << c.state << " before the pivot";
+                EXPECT_EQ(MatchState.CurrentY16, 1000 * kFixedOne) << c.state << " before the pivot";
+            }
+        }
+        EXPECT_EQ(f.Kicked, 0) << c.state;
+        EXPECT_EQ(MatchState.BallVelX, 0) << c.state;
+        EXPECT_EQ(MatchState.BallVelY, 0) << c.state;
+        ASSERT_EQ(f.State, kStateOpenPlay) << c.state;
+        EXPECT_EQ(f.Frame, c.returnFrame) << c.state;
+        EXPECT_EQ(f.Facing, c.desired) << c.state;
+        const int32_t x = MatchState.CurrentX16 / kFixedOne;
+        const int32_t y = MatchState.CurrentY16 / kFixedOne;
+        EXPECT_GT(std::abs(x - 800) + std::abs(y - 1000), 20) << c.state << ": he ran on";
+        EXPECT_LE(RingDistance(DirectionTo(800, 1000, x, y), c.desired), 2) << c.state;
+    }
 }
 
 TEST_F(ShotsTest, TheEleventhKeepInARowEndsInAClearance) {
