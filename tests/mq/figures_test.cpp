@@ -369,24 +369,38 @@ TEST_F(FigureSceneTest, ADrawnFrameShowsEveryFigureInItsKitWithItsNumberAndItsSh
         EXPECT_GT(shadow.Count(view, fx - r, fy - r, fx + r, fy + r), 15) << "figure " << f << "'s shadow";
     }
     EXPECT_EQ(figures, 23);
-    // Clips -1 and -2: nothing drawn where the figures stood (the score box and the corner names are
-    // drawn in kit colours elsewhere; no labels), and no shadow for either; only the ball's is left.
+    // Without labels: clip -2 draws each figure as the standing clip does at its frame (the line-up
+    // stands in clip 0) but casts no shadow; clip -1 draws nothing where the figures stood (the score
+    // box and the corner names are drawn in kit colours elsewhere) and no shadow either. Only the
+    // ball's shadow is left.
     NamesNumbersOption = 0;
     std::vector<int> placed;
     for (int f = 0; f <= kReferee; ++f)
         if (MatchPlayer[size_t(f)].Clip >= 0) placed.push_back(f);
-    for (int16_t clip : {-1, -2}) {
+    const Range kitA{0x30, 0x7c}, kitB{0x88, 0x97};
+    std::vector<int> standing;
+    for (int16_t clip : {0, -2, -1}) {
         for (int f : placed) MatchPlayer[size_t(f)].Clip = clip;
         DrawMatchFrame();
-        int kit = 0, shade = 0;
+        int shade = 0;
         for (size_t i = 0; i < size_t(view->bytesPerLine) * view->height; ++i)
             shade += view->pixels[i] == uint8_t(ShadowColour);
-        const Range kitA{0x30, 0x7c}, kitB{0x88, 0x97};
+        std::vector<int> kit;
         for (const Box& b : boxes)
-            kit += kitA.Count(view, b.x0, b.y0, b.x1, b.y1) + kitB.Count(view, b.x0, b.y0, b.x1, b.y1);
-        EXPECT_EQ(kit, 0) << "clip " << clip;
+            kit.push_back(kitA.Count(view, b.x0, b.y0, b.x1, b.y1) +
+                          kitB.Count(view, b.x0, b.y0, b.x1, b.y1));
+        if (clip == 0) {
+            standing = kit;
+            EXPECT_GT(shade, 15 * 23) << "the shadows of clip 0";
+            continue;
+        }
+        if (clip == -2)
+            EXPECT_EQ(kit, standing) << "clip -2 stands as clip 0 does";
+        else
+            EXPECT_EQ(kit, std::vector<int>(kit.size(), 0)) << "clip -1";
         EXPECT_LE(shade, 40) << "clip " << clip;
     }
+    EXPECT_GT(std::count_if(standing.begin(), standing.end(), [](int n) { return n > 20; }), 20);
 }
 
 // The figures in a row, each in a clip at a frame, from the side: written as a picture with
