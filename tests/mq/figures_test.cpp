@@ -403,6 +403,62 @@ TEST_F(FigureSceneTest, ADrawnFrameShowsEveryFigureInItsKitWithItsNumberAndItsSh
     EXPECT_GT(std::count_if(standing.begin(), standing.end(), [](int n) { return n > 20; }), 20);
 }
 
+// The labels of the four figures nearest the camera figure (itself the nearest), over a label strip of
+// one colour the frame shows nowhere else: a substitute beside the camera figure is off the pitch and
+// carries none, the next nearest does; with labels off nobody carries one.
+TEST_F(FigureSceneTest, TheFourFiguresNearestTheCameraFigureCarryTheirLabels) {
+    LineUp();
+    // Figure 10 moved off the line-up's lattice, so that no two figures lie equally far from it: then
+    // 19 (6500 squared units away), 16 (8200), 6 (10100), 9 (13000), 7 (14500).
+    MatchPlayer[10].X = 790;
+    MatchPlayer[10].Y = 1570;
+    MatchPlayer[12].X = 830; // 1600 away, off the pitch
+    MatchPlayer[12].Y = 1570;
+    MatchState.CameraFigure = 10;
+    NamesNumbersOption = 0;
+    DrawMatchFrame();
+    const Buffer* view = ViewBitmap;
+    std::array<int, 256> seen{};
+    for (size_t i = 0; i < size_t(view->bytesPerLine) * view->height; ++i) ++seen[view->pixels[i]];
+    int colour = 1;
+    while (colour < 256 && seen[size_t(colour)] != 0) ++colour;
+    ASSERT_LT(colour, 256) << "a colour the frame does not show";
+    constexpr int kW = 6, kH = 4;
+    DestroyBuffer(&LabelStrip);
+    CreateBuffer(&LabelStrip, int16_t(kPlayerFigures * kW), int16_t(kH));
+    std::memset(LabelStrip->pixels, colour, size_t(LabelStrip->bytesPerLine) * LabelStrip->height);
+    for (int f = 0; f < kPlayerFigures; ++f) {
+        LabelX[size_t(f)] = f * kW;
+        LabelWidth[size_t(f)] = kW;
+    }
+    const Range label{uint8_t(colour), uint8_t(colour)};
+    // The figures whose label stands over the point 35 high above them.
+    const auto labelled = [&] {
+        DrawMatchFrame();
+        std::vector<int> carry;
+        int total = 0;
+        for (size_t i = 0; i < size_t(view->bytesPerLine) * view->height; ++i)
+            total += view->pixels[i] == colour;
+        for (int f = 0; f < kPlayerFigures; ++f) {
+            int px = 0, py = 0;
+            if (!Project(MatchPlayer[size_t(f)].X, MatchPlayer[size_t(f)].Y, 35, &px, &py)) continue;
+            const int n = label.Count(view, px - kW - 3, py - kH - 3, px + kW + 3, py + 3);
+            if (n != 0) {
+                EXPECT_EQ(n, kW * kH) << "figure " << f << "'s label whole, and no other's beside it";
+                carry.push_back(f);
+            }
+        }
+        EXPECT_EQ(total, int(carry.size()) * kW * kH) << "no label elsewhere";
+        return carry;
+    };
+    NamesNumbersOption = 1;
+    EXPECT_EQ(labelled(), (std::vector<int>{6, 10, 16, 19}));
+    MatchPlayer[16].Clip = -1; // sent off the pitch: the next nearest takes his label
+    EXPECT_EQ(labelled(), (std::vector<int>{6, 9, 10, 19}));
+    NamesNumbersOption = 0;
+    EXPECT_EQ(labelled(), std::vector<int>{});
+}
+
 // The figures in a row, each in a clip at a frame, from the side: written as a picture with
 // TARROWBY_FIGURE_DIR set, for a person to look at.
 TEST_F(FigureSceneTest, EveryClipPosesAFigureInItsKit) {
