@@ -311,7 +311,8 @@ TEST_F(BallViewTest, AFigureCastsItsShadowUnlessItsClipSaysNone) {
     DrawFigureShadowObject(5);
     EXPECT_TRUE(b.BorderIntact());
     double cx = 0, cy = 0;
-    EXPECT_GT(Centre(b, shadow, &cx, &cy), 50);
+    const int whole = Centre(b, shadow, &cx, &cy);
+    EXPECT_GT(whole, 50);
     // The posed hip and chest cast the body's quad along the light, their heights laid on the ground.
     const NodFigureModel& m = FigureModels[0][0];
     const float s = std::sin(LightAngle), c = std::cos(LightAngle);
@@ -330,14 +331,21 @@ TEST_F(BallViewTest, AFigureCastsItsShadowUnlessItsClipSaysNone) {
         DrawFigureShadowObject(5);
         EXPECT_EQ(Centre(b, shadow, &cx, &cy), 0) << clip;
     }
-    // A joint table naming no vertex for a shape leaves that shape out.
-    b.Clear();
+    // A joint table naming no vertex for a shape leaves that shape out: an entry beyond the points, or
+    // the end marker's place just past the last of them, which is never posed.
     p.Clip = 0;
-    for (auto& kind : FigureModels)
-        for (NodFigureModel& f : kind) f.JointPoints[4] = 99;
-    DrawFigureShadowObject(5);
-    const int withoutHead = Centre(b, shadow, &cx, &cy);
-    EXPECT_GT(withoutHead, 50);
+    std::vector<int> without;
+    for (uint32_t entry : {99u, uint32_t(fig.model.PointCount)}) {
+        b.Clear();
+        for (auto& kind : FigureModels)
+            for (NodFigureModel& f : kind) f.JointPoints[4] = entry;
+        fig.vertices.back() = {700, 900, 0, 0, 0}; // whatever that place holds, under the figure
+        DrawFigureShadowObject(5);
+        without.push_back(Centre(b, shadow, &cx, &cy));
+        EXPECT_GT(without.back(), 50) << entry;
+        EXPECT_LT(without.back(), whole) << entry << ": the head's shape left out";
+    }
+    EXPECT_EQ(without[1], without[0]);
     for (auto& kind : FigureModels)
         for (NodFigureModel& f : kind) f = NodFigureModel{};
 }
