@@ -102,15 +102,27 @@ TEST_F(FigureSceneTest, EachKicksFootMovesFastestOnTheFrameItsStateStrikesAt) {
     }
 }
 
-TEST_F(FigureSceneTest, AJumpsLiftPeaksInsideItsClip) {
-    for (int16_t clip : {68, 69, 70, 71, 72, 73, 132, 133, 134, 158}) {
-        const int32_t n = GetMocapFrameCount(clip);
+// A jump of the keeper's own peaks in the middle of its clip. A jumping header peaks on the frame its
+// state meets the ball at, late in the clip (three quarters of the way), since the state times its
+// jump to meet the ball there.
+TEST_F(FigureSceneTest, AJumpsLiftPeaksMidClipOrWhereItsHeaderMeetsTheBall) {
+    const struct {
+        int16_t clip, meet; // meet -1: no header
+    } jumps[] = {{68, 41}, {69, 38},  {70, 54},  {71, 49},  {72, 40},
+                 {73, 47}, {132, -1}, {133, -1}, {134, -1}, {158, -1}};
+    for (const auto& j : jumps) {
+        const char* name = MocapClipNames[size_t(j.clip)];
+        const int32_t n = GetMocapFrameCount(j.clip);
         std::vector<float> z;
-        for (int32_t f = 0; f < n; ++f) z.push_back(FrameValue(clip, f, 2));
-        const auto peak = std::max_element(z.begin(), z.end()) - z.begin();
-        EXPECT_GT(peak, 0) << MocapClipNames[size_t(clip)];
-        EXPECT_LT(peak, n - 1) << MocapClipNames[size_t(clip)];
-        EXPECT_GT(z[size_t(peak)], std::max(z.front(), z.back()) + 1.0f) << MocapClipNames[size_t(clip)];
+        for (int32_t f = 0; f < n; ++f) z.push_back(FrameValue(j.clip, f, 2));
+        const auto peak = int32_t(std::max_element(z.begin(), z.end()) - z.begin());
+        if (j.meet >= 0) {
+            EXPECT_EQ(peak, j.meet) << name;
+        } else {
+            EXPECT_GE(4 * peak, n - 1) << name << " peaks at frame " << peak << " of " << n;
+            EXPECT_LE(4 * peak, 3 * (n - 1)) << name << " peaks at frame " << peak << " of " << n;
+        }
+        EXPECT_GT(z[size_t(peak)], std::max(z.front(), z.back()) + 1.0f) << name;
     }
 }
 
