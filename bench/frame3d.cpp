@@ -3,19 +3,21 @@
 // shown (4 ms at 640x480, 10 ms at 1280x1024, 16 ms at 2048x1024), and drawn with the overlays written
 // over it (information bar, score box, clock and a caption of another match: 3 ms at 640x480); the
 // stadium alone, without the figures (2 ms at 640x480, 6 ms at 1280x1024); the full view's match set-up,
-// the world with its figures, kits and ball (300 ms); the memory arena's use once the match is set up;
-// and a pass of an in-game menu over the frozen match (its drawing and one pointer sync, the view
-// shown): target 2 ms at 640x480.
+// the world with its figures, kits and ball (300 ms), in the game's arena of each memory setting, with
+// the arena's peak use over it; and a pass of an in-game menu over the frozen match (its drawing and one
+// pointer sync, the view shown): target 2 ms at 640x480.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "database/handover.h"
 #include "database/texts.h"
 #include "formats/gamesets.h"
 #include "headless/matchbuilder.h"
+#include "host/files.h"
 #include "host/hostcontrol.h"
 #include "menus/matchlaunch.h"
 #include "mq/sim/driver.h"
@@ -33,14 +35,18 @@
 #include "mq/view/tbmenusys.h"
 #include "mq/view/teamchanges.h"
 #include "mq/view/textures.h"
+#include "mqdata/kitdata.h"
 #include "platform/blit.h"
 #include "platform/bytes.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/mouse.h"
+#include "platform/pakfile.h"
 #include "platform/poll.h"
 #include "platform/random.h"
+#include "platform/sounddrv.h"
+#include "platform/startup.h"
 #include "platform/tbmenu.h"
 #include "platform/timerint.h"
 #include "platform/winlib.h"
@@ -135,22 +141,63 @@ void BM_EmptyStadium1280(benchmark::State& state) {
 BENCHMARK(BM_EmptyStadium640)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyStadium1280)->DenseRange(5, 8)->Unit(benchmark::kMillisecond);
 
+// The display's set-up in the arena of a memory setting, holding what the game holds there as a match
+// starts (the pak index, the sound banks), for sides dressed in every face a look can ask for: every kit
+// part has one size, so no pair of kits loads more texture bytes.
+class ArenaScene {
+public:
+    ArenaScene(int32_t kb, int w, int h) {
+        HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
+        HostSetDrive('C', DRIVE_FIXED, TB_GAME_DIR);
+        HostSetDrive('D', DRIVE_CDROM, std::string(TB_GAME_DIR) + "/disc");
+        WinInit(HostInstance(), "Tarrowby bench", WIN_FLAG_WINDOWED);
+        InitMemory(kb);
+        PakFileInit();
+        AddGamePakSets("D:\\");
+        PakFileAddDone();
+        OpenMatchPlatform();
+        InitGameSoundBanks();
+        ResetMatchStatics();
+        std::memset(GetEnterGameInfo(), 0, kEnterGameInfoSize);
+        DressViewRecord(GetEnterGameInfo(), 0, 1);
+        FirstInitGameEnvironment();
+        ResolutionIndex = FindGraphicMode(int16_t(w), int16_t(h), GFX_KIND_8BIT);
+    }
+    ~ArenaScene() {
+        StopMatchScene();
+        FirstDestroyGameEnvironment();
+        UninitGameSoundBanks();
+        CloseMatchPlatform();
+        PakFileUninit();
+        UninitMemory();
+        WinUninit();
+        HostResetMessageQueue();
+    }
+};
+
 // The display's set-up as a match starts it: the mode, the colour tables, the world, the clips, every
-// figure's kit textures, the figure models and the ball.
+// figure's kit textures, the figure models and the ball; 640x480 in the low setting's arena, 1280x1024
+// in the high one's. The arena's peak counts what it held before the set-up too.
 void BM_MatchSetUp(benchmark::State& state) {
-    Scene scene(int(state.range(0)), int(state.range(1)), false);
-    uint32_t used = 0;
+    ArenaScene scene(int32_t(state.range(0)), int(state.range(1)), int(state.range(2)));
+    uint32_t peak = 0, used = 0;
     for (auto _ : state) {
+        ResetMemoryPeak();
         StartMatchScene();
         state.PauseTiming();
         used = std::max(used, GetMemorySize(3));
         StopMatchScene();
+        peak = std::max(peak, MemoryPeakUse());
         state.ResumeTiming();
     }
+    state.counters["arena_kb"] = double(MemoryArenaSize()) / 1024.0;
+    state.counters["arena_peak_kb"] = double(peak) / 1024.0;
     state.counters["arena_used_kb"] = double(used) / 1024.0;
-    state.counters["arena_kb"] = double(GetMemorySize(0)) / 1024.0;
 }
-BENCHMARK(BM_MatchSetUp)->Args({640, 480})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchSetUp)
+    ->Args({ARENA_KB_LOW, 640, 480})
+    ->Args({ARENA_KB_HIGH, 1280, 1024})
+    ->Unit(benchmark::kMillisecond);
 
 // The match frame of view 5 with everything written over it: the bar down, the score, the clock and a
 // caption of the day's other matches.

@@ -30,10 +30,21 @@ struct Arena {
     uint32_t size = 0;
     // The owner of a block being grown: its block is kept out of the discard order meanwhile.
     void* growing = nullptr;
+    // Data bytes of the blocks in use (as GetMemorySize(3) counts them), and the most they reached.
+    uint32_t inUse = 0;
+    uint32_t peak = 0;
     char statsLine[96] = {};
 };
 
 Arena g_arena;
+
+void TakeUse(uint32_t bytes) {
+    g_arena.inUse += bytes;
+    if (g_arena.inUse > g_arena.peak) g_arena.peak = g_arena.inUse;
+}
+void GiveUse(uint32_t bytes) {
+    g_arena.inUse -= bytes;
+}
 
 uint8_t* Bytes(MemoryHeaderT* h) {
     return reinterpret_cast<uint8_t*>(h);
@@ -138,6 +149,7 @@ MemoryHeaderT* OldestAutoFree() {
 }
 
 void Discard(MemoryHeaderT* h) {
+    GiveUse(MemHeaderSize(h) - MEMORY_HEADER_SIZE);
     WriteOwner(MemHeaderOwner(h), nullptr);
     SetOwner(h, nullptr);
     SetType(h, MemType::Free);
@@ -240,6 +252,7 @@ void InitMemory(int32_t kb) {
     g_arena.base = base;
     g_arena.size = uint32_t(bytes);
     g_arena.growing = nullptr;
+    g_arena.inUse = g_arena.peak = 0;
     WriteHeader(HeaderAt(base), MemType::Free, nullptr, g_arena.size - MEMORY_HEADER_SIZE, 0);
     WriteHeader(HeaderAt(base + g_arena.size - MEMORY_HEADER_SIZE), MemType::MemEnd, nullptr, 0, 0);
     Log(1, "InitMemory(): %d bytes allocated\n", int(g_arena.size));
@@ -441,10 +454,12 @@ void AllocMem(void* owner, uint32_t size, MemType type) {
     MemoryHeaderT* h = type == MemType::ManualNoMove ? GetBlockAtEnd(uint32_t(n)) : GetBlock(uint32_t(n));
     WriteHeader(h, type, owner, uint32_t(n), TickCount);
     WriteOwner(owner, MemHeaderData(h));
+    TakeUse(uint32_t(n) - MEMORY_HEADER_SIZE);
 }
 
 void FreeMem(void* owner) {
     MemoryHeaderT* h = GetMemForPtr2Ptr(owner);
+    GiveUse(MemHeaderSize(h) - MEMORY_HEADER_SIZE);
     WriteHeader(h, MemType::Free, nullptr, MemHeaderSize(h), 0);
     WriteOwner(owner, nullptr);
 }
@@ -462,6 +477,7 @@ void ResizeMemory(void* owner, uint32_t size) {
         Log(80, "ResizeMemory(): memory size shrinking from %d to %d\n", int(old), int(n));
         SetSize(h, n);
         WriteHeader(HeaderAt(Bytes(h) + n), MemType::Free, nullptr, old - n, 0);
+        GiveUse(old - n);
         return;
     }
     Log(80, "ResizeMemory(): memory size growing from %d to %lld\n", int(old),
@@ -477,6 +493,7 @@ void ResizeMemory(void* owner, uint32_t size) {
         if (old + MemHeaderSize(next) != n)
             FatalError("Error: ResizeMemory(): Memory block not split correctly\n");
         SetSize(h, n);
+        TakeUse(n - old);
         return;
     }
     Log(120, "ResizeMemory(): creating a new block for resize\n");
@@ -488,7 +505,10 @@ void ResizeMemory(void* owner, uint32_t size) {
     std::memcpy(MemHeaderData(block), MemHeaderData(h), old - MEMORY_HEADER_SIZE);
     WriteHeader(block, type, owner, n, TickCount);
     WriteOwner(owner, MemHeaderData(block));
+    // Both blocks are held while the data is copied: that moment is the peak's too.
+    TakeUse(n - MEMORY_HEADER_SIZE);
     WriteHeader(h, MemType::Free, nullptr, old, 0);
+    GiveUse(old - MEMORY_HEADER_SIZE);
 }
 
 void CompactMemory() {
@@ -534,6 +554,16 @@ uint32_t GetMemorySize(int kind) {
         if (counts) total += data;
     }
     return total;
+}
+
+uint32_t MemoryPeakUse() {
+    CheckMemoryInitialised();
+    return g_arena.peak;
+}
+
+void ResetMemoryPeak() {
+    CheckMemoryInitialised();
+    g_arena.peak = g_arena.inUse;
 }
 
 const char* MemoryStatsText(int line) {

@@ -43,6 +43,11 @@ void SetMemAccTime(void* owner, uint32_t time);
 // 0 all, 1 Free, 2 Free + AutoFree, 3 in use, 4 in use and kept, 5 largest Free, 6 ManualNoMove.
 uint32_t GetMemorySize(int kind);
 
+// The high-water mark: the most the blocks in use held at once (counted as GetMemorySize(3) counts
+// them) since the arena was made or the mark was reset; a reset starts it from what is in use now.
+uint32_t MemoryPeakUse();
+void ResetMemoryPeak();
+
 MemoryHeaderT* GetMemForPtr2Ptr(void* owner);
 void CheckMemHeader(MemoryHeaderT* header);
 MemoryHeaderT* GetNextMem(MemoryHeaderT* header);

@@ -2,11 +2,16 @@
 # its last line the recorded MatchResult hash.
 # -DMATCH=<tool> -DGAME=<game folder> -DNATION= -DSEED= -DHOME= -DAWAY= -DSTEP= -DVIEW= -DSIZE= -DPICTURE=
 # -DRESULT= -DWORK=<folder for the picture>
+# With -DXVFB=<xvfb-run> the run shows on an X server of its own through SDL's X11 driver.
 file(MAKE_DIRECTORY ${WORK})
+set(_prefix "")
+if(XVFB)
+    set(_prefix ${XVFB} -a env SDL_VIDEODRIVER=x11)
+endif()
 set(_file ${WORK}/frame.tga)
 set(_run "match --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --engine 3d --render ${STEP} <file> --view ${VIEW} --size ${SIZE}")
 execute_process(
-    COMMAND ${MATCH} --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --engine 3d
+    COMMAND ${_prefix} ${MATCH} --nation ${NATION} --seed ${SEED} --home ${HOME} --away ${AWAY} --engine 3d
             --render ${STEP} ${_file} --view ${VIEW} --size ${SIZE} --game ${GAME}
     OUTPUT_VARIABLE _out
     ERROR_VARIABLE _err

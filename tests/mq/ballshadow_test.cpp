@@ -268,8 +268,29 @@ TEST_F(BallViewTest, AFigureIsPosedFromItsClipFrame) {
     at(3, 100, 200, 92);
     at(4, 100, 200 - 40, 12 + 40 + 6); // (-40, 0, 6) from the hip, turned by the heading
     at(5, 100, 206, 12);
-    // A frame past its clip shows the clip's last; a model not loaded is not posed.
-    EXPECT_TRUE(PoseFigureVertices(&fig.model, 0, 100000, 0, 0, 0, 0));
+    // A frame past its clip shows the clip's last: its own lift and bone turns, not its neighbour's.
+    const int32_t n = GetMocapFrameCount(0);
+    ASSERT_GE(n, 2);
+    for (int32_t k : {n - 2, n - 1}) {
+        uint8_t* f = const_cast<uint8_t*>(MocapFrame(0, k));
+        std::memset(f, 0, kMocapFrameSize);
+        const float lift = k == n - 1 ? 5.0f : 3.0f;
+        std::memcpy(f + 8, &lift, 4);
+        f[27 + 3 * 3] = uint8_t(k == n - 1 ? 32 : 16);
+        f[27 + 3 * 4 + 2] = uint8_t(k == n - 1 ? 200 : 20);
+    }
+    const auto posed = [&](int32_t frame) {
+        EXPECT_TRUE(PoseFigureVertices(&fig.model, 0, frame, 100, 200, 10, 64)) << frame;
+        std::vector<float> v;
+        for (int32_t i = 0; i < fig.model.PointCount; ++i)
+            v.insert(v.end(),
+                     {fig.vertices[size_t(i)].x, fig.vertices[size_t(i)].y, fig.vertices[size_t(i)].z});
+        return v;
+    };
+    const std::vector<float> last = posed(n - 1);
+    EXPECT_NE(posed(n - 2), last);
+    for (int32_t past : {n, n + 1, 100000}) EXPECT_EQ(posed(past), last) << past;
+    // A model not loaded is not posed.
     NodFigureModel empty{};
     EXPECT_FALSE(PoseFigureVertices(&empty, 0, 0, 0, 0, 0, 0));
 }
@@ -290,7 +311,8 @@ TEST_F(BallViewTest, AFigureCastsItsShadowUnlessItsClipSaysNone) {
     DrawFigureShadowObject(5);
     EXPECT_TRUE(b.BorderIntact());
     double cx = 0, cy = 0;
-    EXPECT_GT(Centre(b, shadow, &cx, &cy), 50);
+    const int whole = Centre(b, shadow, &cx, &cy);
+    EXPECT_GT(whole, 50);
     // The posed hip and chest cast the body's quad along the light, their heights laid on the ground.
     const NodFigureModel& m = FigureModels[0][0];
     const float s = std::sin(LightAngle), c = std::cos(LightAngle);
@@ -309,14 +331,21 @@ TEST_F(BallViewTest, AFigureCastsItsShadowUnlessItsClipSaysNone) {
         DrawFigureShadowObject(5);
         EXPECT_EQ(Centre(b, shadow, &cx, &cy), 0) << clip;
     }
-    // A joint table naming no vertex for a shape leaves that shape out.
-    b.Clear();
+    // A joint table naming no vertex for a shape leaves that shape out: an entry beyond the points, or
+    // the end marker's place just past the last of them, which is never posed.
     p.Clip = 0;
-    for (auto& kind : FigureModels)
-        for (NodFigureModel& f : kind) f.JointPoints[4] = 99;
-    DrawFigureShadowObject(5);
-    const int withoutHead = Centre(b, shadow, &cx, &cy);
-    EXPECT_GT(withoutHead, 50);
+    std::vector<int> without;
+    for (uint32_t entry : {99u, uint32_t(fig.model.PointCount)}) {
+        b.Clear();
+        for (auto& kind : FigureModels)
+            for (NodFigureModel& f : kind) f.JointPoints[4] = entry;
+        fig.vertices.back() = {700, 900, 0, 0, 0}; // whatever that place holds, under the figure
+        DrawFigureShadowObject(5);
+        without.push_back(Centre(b, shadow, &cx, &cy));
+        EXPECT_GT(without.back(), 50) << entry;
+        EXPECT_LT(without.back(), whole) << entry << ": the head's shape left out";
+    }
+    EXPECT_EQ(without[1], without[0]);
     for (auto& kind : FigureModels)
         for (NodFigureModel& f : kind) f = NodFigureModel{};
 }

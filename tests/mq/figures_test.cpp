@@ -102,15 +102,27 @@ TEST_F(FigureSceneTest, EachKicksFootMovesFastestOnTheFrameItsStateStrikesAt) {
     }
 }
 
-TEST_F(FigureSceneTest, AJumpsLiftPeaksInsideItsClip) {
-    for (int16_t clip : {68, 69, 70, 71, 72, 73, 132, 133, 134, 158}) {
-        const int32_t n = GetMocapFrameCount(clip);
+// A jump of the keeper's own peaks in the middle of its clip. A jumping header peaks on the frame its
+// state meets the ball at, late in the clip (three quarters of the way), since the state times its
+// jump to meet the ball there.
+TEST_F(FigureSceneTest, AJumpsLiftPeaksMidClipOrWhereItsHeaderMeetsTheBall) {
+    const struct {
+        int16_t clip, meet; // meet -1: no header
+    } jumps[] = {{68, 41}, {69, 38},  {70, 54},  {71, 49},  {72, 40},
+                 {73, 47}, {132, -1}, {133, -1}, {134, -1}, {158, -1}};
+    for (const auto& j : jumps) {
+        const char* name = MocapClipNames[size_t(j.clip)];
+        const int32_t n = GetMocapFrameCount(j.clip);
         std::vector<float> z;
-        for (int32_t f = 0; f < n; ++f) z.push_back(FrameValue(clip, f, 2));
-        const auto peak = std::max_element(z.begin(), z.end()) - z.begin();
-        EXPECT_GT(peak, 0) << MocapClipNames[size_t(clip)];
-        EXPECT_LT(peak, n - 1) << MocapClipNames[size_t(clip)];
-        EXPECT_GT(z[size_t(peak)], std::max(z.front(), z.back()) + 1.0f) << MocapClipNames[size_t(clip)];
+        for (int32_t f = 0; f < n; ++f) z.push_back(FrameValue(j.clip, f, 2));
+        const auto peak = int32_t(std::max_element(z.begin(), z.end()) - z.begin());
+        if (j.meet >= 0) {
+            EXPECT_EQ(peak, j.meet) << name;
+        } else {
+            EXPECT_GE(4 * peak, n - 1) << name << " peaks at frame " << peak << " of " << n;
+            EXPECT_LE(4 * peak, 3 * (n - 1)) << name << " peaks at frame " << peak << " of " << n;
+        }
+        EXPECT_GT(z[size_t(peak)], std::max(z.front(), z.back()) + 1.0f) << name;
     }
 }
 
@@ -369,24 +381,94 @@ TEST_F(FigureSceneTest, ADrawnFrameShowsEveryFigureInItsKitWithItsNumberAndItsSh
         EXPECT_GT(shadow.Count(view, fx - r, fy - r, fx + r, fy + r), 15) << "figure " << f << "'s shadow";
     }
     EXPECT_EQ(figures, 23);
-    // Clips -1 and -2: nothing drawn where the figures stood (the score box and the corner names are
-    // drawn in kit colours elsewhere; no labels), and no shadow for either; only the ball's is left.
+    // Without labels: clip -2 draws each figure as the standing clip does at its frame (the line-up
+    // stands in clip 0) but casts no shadow; clip -1 draws nothing where the figures stood (the score
+    // box and the corner names are drawn in kit colours elsewhere) and no shadow either. Only the
+    // ball's shadow is left.
     NamesNumbersOption = 0;
     std::vector<int> placed;
     for (int f = 0; f <= kReferee; ++f)
         if (MatchPlayer[size_t(f)].Clip >= 0) placed.push_back(f);
-    for (int16_t clip : {-1, -2}) {
+    const Range kitA{0x30, 0x7c}, kitB{0x88, 0x97};
+    std::vector<int> standing;
+    for (int16_t clip : {0, -2, -1}) {
         for (int f : placed) MatchPlayer[size_t(f)].Clip = clip;
         DrawMatchFrame();
-        int kit = 0, shade = 0;
+        int shade = 0;
         for (size_t i = 0; i < size_t(view->bytesPerLine) * view->height; ++i)
             shade += view->pixels[i] == uint8_t(ShadowColour);
-        const Range kitA{0x30, 0x7c}, kitB{0x88, 0x97};
+        std::vector<int> kit;
         for (const Box& b : boxes)
-            kit += kitA.Count(view, b.x0, b.y0, b.x1, b.y1) + kitB.Count(view, b.x0, b.y0, b.x1, b.y1);
-        EXPECT_EQ(kit, 0) << "clip " << clip;
+            kit.push_back(kitA.Count(view, b.x0, b.y0, b.x1, b.y1) +
+                          kitB.Count(view, b.x0, b.y0, b.x1, b.y1));
+        if (clip == 0) {
+            standing = kit;
+            EXPECT_GT(shade, 15 * 23) << "the shadows of clip 0";
+            continue;
+        }
+        if (clip == -2)
+            EXPECT_EQ(kit, standing) << "clip -2 stands as clip 0 does";
+        else
+            EXPECT_EQ(kit, std::vector<int>(kit.size(), 0)) << "clip -1";
         EXPECT_LE(shade, 40) << "clip " << clip;
     }
+    EXPECT_GT(std::count_if(standing.begin(), standing.end(), [](int n) { return n > 20; }), 20);
+}
+
+// The labels of the four figures nearest the camera figure (itself the nearest), over a label strip of
+// one colour the frame shows nowhere else: a substitute beside the camera figure is off the pitch and
+// carries none, the next nearest does; with labels off nobody carries one.
+TEST_F(FigureSceneTest, TheFourFiguresNearestTheCameraFigureCarryTheirLabels) {
+    LineUp();
+    // Figure 10 moved off the line-up's lattice, so that no two figures lie equally far from it: then
+    // 19 (6500 squared units away), 16 (8200), 6 (10100), 9 (13000), 7 (14500).
+    MatchPlayer[10].X = 790;
+    MatchPlayer[10].Y = 1570;
+    MatchPlayer[12].X = 830; // 1600 away, off the pitch
+    MatchPlayer[12].Y = 1570;
+    MatchState.CameraFigure = 10;
+    NamesNumbersOption = 0;
+    DrawMatchFrame();
+    const Buffer* view = ViewBitmap;
+    std::array<int, 256> seen{};
+    for (size_t i = 0; i < size_t(view->bytesPerLine) * view->height; ++i) ++seen[view->pixels[i]];
+    int colour = 1;
+    while (colour < 256 && seen[size_t(colour)] != 0) ++colour;
+    ASSERT_LT(colour, 256) << "a colour the frame does not show";
+    constexpr int kW = 6, kH = 4;
+    DestroyBuffer(&LabelStrip);
+    CreateBuffer(&LabelStrip, int16_t(kPlayerFigures * kW), int16_t(kH));
+    std::memset(LabelStrip->pixels, colour, size_t(LabelStrip->bytesPerLine) * LabelStrip->height);
+    for (int f = 0; f < kPlayerFigures; ++f) {
+        LabelX[size_t(f)] = f * kW;
+        LabelWidth[size_t(f)] = kW;
+    }
+    const Range label{uint8_t(colour), uint8_t(colour)};
+    // The figures whose label stands over the point 35 high above them.
+    const auto labelled = [&] {
+        DrawMatchFrame();
+        std::vector<int> carry;
+        int total = 0;
+        for (size_t i = 0; i < size_t(view->bytesPerLine) * view->height; ++i)
+            total += view->pixels[i] == colour;
+        for (int f = 0; f < kPlayerFigures; ++f) {
+            int px = 0, py = 0;
+            if (!Project(MatchPlayer[size_t(f)].X, MatchPlayer[size_t(f)].Y, 35, &px, &py)) continue;
+            const int n = label.Count(view, px - kW - 3, py - kH - 3, px + kW + 3, py + 3);
+            if (n != 0) {
+                EXPECT_EQ(n, kW * kH) << "figure " << f << "'s label whole, and no other's beside it";
+                carry.push_back(f);
+            }
+        }
+        EXPECT_EQ(total, int(carry.size()) * kW * kH) << "no label elsewhere";
+        return carry;
+    };
+    NamesNumbersOption = 1;
+    EXPECT_EQ(labelled(), (std::vector<int>{6, 10, 16, 19}));
+    MatchPlayer[16].Clip = -1; // sent off the pitch: the next nearest takes his label
+    EXPECT_EQ(labelled(), (std::vector<int>{6, 9, 10, 19}));
+    NamesNumbersOption = 0;
+    EXPECT_EQ(labelled(), std::vector<int>{});
 }
 
 // The figures in a row, each in a clip at a frame, from the side: written as a picture with

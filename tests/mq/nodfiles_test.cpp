@@ -148,9 +148,24 @@ TEST(NodLayout, FaultsAreNamed) {
     f = Figure();
     f.points[1].bone = 3;
     EXPECT_EQ(status(f, 2), NodStatus::BadBone);
-    f = Figure();
-    f.joints[1] = 9;
-    EXPECT_EQ(status(f, 2), NodStatus::BadJointPoint);
+    // Joint and sort entries name one of the three posed points or none; the end marker is no vertex.
+    const struct {
+        bool joint;
+        int32_t entry;
+        NodStatus expected;
+    } entries[] = {
+        {true, 2, NodStatus::Ok},
+        {true, -1, NodStatus::Ok},
+        {true, 3, NodStatus::BadJointPoint},
+        {true, 9, NodStatus::BadJointPoint},
+        {false, 2, NodStatus::Ok},
+        {false, 3, NodStatus::BadJointPoint},
+    };
+    for (const auto& e : entries) {
+        f = Figure();
+        (e.joint ? f.joints : f.sorts)[1] = uint32_t(e.entry);
+        EXPECT_EQ(status(f, 2), e.expected) << (e.joint ? "joint " : "sort ") << e.entry;
+    }
     f = Figure();
     f.ends[0] = 2;
     EXPECT_EQ(status(f, 2), NodStatus::BadPart);

@@ -16,6 +16,7 @@
 #include "mq/view/pcmisc.h"
 #include "mq/view/polyman.h"
 #include "mq/view/transform.h"
+#include "mq/viewtest.h"
 #include "support/fatal.h"
 
 namespace {
@@ -76,12 +77,21 @@ TEST_F(FigureDepthTest, ClipMinusOneIsNeitherDrawnNorShadowedMinusTwoIsDrawnWith
     EXPECT_LT(figures.depth(4), 0);
     MatchPlayer[4].Clip = -2;
     EXPECT_GE(figures.depth(4), 0);
-    // With no models loaded the shadow and the figure draw nothing at all, whatever the clip.
+    // A -2 figure takes its detail step from its distance as a drawn one does, a -1 figure has none;
+    // with no models loaded the shadow and the figure draw nothing at all, whatever the clip.
+    CanaryBitmap picture(64, 48);
     for (int16_t clip : {-2, -1, 0}) {
         MatchPlayer[4].Clip = clip;
+        LodDistance = 12345;
         figures.prepare(4);
         figures.draw(4);
+        EXPECT_EQ(LodDistance, clip == -1 ? -1 : 200) << clip;
     }
+    int touched = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) touched += picture.at(x, y) != 0;
+    EXPECT_EQ(touched, 0);
+    EXPECT_TRUE(picture.BorderIntact());
 }
 
 TEST_F(FigureDepthTest, TheDetailStepFallsWithDistanceAndRisesWithTheSettingAndTheZoom) {

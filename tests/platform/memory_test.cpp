@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -286,6 +287,47 @@ TEST_F(MemoryTest, TotalsByKind) {
     FreeMem(&g_c);
 }
 
+TEST_F(MemoryTest, ThePeakIsTheMostInUseAtOnceAndAResetStartsItFromWhatIsInUse) {
+    EXPECT_EQ(MemoryPeakUse(), 0u);
+    AllocMem(&g_a, 100, M); // 128: 112 of data
+    AllocMem(&g_b, 100, M);
+    EXPECT_EQ(MemoryPeakUse(), 224u);
+    // Growing past its neighbour holds the old block and the new one while the data is copied.
+    ResizeMemory(&g_a, 1000); // 1024: 1008
+    EXPECT_EQ(GetMemorySize(3), 1120u);
+    EXPECT_EQ(MemoryPeakUse(), 1232u);
+    ResizeMemory(&g_a, 40); // 64: 48
+    FreeMem(&g_b);
+    EXPECT_EQ(MemoryPeakUse(), 1232u) << "giving back keeps the mark";
+    ResetMemoryPeak();
+    EXPECT_EQ(MemoryPeakUse(), 48u);
+    ResizeMemory(&g_a, 100); // in place, into the free room behind it
+    EXPECT_EQ(MemoryPeakUse(), 112u);
+    AllocMem(&g_c, 300, A); // 320: 304
+    EXPECT_EQ(MemoryPeakUse(), 416u);
+    CompactMemory(); // discards g_c
+    EXPECT_EQ(g_c, nullptr);
+    ResetMemoryPeak();
+    EXPECT_EQ(MemoryPeakUse(), 112u);
+    FreeMem(&g_a);
+    ResetMemoryPeak();
+    EXPECT_EQ(MemoryPeakUse(), 0u);
+}
+
+TEST(MemoryInit, ThePeakNeedsAnArenaAndANewArenaStartsAtNothing) {
+    ResetHostState();
+    ReleaseArena();
+    EXPECT_FATAL(MemoryPeakUse(), "Error: Memory not initialised\n");
+    EXPECT_FATAL(ResetMemoryPeak(), "Error: Memory not initialised\n");
+    InitMemory(64);
+    AllocMem(&g_a, 1000, A);
+    EXPECT_EQ(MemoryPeakUse(), 1008u);
+    UninitMemory(); // an AutoFree block is given back with the arena
+    InitMemory(64);
+    EXPECT_EQ(MemoryPeakUse(), 0u);
+    UninitMemory();
+}
+
 TEST_F(MemoryTest, SplitRules) {
     MemoryHeaderT* free = FirstMem();
     EXPECT_FATAL(SplitMem(free, 24), "Split size must be a multiple of MemoryHeaderT\n");
@@ -400,6 +442,7 @@ TEST_F(MemoryModelTest, RandomModelKeepsEveryOwnersData) {
             for (uint32_t k = 0; k < m.size; ++k) ASSERT_EQ(g_owners[i][k], uint8_t(m.fill + k)) << i;
         }
     };
+    uint32_t before = 0;
     for (int step = 0; step < 4000; ++step) {
         TickCount = uint32_t(step);
         int i = GameRandom() % kOwners;
@@ -428,6 +471,13 @@ TEST_F(MemoryModelTest, RandomModelKeepsEveryOwnersData) {
         }
         check();
         if (HasFatalFailure()) return;
+        // The mark kept in the allocator: at least what was in use before the step and after it,
+        // and what is in use once reset, as the blocks count it.
+        const uint32_t inUse = GetMemorySize(3);
+        ASSERT_GE(MemoryPeakUse(), std::max(inUse, before)) << step;
+        ResetMemoryPeak();
+        ASSERT_EQ(MemoryPeakUse(), inUse) << step;
+        before = inUse;
     }
     EXPECT_EQ(GetMemorySize(0) + 16 * uint32_t(ArenaLayout().size() - 1), MemoryArenaSize() - 16);
 }

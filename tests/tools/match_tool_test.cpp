@@ -170,6 +170,21 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render 10",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render -1 x.tga",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render 1 x.tga --render 2 y.tga",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 0 x.tga",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --view 4",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --view 9",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --view 6 --view 7",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --size 100x100",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --size 640x480x",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --size 4096x1024",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --size 500x300", // no such mode
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --view 6", // no picture to look from
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --size 640x480",
+        "--nation 0 --seed 1 --home 0 --away 1 --render 10 x.tga", // the quiet engine draws nothing
+        "--nation 0 --seed 1 --home 0 --away 1 --engine quiet --render 10 x.tga",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --render 10 x.tga --count 2",
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --highlights --render 10 x.tga --view 6",
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -196,6 +211,20 @@ TEST(MatchToolTest, ARenderStepPastTheMatchIsAnError) {
               picture + "'");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("the match ended before step 900000"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+// So is a frame of the full view asked for past the match's end.
+TEST(MatchToolTest, APictureStepPastTheMatchIsAnError) {
+    const TempDir dir;
+    const std::string picture = dir.path() + "/late.tga";
+    const GameRun run = Match(
+        "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --minutes 1 --render 900000 '" + picture + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(std::regex_search(
+        run.output, std::regex(R"(^match: the match ended after [1-9][0-9]* steps, before step 900000\n$)")))
+        << run.output;
+    EXPECT_EQ(run.output.find("usage:"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(picture));
 }
 

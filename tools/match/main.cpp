@@ -22,6 +22,7 @@
 #include "headless/matchbuilder.h"
 #include "headless/utf8.h"
 #include "highlights.h"
+#include "host/hostcontrol.h"
 #include "menus/matchlaunch.h"
 #include "platform/timerint.h"
 #include "predict/predict.h"
@@ -78,7 +79,8 @@ constexpr const char kUsage[] =
     "               'Render: step <S> <16 hex digits>' is printed before the hash line.\n"
     "  --view N     with --render: the camera, 5 overhead, 6 raised side, 7 touchline, 8 corner\n"
     "               (the default, as the match starts).\n"
-    "  --size WxH   with --render: the 8-bit display mode, 320x200 to 2048x1024 (default 640x480).\n"
+    "  --size WxH   with --render: the 8-bit display mode, one of 320x200, 320x240, 400x300, 512x384,\n"
+    "               640x400, 640x480, 800x600, 1024x768, 1280x1024 and 2048x1024 (default 640x480).\n"
     "  --game DIR   the game folder (its pakfiles/ and disc/); by default the folder game/ beside\n"
     "               the folder that holds this program (build/game/ for build/tools/match).\n"
     "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data.\n";
@@ -119,6 +121,22 @@ long long Number(const char* text, long long lo, long long hi, const char* what)
     if (text[0] < '0' || text[0] > '9' || errno != 0 || *end != '\0' || value < lo || value > hi)
         BadArguments(std::string("bad ") + what + " '" + text + "'");
     return value;
+}
+
+// The 8-bit modes the display offers, from 320x200 to 2048x1024: a size between them that no mode has
+// would only fail once the match is set up.
+bool OfferedMode(int w, int h) {
+    for (const HostDisplayMode& m : HostDisplayModes())
+        if (m.bits == 8 && m.width == w && m.height == h) return true;
+    return false;
+}
+
+std::string OfferedModes() {
+    std::string list;
+    for (const HostDisplayMode& m : HostDisplayModes())
+        if (m.bits == 8)
+            list += (list.empty() ? "" : ", ") + std::to_string(m.width) + "x" + std::to_string(m.height);
+    return list;
 }
 
 std::string DefaultGameFolder() {
@@ -194,9 +212,8 @@ Arguments Parse(int argc, char** argv) {
             a.sizeGiven = true;
             int w = 0, h = 0;
             char tail = 0;
-            if (std::sscanf(value, "%dx%d%c", &w, &h, &tail) != 2 || w < 320 || w > 2048 || h < 200 ||
-                h > 1024)
-                BadArguments(std::string("bad size '") + value + "' (320x200 to 2048x1024)");
+            if (std::sscanf(value, "%dx%d%c", &w, &h, &tail) != 2 || !OfferedMode(w, h))
+                BadArguments(std::string("bad size '") + value + "' (" + OfferedModes() + ")");
             a.render.width = w;
             a.render.height = h;
         } else {

@@ -172,7 +172,7 @@ void DrawFigureShadow(int32_t f, int32_t clip, float x, float y, float z, int32_
             const ShadowCorner& c = shape.Corner[k];
             // The joint table comes from the model file: an entry naming no vertex casts nothing.
             const int32_t vertex = int32_t(m.JointPoints[size_t(c.Joint)]);
-            if (c.Joint >= m.JointCount || vertex < 0 || vertex > m.PointCount) {
+            if (c.Joint >= m.JointCount || vertex < 0 || vertex >= m.PointCount) {
                 named = false;
                 break;
             }

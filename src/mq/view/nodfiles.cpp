@@ -125,7 +125,7 @@ NodStatus CheckSkeleton(std::span<const uint8_t> file, NodLayout* l) {
     const auto vertexEntries = [&](const NodSection& s, uint32_t used) {
         for (uint32_t j = 0; j < used && j < s.count; ++j) {
             const int32_t v = int32_t(GetU32LE(Record(file, s, j)));
-            if (v >= 0 && uint32_t(v) > n) return Fault(l, NodStatus::BadJointPoint, j, v);
+            if (v >= 0 && uint32_t(v) >= n) return Fault(l, NodStatus::BadJointPoint, j, v);
         }
         return NodStatus::Ok;
     };

@@ -50,6 +50,10 @@ constexpr int32_t kLabelledFigures = 4;
 constexpr int16_t kRedCardState = 9;
 constexpr int16_t kYellowCardState = 8;
 constexpr uint32_t kYellowCard = 5 * 0x01010101u;
+// A figure of clip -2 is drawn without a shadow, but no clip of that number exists to pose it from (its
+// entry would lie before the clip table): it stands as in the standing clip.
+constexpr int16_t kUnshadowedClip = -2;
+constexpr int16_t kStandingClip = 0;
 
 int32_t FigureCount() {
     return kDrawnFigures;
@@ -262,7 +266,8 @@ void DrawFigureObject(int32_t f) {
     CurrentDetailStep = d.step;
     const MatchPlayerRecord& m = MatchPlayer[size_t(f)];
     const FigurePosition& p = FigureDisplayPos[size_t(f)];
-    PoseAndDrawFigure(f, m.Clip, p.x, p.y, p.height, m.ShownFacing & 255);
+    const int16_t clip = m.Clip == kUnshadowedClip ? kStandingClip : m.Clip;
+    PoseAndDrawFigure(f, clip, p.x, p.y, p.height, m.ShownFacing & 255);
 }
 
 ObjectType FigureObjectType() {
