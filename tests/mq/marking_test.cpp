@@ -105,19 +105,27 @@ TEST_F(MarkingTest, TheAffinityTableFavoursTheSamePosition) {
     EXPECT_EQ(PositionAffinity[4][7], 9);
 }
 
+// In either half, and with a weak player whose draw would take him off: the injured player, and no draw.
 TEST_F(MarkingTest, AnInjuredPlayerIsAlwaysTheRequestButAFullSideIsNeverChanged) {
     Fig(20).Injury = 3;
-    ChooseSubstitution(1);
-    EXPECT_EQ(MatchState.SubRequest[1], 20);
-    EXPECT_EQ(MatchState.ChangeRequest[1], 1);
-    EXPECT_EQ(ScriptedDrawsLeft(), 0);
+    Fig(23).Stats.PassesMade = 10; // the weakest of team B
+    for (uint8_t period : {uint8_t{0}, uint8_t{1}}) {
+        MatchState.Period = period;
+        ScriptGameRandom(std::vector<int>{230}); // 10 x 23: the weak player's draw, never made
+        ChooseSubstitution(1);
+        EXPECT_EQ(MatchState.SubRequest[1], 20) << "period " << int{period};
+        EXPECT_EQ(MatchState.ChangeRequest[1], 1);
+        EXPECT_EQ(ScriptedDrawsLeft(), 1) << "period " << int{period};
+    }
     for (auto [made, window] : {std::pair{3, 0}, std::pair{0, 1}}) {
         MatchState.ChangeRequest = {0, 0};
         MatchState.SubstitutionsMade[1] = static_cast<int16_t>(made);
         MatchState.ChangesWindow[1] = static_cast<uint8_t>(window);
+        ScriptGameRandom(std::vector<int>{230});
         ChooseSubstitution(1);
         EXPECT_EQ(MatchState.SubRequest[1], -1);
         EXPECT_EQ(MatchState.ChangeRequest[1], 0);
+        EXPECT_EQ(ScriptedDrawsLeft(), 1);
     }
 }
 
@@ -126,9 +134,10 @@ TEST_F(MarkingTest, ATiredPlayerGoesOffOnlyFromTheSecondHalf) {
     Fig(6).Fatigue = 30;
     Fig(7).Fatigue = 25;
     MatchState.Period = 0;
+    ScriptGameRandom(std::vector<int>{0});
     ChooseSubstitution(0);
     EXPECT_EQ(MatchState.SubRequest[0], -1);
-    EXPECT_EQ(ScriptedDrawsLeft(), 0) << "no weak player's draw in the first half";
+    EXPECT_EQ(ScriptedDrawsLeft(), 1) << "no weak player's draw in the first half";
     MatchState.Period = 1;
     ScriptGameRandom(std::vector<int>{1});
     ChooseSubstitution(0);
@@ -136,16 +145,29 @@ TEST_F(MarkingTest, ATiredPlayerGoesOffOnlyFromTheSecondHalf) {
     EXPECT_EQ(Fig(4).Played, Football_GetMatchRating(0, 4));
 }
 
+// Only from the second half on, only while fewer than two changes are made, and only when the draw
+// % 10000 is ten times his figure number.
 TEST_F(MarkingTest, AWeakPlayerGoesOffOnOneDrawInTenThousand) {
     Fig(7).Stats.PassesMade = 10; // ten passes astray: the lowest rating
-    MatchState.Period = 1;
-    ScriptGameRandom(std::vector<int>{70});
-    ChooseSubstitution(0);
-    EXPECT_EQ(MatchState.SubRequest[0], 7);
-    MatchState.SubstitutionsMade[0] = 2;
-    ScriptGameRandom(std::vector<int>{70});
-    ChooseSubstitution(0);
-    EXPECT_EQ(MatchState.SubRequest[0], -1);
+    struct Case {
+        uint8_t period;
+        int16_t made;
+        int draw;
+        int drawsLeft;
+        int8_t request;
+    };
+    for (const Case& c :
+         {Case{0, 0, 70, 1, -1}, Case{1, 0, 70, 0, 7}, Case{1, 0, 10070, 0, 7}, Case{1, 0, 71, 0, -1},
+          Case{1, 0, 69, 0, -1}, Case{1, 2, 70, 0, -1}, Case{1, 1, 20070, 0, 7}}) {
+        MatchState.Period = c.period;
+        MatchState.SubstitutionsMade[0] = c.made;
+        ScriptGameRandom(std::vector<int>{c.draw});
+        ChooseSubstitution(0);
+        EXPECT_EQ(MatchState.SubRequest[0], c.request)
+            << "period " << int{c.period} << " made " << c.made << " draw " << c.draw;
+        EXPECT_EQ(ScriptedDrawsLeft(), c.drawsLeft) << "period " << int{c.period} << " draw " << c.draw;
+        ScriptGameRandom({});
+    }
 }
 
 TEST_F(MarkingTest, TheComputersChangeBringsTheSubstituteOnInThePlaceOfTheManGoingOff) {
