@@ -2,6 +2,8 @@
 // draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "mq/sim/matchstate.h"
@@ -62,6 +64,28 @@ protected:
         MatchStateTest::TearDown();
     }
     static MatchPlayerRecord& Fig(int16_t figure) { return MatchPlayer[static_cast<size_t>(figure)]; }
+    static void Put(int16_t figure, int16_t x, int16_t y) {
+        MatchPlayerRecord& f = Fig(figure);
+        f.X = x;
+        f.Y = y;
+        f.X16 = x * kFixedOne;
+        f.Y16 = y * kFixedOne;
+    }
+    // One step of the figure's state as the per-player step runs it: from its place and back to it.
+    static void Run(int16_t figure) {
+        MatchStateRecord& m = MatchState;
+        MatchPlayerRecord& f = Fig(figure);
+        m.CurrentX16 = f.X16;
+        m.CurrentY16 = f.Y16;
+        m.CurrentX = f.X;
+        m.CurrentY = f.Y;
+        m.CurrentTeam = static_cast<uint8_t>(SideOf(figure));
+        RunPlayerState(figure);
+        f.X16 = m.CurrentX16;
+        f.Y16 = m.CurrentY16;
+        f.X = static_cast<int16_t>(f.X16 / kFixedOne);
+        f.Y = static_cast<int16_t>(f.Y16 / kFixedOne);
+    }
 };
 
 TEST_F(TacklesTest, ASlideFromBehindThatMissesTheBallIsAFoulWithACard) {
@@ -259,6 +283,165 @@ TEST_F(TacklesTest, AShoulderChargeOnACarrierWhoseDribbleHoldsDoesNothingToHim) 
         EXPECT_EQ(carrier.State, c.down ? kStateStumble : kStateOpenPlay);
         EXPECT_EQ(carrier.Speed, c.down ? 30 : 100);
         EXPECT_EQ(t.Kicked, c.down ? 1 : 0);
+        TearDown();
+    }
+}
+
+// The pushing foul: the draw % 1000 below the foul threshold (60). The card draw % 100 is always made
+// for an outfield offender; only a player warned more than ten times then gets a yellow on a draw % 200
+// below the card threshold (70), else a word, and one warning more. The keeper gets no card.
+TEST_F(TacklesTest, AShoulderChargeThatPushesIsAFreeKickAndOnlyAnOftenWarnedPlayerIsCarded) {
+    struct Case {
+        int16_t tackler;
+        uint8_t warnings;
+        std::vector<int> draws; // foul, card, second card draw, break-off
+        bool foul;
+        int16_t action;
+        uint8_t warningsAfter;
+    };
+    const Case cases[] = {
+        {kTackler, 0, {59, 142, 99}, true, 0, 0},
+        {kTackler, 0, {1010, 42, 99}, true, 0, 0},      // 1010 % 1000 = 10
+        {kTackler, 0, {60, 99}, false, 0, 0},           // at the threshold
+        {kTackler, 0, {150, 99}, false, 0, 0},          // % 100 would be 50, a foul
+        {kTackler, 10, {59, 42, 99}, true, 0, 10},      // ten warnings are not more than ten
+        {kTackler, 11, {59, 42, 269, 99}, true, 8, 12}, // 269 % 200 = 69 < 70
+        {kTackler, 11, {59, 42, 70, 99}, true, 7, 12},
+        {kTackler, 11, {59, 42, 150, 99}, true, 7, 12}, // % 100 would be 50, a yellow
+        {0, 11, {59, 99}, true, 0, 11},                 // the keeper: no card draw
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchPlayerRecord& t = Fig(c.tackler);
+        t.X = 800;
+        t.Y = 1010;
+        t.Tackling = 60;
+        t.BallDistance = 40; // the ball beyond his reach: no charge
+        t.State = kStateShoulderCharge;
+        t.Warnings = c.warnings;
+        ScriptGameRandom(c.draws);
+        PS_ShoulderCharge(c.tackler);
+        const std::string what = "tackler " + std::to_string(c.tackler) + " warned " +
+                                 std::to_string(c.warnings) + " foul draw " + std::to_string(c.draws[0]);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << what;
+        EXPECT_EQ(t.Stats.FoulsB, c.foul ? 1 : 0) << what;
+        EXPECT_EQ(MatchState.MatchPhase, c.foul ? 1 : 0) << what;
+        EXPECT_EQ(MatchState.RefereeAction, c.action) << what;
+        EXPECT_EQ(t.Warnings, c.warningsAfter) << what;
+        if (!c.foul) {
+            EXPECT_TRUE(Reports.infoBars.empty()) << what;
+            TearDown();
+            continue;
+        }
+        EXPECT_EQ(Reports.infoBars, std::vector<int16_t>{INFOBAR_PUSHING}) << what;
+        EXPECT_EQ(MatchState.FouledFig, kCarrier);
+        EXPECT_EQ(MatchState.OffenderFig, c.tackler);
+        EXPECT_EQ(MatchState.OffendingTeam, 0);
+        EXPECT_EQ(MatchState.SetPieceX, 800);
+        EXPECT_EQ(MatchState.SetPieceY, 1000);
+        EXPECT_EQ(MatchState.ClockGrace, 100);
+        EXPECT_EQ(MatchState.PhaseSteps, 0);
+        EXPECT_EQ(MatchState.RefereeSignal, 20);
+        EXPECT_EQ(MatchState.RefereeSignalSteps, 180);
+        EXPECT_EQ(MatchState.RandomDraw, c.tackler == 0 ? 0 : 42) << what;
+        EXPECT_TRUE(Reports.sounds.empty()) << "no last-man rule: " << what;
+        TearDown();
+    }
+}
+
+// The pushing foul needs a carrier in a state up to 17 of the other side and a charge that has not
+// struck the ball; its draw is made only when the carrier may be fouled.
+TEST_F(TacklesTest, AShoulderChargeIsNoPushWhenTheCarrierOrTheChargeRulesItOut) {
+    struct Case {
+        const char* what;
+        int16_t carrierState;
+        uint8_t kicked;
+        int16_t carrier;
+        std::vector<int> draws; // the foul draw when it is made, the card draw of a foul, the break-off
+        bool foul;
+    };
+    const Case cases[] = {
+        {"carrier in state 17", kStateRunToReceive, 0, kCarrier, {0, 0, 99}, true},
+        {"carrier in state 18", kStateCrossLeft, 0, kCarrier, {99}, false},
+        {"the charge has struck the ball", kStateOpenPlay, 1, kCarrier, {0, 99}, false},
+        {"a team-mate", kStateOpenPlay, 0, 7, {99}, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchPlayerRecord& t = Fig(kTackler);
+        t.Tackling = 60;
+        t.State = kStateShoulderCharge;
+        t.Kicked = c.kicked;
+        MatchPlayerRecord& carrier = Fig(c.carrier);
+        carrier.X = 800;
+        carrier.Y = 1000;
+        carrier.BallDistance = 20;
+        carrier.State = c.carrierState;
+        MatchState.LastToucher = c.carrier;
+        ScriptGameRandom(c.draws);
+        PS_ShoulderCharge(kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.what;
+        EXPECT_EQ(MatchState.MatchPhase, c.foul ? 1 : 0) << c.what;
+        EXPECT_EQ(t.Stats.FoulsB, c.foul ? 1 : 0) << c.what;
+        TearDown();
+    }
+}
+
+// The foul draw is % 50 in the short slide, so always below a threshold of at least 50; % 100 in the
+// others, a foul below the threshold (60) and none at it.
+TEST_F(TacklesTest, TheSlidesFoulDrawsTakeTheirOwnModuli) {
+    struct Case {
+        int16_t state;
+        int foulDraw;
+        bool foul;
+    };
+    for (const Case& c : {Case{kStateSlideTackle, 99, true}, Case{kStateSlideTackle, 50, true},
+                          Case{kStateSlideTackleWin, 60, false}, Case{kStateSlideTackleWin, 159, true},
+                          Case{kStateSlideTackleWin, 75, false}, Case{kStateSlideTackleLong, 160, false},
+                          Case{kStateSlideTackleLong, 59, true}}) {
+        SetUp();
+        Fig(kTackler).State = c.state;
+        Fig(kCarrier).Resilience = 100;
+        // The escape draw, the injury draw of the sliding ones, the foul draw, the card draw (yellow).
+        std::vector<int> draws = {99};
+        if (c.state != kStateSlideTackleWin) draws.push_back(0);
+        draws.push_back(c.foulDraw);
+        if (c.foul) draws.push_back(c.state == kStateSlideTackle ? 99 : 0);
+        ScriptGameRandom(draws);
+        PlayerStateTable[static_cast<size_t>(c.state)](kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.state << " " << c.foulDraw;
+        EXPECT_EQ(MatchState.MatchPhase, c.foul ? 1 : 0) << c.state << " " << c.foulDraw;
+        EXPECT_EQ(MatchState.RefereeAction, c.foul ? 8 : 0) << c.state << " " << c.foulDraw;
+        const MatchPlayerRecord& t = Fig(kTackler);
+        EXPECT_EQ(t.Stats.FoulsA + t.Stats.FoulsD, c.foul ? 1 : 0) << c.state << " " << c.foulDraw;
+        EXPECT_EQ(Reports.infoBars.size(), c.foul ? 1u : 0u);
+        TearDown();
+    }
+}
+
+// The card draws: % 100 in the short slide (a red up to the threshold 70), % 300 in the others (a
+// yellow below 70).
+TEST_F(TacklesTest, TheSlidesCardDrawsTakeTheirOwnModuli) {
+    struct Case {
+        int16_t state;
+        int cardDraw;
+        int16_t randomDraw;
+        int16_t action;
+    };
+    for (const Case& c : {Case{kStateSlideTackle, 170, 70, 9}, Case{kStateSlideTackle, 171, 71, 8},
+                          Case{kStateSlideTackleWin, 369, 69, 8}, Case{kStateSlideTackleLong, 672, 72, 7}}) {
+        SetUp();
+        Fig(kTackler).State = c.state;
+        Fig(kCarrier).Resilience = 100;
+        std::vector<int> draws = {99};
+        if (c.state != kStateSlideTackleWin) draws.push_back(0);
+        draws.push_back(10);
+        draws.push_back(c.cardDraw);
+        ScriptGameRandom(draws);
+        PlayerStateTable[static_cast<size_t>(c.state)](kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.state;
+        EXPECT_EQ(MatchState.RandomDraw, c.randomDraw) << c.state << " " << c.cardDraw;
+        EXPECT_EQ(MatchState.RefereeAction, c.action) << c.state << " " << c.cardDraw;
         TearDown();
     }
 }
