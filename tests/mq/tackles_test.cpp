@@ -494,3 +494,187 @@ TEST_F(TacklesTest, AHandballOutsideOpenPlayGivesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The defender standing off the carrier: he holds on the carrier's line to the goal he attacks while
+// the carrier is nearer the ball than three quarters of his own distance; otherwise he goes back to
+// open play, or to his place once the carrier is gone, his side has the ball or a set piece is on.
+TEST_F(TacklesTest, AJockeyingDefenderHoldsOnTheCarriersLineToGoalOrLeavesIt) {
+    struct Case {
+        const char* what;
+        int16_t x, y; // the defender; the carrier is at (796, 1000) and attacks the goal at smaller Y
+        int16_t carrierBall;
+        int16_t phase;
+        int16_t chaser;
+        uint8_t possession;
+        int16_t state;
+    };
+    const Case cases[] = {
+        {"on his line", 796, 950, 20, 0, kCarrier, 1, kStateJockey},
+        {"a little to his right", 804, 950, 20, 0, kCarrier, 1, kStateJockey},
+        {"a little to his left: round the turn", 788, 950, 20, 0, kCarrier, 1, kStateJockey},
+        {"the carrier at three quarters", 796, 950, 75, 0, kCarrier, 1, kStateJockey},
+        {"the carrier farther from the ball", 796, 950, 76, 0, kCarrier, 1, kStateOpenPlay},
+        {"beside him", 850, 1000, 20, 0, kCarrier, 1, kStateOpenPlay},
+        {"behind him", 796, 1050, 20, 0, kCarrier, 1, kStateOpenPlay},
+        {"phase 5", 796, 950, 20, 5, kCarrier, 1, kStateJockey},
+        {"a set piece", 796, 950, 20, 6, kCarrier, 1, kStateRunToFormationSpot},
+        {"no carrier", 796, 950, 20, 0, kNoChaser, 1, kStateRunToFormationSpot},
+        {"his side has the ball", 796, 950, 20, 0, kCarrier, 0, kStateRunToFormationSpot},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchStateRecord& m = MatchState;
+        m.MatchPhase = c.phase;
+        m.Possession = c.possession;
+        m.Chaser = {kNoChaser, c.chaser};
+        m.BallSpeed = 10;
+        MatchPlayerRecord& carrier = Fig(kCarrier);
+        Put(kCarrier, 796, 1000);
+        carrier.BallDistance = c.carrierBall;
+        MatchPlayerRecord& d = Fig(kTackler);
+        SetPlayerState(kTackler, kStateJockey);
+        Put(kTackler, c.x, c.y);
+        d.BallDistance = 100;
+        d.Speed = 40;
+        d.Frame = 30;
+        d.Facing = 100;
+        m.BallAheadX2 = 796;
+        m.BallAheadY2 = 2000; // straight towards larger Y of him
+        const int16_t toBall = DirectionTo(c.x, c.y, 796, 2000);
+        Run(kTackler);
+        EXPECT_EQ(d.State, c.state) << c.what;
+        EXPECT_EQ(d.Clip, 1) << c.what;
+        EXPECT_EQ(d.Facing, toBall > 100 ? 103 : 97) << c.what;
+        if (c.state == kStateJockey) {
+            EXPECT_EQ(d.Frame, 30) << "the clip holds: " << c.what;
+            EXPECT_EQ(d.Speed, 40) << c.what;
+        } else {
+            EXPECT_EQ(d.Frame, 0) << c.what;
+            EXPECT_EQ(d.Speed, c.state == kStateOpenPlay ? 100 : 40) << c.what;
+        }
+        EXPECT_EQ(d.X, c.x) << "he stands: " << c.what;
+        EXPECT_EQ(d.Y, c.y) << c.what;
+        TearDown();
+    }
+}
+
+// The winning slide that reaches the ball at the feet of a carrier standing on it takes it: the tackler
+// has the ball at his feet and runs on through the clip as the recovery, which ends facing back; at a
+// carrier on the move the slide knocks the ball on instead.
+TEST_F(TacklesTest, AWinningSlideTakesTheBallFromACarrierOnItAndRecoversWithIt) {
+    for (int16_t carrierState : {kStateBallAtFeet, kStateOpenPlay}) {
+        SetUp();
+        const bool atFeet = carrierState == kStateBallAtFeet;
+        MatchPlayerRecord& carrier = Fig(kCarrier);
+        carrier.State = carrierState;
+        carrier.HasBall = 1;
+        Put(kCarrier, 800, 1040); // behind the tackler, beyond the foul test's reach
+        MatchPlayerRecord& t = Fig(kTackler);
+        SetPlayerState(kTackler, kStateSlideTackleWin);
+        t.Facing = 0;
+        t.BallDistance = 10;
+        t.Power = 50;
+        ScriptGameRandom(std::vector<int>{0}); // no draw is made
+        Run(kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 1);
+        EXPECT_EQ(t.StateAux, 1);
+        EXPECT_EQ(t.Clip, 88);
+        EXPECT_EQ(t.Frame, 1) << "the clip runs on";
+        EXPECT_EQ(t.Stats.Tackles, 1);
+        EXPECT_EQ(carrier.Stats.TimesTackled, 1);
+        EXPECT_EQ(carrier.HasBall, 0);
+        EXPECT_EQ(MatchState.Possession, 0);
+        EXPECT_EQ(MatchState.LastTeamToucher[0], kTackler);
+        EXPECT_EQ(MatchState.NoTouchSteps, 16);
+        if (!atFeet) {
+            EXPECT_EQ(t.State, kStateSlideTackleWin);
+            EXPECT_EQ(t.HasBall, 0);
+            EXPECT_EQ(t.TouchCooldown, 16);
+            EXPECT_EQ(MatchState.BallVelY, -50 * 2560);
+            TearDown();
+            continue;
+        }
+        EXPECT_EQ(t.State, kStateTackleRecover);
+        EXPECT_EQ(t.HasBall, 1);
+        EXPECT_EQ(t.TouchCooldown, 0);
+        EXPECT_EQ(MatchState.BallVelY, 0) << "not knocked on";
+        EXPECT_EQ(MatchPlayer[kBallFigure].X, 800);
+        EXPECT_EQ(MatchPlayer[kBallFigure].Y, 1010 - 4) << "at his feet, where he stood";
+
+        // The recovery: clip 88 three frames a step, a run at 128 until frame 40, the ball kept at
+        // his feet.
+        int steps = 1;
+        while (t.State == kStateTackleRecover && steps < 100) {
+            const int16_t x = t.X;
+            const int16_t y = t.Y;
+            const int32_t y16 = t.Y16;
+            const int16_t shown = t.ShownFrame;
+            Run(kTackler);
+            ++steps;
+            EXPECT_EQ(MatchPlayer[kBallFigure].X, x) << "step " << steps;
+            EXPECT_EQ(MatchPlayer[kBallFigure].Y, y - 4) << "step " << steps;
+            EXPECT_EQ(t.X16, 800 * kFixedOne) << "step " << steps;
+            if (shown < 40) {
+                EXPECT_LT(t.Y16, y16) << "he runs on, step " << steps;
+            } else {
+                EXPECT_EQ(t.Y16, y16) << "step " << steps;
+            }
+            if (t.State == kStateTackleRecover) {
+                EXPECT_EQ(t.Clip, 88);
+                EXPECT_EQ(t.Frame, 1 + 3 * (steps - 1));
+                EXPECT_EQ(t.Facing, 0);
+            }
+        }
+        EXPECT_EQ(t.Speed, 128);
+        EXPECT_EQ(t.State, kStateOpenPlay);
+        EXPECT_EQ(steps, 1 + 33) << "frames 4 .. 97, then the end";
+        EXPECT_EQ(t.Facing, 128) << "he gets up facing back";
+        EXPECT_EQ(t.HasBall, 1);
+        EXPECT_EQ(ScriptedDrawsLeft(), 1);
+        TearDown();
+    }
+}
+
+// Of the slides only the winning one gets up facing back at its clip's end.
+TEST_F(TacklesTest, OnlyTheWinningSlideEndsFacingBack) {
+    for (int16_t state : {kStateSlideTackleWin, kStateSlideTackle, kStateSlideTackleLong}) {
+        SetUp();
+        MatchPlayerRecord& t = Fig(kTackler);
+        SetPlayerState(kTackler, state);
+        t.Facing = 10;
+        t.Frame = 99;
+        Put(kCarrier, 800, 1040); // beyond the foul test's reach
+        Run(kTackler);
+        EXPECT_EQ(t.State, kStateOpenPlay) << state;
+        EXPECT_EQ(t.Facing, state == kStateSlideTackleWin ? 138 : 10) << state;
+        TearDown();
+    }
+}
+
+// The charged carrier stumbles on through clip 81, slowing by one a step towards 64, and then plays on.
+TEST_F(TacklesTest, AStumblingCarrierSlowsThroughHisClipAndPlaysOn) {
+    MatchPlayerRecord& c = Fig(kCarrier);
+    SetPlayerState(kCarrier, kStateStumble);
+    Put(kCarrier, 800, 1000);
+    c.Facing = 64; // towards larger X
+    c.Speed = 100;
+    ScriptGameRandom(std::vector<int>{0});
+    for (int step = 1; step < 100; ++step) {
+        const int32_t x16 = c.X16;
+        Run(kCarrier);
+        ASSERT_EQ(c.State, kStateStumble) << step;
+        EXPECT_EQ(c.Clip, 81);
+        EXPECT_EQ(c.Frame, step);
+        EXPECT_EQ(c.Speed, std::max(100 - step, 64)) << step;
+        EXPECT_GT(c.X16, x16) << step;
+        EXPECT_EQ(c.Y16, 1000 * kFixedOne) << step;
+    }
+    EXPECT_GT(c.X, 800 + 50);
+    Run(kCarrier);
+    EXPECT_EQ(c.State, kStateOpenPlay);
+    EXPECT_EQ(ScriptedDrawsLeft(), 1) << "no draw";
+}
+
+} // namespace
