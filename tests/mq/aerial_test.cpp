@@ -100,11 +100,13 @@ TEST_F(AerialTest, TheTouchFollowsTheAngleToGoal) {
         f.Agility = 50;
         f.Heading = 0;
         MatchState.ReachSteps = 23;
-        if (c.draw >= 0) ScriptGameRandom(std::vector<int>{c.draw});
+        // A case without a draw of its own is given one that must be left over.
+        ScriptGameRandom(std::vector<int>{c.draw >= 0 ? c.draw : 0});
         ChooseAerialTouch(kFigure, 0, c.kind);
         EXPECT_EQ(f.State, c.state) << c.kind << " " << c.facing;
         EXPECT_EQ(f.StateAux, 23);
-        EXPECT_EQ(ScriptedDrawsLeft(), 0);
+        EXPECT_EQ(ScriptedDrawsLeft(), c.draw >= 0 ? 0 : 1) << c.kind << " " << c.facing;
+        ScriptGameRandom({});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "mq/sim/ball.h"
@@ -602,6 +603,92 @@ TEST_F(KeeperTest, ABallAtHandIsSmotheredInHisAreaClearedOutsideItOrBlockedWhenF
         if (c.state == kStateKeeperBlockSideA || c.state == kStateKeeperBlockSideB) {
             EXPECT_EQ(k.StateAux, 6);
         }
+    }
+}
+
+// Walking to his spot he keeps facing the ball: forwards (clip 10, looping from frame 31) while the way
+// lies within an eighth of a turn of the ball, sideways (clip 96, from 33) up to three eighths, and past
+// that he backs off facing away from the way (clip 14, from 0) a little faster.
+TEST_F(KeeperTest, HeWalksSideStepsOrBacksOffToHisSpotByTheAngleToTheBall) {
+    struct Case {
+        int16_t ballDir; // the way to the spot is 128
+        int16_t clip, restart, facing;
+        uint16_t speed; // from 80 towards 64 + Pace / 4 = 76, or 100 + 12
+    };
+    const Case cases[] = {
+        {128, 10, 31, 128, 79}, {96, 10, 31, 96, 79}, {160, 10, 31, 160, 79}, {95, 96, 33, 95, 79},
+        {161, 96, 33, 161, 79}, {32, 96, 33, 32, 79}, {224, 96, 33, 224, 79}, {31, 14, 0, 0, 81},
+        {225, 14, 0, 0, 81},    {0, 14, 0, 0, 81},
+    };
+    for (const Case& c : cases) {
+        MatchPlayerRecord& k = Keeper(796, 200);
+        k.BallDirection = static_cast<uint16_t>(c.ballDir);
+        k.Facing = 50;
+        k.Speed = 80;
+        k.Frame = static_cast<int16_t>(TestClipFrames - 1);
+        ASSERT_EQ(DirectionTo(796, 200, 796, 300), 128);
+        KeeperStepTo(kKeeperA, 796, 300);
+        EXPECT_EQ(k.Clip, c.clip) << c.ballDir;
+        EXPECT_EQ(k.Frame, c.restart) << "the loop starts again, " << c.ballDir;
+        EXPECT_EQ(k.Facing, c.facing) << c.ballDir;
+        EXPECT_EQ(k.Speed, c.speed) << c.ballDir;
+        EXPECT_EQ(MatchState.CurrentX16, 796 * kFixedOne) << c.ballDir;
+        EXPECT_GT(MatchState.CurrentY16, 200 * kFixedOne) << "towards the spot, " << c.ballDir;
+    }
+    // On the spot (within five units) he stands and turns to the ball, one unit a step.
+    MatchPlayerRecord& k = Keeper(796, 200);
+    k.BallDirection = 140;
+    k.Facing = 100;
+    k.Speed = 80;
+    k.Frame = 3;
+    MatchState.BallSpeed = 10;
+    KeeperStepTo(kKeeperA, 799, 202);
+    EXPECT_EQ(k.Clip, 0);
+    EXPECT_EQ(k.Speed, 0);
+    EXPECT_EQ(k.Facing, 104) << "three units and one";
+    EXPECT_EQ(MatchState.CurrentX16, 796 * kFixedOne);
+    EXPECT_EQ(MatchState.CurrentY16, 200 * kFixedOne);
+}
+
+// The mirrored clip of a pair: at the small-Y goal 0 for a ball towards smaller X of him, at the other
+// goal 0 for one towards larger X; 1 otherwise, level with him included. The goals change ends with
+// OpeningSide.
+TEST_F(KeeperTest, TheMirroredClipFollowsTheSideOfTheBallAsSeenFromHisGoal) {
+    struct Case {
+        int16_t keeper;
+        uint8_t openingSide;
+        int32_t p;
+        int16_t mirror;
+    };
+    const Case cases[] = {
+        {kKeeperA, 0, 795, 0}, {kKeeperA, 0, 800, 1}, {kKeeperA, 0, 801, 1}, {kKeeperB, 0, 801, 0},
+        {kKeeperB, 0, 800, 1}, {kKeeperB, 0, 795, 1}, {kKeeperB, 1, 795, 0}, {kKeeperB, 1, 801, 1},
+        {kKeeperA, 1, 801, 0}, {kKeeperA, 1, 795, 1},
+    };
+    for (const Case& c : cases) {
+        MatchState.OpeningSide = c.openingSide;
+        Keeper(800, 1000, c.keeper);
+        EXPECT_EQ(KeeperMirror(c.keeper, c.p), c.mirror)
+            << "keeper " << c.keeper << " opening side " << int{c.openingSide} << " ball at " << c.p;
+    }
+}
+
+// The keeper of the large-Y goal smothers a slow ball at hand in his own area with the clip its side of
+// him gives: towards smaller X of him, as he faces up the pitch, the second of the pair.
+TEST_F(KeeperTest, TheFarKeeperSmothersInHisAreaWithTheMirroredClip) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    const auto y = static_cast<int16_t>(g.GoalLineTopY + g.GoalLineBottomY - 300);
+    for (const auto& [bx, mirror] : std::vector<std::pair<int16_t, int16_t>>{{806, 0}, {786, 1}}) {
+        MatchState.MatchPhase = 0;
+        MatchPlayerRecord& k = Keeper(796, y, kKeeperB);
+        SetPlayerState(kKeeperB, kStateKeeperReady);
+        const auto by = static_cast<int16_t>(y - 16);
+        k.Facing = DirectionTo(796, y, bx, by);
+        Ball(bx, by, 2, 0, 0, 0);
+        MatchState.BallAheadY3 = by; // nothing coming at the goal
+        Run(kKeeperB);
+        EXPECT_EQ(k.State, kStateKeeperSmother) << bx;
+        EXPECT_EQ(k.StateAux, mirror) << bx;
     }
 }
 

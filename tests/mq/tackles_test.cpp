@@ -2,6 +2,8 @@
 // draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "mq/sim/matchstate.h"
@@ -62,6 +64,28 @@ protected:
         MatchStateTest::TearDown();
     }
     static MatchPlayerRecord& Fig(int16_t figure) { return MatchPlayer[static_cast<size_t>(figure)]; }
+    static void Put(int16_t figure, int16_t x, int16_t y) {
+        MatchPlayerRecord& f = Fig(figure);
+        f.X = x;
+        f.Y = y;
+        f.X16 = x * kFixedOne;
+        f.Y16 = y * kFixedOne;
+    }
+    // One step of the figure's state as the per-player step runs it: from its place and back to it.
+    static void Run(int16_t figure) {
+        MatchStateRecord& m = MatchState;
+        MatchPlayerRecord& f = Fig(figure);
+        m.CurrentX16 = f.X16;
+        m.CurrentY16 = f.Y16;
+        m.CurrentX = f.X;
+        m.CurrentY = f.Y;
+        m.CurrentTeam = static_cast<uint8_t>(SideOf(figure));
+        RunPlayerState(figure);
+        f.X16 = m.CurrentX16;
+        f.Y16 = m.CurrentY16;
+        f.X = static_cast<int16_t>(f.X16 / kFixedOne);
+        f.Y = static_cast<int16_t>(f.Y16 / kFixedOne);
+    }
 };
 
 TEST_F(TacklesTest, ASlideFromBehindThatMissesTheBallIsAFoulWithACard) {
@@ -263,6 +287,165 @@ TEST_F(TacklesTest, AShoulderChargeOnACarrierWhoseDribbleHoldsDoesNothingToHim) 
     }
 }
 
+// The pushing foul: the draw % 1000 below the foul threshold (60). The card draw % 100 is always made
+// for an outfield offender; only a player warned more than ten times then gets a yellow on a draw % 200
+// below the card threshold (70), else a word, and one warning more. The keeper gets no card.
+TEST_F(TacklesTest, AShoulderChargeThatPushesIsAFreeKickAndOnlyAnOftenWarnedPlayerIsCarded) {
+    struct Case {
+        int16_t tackler;
+        uint8_t warnings;
+        std::vector<int> draws; // foul, card, second card draw, break-off
+        bool foul;
+        int16_t action;
+        uint8_t warningsAfter;
+    };
+    const Case cases[] = {
+        {kTackler, 0, {59, 142, 99}, true, 0, 0},
+        {kTackler, 0, {1010, 42, 99}, true, 0, 0},      // 1010 % 1000 = 10
+        {kTackler, 0, {60, 99}, false, 0, 0},           // at the threshold
+        {kTackler, 0, {150, 99}, false, 0, 0},          // % 100 would be 50, a foul
+        {kTackler, 10, {59, 42, 99}, true, 0, 10},      // ten warnings are not more than ten
+        {kTackler, 11, {59, 42, 269, 99}, true, 8, 12}, // 269 % 200 = 69 < 70
+        {kTackler, 11, {59, 42, 70, 99}, true, 7, 12},
+        {kTackler, 11, {59, 42, 150, 99}, true, 7, 12}, // % 100 would be 50, a yellow
+        {0, 11, {59, 99}, true, 0, 11},                 // the keeper: no card draw
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchPlayerRecord& t = Fig(c.tackler);
+        t.X = 800;
+        t.Y = 1010;
+        t.Tackling = 60;
+        t.BallDistance = 40; // the ball beyond his reach: no charge
+        t.State = kStateShoulderCharge;
+        t.Warnings = c.warnings;
+        ScriptGameRandom(c.draws);
+        PS_ShoulderCharge(c.tackler);
+        const std::string what = "tackler " + std::to_string(c.tackler) + " warned " +
+                                 std::to_string(c.warnings) + " foul draw " + std::to_string(c.draws[0]);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << what;
+        EXPECT_EQ(t.Stats.FoulsB, c.foul ? 1 : 0) << what;
+        EXPECT_EQ(MatchState.MatchPhase, c.foul ? 1 : 0) << what;
+        EXPECT_EQ(MatchState.RefereeAction, c.action) << what;
+        EXPECT_EQ(t.Warnings, c.warningsAfter) << what;
+        if (!c.foul) {
+            EXPECT_TRUE(Reports.infoBars.empty()) << what;
+            TearDown();
+            continue;
+        }
+        EXPECT_EQ(Reports.infoBars, std::vector<int16_t>{INFOBAR_PUSHING}) << what;
+        EXPECT_EQ(MatchState.FouledFig, kCarrier);
+        EXPECT_EQ(MatchState.OffenderFig, c.tackler);
+        EXPECT_EQ(MatchState.OffendingTeam, 0);
+        EXPECT_EQ(MatchState.SetPieceX, 800);
+        EXPECT_EQ(MatchState.SetPieceY, 1000);
+        EXPECT_EQ(MatchState.ClockGrace, 100);
+        EXPECT_EQ(MatchState.PhaseSteps, 0);
+        EXPECT_EQ(MatchState.RefereeSignal, 20);
+        EXPECT_EQ(MatchState.RefereeSignalSteps, 180);
+        EXPECT_EQ(MatchState.RandomDraw, c.tackler == 0 ? 0 : 42) << what;
+        EXPECT_TRUE(Reports.sounds.empty()) << "no last-man rule: " << what;
+        TearDown();
+    }
+}
+
+// The pushing foul needs a carrier in a state up to 17 of the other side and a charge that has not
+// struck the ball; its draw is made only when the carrier may be fouled.
+TEST_F(TacklesTest, AShoulderChargeIsNoPushWhenTheCarrierOrTheChargeRulesItOut) {
+    struct Case {
+        const char* what;
+        int16_t carrierState;
+        uint8_t kicked;
+        int16_t carrier;
+        std::vector<int> draws; // the foul draw when it is made, the card draw of a foul, the break-off
+        bool foul;
+    };
+    const Case cases[] = {
+        {"carrier in state 17", kStateRunToReceive, 0, kCarrier, {0, 0, 99}, true},
+        {"carrier in state 18", kStateCrossLeft, 0, kCarrier, {99}, false},
+        {"the charge has struck the ball", kStateOpenPlay, 1, kCarrier, {0, 99}, false},
+        {"a team-mate", kStateOpenPlay, 0, 7, {99}, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchPlayerRecord& t = Fig(kTackler);
+        t.Tackling = 60;
+        t.State = kStateShoulderCharge;
+        t.Kicked = c.kicked;
+        MatchPlayerRecord& carrier = Fig(c.carrier);
+        carrier.X = 800;
+        carrier.Y = 1000;
+        carrier.BallDistance = 20;
+        carrier.State = c.carrierState;
+        MatchState.LastToucher = c.carrier;
+        ScriptGameRandom(c.draws);
+        PS_ShoulderCharge(kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.what;
+        EXPECT_EQ(MatchState.MatchPhase, c.foul ? 1 : 0) << c.what;
+        EXPECT_EQ(t.Stats.FoulsB, c.foul ? 1 : 0) << c.what;
+        TearDown();
+    }
+}
+
+// The foul draw is % 50 in the short slide, so always below a threshold of at least 50; % 100 in the
+// others, a foul below the threshold (60) and none at it.
+TEST_F(TacklesTest, TheSlidesFoulDrawsTakeTheirOwnModuli) {
+    struct Case {
+        int16_t state;
+        int foulDraw;
+        bool foul;
+    };
+    for (const Case& c : {Case{kStateSlideTackle, 99, true}, Case{kStateSlideTackle, 50, true},
+                          Case{kStateSlideTackleWin, 60, false}, Case{kStateSlideTackleWin, 159, true},
+                          Case{kStateSlideTackleWin, 75, false}, Case{kStateSlideTackleLong, 160, false},
+                          Case{kStateSlideTackleLong, 59, true}}) {
+        SetUp();
+        Fig(kTackler).State = c.state;
+        Fig(kCarrier).Resilience = 100;
+        // The escape draw, the injury draw of the sliding ones, the foul draw, the card draw (yellow).
+        std::vector<int> draws = {99};
+        if (c.state != kStateSlideTackleWin) draws.push_back(0);
+        draws.push_back(c.foulDraw);
+        if (c.foul) draws.push_back(c.state == kStateSlideTackle ? 99 : 0);
+        ScriptGameRandom(draws);
+        PlayerStateTable[static_cast<size_t>(c.state)](kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.state << " " << c.foulDraw;
+        EXPECT_EQ(MatchState.MatchPhase, c.foul ? 1 : 0) << c.state << " " << c.foulDraw;
+        EXPECT_EQ(MatchState.RefereeAction, c.foul ? 8 : 0) << c.state << " " << c.foulDraw;
+        const MatchPlayerRecord& t = Fig(kTackler);
+        EXPECT_EQ(t.Stats.FoulsA + t.Stats.FoulsD, c.foul ? 1 : 0) << c.state << " " << c.foulDraw;
+        EXPECT_EQ(Reports.infoBars.size(), c.foul ? 1u : 0u);
+        TearDown();
+    }
+}
+
+// The card draws: % 100 in the short slide (a red up to the threshold 70), % 300 in the others (a
+// yellow below 70).
+TEST_F(TacklesTest, TheSlidesCardDrawsTakeTheirOwnModuli) {
+    struct Case {
+        int16_t state;
+        int cardDraw;
+        int16_t randomDraw;
+        int16_t action;
+    };
+    for (const Case& c : {Case{kStateSlideTackle, 170, 70, 9}, Case{kStateSlideTackle, 171, 71, 8},
+                          Case{kStateSlideTackleWin, 369, 69, 8}, Case{kStateSlideTackleLong, 672, 72, 7}}) {
+        SetUp();
+        Fig(kTackler).State = c.state;
+        Fig(kCarrier).Resilience = 100;
+        std::vector<int> draws = {99};
+        if (c.state != kStateSlideTackleWin) draws.push_back(0);
+        draws.push_back(10);
+        draws.push_back(c.cardDraw);
+        ScriptGameRandom(draws);
+        PlayerStateTable[static_cast<size_t>(c.state)](kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.state;
+        EXPECT_EQ(MatchState.RandomDraw, c.randomDraw) << c.state << " " << c.cardDraw;
+        EXPECT_EQ(MatchState.RefereeAction, c.action) << c.state << " " << c.cardDraw;
+        TearDown();
+    }
+}
+
 TEST_F(TacklesTest, AHandballInOpenPlayGivesTheOtherSideAFreeKick) {
     MatchPlayerRecord& f = Fig(kTackler);
     SetPlayerState(kTackler, kStateHandball);
@@ -308,6 +491,190 @@ TEST_F(TacklesTest, AHandballOutsideOpenPlayGivesNothing) {
     EXPECT_EQ(MatchState.OffenderFig, 25);
     EXPECT_EQ(MatchState.OffendingTeam, 1);
     EXPECT_EQ(MatchState.PhaseSteps, 12);
+}
+
+} // namespace
+
+namespace {
+
+// The defender standing off the carrier: he holds on the carrier's line to the goal he attacks while
+// the carrier is nearer the ball than three quarters of his own distance; otherwise he goes back to
+// open play, or to his place once the carrier is gone, his side has the ball or a set piece is on.
+TEST_F(TacklesTest, AJockeyingDefenderHoldsOnTheCarriersLineToGoalOrLeavesIt) {
+    struct Case {
+        const char* what;
+        int16_t x, y; // the defender; the carrier is at (796, 1000) and attacks the goal at smaller Y
+        int16_t carrierBall;
+        int16_t phase;
+        int16_t chaser;
+        uint8_t possession;
+        int16_t state;
+    };
+    const Case cases[] = {
+        {"on his line", 796, 950, 20, 0, kCarrier, 1, kStateJockey},
+        {"a little to his right", 804, 950, 20, 0, kCarrier, 1, kStateJockey},
+        {"a little to his left: round the turn", 788, 950, 20, 0, kCarrier, 1, kStateJockey},
+        {"the carrier at three quarters", 796, 950, 75, 0, kCarrier, 1, kStateJockey},
+        {"the carrier farther from the ball", 796, 950, 76, 0, kCarrier, 1, kStateOpenPlay},
+        {"beside him", 850, 1000, 20, 0, kCarrier, 1, kStateOpenPlay},
+        {"behind him", 796, 1050, 20, 0, kCarrier, 1, kStateOpenPlay},
+        {"phase 5", 796, 950, 20, 5, kCarrier, 1, kStateJockey},
+        {"a set piece", 796, 950, 20, 6, kCarrier, 1, kStateRunToFormationSpot},
+        {"no carrier", 796, 950, 20, 0, kNoChaser, 1, kStateRunToFormationSpot},
+        {"his side has the ball", 796, 950, 20, 0, kCarrier, 0, kStateRunToFormationSpot},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchStateRecord& m = MatchState;
+        m.MatchPhase = c.phase;
+        m.Possession = c.possession;
+        m.Chaser = {kNoChaser, c.chaser};
+        m.BallSpeed = 10;
+        MatchPlayerRecord& carrier = Fig(kCarrier);
+        Put(kCarrier, 796, 1000);
+        carrier.BallDistance = c.carrierBall;
+        MatchPlayerRecord& d = Fig(kTackler);
+        SetPlayerState(kTackler, kStateJockey);
+        Put(kTackler, c.x, c.y);
+        d.BallDistance = 100;
+        d.Speed = 40;
+        d.Frame = 30;
+        d.Facing = 100;
+        m.BallAheadX2 = 796;
+        m.BallAheadY2 = 2000; // straight towards larger Y of him
+        const int16_t toBall = DirectionTo(c.x, c.y, 796, 2000);
+        Run(kTackler);
+        EXPECT_EQ(d.State, c.state) << c.what;
+        EXPECT_EQ(d.Clip, 1) << c.what;
+        EXPECT_EQ(d.Facing, toBall > 100 ? 103 : 97) << c.what;
+        if (c.state == kStateJockey) {
+            EXPECT_EQ(d.Frame, 30) << "the clip holds: " << c.what;
+            EXPECT_EQ(d.Speed, 40) << c.what;
+        } else {
+            EXPECT_EQ(d.Frame, 0) << c.what;
+            EXPECT_EQ(d.Speed, c.state == kStateOpenPlay ? 100 : 40) << c.what;
+        }
+        EXPECT_EQ(d.X, c.x) << "he stands: " << c.what;
+        EXPECT_EQ(d.Y, c.y) << c.what;
+        TearDown();
+    }
+}
+
+// The winning slide that reaches the ball at the feet of a carrier standing on it takes it: the tackler
+// has the ball at his feet and runs on through the clip as the recovery, which ends facing back; at a
+// carrier on the move the slide knocks the ball on instead.
+TEST_F(TacklesTest, AWinningSlideTakesTheBallFromACarrierOnItAndRecoversWithIt) {
+    for (int16_t carrierState : {kStateBallAtFeet, kStateOpenPlay}) {
+        SetUp();
+        const bool atFeet = carrierState == kStateBallAtFeet;
+        MatchPlayerRecord& carrier = Fig(kCarrier);
+        carrier.State = carrierState;
+        carrier.HasBall = 1;
+        Put(kCarrier, 800, 1040); // behind the tackler, beyond the foul test's reach
+        MatchPlayerRecord& t = Fig(kTackler);
+        SetPlayerState(kTackler, kStateSlideTackleWin);
+        t.Facing = 0;
+        t.BallDistance = 10;
+        t.Power = 50;
+        ScriptGameRandom(std::vector<int>{0}); // no draw is made
+        Run(kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 1);
+        EXPECT_EQ(t.StateAux, 1);
+        EXPECT_EQ(t.Clip, 88);
+        EXPECT_EQ(t.Frame, 1) << "the clip runs on";
+        EXPECT_EQ(t.Stats.Tackles, 1);
+        EXPECT_EQ(carrier.Stats.TimesTackled, 1);
+        EXPECT_EQ(carrier.HasBall, 0);
+        EXPECT_EQ(MatchState.Possession, 0);
+        EXPECT_EQ(MatchState.LastTeamToucher[0], kTackler);
+        EXPECT_EQ(MatchState.NoTouchSteps, 16);
+        if (!atFeet) {
+            EXPECT_EQ(t.State, kStateSlideTackleWin);
+            EXPECT_EQ(t.HasBall, 0);
+            EXPECT_EQ(t.TouchCooldown, 16);
+            EXPECT_EQ(MatchState.BallVelY, -50 * 2560);
+            TearDown();
+            continue;
+        }
+        EXPECT_EQ(t.State, kStateTackleRecover);
+        EXPECT_EQ(t.HasBall, 1);
+        EXPECT_EQ(t.TouchCooldown, 0);
+        EXPECT_EQ(MatchState.BallVelY, 0) << "not knocked on";
+        EXPECT_EQ(MatchPlayer[kBallFigure].X, 800);
+        EXPECT_EQ(MatchPlayer[kBallFigure].Y, 1010 - 4) << "at his feet, where he stood";
+
+        // The recovery: clip 88 three frames a step, a run at 128 until frame 40, the ball kept at
+        // his feet.
+        int steps = 1;
+        while (t.State == kStateTackleRecover && steps < 100) {
+            const int16_t x = t.X;
+            const int16_t y = t.Y;
+            const int32_t y16 = t.Y16;
+            const int16_t shown = t.ShownFrame;
+            Run(kTackler);
+            ++steps;
+            EXPECT_EQ(MatchPlayer[kBallFigure].X, x) << "step " << steps;
+            EXPECT_EQ(MatchPlayer[kBallFigure].Y, y - 4) << "step " << steps;
+            EXPECT_EQ(t.X16, 800 * kFixedOne) << "step " << steps;
+            if (shown < 40) {
+                EXPECT_LT(t.Y16, y16) << "he runs on, step " << steps;
+            } else {
+                EXPECT_EQ(t.Y16, y16) << "step " << steps;
+            }
+            if (t.State == kStateTackleRecover) {
+                EXPECT_EQ(t.Clip, 88);
+                EXPECT_EQ(t.Frame, 1 + 3 * (steps - 1));
+                EXPECT_EQ(t.Facing, 0);
+            }
+        }
+        EXPECT_EQ(t.Speed, 128);
+        EXPECT_EQ(t.State, kStateOpenPlay);
+        EXPECT_EQ(steps, 1 + 33) << "frames 4 .. 97, then the end";
+        EXPECT_EQ(t.Facing, 128) << "he gets up facing back";
+        EXPECT_EQ(t.HasBall, 1);
+        EXPECT_EQ(ScriptedDrawsLeft(), 1);
+        TearDown();
+    }
+}
+
+// Of the slides only the winning one gets up facing back at its clip's end.
+TEST_F(TacklesTest, OnlyTheWinningSlideEndsFacingBack) {
+    for (int16_t state : {kStateSlideTackleWin, kStateSlideTackle, kStateSlideTackleLong}) {
+        SetUp();
+        MatchPlayerRecord& t = Fig(kTackler);
+        SetPlayerState(kTackler, state);
+        t.Facing = 10;
+        t.Frame = 99;
+        Put(kCarrier, 800, 1040); // beyond the foul test's reach
+        Run(kTackler);
+        EXPECT_EQ(t.State, kStateOpenPlay) << state;
+        EXPECT_EQ(t.Facing, state == kStateSlideTackleWin ? 138 : 10) << state;
+        TearDown();
+    }
+}
+
+// The charged carrier stumbles on through clip 81, slowing by one a step towards 64, and then plays on.
+TEST_F(TacklesTest, AStumblingCarrierSlowsThroughHisClipAndPlaysOn) {
+    MatchPlayerRecord& c = Fig(kCarrier);
+    SetPlayerState(kCarrier, kStateStumble);
+    Put(kCarrier, 800, 1000);
+    c.Facing = 64; // towards larger X
+    c.Speed = 100;
+    ScriptGameRandom(std::vector<int>{0});
+    for (int step = 1; step < 100; ++step) {
+        const int32_t x16 = c.X16;
+        Run(kCarrier);
+        ASSERT_EQ(c.State, kStateStumble) << step;
+        EXPECT_EQ(c.Clip, 81);
+        EXPECT_EQ(c.Frame, step);
+        EXPECT_EQ(c.Speed, std::max(100 - step, 64)) << step;
+        EXPECT_GT(c.X16, x16) << step;
+        EXPECT_EQ(c.Y16, 1000 * kFixedOne) << step;
+    }
+    EXPECT_GT(c.X, 800 + 50);
+    Run(kCarrier);
+    EXPECT_EQ(c.State, kStateOpenPlay);
+    EXPECT_EQ(ScriptedDrawsLeft(), 1) << "no draw";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // scripted draws.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "mq/sim/movement.h"
@@ -92,10 +94,12 @@ TEST_F(TacklingTest, TheEscapeDrawDependsOnDribbleAgainstTackling) {
         int draw;
         int16_t kept;
     };
-    // Dribble 70 against 50 draws from 81 values, 50 against 70 from 100: the draw taken is the
-    // script's value, so only the comparison with Agility decides.
+    // Dribble 70 against 50 draws % 81, 50 against 70 % 100: the raw draws from 81 up tell the two
+    // apart (85 % 81 = 4 but 85 % 100 = 85; 104 % 100 = 4 but 104 % 81 = 23).
     for (const Case& c : {Case{70, 50, 40, 39, 1}, Case{70, 50, 40, 40, 0}, Case{50, 70, 40, 39, 1},
-                          Case{50, 70, 40, 41, 0}}) {
+                          Case{50, 70, 40, 41, 0}, Case{70, 50, 10, 85, 1}, Case{70, 50, 10, 90, 1},
+                          Case{70, 50, 10, 91, 0}, Case{50, 70, 10, 104, 1}, Case{50, 70, 10, 85, 0},
+                          Case{50, 70, 10, 110, 0}, Case{60, 60, 10, 103, 1}, Case{60, 60, 10, 100, 0}}) {
         MatchPlayerRecord& k = Carrier(800, 1000);
         k.State = kStateOpenPlay;
         k.Kicked = 0;
@@ -158,6 +162,102 @@ TEST_F(TacklingTest, ASlideFromBehindBringsTheCarrierDownAndMayInjureHim) {
     ASSERT_EQ(Reports.sounds.size(), 1u);
     EXPECT_EQ(Reports.sounds[0], SFX_EVENT11);
     EXPECT_EQ(ScriptedDrawsLeft(), 0);
+}
+
+// The slide's injury: Resilience against a draw % 100 (less 25 for the short slide), then % 20 (short)
+// or % 50 (long) below 10 an injury, and % 20 for how much he is weakened.
+TEST_F(TacklingTest, TheSlideInjuryDrawsTakeTheirOwnModuli) {
+    struct Case {
+        int16_t state;
+        std::vector<int> draws; // escape (none), resilience, hurt, weakening
+        int8_t injury;
+        int f; // 0: not hurt
+    };
+    const Case cases[] = {
+        {kStateSlideTackle, {50, 120}, 0, 0},               // 20 <= 50 - 25
+        {kStateSlideTackle, {50, 126, 45, 27}, 1, 117},     // 45 % 20 = 5; 7 + 110
+        {kStateSlideTackle, {50, 26, 30, 40}, 0, 110},      // 30 % 20 = 10
+        {kStateSlideTackleLong, {50, 150}, 0, 0},           // 50 <= 50
+        {kStateSlideTackleLong, {50, 151, 55, 27}, 1, 107}, // 55 % 50 = 5
+        {kStateSlideTackleLong, {50, 51, 60, 19}, 0, 119},  // 60 % 50 = 10
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchPlayerRecord& k = Carrier(800, 1000);
+        k.Dribble = 40;
+        k.Agility = 10;
+        k.Resilience = 50;
+        k.Pace = 90;
+        k.Stamina = 80;
+        k.Fatigue = 40;
+        MatchPlayerRecord& t = Fig(kDefender);
+        t.Tackling = 60;
+        t.State = c.state;
+        Draws(c.draws);
+        EXPECT_EQ(ResolveTackle(kCarrier, kDefender), 0);
+        const std::string what = std::to_string(c.state) + " resilience draw " + std::to_string(c.draws[1]);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << what;
+        EXPECT_EQ(k.Injury, c.injury) << what;
+        const int f = c.f == 0 ? 100 : c.f;
+        EXPECT_EQ(k.Pace, 90 * 100 / f) << what;
+        EXPECT_EQ(k.Stamina, 80 * 100 / f) << what;
+        EXPECT_EQ(k.Stats.InjuryTime, f - 100) << what;
+        EXPECT_EQ(k.Fatigue, c.f == 0 ? 40 : f * 40 / 100) << what;
+        TearDown();
+    }
+}
+
+// After escaping a slide the carrier holds the tackler off the ball when a draw % 200 is below his
+// Dribble (60).
+TEST_F(TacklingTest, TheEscapesHoldOffDrawIsOfTwoHundred) {
+    for (const auto& [draw, cooldown] :
+         std::vector<std::pair<int, int16_t>>{{59, 16}, {60, 0}, {210, 16}, {260, 0}}) {
+        SetUp();
+        MatchPlayerRecord& c = Carrier(800, 1000);
+        c.Dribble = 60;
+        c.Agility = 90;
+        MatchPlayerRecord& t = Fig(kDefender);
+        t.Tackling = 60;
+        t.State = kStateSlideTackleLong;
+        Draws({0, draw});
+        EXPECT_EQ(ResolveTackle(kCarrier, kDefender), 1);
+        EXPECT_EQ(t.TouchCooldown, cooldown) << draw;
+        EXPECT_EQ(ScriptedDrawsLeft(), 0);
+        TearDown();
+    }
+}
+
+// The tackle decision's draws: % 100 against Tackling (60) close in, % q = (100 - Tackling) / 4 = 10
+// whether to go in at all, % q2 = 100 - Aggression = 50 for the short slide.
+TEST_F(TacklingTest, TheTackleDecisionsDrawsTakeTheirOwnModuli) {
+    struct Case {
+        bool closeIn;
+        std::vector<int> draws;
+        int16_t state;
+    };
+    const Case cases[] = {
+        {true, {61}, kStateShoulderCharge},    {true, {161}, kStateShoulderCharge},
+        {true, {150}, kStateSlideTackleWin},   {true, {60}, kStateSlideTackleWin},
+        {false, {20, 100}, kStateSlideTackle}, {false, {20, 101}, kStateSlideTackleLong},
+        {false, {21}, kStateOpenPlay},         {false, {30, 50}, kStateSlideTackle},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Carrier(800, 1000);
+        MatchPlayerRecord& d = c.closeIn ? Defender(800, 1020, 20) : Defender(860, 1000, 60);
+        d.Tackling = 60;
+        d.Intelligence = 40;
+        d.Aggression = 50;
+        d.BallDirection = c.closeIn ? 0 : 200;
+        d.Facing = d.BallDirection;
+        MatchState.StepCounter = c.closeIn ? 0 : 1;
+        MatchState.PeriodClock = 0;
+        Draws(c.draws);
+        ConsiderTackle(kDefender, kCarrier);
+        EXPECT_EQ(d.State, c.state) << c.draws[0];
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.draws[0];
+        TearDown();
+    }
 }
 
 TEST_F(TacklingTest, AFrontalStandingTackleThatWinsStopsTheCarrierWithoutInjury) {
