@@ -621,14 +621,18 @@ bool NoOutfieldOnPitch(int side) {
 
 // A centre kick nobody can take (the side has no outfield player left, or its taker never comes
 // free): play starts from the ball on the centre spot, the kicking side's possession, with the
-// nearest of each side chasing it.
+// nearest of each side chasing it. A partner waiting at his place plays on: left in his state he
+// called the kick again.
 void KickOffWithoutTaker() {
     MatchStateRecord& m = MatchState;
     RefereeSignals(1, 2);
     ClearOffsideMarks();
     BallToCentreSpot();
     m.Possession = m.CentreKickSide;
-    m.CentreTaker = 0;
+    const int16_t partner = m.CentrePartner;
+    if (partner >= 0 && OnPitch(partner) && Fig(partner).State == kStateCentreKickPartner)
+        SetPlayerState(partner, kStateOpenPlay);
+    m.CentreTaker = -1;
     m.CentrePartner = -1;
     m.CentreKickWait = 0;
     m.MatchPhase = 0;
