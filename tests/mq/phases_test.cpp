@@ -365,7 +365,7 @@ TEST_F(GoalTest, TheScorersOwnShotIsNoAssist) {
     RunMatchPhase();
     EXPECT_EQ(Fig(9).Stats.Goals, 1);
     EXPECT_EQ(Fig(9).Stats.Assists, 0);
-    // Team B's scorer and its keeper as the recent kicker: the same test for both sides.
+    // Team B's scorer as his own recent kicker: the same test for both sides.
     MatchState.MatchPhase = kPhaseGoal;
     MatchState.PhaseSteps = 0;
     PlaceBall(PitchGeometry.CentreX, static_cast<int16_t>(PitchGeometry.GoalLineTopY - 20));
@@ -375,6 +375,44 @@ TEST_F(GoalTest, TheScorersOwnShotIsNoAssist) {
     RunMatchPhase();
     EXPECT_EQ(MatchState.Goals[1], 1);
     EXPECT_EQ(Fig(25).Stats.Assists, 0);
+}
+
+// Who played the ball last before the scorer gets the assist, by one test for both sides: a team-mate,
+// the keeper included, never the scorer himself nor a player of the side that conceded.
+TEST_F(GoalTest, TheAssistGoesToTheScorersTeamMateWhoeverHeIsForEitherSide) {
+    struct Case {
+        int side;
+        int16_t scorer;
+        int16_t kicker;
+        bool assist;
+        const char* who;
+    };
+    const Case cases[] = {
+        {0, 9, 9, false, "the scorer"},   {0, 9, 0, true, "team A's keeper"},
+        {0, 9, 7, true, "a team-mate"},   {0, 9, 20, false, "a player of team B"},
+        {1, 25, 25, false, "the scorer"}, {1, 25, kSquadFigures, true, "team B's keeper"},
+        {1, 25, 23, true, "a team-mate"}, {1, 25, 4, false, "a player of team A"},
+    };
+    for (const Case& c : cases) {
+        for (int k = 0; k < kPlayerFigures; ++k) MatchPlayer[static_cast<size_t>(k)].Stats.Assists = 0;
+        MatchState.MatchPhase = kPhaseGoal;
+        MatchState.PhaseSteps = 0;
+        if (c.side == 0)
+            BallInFarGoal();
+        else
+            PlaceBall(PitchGeometry.CentreX, static_cast<int16_t>(PitchGeometry.GoalLineTopY - 20));
+        MatchState.LastToucher = c.scorer;
+        MatchState.LastTeamToucher = {9, 25};
+        MatchState.RecentKicker = c.kicker;
+        const int16_t goals = Fig(c.scorer).Stats.Goals;
+        RunMatchPhase();
+        ASSERT_EQ(Fig(c.scorer).Stats.Goals, goals + 1) << c.who;
+        for (int k = 0; k < kPlayerFigures; ++k) {
+            const int expected = c.assist && k == c.kicker ? 1 : 0;
+            EXPECT_EQ(Fig(k).Stats.Assists, expected)
+                << "side " << c.side << ", " << c.who << ": figure " << k;
+        }
+    }
 }
 
 TEST_F(GoalTest, AGoalDeflectedInByTheKeeperCountsForTheAttackerWhoPlayedItLast) {
