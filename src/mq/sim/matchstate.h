@@ -341,6 +341,9 @@ struct MatchStateRecord {
     int8_t CrossFrom = -1;
     int8_t CrossTo = -1;
     int16_t ShotFrom = -1;
+    // How the ball was last struck, as a goal type of the goal list: 0 once anyone but the defending
+    // keeper has touched it since, or play stopped.
+    uint8_t StrikeKind = 0;
     int16_t ThrowReceiver = -1;
     int8_t CentreTaker = -1;
     int8_t CentrePartner = -1;

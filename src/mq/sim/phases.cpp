@@ -271,7 +271,10 @@ void CreditGoal() {
             view.InfoBar(INFOBAR_GOAL, scorer.figure, 0);
         }
         m.CelebrationFigure = scorer.figure;
-        RecordMatchGoal(scorer.figure, scorer.own ? kGoalOwnGoal : kGoalShot);
+        // How the scorer struck it, when nobody but the defending keeper touched it since.
+        uint8_t kind = m.StrikeKind != 0 ? m.StrikeKind : uint8_t{kGoalShot};
+        if (scorer.own) kind = kGoalOwnGoal;
+        RecordMatchGoal(scorer.figure, kind);
     }
     if (m.ShotFrom >= 0 && m.ShotFrom < kPlayerFigures) {
         ++Fig(m.ShotFrom).Stats.ShotsOnTarget;
@@ -400,6 +403,8 @@ void RunMatchPhase() {
         std::snprintf(message, sizeof message, "phase %d out of range", phase);
         ABORT(kModule, message);
     }
+    // A stoppage ends the last strike: a restart kicked straight in is not typed by the strike before it.
+    if (phase != kPhaseOpenPlay && phase != kPhaseGoal) MatchState.StrikeKind = 0;
     PhaseTable[static_cast<size_t>(phase)]();
 }
 

@@ -307,11 +307,12 @@ void RunUp(int16_t figure) {
     if (f.Kicked == 0) MoveAtHeading(figure, 140, static_cast<int16_t>(f.BallDirection), 1);
 }
 
-// After a strike at goal: its sound, the kicker's touch and the shot.
-void StrikeAway(int16_t figure) {
+// After a strike at goal of the kind (a goal type): its sound, the kicker's touch and the shot.
+void StrikeAway(int16_t figure, uint8_t kind) {
     Presentation().PlayMatchSound(SFX_KICK);
     KickedAway(figure);
     RecordShot(figure);
+    MatchState.StrikeKind = kind;
     MatchState.NoTouchSteps = 16;
 }
 
@@ -524,7 +525,7 @@ void PS_FreeKickShot(int16_t figure) {
     m.MatchPhase = kPhaseOpenPlay;
     m.PhaseSteps = 0;
     m.BallVelZ = r * 384 + 0x10000;
-    StrikeAway(figure);
+    StrikeAway(figure, kGoalFreeKick);
 }
 
 void PS_AfterSetPiece(int16_t figure) {
@@ -654,7 +655,7 @@ void PS_PenaltyKick(int16_t figure) {
     m.PenaltySteps = 50;
     m.MatchPhase = kPhaseOpenPlay;
     m.PhaseSteps = 0;
-    StrikeAway(figure);
+    StrikeAway(figure, kGoalPenalty);
 }
 
 namespace {
