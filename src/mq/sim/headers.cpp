@@ -131,7 +131,7 @@ void HeaderRecord(int16_t figure, uint8_t strike) {
 bool JumpAndMeet(int16_t figure, int16_t state, int16_t clip, int16_t contact) {
     MatchPlayerRecord& f = Fig(figure);
     PlayClipThen(figure, clip, 1, kStateStand);
-    if (state == kStateHeaderAtGoal && f.State != kStateHeaderAtGoal) MatchState.HeaderReceiver = 0;
+    if (state == kStateHeaderAtGoal && f.State != kStateHeaderAtGoal) MatchState.HeaderReceiver = -1;
     if (state != kStateStandingHeader) JumpProfile(f, contact);
     DoubleSpeed(figure, clip, contact);
     const MatchStateRecord& m = MatchState;
@@ -188,13 +188,13 @@ void PS_HeaderAtGoal(int16_t figure) {
     const int16_t goalward = AimAtGoal(figure, 0, m.CurrentTeam);
     int16_t h = 0;
     if (m.GoalDistance < kNearGoal) {
-        m.HeaderReceiver = 0;
+        m.HeaderReceiver = -1;
         h = AtAim();
-    } else if (m.HeaderReceiver != 0) {
+    } else if (m.HeaderReceiver >= 0) {
         h = m.HeaderReceiverDir;
     } else {
         m.HeaderReceiver = FindHeaderReceiver(figure);
-        if (m.HeaderReceiver != 0) {
+        if (m.HeaderReceiver >= 0) {
             const MatchPlayerRecord& r = Fig(m.HeaderReceiver);
             m.HeaderReceiverDir = DirectionTo(m.CurrentX, m.CurrentY, r.X, r.Y);
             h = goalward;
@@ -204,7 +204,7 @@ void PS_HeaderAtGoal(int16_t figure) {
     }
     TurnTowards(figure, h);
     if (!JumpAndMeet(figure, kStateHeaderAtGoal, 71, 49)) return;
-    if (m.HeaderReceiver != 0) {
+    if (m.HeaderReceiver >= 0) {
         MatchPlayerRecord& r = Fig(m.HeaderReceiver);
         h = DirectionTo(m.CurrentX, m.CurrentY, r.X, r.Y);
         m.PassTargetX = r.X;

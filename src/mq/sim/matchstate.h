@@ -381,8 +381,8 @@ struct MatchStateRecord {
     uint8_t WordShown = 0;
     uint8_t CautionShown = 0;
     uint8_t SendOffShown = 0;
-    // The team-mate a header at goal far out has chosen to head to (0 none) and the direction to him.
-    int16_t HeaderReceiver = 0;
+    // The team-mate a header at goal far out has chosen to head to (-1 none) and the direction to him.
+    int16_t HeaderReceiver = -1;
     int16_t HeaderReceiverDir = 0;
     int16_t ResumePhase = 0;
     int16_t SettleWait = 0;

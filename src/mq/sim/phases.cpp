@@ -660,7 +660,7 @@ void CentreKickSetUp() {
     MatchStateRecord& m = MatchState;
     const PitchGeometryRecord& g = PitchGeometry;
     DrawJitter();
-    m.ThrowReceiver = 0;
+    m.ThrowReceiver = -1; // nobody (figure 0 may play outfield)
     m.BallInHands = 0;
     m.KeeperHolding = 0;
     if (m.PlayersMoving != 0) {

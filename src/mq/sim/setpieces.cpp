@@ -1040,7 +1040,7 @@ void PS_ThrowInBackOff(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
     const auto side = static_cast<size_t>(m.CurrentTeam & 1);
-    if (m.ThrowReceiver > 0) {
+    if (m.ThrowReceiver >= 0 && m.ThrowReceiver < kPlayerFigures) {
         SetPlayerState(m.ThrowReceiver, kStateOpenPlay);
         m.Chaser[side] = m.ThrowReceiver;
         m.ChaserHoldSteps[side] = m.ThrowPower;
