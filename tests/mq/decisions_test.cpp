@@ -100,7 +100,7 @@ TEST_F(DecisionsTest, AnOpponentInTheLaneRefusesThePass) {
 TEST_F(DecisionsTest, ACrossFromTheMiddleIsNoCrossAndCountsNothing) {
     MatchPlayerRecord& p = Passer(5, 800, 1900);
     p.Facing = 128;
-    EXPECT_EQ(FindCrossReceiver(5), 0);
+    EXPECT_EQ(FindCrossReceiver(5), kNoCross);
     EXPECT_EQ(p.Stats.CrossesTried, 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(DecisionsTest, ACrossWithNobodyInRangeIsCountedAndGoesBlindNearTheLine) {
     // Further out a good roll finds nobody, usefully.
     Passer(5, 1300, 1850);
     Draws({79});
-    EXPECT_EQ(FindCrossReceiver(5), 0);
+    EXPECT_EQ(FindCrossReceiver(5), kNoCross);
     EXPECT_EQ(p.Stats.UsefulCrosses, 1);
 }
 

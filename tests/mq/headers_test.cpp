@@ -185,7 +185,7 @@ TEST_F(HeadersTest, AHeaderAtGoalNearTheGoalIsAimedAndFartherOutFindsATeamMate) 
     PS_HeaderAtGoal(kFigure);
     ASSERT_EQ(Fig(kFigure).Kicked, 1);
     EXPECT_EQ(MatchState.GoalDistance, 399);
-    EXPECT_EQ(MatchState.HeaderReceiver, 0);
+    EXPECT_EQ(MatchState.HeaderReceiver, -1);
     PolarToXY(Fig(kFigure).Facing, 0x80000, 256);
     EXPECT_EQ(MatchState.BallVelX, MatchState.VecSin);
     EXPECT_EQ(MatchState.BallVelZ, HeightVzTable1[12]);
@@ -197,7 +197,7 @@ TEST_F(HeadersTest, AHeaderAtGoalNearTheGoalIsAimedAndFartherOutFindsATeamMate) 
     ReadyToMeet(kStateHeaderAtGoal, 49);
     PS_HeaderAtGoal(kFigure);
     ASSERT_EQ(Fig(kFigure).Kicked, 1);
-    EXPECT_EQ(MatchState.HeaderReceiver, 0);
+    EXPECT_EQ(MatchState.HeaderReceiver, -1);
     EXPECT_EQ(MatchState.BallVelY, 0x58000);
 
     // At 400 with a free team-mate in range: the first step still turns goalwards, the next towards him,
@@ -232,7 +232,7 @@ TEST_F(HeadersTest, AHeaderAtGoalNearTheGoalIsAimedAndFartherOutFindsATeamMate) 
     Fig(kFigure).Frame = static_cast<int16_t>(TestClipFrames - 1);
     PS_HeaderAtGoal(kFigure);
     EXPECT_EQ(Fig(kFigure).State, kStateStand);
-    EXPECT_EQ(MatchState.HeaderReceiver, 0);
+    EXPECT_EQ(MatchState.HeaderReceiver, -1);
 }
 
 TEST_F(HeadersTest, AHeaderPassDropsTheBallForTheReceiverWhoWaits) {

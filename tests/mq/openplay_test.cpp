@@ -136,11 +136,11 @@ TEST_F(Match3DOpenPlayTest, AWingerCrossesToATeamMateInTheArea) {
 
 // The first of the finders the ball-at-feet state tries, in its order, that names a team-mate.
 int16_t SearchesName(int16_t carrier) {
-    if (const int16_t q = FindReceiverSupport(carrier, 1); q > 0) return q;
-    if (const int16_t q = FindReceiverShort(carrier); q > 0) return q;
-    if (const int16_t q = FindReceiverMedium(carrier); q > 0) return q;
-    if (const int16_t q = FindReceiverLong(carrier); q > 0) return q;
-    return 0;
+    if (const int16_t q = FindReceiverSupport(carrier, 1); q >= 0) return q;
+    if (const int16_t q = FindReceiverShort(carrier); q >= 0) return q;
+    if (const int16_t q = FindReceiverMedium(carrier); q >= 0) return q;
+    if (const int16_t q = FindReceiverLong(carrier); q >= 0) return q;
+    return -1;
 }
 
 // A carrier standing on the ball with an opponent pressing him passes: to the team-mate the receiver
@@ -185,7 +185,7 @@ TEST_F(Match3DOpenPlayTest, APressedCarrierPassesToTheReceiverTheSearchesName) {
     const int16_t named = SearchesName(kCarrier);
     random_detail::gameState = generator;
     ASSERT_EQ(named, kShort) << "the short pass's man";
-    ASSERT_GT(FindReceiverMedium(kCarrier), 0) << "the medium search would name someone too";
+    ASSERT_GE(FindReceiverMedium(kCarrier), 0) << "the medium search would name someone too";
     random_detail::gameState = generator;
     StepMatch(1);
     EXPECT_EQ(MatchState.PassReceiver, named);

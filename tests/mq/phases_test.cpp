@@ -54,6 +54,32 @@ protected:
 TEST_F(PhasesTest, TheWalkOutLeadsThroughTheCentreKickToTheFirstPass) {
     EXPECT_EQ(MatchState.MatchPhase, kPhasePeriodStart);
     EXPECT_EQ(MatchState.CentreKickSide, 1) << "team B kicks off the match";
+    for (int k = 0; k < kPlayerFigures; ++k) {
+        if (!OnPitch(k)) continue;
+        EXPECT_EQ(Fig(k).Y, PitchGeometry.TunnelY) << "figure " << k << " starts in the tunnel";
+        EXPECT_LT(Fig(k).X, PitchGeometry.TunnelX) << "figure " << k;
+    }
+    // The first frame with players walking to their places puts everybody there at once.
+    int walked = 0;
+    while (walked < 10 && Fig(1).Y == PitchGeometry.TunnelY) {
+        StepHeld(1);
+        ++walked;
+    }
+    EXPECT_LE(walked, 2);
+    EXPECT_EQ(MatchState.MatchPhase, kPhasePeriodStart);
+    EXPECT_EQ(MatchState.PlayersMoving, 0);
+    for (int k = 0; k < kPlayerFigures; ++k) {
+        if (!OnPitch(k) || IsGoalkeeper(k)) continue;
+        EXPECT_EQ(Fig(k).X, Fig(k).FormationX) << "figure " << k;
+        EXPECT_EQ(Fig(k).Y, Fig(k).FormationY) << "figure " << k;
+    }
+    const PitchGeometryRecord& g = PitchGeometry;
+    EXPECT_EQ(Fig(kReferee).X, g.CentreX - 15 * g.Yard);
+    EXPECT_EQ(Fig(kReferee).Y, g.HalfwayY - 15 * g.Yard);
+    EXPECT_EQ(Fig(kLinesmanA).X, g.TouchLineLeftX - 32);
+    EXPECT_EQ(Fig(kLinesmanA).Y, g.HalfwayY);
+    EXPECT_EQ(Fig(kLinesmanB).X, g.TouchLineRightX + 32);
+    EXPECT_EQ(Fig(kLinesmanB).Y, g.HalfwayY);
     int steps = 0;
     bool sawWalk = false;
     bool sawReady = false;
@@ -339,7 +365,7 @@ TEST_F(GoalTest, TheScorersOwnShotIsNoAssist) {
     RunMatchPhase();
     EXPECT_EQ(Fig(9).Stats.Goals, 1);
     EXPECT_EQ(Fig(9).Stats.Assists, 0);
-    // Team B's scorer and its keeper as the recent kicker: the same test for both sides.
+    // Team B's scorer as his own recent kicker: the same test for both sides.
     MatchState.MatchPhase = kPhaseGoal;
     MatchState.PhaseSteps = 0;
     PlaceBall(PitchGeometry.CentreX, static_cast<int16_t>(PitchGeometry.GoalLineTopY - 20));
@@ -349,6 +375,44 @@ TEST_F(GoalTest, TheScorersOwnShotIsNoAssist) {
     RunMatchPhase();
     EXPECT_EQ(MatchState.Goals[1], 1);
     EXPECT_EQ(Fig(25).Stats.Assists, 0);
+}
+
+// Who played the ball last before the scorer gets the assist, by one test for both sides: a team-mate,
+// the keeper included, never the scorer himself nor a player of the side that conceded.
+TEST_F(GoalTest, TheAssistGoesToTheScorersTeamMateWhoeverHeIsForEitherSide) {
+    struct Case {
+        int side;
+        int16_t scorer;
+        int16_t kicker;
+        bool assist;
+        const char* who;
+    };
+    const Case cases[] = {
+        {0, 9, 9, false, "the scorer"},   {0, 9, 0, true, "team A's keeper"},
+        {0, 9, 7, true, "a team-mate"},   {0, 9, 20, false, "a player of team B"},
+        {1, 25, 25, false, "the scorer"}, {1, 25, kSquadFigures, true, "team B's keeper"},
+        {1, 25, 23, true, "a team-mate"}, {1, 25, 4, false, "a player of team A"},
+    };
+    for (const Case& c : cases) {
+        for (int k = 0; k < kPlayerFigures; ++k) MatchPlayer[static_cast<size_t>(k)].Stats.Assists = 0;
+        MatchState.MatchPhase = kPhaseGoal;
+        MatchState.PhaseSteps = 0;
+        if (c.side == 0)
+            BallInFarGoal();
+        else
+            PlaceBall(PitchGeometry.CentreX, static_cast<int16_t>(PitchGeometry.GoalLineTopY - 20));
+        MatchState.LastToucher = c.scorer;
+        MatchState.LastTeamToucher = {9, 25};
+        MatchState.RecentKicker = c.kicker;
+        const int16_t goals = Fig(c.scorer).Stats.Goals;
+        RunMatchPhase();
+        ASSERT_EQ(Fig(c.scorer).Stats.Goals, goals + 1) << c.who;
+        for (int k = 0; k < kPlayerFigures; ++k) {
+            const int expected = c.assist && k == c.kicker ? 1 : 0;
+            EXPECT_EQ(Fig(k).Stats.Assists, expected)
+                << "side " << c.side << ", " << c.who << ": figure " << k;
+        }
+    }
 }
 
 TEST_F(GoalTest, AGoalDeflectedInByTheKeeperCountsForTheAttackerWhoPlayedItLast) {
@@ -468,6 +532,37 @@ TEST_F(PhasesTest, ACentreKickWithNobodyToTakeItStartsPlayFromTheSpot) {
     EXPECT_GT(MatchState.MatchClock, 0u);
 }
 
+// A side down to its keeper and one outfield player: he takes the kick with nobody to pass to, and
+// starts play with the ball at his feet.
+TEST_F(PhasesTest, ACentreKickWithOneOutfieldPlayerIsPlayedOnByTheTakerAlone) {
+    ASSERT_EQ(MatchState.CentreKickSide, 1);
+    const int16_t alone = FigureOf(1, 10);
+    for (int index = 1; index < kSquadFigures; ++index) {
+        if (FigureOf(1, index) == alone) continue;
+        MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(FigureOf(1, index))];
+        f.OffPitch = 1;
+        f.SentOff = index < kStartingPlayers ? 1 : 0;
+    }
+    std::vector<int16_t> phases{MatchState.MatchPhase};
+    bool tookTheKick = false;
+    int steps = 0;
+    while (steps < 3000 && !(MatchState.MatchPhase == kPhaseOpenPlay && MatchState.ClockRunning != 0)) {
+        StepMatch(1);
+        ++steps;
+        if (MatchState.MatchPhase != phases.back()) phases.push_back(MatchState.MatchPhase);
+        tookTheKick = tookTheKick || Fig(alone).State == kStateCentreKickTaker;
+    }
+    EXPECT_EQ(phases, (std::vector<int16_t>{kPhasePeriodStart, kPhaseCentreKickReady, kPhaseOpenPlay}));
+    EXPECT_EQ(MatchState.CentrePartner, -1);
+    EXPECT_TRUE(tookTheKick);
+    EXPECT_EQ(Fig(alone).State, kStateBallAtFeet);
+    EXPECT_EQ(Fig(alone).HasBall, 1);
+    EXPECT_EQ(MatchState.LastToucher, alone);
+    EXPECT_EQ(MatchState.Chaser[1], alone);
+    EXPECT_EQ(MatchState.ClockRunning, 1);
+    EXPECT_EQ(MatchState.Possession, 1);
+}
+
 // A taker who never comes free (here held in one of the empty states above 100, which nothing ends) is
 // waited for 1,000 frames, then play starts from the spot without him.
 TEST_F(PhasesTest, ACentreKickWhoseTakerNeverComesFreeIsWaitedForAThousandFrames) {
@@ -501,6 +596,40 @@ TEST_F(PhasesTest, ACentreKickWhoseTakerNeverComesFreeIsWaitedForAThousandFrames
     RunMatchPhase();
     EXPECT_EQ(MatchPlayer[static_cast<size_t>(taker)].State, kStateCentreKickTaker);
     EXPECT_EQ(MatchState.CentreKickWait, 0);
+}
+
+// The same wait played in whole steps with the partner at his place: once play has started without the
+// taker, the partner is in open play and nothing sends the match back to the kick.
+TEST_F(PhasesTest, ACentreKickTimedOutWithItsPartnerWaitingGoesOnInOpenPlay) {
+    constexpr int16_t kBusy = 102;
+    int steps = 0;
+    while (steps < 3000 && !(MatchState.MatchPhase == kPhaseCentreKickWalk && MatchState.CentreTaker >= 0)) {
+        StepMatch(1);
+        ++steps;
+    }
+    ASSERT_EQ(MatchState.MatchPhase, kPhaseCentreKickWalk);
+    const int16_t taker = MatchState.CentreTaker;
+    const int16_t partner = MatchState.CentrePartner;
+    ASSERT_GE(partner, 0);
+    MatchPlayer[static_cast<size_t>(taker)].State = kBusy;
+    while (steps < 5000 && MatchState.ClockRunning == 0) {
+        StepMatch(1);
+        ++steps;
+    }
+    ASSERT_EQ(MatchState.ClockRunning, 1) << "play starts without the taker";
+    ASSERT_EQ(MatchState.MatchPhase, kPhaseOpenPlay);
+    EXPECT_EQ(MatchState.CentreTaker, -1) << "nobody is the taker";
+    EXPECT_NE(Fig(partner).State, kStateCentreKickPartner) << "the partner plays on";
+    bool ballLeftTheSpot = false;
+    for (int k = 0; k < 1500; ++k) {
+        StepMatch(1);
+        ASSERT_NE(MatchState.MatchPhase, kPhaseCentreKickReady) << "back to the kick after " << k << " steps";
+        ASSERT_EQ(MatchState.ClockRunning, 1) << "play started again after " << k << " steps";
+        ballLeftTheSpot = ballLeftTheSpot || MatchPlayer[kBallFigure].X != PitchGeometry.CentreX ||
+                          MatchPlayer[kBallFigure].Y != PitchGeometry.HalfwayY;
+        if (MatchState.MatchPhase != kPhaseOpenPlay) break; // a stoppage of the play that went on
+    }
+    EXPECT_TRUE(ballLeftTheSpot);
 }
 
 TEST_F(PhasesTest, ThePeriodEndsAfterTheWhistlesWait) {

@@ -16,6 +16,7 @@
 #include "mq/sim/replay.h"
 #include "mq/sim/shootout.h"
 #include "mqtest.h"
+#include "platform/random.h"
 #include "support/match3d.h"
 
 namespace {
@@ -161,6 +162,42 @@ TEST_F(ShootOutTest, ASideWithNoOutfieldPlayerSendsItsKeeperAndWithNobodyTheKick
     EXPECT_FALSE(EndsAfter(5, 3, 0));
     EXPECT_EQ(MatchState.ShootOutKicks, 6);
     EXPECT_TRUE(EndsAfter(6, 3, 0));
+}
+
+// With nobody eligible and the keeper off, anyone of the side still on the pitch kicks: here a second
+// keeper by position.
+TEST_F(ShootOutTest, WithNobodyEligibleAndTheKeeperOffAPlayerOfPositionZeroKicks) {
+    for (int index = 0; index < kSquadFigures; ++index) Fig(FigureOf(1, index)).OffPitch = 1;
+    Fig(20).OffPitch = 0;
+    Fig(20).Position = 0;
+    MatchState.CurrentTeam = 1;
+    MatchState.ShootOutKicks = 5;
+    EXPECT_EQ(PickShootOutTaker(), 20);
+    EXPECT_FALSE(EndsAfter(5, 2, 2));
+    EXPECT_EQ(MatchState.MatchPhase, kPhasePenaltyKick);
+    EXPECT_EQ(Fig(20).State, kStateWalkToFreeKickSpot);
+}
+
+// Two sides with nobody on the pitch cannot part: one draw decides the winner, who is given the goal
+// that parts them, and the shoot-out ends as any other does.
+TEST_F(ShootOutTest, TwoSidesWithNobodyOnThePitchAreDecidedByLot) {
+    for (int16_t k = 0; k < kPlayerFigures; ++k) Fig(k).OffPitch = 1;
+    for (const int winner : {0, 1}) {
+        const int draws[] = {winner == 0 ? 4 : 7};
+        ScriptGameRandom(draws);
+        EXPECT_TRUE(EndsAfter(3, 1, 1)) << "winner " << winner;
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << "one draw";
+        EXPECT_EQ(MatchState.ShootOutGoals[static_cast<size_t>(winner)], 2) << winner;
+        EXPECT_EQ(MatchState.ShootOutGoals[static_cast<size_t>(winner ^ 1)], 1) << winner;
+        EXPECT_EQ(MatchState.ClockRunning, 0);
+    }
+    // Apart already, the missed kicks run on to the decision without a draw.
+    const int draws[] = {0};
+    ScriptGameRandom(draws);
+    EXPECT_FALSE(EndsAfter(3, 1, 0));
+    EXPECT_EQ(MatchState.ShootOutKicks, 4);
+    EXPECT_EQ(ScriptedDrawsLeft(), 1);
+    ScriptGameRandom({});
 }
 
 // --- Whole shoot-outs in a real match ---

@@ -81,7 +81,7 @@ void ReactToHighBall(int16_t figure) {
         SetMeetingPoint(figure);
         if (m.GoalDistance <= 256) return;
         const int16_t q = FindReceiverClose(figure);
-        if (q > 0) {
+        if (q >= 0) {
             MatchPlayerRecord& r = Fig(q);
             m.PassTargetX = r.X;
             m.PassTargetY = r.Y;

@@ -106,6 +106,7 @@ void Deflect(int16_t figure, int16_t cx, int16_t cy) {
     m.BallVelY = DeflectFactorY[k] * m.BallVelY / 150;
     m.DeflectPause = kDeflectPauseSteps;
     m.LastToucher = figure;
+    m.StrikeKind = 0;
     if (m.BallSpeed >= 12 && m.BallHeight >= 12 && f.State <= kBusyStates) {
         // Written directly: hit from behind he brakes, from the front he staggers.
         f.State = FallForAngle(f.Facing, m.BallCourse) == kStateBrake ? kStateStagger : kStateBrake;
@@ -117,6 +118,7 @@ void Cushion(int16_t figure) {
     const MatchPlayerRecord& f = Fig(figure);
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     m.LastToucher = figure;
+    m.StrikeKind = 0;
     PolarToXY(f.Facing, 3, 256);
     const int32_t tx = f.X + m.VecSin;
     const int32_t ty = f.Y - m.VecCos;

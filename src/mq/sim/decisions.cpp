@@ -67,14 +67,14 @@ void LongKick(int16_t figure) {
 }
 
 void Cross(int16_t figure, int16_t q) {
-    if (q > 0)
+    if (q >= 0)
         PlayCross(figure, q, Fig(q).X, Fig(q).Y);
     else
         PlayCross(figure, -1, 0, 0);
 }
 
 bool PassTo(int16_t figure, int16_t q) {
-    if (q <= 0) return false;
+    if (q < 0) return false;
     PassToPoint(figure, q, Fig(q).X, Fig(q).Y);
     return true;
 }
@@ -93,7 +93,7 @@ using PassStarter = void (*)(int16_t, int16_t);
 // The pass when the search names a receiver.
 bool TryPass(int16_t figure, ReceiverSearch search, PassStarter start) {
     const int16_t q = search(figure);
-    if (q <= 0) return false;
+    if (q < 0) return false;
     start(figure, q);
     return true;
 }
@@ -118,7 +118,7 @@ bool PassFirst(const Choice& c) {
     const int16_t fig = c.figure;
     MatchPlayerRecord& f = Fig(fig);
     const int16_t cross = FindCrossReceiver(fig);
-    if (cross != 0) {
+    if (cross != kNoCross) {
         Cross(fig, cross);
         return true;
     }
@@ -140,7 +140,7 @@ bool DribbleFirst(const Choice& c) {
     if (draw + c.score <= 100 - f.Passing) return false;
     if (SkillDraw(f.Passing, 100) < f.Passing && TryPass(fig, FindReceiverNear, PassToHim)) return true;
     const int16_t cross = FindCrossReceiver(fig);
-    if (cross != 0) {
+    if (cross != kNoCross) {
         Cross(fig, cross);
         return true;
     }
@@ -267,7 +267,7 @@ void DecideSteps(int16_t fig) {
             return;
         }
         const int16_t cross = FindCrossReceiver(fig);
-        if (cross != 0) {
+        if (cross != kNoCross) {
             Cross(fig, cross);
             return;
         }

@@ -100,7 +100,7 @@ void PS_FirstTouch(int16_t figure) {
     RecordBallTouch(figure);
     const int16_t r = FindReceiverClose(figure);
     int16_t h = 0;
-    if (r != 0) {
+    if (r >= 0) {
         MatchPlayerRecord& rf = Fig(r);
         rf.MoveX = rf.X;
         rf.MoveY = rf.Y;
@@ -112,7 +112,7 @@ void PS_FirstTouch(int16_t figure) {
     const int nearest = NearestOpponent(figure);
     const int draw = GameRandom() % 100;
     if (draw < FootFactor(figure, f.Control)) {
-        if (nearest < kPressure && r == 0) {
+        if (nearest < kPressure && r < 0) {
             // Pressed, he cushions it towards the clear way; with none clear the way is 255.
             PolarToXY(h & 255, kSoftTouch, 256);
         } else if (h < 0) {

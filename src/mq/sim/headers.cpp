@@ -5,6 +5,7 @@
 #include "mq/sim/ball.h"
 #include "mq/sim/clock.h"
 #include "mq/sim/firsttouch.h"
+#include "mq/sim/matchresult.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/playerstates.h"
@@ -110,7 +111,8 @@ void HeadBall(int32_t dir, int32_t speed, int32_t vz) {
     m.BallVelZ = vz;
 }
 
-void HeaderRecord(int16_t figure) {
+// strike: the goal type a goal straight from this touch would be, 0 for a controlling touch.
+void HeaderRecord(int16_t figure, uint8_t strike) {
     MatchStateRecord& m = MatchState;
     m.NoTouchSteps = kHeaderTouchSteps;
     Fig(figure).TouchCooldown = kHeaderTouchSteps;
@@ -121,6 +123,7 @@ void HeaderRecord(int16_t figure) {
     m.Possession = m.CurrentTeam;
     m.RecentKicker = figure;
     m.LastTeamToucher[static_cast<size_t>(m.CurrentTeam & 1)] = figure;
+    m.StrikeKind = strike;
 }
 
 // The common steps of the jumping headers after the turn: the clip, the jump, the double speed, the run
@@ -128,7 +131,7 @@ void HeaderRecord(int16_t figure) {
 bool JumpAndMeet(int16_t figure, int16_t state, int16_t clip, int16_t contact) {
     MatchPlayerRecord& f = Fig(figure);
     PlayClipThen(figure, clip, 1, kStateStand);
-    if (state == kStateHeaderAtGoal && f.State != kStateHeaderAtGoal) MatchState.HeaderReceiver = 0;
+    if (state == kStateHeaderAtGoal && f.State != kStateHeaderAtGoal) MatchState.HeaderReceiver = -1;
     if (state != kStateStandingHeader) JumpProfile(f, contact);
     DoubleSpeed(figure, clip, contact);
     const MatchStateRecord& m = MatchState;
@@ -164,7 +167,8 @@ void PlayHeader(int16_t figure, const Header& h, int16_t aim) {
     if (!JumpAndMeet(figure, h.state, h.clip, h.contact)) return;
     const int32_t dir = h.backwards ? (f.Facing + 128) & 255 : f.Facing;
     HeadBall(dir, h.speed, VzForHeight(*h.table, MatchState.BallHeight));
-    HeaderRecord(figure);
+    // The overhead kick is struck with the foot in the air.
+    HeaderRecord(figure, h.state == kStateOverheadKick ? kGoalVolley : kGoalHeader);
     if (h.shot) ShotRecord(figure);
 }
 
@@ -184,13 +188,13 @@ void PS_HeaderAtGoal(int16_t figure) {
     const int16_t goalward = AimAtGoal(figure, 0, m.CurrentTeam);
     int16_t h = 0;
     if (m.GoalDistance < kNearGoal) {
-        m.HeaderReceiver = 0;
+        m.HeaderReceiver = -1;
         h = AtAim();
-    } else if (m.HeaderReceiver != 0) {
+    } else if (m.HeaderReceiver >= 0) {
         h = m.HeaderReceiverDir;
     } else {
         m.HeaderReceiver = FindHeaderReceiver(figure);
-        if (m.HeaderReceiver != 0) {
+        if (m.HeaderReceiver >= 0) {
             const MatchPlayerRecord& r = Fig(m.HeaderReceiver);
             m.HeaderReceiverDir = DirectionTo(m.CurrentX, m.CurrentY, r.X, r.Y);
             h = goalward;
@@ -200,7 +204,7 @@ void PS_HeaderAtGoal(int16_t figure) {
     }
     TurnTowards(figure, h);
     if (!JumpAndMeet(figure, kStateHeaderAtGoal, 71, 49)) return;
-    if (m.HeaderReceiver != 0) {
+    if (m.HeaderReceiver >= 0) {
         MatchPlayerRecord& r = Fig(m.HeaderReceiver);
         h = DirectionTo(m.CurrentX, m.CurrentY, r.X, r.Y);
         m.PassTargetX = r.X;
@@ -211,7 +215,7 @@ void PS_HeaderAtGoal(int16_t figure) {
     }
     HeadBall(h, m.GoalDistance < kNearGoal ? kAtGoalNear : kAtGoalFar,
              VzForHeight(HeightVzTable1, m.BallHeight));
-    HeaderRecord(figure);
+    HeaderRecord(figure, kGoalHeader);
 }
 
 void PS_FlickOnHeader(int16_t figure) {
@@ -233,7 +237,7 @@ void PS_HeaderPass(int16_t figure) {
         SetPlayerState(receiver, kStateRunToReceive);
     }
     UpdateBallCourse();
-    HeaderRecord(figure);
+    HeaderRecord(figure, kGoalHeader);
 }
 
 void PS_JumpHeaderForward(int16_t figure) {
@@ -290,5 +294,5 @@ void PS_JumpControl(int16_t figure) {
     ++f.Kicked;
     CheckOffside(figure);
     ControlTouch(figure, kCushioned, kSpilled);
-    HeaderRecord(figure);
+    HeaderRecord(figure, 0);
 }

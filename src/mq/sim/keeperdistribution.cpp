@@ -221,7 +221,7 @@ void PS_KeeperDistribute(int16_t figure) {
     BallToKeeper(figure);
     m.CameraFigure = kBallFigure;
     const int16_t receiver = m.ThrowReceiver;
-    if (receiver > 0 && receiver < kPlayerFigures) {
+    if (IsPlayerFigure(receiver)) {
         // He runs to meet it, the side's chaser for as long as the power counted.
         SetPlayerState(receiver, kStateOpenPlay);
         m.Chaser[static_cast<size_t>(side)] = receiver;
@@ -375,7 +375,7 @@ void PS_KeeperReleaseHigh(int16_t figure) {
     m.BallHeight = 18;
     m.LastToucher = figure;
     const int16_t receiver = m.ThrowReceiver;
-    if (receiver <= 0 || receiver >= kPlayerFigures) return;
+    if (!IsPlayerFigure(receiver)) return;
     Fig(receiver).State = kStateOpenPlay;
     Fig(receiver).StateCount = 0;
     m.ThrowReceiver = -1;

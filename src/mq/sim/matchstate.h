@@ -341,6 +341,9 @@ struct MatchStateRecord {
     int8_t CrossFrom = -1;
     int8_t CrossTo = -1;
     int16_t ShotFrom = -1;
+    // How the ball was last struck, as a goal type of the goal list: 0 once anyone but the defending
+    // keeper has touched it since, or play stopped.
+    uint8_t StrikeKind = 0;
     int16_t ThrowReceiver = -1;
     int8_t CentreTaker = -1;
     int8_t CentrePartner = -1;
@@ -378,8 +381,8 @@ struct MatchStateRecord {
     uint8_t WordShown = 0;
     uint8_t CautionShown = 0;
     uint8_t SendOffShown = 0;
-    // The team-mate a header at goal far out has chosen to head to (0 none) and the direction to him.
-    int16_t HeaderReceiver = 0;
+    // The team-mate a header at goal far out has chosen to head to (-1 none) and the direction to him.
+    int16_t HeaderReceiver = -1;
     int16_t HeaderReceiverDir = 0;
     int16_t ResumePhase = 0;
     int16_t SettleWait = 0;

@@ -57,7 +57,7 @@ bool PassIsOver(const MatchPlayerRecord& f) {
 }
 
 bool TryPass(int16_t figure, int16_t q, void (*start)(int16_t, int16_t)) {
-    if (q <= 0) return false;
+    if (q < 0) return false;
     start(figure, q);
     return true;
 }

@@ -115,7 +115,7 @@ void CrossState(int16_t figure, const std::array<CrossClip, 3>& clips) {
     m.KickDistance = static_cast<int16_t>(d);
     CurlCross(f, variant);
     const int16_t receiver = m.PassReceiver;
-    if (receiver > 0 && receiver < kPlayerFigures) {
+    if (receiver >= 0 && receiver < kPlayerFigures) {
         Fig(receiver).MoveX = m.PassTargetX;
         Fig(receiver).MoveY = m.PassTargetY;
         SetPlayerState(receiver, kStateRunToReceive);

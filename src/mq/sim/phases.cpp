@@ -271,7 +271,10 @@ void CreditGoal() {
             view.InfoBar(INFOBAR_GOAL, scorer.figure, 0);
         }
         m.CelebrationFigure = scorer.figure;
-        RecordMatchGoal(scorer.figure, scorer.own ? kGoalOwnGoal : kGoalShot);
+        // How the scorer struck it, when nobody but the defending keeper touched it since.
+        uint8_t kind = m.StrikeKind != 0 ? m.StrikeKind : uint8_t{kGoalShot};
+        if (scorer.own) kind = kGoalOwnGoal;
+        RecordMatchGoal(scorer.figure, kind);
     }
     if (m.ShotFrom >= 0 && m.ShotFrom < kPlayerFigures) {
         ++Fig(m.ShotFrom).Stats.ShotsOnTarget;
@@ -400,6 +403,8 @@ void RunMatchPhase() {
         std::snprintf(message, sizeof message, "phase %d out of range", phase);
         ABORT(kModule, message);
     }
+    // A stoppage ends the last strike: a restart kicked straight in is not typed by the strike before it.
+    if (phase != kPhaseOpenPlay && phase != kPhaseGoal) MatchState.StrikeKind = 0;
     PhaseTable[static_cast<size_t>(phase)]();
 }
 
@@ -621,14 +626,18 @@ bool NoOutfieldOnPitch(int side) {
 
 // A centre kick nobody can take (the side has no outfield player left, or its taker never comes
 // free): play starts from the ball on the centre spot, the kicking side's possession, with the
-// nearest of each side chasing it.
+// nearest of each side chasing it. A partner waiting at his place plays on: left in his state he
+// called the kick again.
 void KickOffWithoutTaker() {
     MatchStateRecord& m = MatchState;
     RefereeSignals(1, 2);
     ClearOffsideMarks();
     BallToCentreSpot();
     m.Possession = m.CentreKickSide;
-    m.CentreTaker = 0;
+    const int16_t partner = m.CentrePartner;
+    if (partner >= 0 && OnPitch(partner) && Fig(partner).State == kStateCentreKickPartner)
+        SetPlayerState(partner, kStateOpenPlay);
+    m.CentreTaker = -1;
     m.CentrePartner = -1;
     m.CentreKickWait = 0;
     m.MatchPhase = 0;
@@ -651,7 +660,7 @@ void CentreKickSetUp() {
     MatchStateRecord& m = MatchState;
     const PitchGeometryRecord& g = PitchGeometry;
     DrawJitter();
-    m.ThrowReceiver = 0;
+    m.ThrowReceiver = -1; // nobody (figure 0 may play outfield)
     m.BallInHands = 0;
     m.KeeperHolding = 0;
     if (m.PlayersMoving != 0) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int16_t kNone = 0;
+constexpr int16_t kNone = -1;
 constexpr int16_t kLead = 140;
 
 using LaneTest = int16_t (*)(int16_t, int16_t);
@@ -224,12 +224,12 @@ int16_t FindCrossReceiver(int16_t passer) {
     const PitchGeometryRecord& g = PitchGeometry;
     MatchPlayerRecord& p = Fig(passer);
     const int16_t goalDir = GoalDirection(passer);
-    if (RingDistance(p.Facing, goalDir) > 76) return kNone;
-    if (m.CurrentX > g.TouchLineLeftX + 352 && m.CurrentX < g.TouchLineRightX - 352) return kNone;
+    if (RingDistance(p.Facing, goalDir) > 76) return kNoCross;
+    if (m.CurrentX > g.TouchLineLeftX + 352 && m.CurrentX < g.TouchLineRightX - 352) return kNoCross;
     const int16_t line = AttackedGoalLine(SideOf(passer));
     const int reach = 480 - 3 * p.Intelligence;
     const int fromLine = std::abs(m.CurrentY - line);
-    if (fromLine > reach) return kNone;
+    if (fromLine > reach) return kNoCross;
     const int16_t v = p.Vision;
     const int16_t found = Search(
         passer, {300, static_cast<int16_t>(3 * v + 600), 4, nullptr, Cone::Cross42, true, false, true});
@@ -237,7 +237,7 @@ int16_t FindCrossReceiver(int16_t passer) {
     const int16_t s = SkillDraw(p.Passing, 100);
     if (s <= p.Passing && (fromLine >= 100 || found != kNone)) {
         ++p.Stats.UsefulCrosses;
-        return found;
+        return found != kNone ? found : kNoCross;
     }
     ++p.Stats.CrossesBlind;
     return -1;

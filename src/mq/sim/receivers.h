@@ -1,10 +1,13 @@
 // The searches for the team-mate to pass to, each over the side's figures in ranking order with its
 // bounds of distance and state and its test of the lane against the opponents, keeping the candidate
 // whose pass goes most straight at goal; the team-mate the tactic says to feed wins when he qualifies.
-// Each returns the figure, 0 when none (no goalkeeper is ever chosen).
+// Each returns the figure, -1 when none (no goalkeeper is ever chosen; figure 0 may play outfield).
 #pragma once
 
 #include <cstdint>
+
+// FindCrossReceiver's answer when the passer is in no place to cross.
+constexpr int16_t kNoCross = -2;
 
 int16_t FindReceiverShort(int16_t passer);
 int16_t FindReceiverMedium(int16_t passer);
@@ -15,8 +18,9 @@ int16_t FindReceiverSupport(int16_t passer, int16_t only);
 int16_t FindReceiverFar(int16_t passer);
 int16_t FindHeaderReceiver(int16_t passer);
 int16_t FindReceiverClose(int16_t passer);
-// From near a corner flag of the attacked end: the receiver (0 none) of a cross that will find him, or
-// -1 for a cross into the box to nobody; counts the cross.
+// From near a corner flag of the attacked end: the receiver of a cross that will find him, -1 for a
+// cross into the box to nobody, or kNoCross (also for a good roll that finds nobody short of the line);
+// counts the cross.
 int16_t FindCrossReceiver(int16_t passer);
 
 // The lane tests: the pass direction 0 .. 255, or -1 when an opponent or an offside receiver refuses it.

@@ -307,11 +307,12 @@ void RunUp(int16_t figure) {
     if (f.Kicked == 0) MoveAtHeading(figure, 140, static_cast<int16_t>(f.BallDirection), 1);
 }
 
-// After a strike at goal: its sound, the kicker's touch and the shot.
-void StrikeAway(int16_t figure) {
+// After a strike at goal of the kind (a goal type): its sound, the kicker's touch and the shot.
+void StrikeAway(int16_t figure, uint8_t kind) {
     Presentation().PlayMatchSound(SFX_KICK);
     KickedAway(figure);
     RecordShot(figure);
+    MatchState.StrikeKind = kind;
     MatchState.NoTouchSteps = 16;
 }
 
@@ -524,7 +525,7 @@ void PS_FreeKickShot(int16_t figure) {
     m.MatchPhase = kPhaseOpenPlay;
     m.PhaseSteps = 0;
     m.BallVelZ = r * 384 + 0x10000;
-    StrikeAway(figure);
+    StrikeAway(figure, kGoalFreeKick);
 }
 
 void PS_AfterSetPiece(int16_t figure) {
@@ -654,7 +655,7 @@ void PS_PenaltyKick(int16_t figure) {
     m.PenaltySteps = 50;
     m.MatchPhase = kPhaseOpenPlay;
     m.PhaseSteps = 0;
-    StrikeAway(figure);
+    StrikeAway(figure, kGoalPenalty);
 }
 
 namespace {
@@ -1039,7 +1040,7 @@ void PS_ThrowInBackOff(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
     const auto side = static_cast<size_t>(m.CurrentTeam & 1);
-    if (m.ThrowReceiver > 0) {
+    if (m.ThrowReceiver >= 0 && m.ThrowReceiver < kPlayerFigures) {
         SetPlayerState(m.ThrowReceiver, kStateOpenPlay);
         m.Chaser[side] = m.ThrowReceiver;
         m.ChaserHoldSteps[side] = m.ThrowPower;

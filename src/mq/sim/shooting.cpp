@@ -4,6 +4,7 @@
 
 #include "mq/sim/clock.h"
 #include "mq/sim/contact.h"
+#include "mq/sim/matchresult.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/movement.h"
 #include "mq/sim/playerstates.h"
@@ -74,6 +75,13 @@ int32_t ShotLift(int16_t figure, int16_t state, int16_t variant) {
     return LongRangeLift(i2 + draw);
 }
 
+// A strike from the feet: a long shot from outside the penalty area the striker's side attacks, else a
+// shot.
+uint8_t FootStrike() {
+    const MatchStateRecord& m = MatchState;
+    return InOwnPenaltyArea(m.CurrentX, m.CurrentY, (m.CurrentTeam & 1) ^ 1) ? kGoalShot : kGoalLongShot;
+}
+
 void ShotFromFeet(int16_t figure, const ShotClips& c) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
@@ -101,6 +109,7 @@ void ShotFromFeet(int16_t figure, const ShotClips& c) {
         // A kick from far out is a clearance, not a shot.
         const bool limited = full || state == kStateShoot;
         if (!limited || m.GoalDistance / PitchGeometry.Yard <= 35) RecordShot(figure);
+        m.StrikeKind = FootStrike();
         Presentation().PlayMatchSound(SFX_KICK);
         m.NoTouchSteps = 16;
         MarkOffsidePlayers(figure);
@@ -155,6 +164,7 @@ void VolleyState(int16_t figure, const Volley& v) {
     m.RecentKicker = figure;
     m.LastTeamToucher[team] = figure;
     RecordShot(figure);
+    m.StrikeKind = kGoalVolley;
     m.RecentKickerSteps = 300;
 }
 
@@ -205,6 +215,7 @@ void PS_SlideShot(int16_t figure) {
     f.TouchCooldown = 16;
     if (m.LastToucher >= 0 && m.LastToucher < kPlayerFigures) Fig(m.LastToucher).HasBall = 0;
     RecordBallTouch(figure);
+    m.StrikeKind = FootStrike();
     m.LastToucher = figure;
     m.Possession = m.CurrentTeam;
     m.LastTeamToucher[static_cast<size_t>(m.CurrentTeam & 1)] = figure;

@@ -6,6 +6,7 @@
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
+#include "platform/random.h"
 
 const std::array<LineUpOffset, 32> ShootOutLineUp = {{
     {-200, 550}, {-240, 560}, {-170, 545}, {-210, 535}, {-150, 595}, {-190, 570}, {-230, 575}, {-220, 540},
@@ -55,6 +56,12 @@ void EndShootOut(int winner) {
     m.ClockRunning = 0;
 }
 
+bool AnyoneOnPitch(int side) {
+    for (int index = 0; index < kSquadFigures; ++index)
+        if (OnPitch(FigureOf(side, index))) return true;
+    return false;
+}
+
 } // namespace
 
 void ShootOutPhase() {
@@ -72,6 +79,14 @@ void ShootOutPhase() {
     m.OpeningSide = static_cast<uint8_t>((n & 1) ^ 1);
     const int16_t taker = PickShootOutTaker();
     if (taker < 0) {
+        // Two sides with nobody left on the pitch cannot part: the lot decides, and the goals say so,
+        // as everything that reads the result goes by them.
+        if (a == b && !AnyoneOnPitch((n & 1) ^ 1)) {
+            const int lot = GameRandom() % 2;
+            ++m.ShootOutGoals[static_cast<size_t>(lot)];
+            EndShootOut(lot);
+            return;
+        }
         // Nobody of the side is left on the pitch: the kick counts as missed.
         ++m.ShootOutKicks;
         return;

@@ -137,6 +137,8 @@ void RecordTimeOnPitch(int16_t figure) {
 void RecordBallTouch(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
+    // A striking state records its strike after its touch.
+    m.StrikeKind = 0;
     if (m.LastToucher != figure) CountUp(f.Stats.Touches);
     const PendingPass ground{&m.PassFrom, &m.PassTo, &MatchPlayerStats::PassesCompleted,
                              &MatchPlayerStats::PassesReceived};
