@@ -59,7 +59,7 @@ protected:
 TEST_F(CrossingTest, FromTheMiddleThereIsNoCrossAndNothingIsDrawn) {
     const MatchPlayerRecord& p = Crosser(800, 1900, 128);
     ScriptGameRandom(std::vector<int>{0});
-    EXPECT_EQ(FindCrossReceiver(5), 0);
+    EXPECT_EQ(FindCrossReceiver(5), kNoCross);
     EXPECT_EQ(ScriptedDrawsLeft(), 1);
     EXPECT_EQ(p.Stats.CrossesTried, 0);
     EXPECT_EQ(p.Stats.UsefulCrosses, 0);
@@ -76,7 +76,7 @@ TEST_F(CrossingTest, WithNobodyInRangeTheRollDecidesAwayFromTheLineAndNearItTheC
         int useful, blind;
     };
     const Case cases[] = {
-        {"192 from the line, a roll of 80", 1850, 20, 0, 1, 0},
+        {"192 from the line, a roll of 80", 1850, 20, kNoCross, 1, 0},
         {"192 from the line, a roll of 81", 1850, 19, -1, 0, 1},
         {"82 from the line, a roll of 21", 1960, 79, -1, 0, 1},
     };
