@@ -129,7 +129,7 @@ set(TB_GOLDEN_FRAMES
     "match3d resolution-f9 62f99e701391682d"
     "match3d replay-bar 5ef333a8852a99c9"
     "match3d pause-menu b8bc40925dedddbd"
-    "match3d statistics-sheet c428d7710feae3c5"
+    "match3d statistics-sheet 1e33ffa934b70e41"
     "match3d changes-at-stoppage 539337cebf353f7d"
     "match3d substitution-question 4c46f26e261d0efd"
     "match3d substituted-and-swapped 5da85f0628c2f979"

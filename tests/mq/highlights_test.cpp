@@ -306,6 +306,38 @@ TEST_F(HighlightsDeathTest, AGraphKindOtherThanZeroOrOneAtTheSheetsIsAnAbort) {
     CreateHighlightDisplay();
 }
 
+// The option labels stay off their boxes (at 300) and the panel's edge (at 503), and the speed text,
+// centred in its box, off the "+" button at 339 and the "-" ending at 250, at every speed.
+TEST_F(HighlightsTest, TheOptionLabelsAndTheSpeedStayOffTheBoxesThePanelsEdgeAndTheButtons) {
+    Start();
+    struct Column {
+        std::vector<const char*> labels;
+        int32_t left, end;
+    };
+    const Column columns[] = {{{"Goals", "Cards", "Near misses", "Injuries"}, 192, 298},
+                              {{"Trace ball", "Trace one player", "Trace two players"}, 348, 501}};
+    for (const Column& c : columns) {
+        const int16_t font = ZoneWithText(c.labels[0]).font;
+        for (const char* label : c.labels) {
+            const ScreenZone& z = ZoneWithText(label);
+            EXPECT_EQ(z.left, c.left) << label;
+            EXPECT_EQ(z.font, font) << label << ": a column in one font";
+            EXPECT_LE(z.left + FONT_TextWidth(z.text, uint32_t(z.font)), c.end) << label;
+        }
+    }
+    const int16_t speedBox = ZoneAt(297, 370);
+    ASSERT_GE(speedBox, 0);
+    for (int16_t index = 0; index < kSpeeds; ++index) {
+        AnalysisOptions.SpeedIndex = index;
+        CreateHighlightDisplay();
+        const ScreenZone& z = Zones[size_t(speedBox)];
+        const int32_t w = FONT_TextWidth(z.text, uint32_t(z.font));
+        EXPECT_LE(297 + (w + 1) / 2, 337) << z.text;
+        EXPECT_GE(297 - w / 2, 250) << z.text;
+    }
+    EXPECT_STREQ(Zones[size_t(speedBox)].text, "Speed x25");
+}
+
 TEST_F(HighlightsTest, TracingOnePlayerHoldsUntilExactlyOneRowIsPicked) {
     Start();
     AnalysisOptionsRecord& o = AnalysisOptions;
