@@ -1,5 +1,5 @@
 # One highlights-only run of the match tool with a picture of the analysis screen: its render line
-# and its MatchResult hash must carry the recorded hashes.
+# and its MatchResult hash must carry the recorded hashes, and its replays be its goals and cards.
 # -DMATCH=<tool> -DGAME=<game folder> -DNATION= -DSEED= -DHOME= -DAWAY= -DSTEP= -DRENDER= -DHASH= -DWORK=
 # With -DXVFB=<xvfb-run> the run shows on an X server of its own through SDL's X11 driver.
 file(MAKE_DIRECTORY ${WORK})
@@ -18,9 +18,20 @@ execute_process(
 if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "${_run} failed (${_rc}):\n${_out}${_err}")
 endif()
-# The goals, cards and injuries came up as replays.
-if(NOT _out MATCHES "Highlights: [1-9][0-9]* replays, [1-9][0-9]* analysis screens drawn")
-    message(FATAL_ERROR "${_run}: no highlight replayed:\n${_out}")
+# Every goal and card the run reports came up as a replay: the tool's sides are the computer's, whose
+# injured men arm no highlight, and near misses are left unticked (though one within a goal's 200 steps
+# would still cancel its replay: the recorded rows have none).
+if(NOT _out MATCHES "Highlights: ([0-9]+) replays, [1-9][0-9]* analysis screens drawn")
+    message(FATAL_ERROR "${_run}: no highlights line:\n${_out}")
+endif()
+set(_replays ${CMAKE_MATCH_1})
+string(REGEX MATCHALL "(^|\n)Goal: " _goals "${_out}")
+string(REGEX MATCHALL "(^|\n)Card: " _cards "${_out}")
+list(LENGTH _goals _goal_count)
+list(LENGTH _cards _card_count)
+math(EXPR _events "${_goal_count} + ${_card_count}")
+if(_events EQUAL 0 OR NOT _replays EQUAL _events)
+    message(FATAL_ERROR "${_run}: ${_replays} replays for ${_goal_count} goals and ${_card_count} cards:\n${_out}")
 endif()
 if(NOT _out MATCHES "Render: step [0-9]+ ([0-9a-f]+)")
     message(FATAL_ERROR "no render line in:\n${_out}")

@@ -40,6 +40,7 @@
 #include "platform/mouse.h"
 #include "platform/pakfile.h"
 #include "platform/poll.h"
+#include "platform/random.h"
 #include "platform/startup.h"
 #include "platform/timerint.h"
 #include "platform/winlib.h"
@@ -230,6 +231,49 @@ TEST_F(FriendlyLaunchTest, TwoExportedTeamsPlayAWholeFriendlyAndTheSetUpComesBac
     if (goalsA == goalsB) {
         EXPECT_EQ(m.Period, kShootOutPeriod);
         EXPECT_NE(m.ShootOutGoals[0], m.ShootOutGoals[1]);
+    }
+}
+
+// Two equal teams, the game's generator seeded where the friendly stands level after 90 minutes: extra
+// time follows, and when that too ends level the shoot-out decides; the set-up comes next either way,
+// and no side makes more than its three substitutions from five.
+TEST_F(FriendlyLaunchTest, AFriendlyLevelAfterNinetyMinutesGoesToExtraTimeAndThenPenalties) {
+    struct Case {
+        uint32_t seed;
+        bool shootOut;
+    };
+    for (const Case& c : {Case{14, false}, Case{15, true}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        ExportedTeamSlots = {MakeTeam("Fenmouth", 40, 12, 60), MakeTeam("Harrowgate", 41, 12, 60)};
+        FriendlySlotLoaded = {1, 1};
+        SeedGameRandom(c.seed);
+        MenuOption = 70;
+        DoMainMenuTurn();
+        EXPECT_EQ(MenuOption, 69);
+        EXPECT_TRUE(MenuEngineUp());
+        const MatchStateRecord& m = MatchState;
+        EXPECT_EQ(m.MatchOver, 1);
+        // Level at 90 minutes by the goals' minutes.
+        std::array<int, 2> at90{};
+        for (size_t side = 0; side < 2; ++side)
+            for (int k = 0; k < m.GoalEventCount[side]; ++k)
+                at90[side] += m.GoalEvents[side][size_t(k)].minute <= 90;
+        EXPECT_EQ(at90[0], at90[1]);
+        EXPECT_EQ(m.ExtraTimePlayed, 1);
+        const int16_t goalsA = Word(GetMatchResult() + kMatchResultGoals);
+        const int16_t goalsB = Word(GetMatchResultSide(1) + kMatchResultGoals);
+        if (c.shootOut) {
+            EXPECT_EQ(goalsA, goalsB);
+            EXPECT_EQ(m.Period, kShootOutPeriod);
+            EXPECT_NE(m.ShootOutGoals[0], m.ShootOutGoals[1]);
+        } else {
+            EXPECT_NE(goalsA, goalsB) << "extra time decided it";
+            EXPECT_EQ(m.Period, 3);
+            EXPECT_EQ(m.ShootOutGoals[0] + m.ShootOutGoals[1], 0);
+        }
+        for (size_t side = 0; side < 2; ++side) EXPECT_LE(m.SubstitutionsMade[side], 3) << side;
+        EXPECT_EQ(Word(GetEnterGameInfo() + kInfoNumSubstitutionsAllowed), 3);
+        EXPECT_EQ(Word(GetEnterGameInfo() + kInfoNumAvailableSubs), 5);
     }
 }
 

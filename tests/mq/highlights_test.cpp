@@ -4,10 +4,12 @@
 // With TARROWBY_FRAME_DIR set the screen is also written there as a TGA picture to look at.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/handover.h"
@@ -184,6 +186,27 @@ TEST_F(HighlightsTest, ANameWiderThanItsZoneIsCut) {
     EXPECT_STREQ(Zones[size_t(SheetNameZone[0][5])].text, "Aplayer5");
 }
 
+// A substitution or a swap of places puts another man in a row: the row's name, and the zone that
+// shows it, follow him at the next draw.
+TEST_F(HighlightsTest, ARowsNameFollowsTheManNowInItsPlace) {
+    Start();
+    std::array<int16_t, kSquadFigures>& a = MatchState.SlotFigure[0];
+    std::array<int16_t, kSquadFigures>& b = MatchState.SlotFigure[1];
+    std::swap(a[2], a[12]); // side A's substitute 12 on for its number 3
+    std::swap(b[4], b[7]);  // two of side B's starters change places
+    CreateHighlightDisplay();
+    const struct {
+        int side, row;
+        const char* name;
+    } rows[] = {{0, 2, "Aplayer12"}, {0, 12, "Aplayer2"}, {0, 3, "Aplayer3"},
+                {1, 4, "Bplayer7"},  {1, 7, "Bplayer4"},  {1, 5, "Bplayer5"}};
+    for (const auto& r : rows) {
+        EXPECT_STREQ(SheetNames[size_t(r.side)][size_t(r.row)].data(), r.name) << r.side << " " << r.row;
+        EXPECT_STREQ(Zones[size_t(SheetNameZone[size_t(r.side)][size_t(r.row)])].text, r.name)
+            << r.side << " " << r.row;
+    }
+}
+
 TEST_F(HighlightsTest, TheButtonsOperations) {
     Start();
     AnalysisOptionsRecord& o = AnalysisOptions;
@@ -251,6 +274,68 @@ TEST_F(HighlightsTest, TheButtonsOperations) {
                          ZoneMake(0, 0, ToggleGraphTeam, MG_TICKBOX, nullptr);
                  }()),
                  "ERROR:ZoneMake\\(\\), no free zones");
+}
+
+using HighlightsDeathTest = HighlightsTest;
+
+// Entering the screen from another resolution with no 640 x 480 8-bit mode to enter it in.
+TEST_F(HighlightsDeathTest, NoSixFortyByFourEightyModeForTheScreenIsAnAbort) {
+    Start();
+    EXPECT_FATAL(
+        {
+            const int16_t large = FindGraphicMode(800, 600, GFX_KIND_8BIT);
+            FreeViewBitmaps();
+            ResolutionIndex = large;
+            InitScreenResolution();
+            GraphicModes[size_t(FindGraphicMode(640, 480, GFX_KIND_8BIT))].kind = GFX_KIND_16BIT;
+            ProcessHighlights();
+        },
+        "Abort error: ProcessHighlights\\(\\): failed to find hi-res mode\n\\(File: mq\\\\highlite");
+}
+
+// A graph kind other than fatigue or performance reaching the sheet's bars.
+TEST_F(HighlightsDeathTest, AGraphKindOtherThanZeroOrOneAtTheSheetsIsAnAbort) {
+    Start();
+    for (int16_t kind : {2, -1}) {
+        AnalysisOptions.GraphKind = kind;
+        EXPECT_FATAL(CreateHighlightDisplay(),
+                     "Abort error: ERROR:CreateHighlightDisplay\n\\(File: mq\\\\highlite")
+            << kind;
+    }
+    AnalysisOptions.GraphKind = 1;
+    CreateHighlightDisplay();
+}
+
+// The option labels stay off their boxes (at 300) and the panel's edge (at 503), and the speed text,
+// centred in its box, off the "+" button at 339 and the "-" ending at 250, at every speed.
+TEST_F(HighlightsTest, TheOptionLabelsAndTheSpeedStayOffTheBoxesThePanelsEdgeAndTheButtons) {
+    Start();
+    struct Column {
+        std::vector<const char*> labels;
+        int32_t left, end;
+    };
+    const Column columns[] = {{{"Goals", "Cards", "Near misses", "Injuries"}, 192, 298},
+                              {{"Trace ball", "Trace one player", "Trace two players"}, 348, 501}};
+    for (const Column& c : columns) {
+        const int16_t font = ZoneWithText(c.labels[0]).font;
+        for (const char* label : c.labels) {
+            const ScreenZone& z = ZoneWithText(label);
+            EXPECT_EQ(z.left, c.left) << label;
+            EXPECT_EQ(z.font, font) << label << ": a column in one font";
+            EXPECT_LE(z.left + FONT_TextWidth(z.text, uint32_t(z.font)), c.end) << label;
+        }
+    }
+    const int16_t speedBox = ZoneAt(297, 370);
+    ASSERT_GE(speedBox, 0);
+    for (int16_t index = 0; index < kSpeeds; ++index) {
+        AnalysisOptions.SpeedIndex = index;
+        CreateHighlightDisplay();
+        const ScreenZone& z = Zones[size_t(speedBox)];
+        const int32_t w = FONT_TextWidth(z.text, uint32_t(z.font));
+        EXPECT_LE(297 + (w + 1) / 2, 337) << z.text;
+        EXPECT_GE(297 - w / 2, 250) << z.text;
+    }
+    EXPECT_STREQ(Zones[size_t(speedBox)].text, "Speed x25");
 }
 
 TEST_F(HighlightsTest, TracingOnePlayerHoldsUntilExactlyOneRowIsPicked) {
@@ -494,6 +579,48 @@ TEST_F(HighlightsTest, TheMatchFrameCarriesItsOverlays) {
     }
     EndScoreFlashCaption();
     ScoreFlashCount = 0;
+}
+
+// On a day without score flashes no caption ever takes the foot of the view: the corner names are
+// drawn on every frame of the match.
+TEST_F(HighlightsTest, OnADayWithoutScoreFlashesTheCornerNamesAreDrawnAtEveryMinute) {
+    GetEnterGameInfo()[kInfoHighlightsOnly] = 0;
+    HostSetPumpHook([] { HostFireTimer(1); });
+    Start();
+    for (int f = 0; f < kFigures; ++f) MatchPlayer[size_t(f)].Clip = -1;
+    SetCameraViewNumber(5);
+    for (int k = 0; k < 100; ++k) UpdateCamera();
+    ScoreFlashCount = 0;
+    ResetScoreFlashCaptions();
+    MatchState.ClockRunning = 1;
+    MatchState.PeriodLength = 4500;
+    const auto corners = [] {
+        DrawMatchFrame();
+        std::vector<uint8_t> p;
+        for (int y = 400; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                p.push_back(ViewBitmap->pixels[size_t(y + 64) * ViewBitmap->bytesPerLine + size_t(x + 64)]);
+        return p;
+    };
+    MatchState.LastTeamToucher = {-1, -1};
+    const std::vector<uint8_t> bare = corners();
+    const auto changed = [&](const std::vector<uint8_t>& shown, int x0, int w) {
+        int n = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += shown[size_t(y * 640 + x)] != bare[size_t(y * 640 + x)];
+        return n;
+    };
+    MatchState.LastTeamToucher = {2, 20};
+    MatchState.LastToucher = 20;
+    for (int minute = 0; minute < 90; ++minute) {
+        MatchState.Period = minute < 45 ? 0 : 1;
+        MatchState.PeriodClock = uint32_t((minute % 45) * 100);
+        StepScoreFlashCaptions();
+        ASSERT_EQ(CaptionIndex, -1) << minute;
+        const std::vector<uint8_t> shown = corners();
+        ASSERT_GT(changed(shown, 0, 320), 50) << "side A's corner at minute " << minute;
+        ASSERT_GT(changed(shown, 320, 320), 50) << "side B's corner at minute " << minute;
+    }
 }
 
 } // namespace

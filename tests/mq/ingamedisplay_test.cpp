@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ios>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/matchview.h"
+#include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/tbmenusys.h"
 #include "mq/viewtest.h"
@@ -308,6 +310,60 @@ TEST_F(MenuLayerDisplayTest, ThePauseMenusResolutionShowsEachUsableModeInTurnAnd
     EXPECT_GT(shown.size(), 3u);
     TB_EndSetOfMenus();
     EXPECT_EQ(ViewWidth, 640);
+}
+
+// The environment's own tables: the nine menu colours, the icons' pictures and frames, and the
+// alignment byte with its fallback to the left or top edge.
+TEST(MenuLayerTables, EachMenuColourIsItsPaletteIndexAndAnyOtherIsWhite) {
+    const uint8_t expected[9] = {255, 5, 16, 234, 1, 232, 36, 15, 6};
+    for (int16_t c = 0; c < 9; ++c) EXPECT_EQ(MenuColourIndex(c), expected[c]) << c;
+    for (int16_t c : {-1, 9, 100, -32768}) EXPECT_EQ(MenuColourIndex(c), 255) << c;
+}
+
+TEST(MenuLayerTables, EachIconIsItsPictureAndFrame) {
+    struct Row {
+        int16_t icon;
+        int32_t graphic, frame;
+    };
+    const Row rows[] = {{1, MG_PITCH, 0},     {2, MG_BALL2, 0},     {3, MG_CARDS, 0},   {5, MG_CARDS, 2},
+                        {6, MG_PLAYERS, 0},   {21, MG_PLAYERS, 15}, {22, MG_SHIRTS, 0}, {31, MG_SHIRTS, 9},
+                        {32, MG_ISOICONS, 0}, {34, MG_ISOICONS, 2}};
+    for (const Row& r : rows) {
+        int32_t graphic = -1, frame = -1;
+        ASSERT_TRUE(MenuIconGraphic(r.icon, &graphic, &frame)) << r.icon;
+        EXPECT_EQ(graphic, r.graphic) << r.icon;
+        EXPECT_EQ(frame, r.frame) << r.icon;
+    }
+    // The pictures' numbers in the match's table.
+    EXPECT_EQ(int(MG_PITCH), 17);
+    EXPECT_EQ(int(MG_BALL2), 6);
+    EXPECT_EQ(int(MG_CARDS), 16);
+    EXPECT_EQ(int(MG_PLAYERS), 18);
+    EXPECT_EQ(int(MG_SHIRTS), 19);
+    EXPECT_EQ(int(MG_ISOICONS), 20);
+    for (int16_t icon : {0, 35, -1, 1000}) {
+        int32_t graphic = -1, frame = -1;
+        EXPECT_FALSE(MenuIconGraphic(icon, &graphic, &frame)) << icon;
+        EXPECT_EQ(graphic, -1) << icon;
+    }
+}
+
+TEST(MenuLayerTables, TheAlignmentMovesByItsNibblesAndAnyOtherValueIsTheLeftOrTopEdge) {
+    struct Row {
+        uint8_t alignment;
+        int32_t x, y;
+    };
+    // A 40 x 16 thing at (100, 200).
+    const Row rows[] = {{0x44, 100, 200}, {0x55, 80, 192},  {0x66, 60, 184},  {0x45, 80, 200},
+                        {0x46, 60, 200},  {0x54, 100, 192}, {0x64, 100, 184}, {0x00, 100, 200},
+                        {0x37, 100, 200}, {0x7F, 100, 200}, {0xF5, 80, 200},  {0x6A, 100, 184},
+                        {0x15, 80, 200},  {0x51, 100, 192}};
+    for (const Row& r : rows) {
+        int32_t x = 100, y = 200;
+        MenuAlign(r.alignment, 40, 16, &x, &y);
+        EXPECT_EQ(x, r.x) << std::hex << int(r.alignment);
+        EXPECT_EQ(y, r.y) << std::hex << int(r.alignment);
+    }
 }
 
 using MenuLayerDisplayDeathTest = MenuLayerDisplayTest;

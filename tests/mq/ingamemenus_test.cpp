@@ -3,9 +3,12 @@
 // substitutions, swaps, positions, runs, feeds, instructions, tactics and takers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "database/handover.h"
 #include "database/tactics.h"
@@ -23,6 +26,7 @@
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
 #include "mq/view/fontgame.h"
+#include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/livecalls.h"
 #include "mq/view/matchview.h"
@@ -378,6 +382,95 @@ TEST_F(InGameMenuTest, ANameTooWideForItsColumnIsCutOnTheSheetAndInTheChanges) {
     EXPECT_FALSE(MenuScript::Run([] { OpenTeamChangesAtStoppage(0); }));
     ExpectNameClearOf(wide, 170);
     EXPECT_TRUE(MenuScript::Drew("Ash"));
+}
+
+// ---- The layout in the match font ----
+
+// The pixels a text covers in the match font, from its pen's start: the union of its glyphs' drawn
+// pixels (colour 0 is transparent), x0 .. x1 and y0 .. y1 half-open; empty when nothing is drawn.
+struct Ink {
+    int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    bool Empty() const { return x0 >= x1; }
+};
+Ink InkOf(const std::string& text, uint32_t font) {
+    const MatchFontItem& f = FONT_GetItem(font);
+    const size_t cell = size_t(f.cellWidth) * size_t(f.cellHeight);
+    Ink ink;
+    int32_t pen = 0;
+    for (const unsigned char c : text) {
+        if (c >= f.frames || c >= f.widthCount) continue;
+        const uint8_t* glyph = f.glyphs + cell * c;
+        for (int32_t y = 0; y < f.cellHeight; ++y)
+            for (int32_t x = 0; x < f.cellWidth; ++x)
+                if (glyph[size_t(y * f.cellWidth + x)] != 0) {
+                    ink.x0 = std::min(ink.x0, pen + x);
+                    ink.x1 = std::max(ink.x1, pen + x + 1);
+                    ink.y0 = std::min(ink.y0, y);
+                    ink.y1 = std::max(ink.y1, y + 1);
+                }
+        pen += f.widths[c];
+    }
+    return ink;
+}
+
+// Each text of the last pass as the in-match environment places it (moved by its alignment as wide
+// as its pen moves and the font's cell high), the pixels it covers in the match font; and every pair
+// of texts whose pixels come closer across than 6 pixels, where the font leaves 3 to 5 between the
+// letters of a word (closer, two texts on a line read as one). The texts of the row at skipY (an
+// anchor's y) are left out.
+std::string TextsThatMeet(int skipY = -1) {
+    constexpr int32_t kGap = 6;
+    struct Box {
+        int32_t x0, y0, x1, y1;
+        std::string text;
+    };
+    std::vector<Box> boxes;
+    for (const DrawnItem& d : MenuScript::LastPass()) {
+        if ((d.kind != 't' && d.kind != 'n') || d.text.empty() || d.y == skipY) continue;
+        for (uint32_t font : {1u, 4u}) {
+            const Ink ink = InkOf(d.text, font);
+            if (ink.Empty()) continue;
+            int32_t x = d.x, y = d.y;
+            MenuAlign(uint8_t(d.a), FONT_TextWidth(d.text.c_str(), font), FONT_GetItem(font).cellHeight, &x,
+                      &y);
+            boxes.push_back({x + ink.x0, y + ink.y0, x + ink.x1, y + ink.y1, d.text});
+            break;
+        }
+    }
+    std::string met;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (a.x0 < b.x1 + kGap && b.x0 < a.x1 + kGap && a.y0 < b.y1 && b.y0 < a.y1)
+                met += "'" + a.text + "' meets '" + b.text + "' (" + std::to_string(a.x1) + " " +
+                       std::to_string(b.x0) + "); ";
+        }
+    return met;
+}
+
+TEST_F(InGameMenuTest, NoTwoTextsOfThePauseMenuTheSheetsPagesOrTheChangesMeetInTheMatchFont) {
+    for (int k = 0; k < 100; ++k) SimulationStep();
+    MenuScript::Move(300, 300);
+    EXPECT_FALSE(MenuScript::Run([] { OpenPauseMenu(); }));
+    EXPECT_EQ(TextsThatMeet(), "") << "the pause menu";
+    MenuTeam = 0;
+    for (int page = 0; page < 5; ++page) {
+        MenuScript::Click(100 + 110 * page, 398);
+        MenuScript::Move(300, 300);
+        EXPECT_FALSE(MenuScript::Run([] { OpenTeamSheet(); }));
+        EXPECT_EQ(TeamSheetPage, page);
+        // The column headers' row (cells 40 wide from 162 at y 96, 20 high, centred) is left out: the
+        // match font draws some three-letter headers as wide as their cells.
+        EXPECT_EQ(TextsThatMeet(96 + 20 / 2), "") << "the sheet's page " << page;
+    }
+    for (int16_t stoppage : {0, 1}) {
+        MenuAtStoppage = stoppage;
+        InGameMenuId = kInGameTeamChanges;
+        MenuScript::Move(300, 300);
+        EXPECT_FALSE(MenuScript::Run(stoppage != 0 ? [] { OpenTeamChangesAtStoppage(0); }
+                                                   : [] { OpenTeamChanges(); }));
+        EXPECT_EQ(TextsThatMeet(), "") << "the changes menu, at a stoppage " << stoppage;
+    }
 }
 
 // ---- The team changes ----

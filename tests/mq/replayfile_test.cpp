@@ -20,6 +20,7 @@
 #include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/replay.h"
+#include "mq/view/captions.h"
 #include "mq/view/controls.h"
 #include "mq/view/mocap.h"
 #include "mq/view/tbmenusys.h"
@@ -196,19 +197,34 @@ TEST_F(ReplayFileTest, BehindAReplayTheDescriptionIsTheLiveMatchs) {
     EXPECT_STREQ(text, " 0: Fenmouth 1 - 1 Harrowgate, 9:00");
 }
 
-TEST_F(ReplayFileTest, TheClockIsTheCaptionsInEveryPeriod) {
+// The captions' clock in every period; in the shoot-out the match's last minute, 90 when it went
+// there from 90 minutes and 120 after extra time; behind a replay the live match's clock.
+TEST_F(ReplayFileTest, TheClockIsTheCaptionsInEveryPeriodAndTheShootOutsLastMinute) {
     struct Case {
-        uint8_t period;
+        uint8_t period, extraTime;
         uint32_t clock, length, seconds;
     };
-    for (const Case& c : {Case{0, 0, 15000, 0}, Case{0, 7500, 15000, 1350}, Case{1, 15000, 15000, 5400},
-                          Case{2, 2500, 5000, 5850}, Case{3, 5000, 5000, 7200}, Case{4, 10, 5000, 7200},
-                          Case{1, 100, 0, 2700}}) {
+    for (const Case& c :
+         {Case{0, 0, 0, 15000, 0}, Case{0, 0, 7500, 15000, 1350}, Case{1, 0, 15000, 15000, 5400},
+          Case{2, 1, 2500, 5000, 5850}, Case{3, 1, 5000, 5000, 7200}, Case{4, 0, 10, 5000, 5400},
+          Case{4, 1, 10, 5000, 7200}, Case{1, 0, 100, 0, 2700}}) {
         MatchState.Period = c.period;
+        MatchState.ExtraTimePlayed = c.extraTime;
         MatchState.PeriodClock = c.clock;
         MatchState.PeriodLength = c.length;
         EXPECT_EQ(MatchClockSeconds(), c.seconds) << int(c.period) << " " << c.clock << " " << c.length;
+        EXPECT_EQ(MatchClockSeconds(), GetMatchClockSeconds()) << int(c.period);
     }
+    // A replay shows an older clock; the live one stands behind it.
+    MatchState.Period = 1;
+    MatchState.ExtraTimePlayed = 0;
+    MatchState.PeriodLength = 15000;
+    LiveFrame.PeriodClock = 7500;
+    MatchState.PeriodClock = 3000;
+    MatchState.ReplayShowing = 1;
+    EXPECT_EQ(MatchClockSeconds(), 4050u);
+    MatchState.ReplayShowing = 0;
+    EXPECT_EQ(MatchClockSeconds(), 3240u);
 }
 
 TEST_F(ReplayFileTest, TheListShowsShortAndMissingFilesBlankAndBuildsEachLineBesideItsText) {

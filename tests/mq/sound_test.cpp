@@ -155,6 +155,7 @@ TEST_F(MatchSoundTest, EachEventPlaysItsSampleOnItsChannelAtItsVolume) {
         EXPECT_EQ(Busy(), (std::vector<int>{6, 7}));
         EXPECT_EQ(CrowdName(On(7).sample), cheer);
         EXPECT_EQ(CrowdName(On(6).sample), roar);
+        EXPECT_EQ(On(7).volume, 80);
         EXPECT_EQ(On(6).volume, 80);
     }
     // The cheat: one time in five.
@@ -167,6 +168,7 @@ TEST_F(MatchSoundTest, EachEventPlaysItsSampleOnItsChannelAtItsVolume) {
         EXPECT_EQ(Busy().size(), sounds ? 1u : 0u) << seed;
         if (sounds) {
             EXPECT_EQ(CrowdName(On(7).sample), "cheat1.wav");
+            EXPECT_EQ(On(7).volume, 80);
         }
         cheats += sounds ? 1 : 0;
     }

@@ -245,13 +245,16 @@ void DrawMatchClock() {
 }
 
 uint32_t GetMatchClockSeconds() {
+    return GetMatchClockSeconds(MatchState.PeriodClock);
+}
+
+uint32_t GetMatchClockSeconds(uint32_t periodClock) {
     const MatchStateRecord& m = MatchState;
     // The tables end with extra time: the shoot-out shows the match's last minute.
     if (m.Period >= kShootOutPeriod) return (m.ExtraTimePlayed != 0 ? 120u : 90u) * 60u;
     const uint32_t played =
-        m.PeriodLength == 0
-            ? 0
-            : uint32_t(uint64_t(kClockLength[m.Period]) * m.PeriodClock * 60 / m.PeriodLength);
+        m.PeriodLength == 0 ? 0
+                            : uint32_t(uint64_t(kClockLength[m.Period]) * periodClock * 60 / m.PeriodLength);
     return played + kClockStart[m.Period] * 60;
 }
 

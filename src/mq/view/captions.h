@@ -55,6 +55,8 @@ void DrawScoreBox();
 void DrawMatchClock();
 // The seconds the clock shows; in the shoot-out the match's last minute, 120 after extra time, else 90.
 uint32_t GetMatchClockSeconds();
+// The same at that clock of the period in play (the live clock behind a replay, say).
+uint32_t GetMatchClockSeconds(uint32_t periodClock);
 void DrawCornerPlayers();
 void DrawReplayMarker();
 void DrawChangeMarkers();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "database/handover.h"
@@ -230,6 +231,15 @@ int16_t ZoneKind1(int16_t left, int16_t top, ZoneOperation op, uint16_t graphic,
 int16_t Button(int16_t left, int16_t top, int16_t w, int16_t h, ZoneOperation op, int16_t text) {
     ZoneFont = 1;
     return ZoneBoxLutMake(left, top, w, h, op, 1, GetText(text), 2);
+}
+
+// Font 1 where it draws every one of the texts within the room, else the small font 0: our match fonts
+// are wider than the screen's art leaves room for, and font 1 would run "Near misses" into its box,
+// "Trace two players" over the panel's edge and "Speed x25" over the "+" button.
+int16_t FontWithin(std::initializer_list<const char*> texts, int32_t room) {
+    for (const char* text : texts)
+        if (FONT_TextWidth(text, 1) > room) return 0;
+    return 1;
 }
 
 void Label(int16_t left, int16_t top, int16_t w, int16_t h, ZoneOperation op, int16_t* flag, int16_t text,
@@ -681,7 +691,10 @@ void InitHighLights() {
     ZoneKind1(184, 359, StepModeOff, MG_ARROWS, &o.PlayButtonFrame);
     Label(145, 370, 4, 4, DoNothing, nullptr, kTextStep, 0);
     Label(196, 370, 4, 4, DoNothing, nullptr, kTextPlay, 0);
-    ZoneFont = 1;
+    // The speed text centred in its box keeps 2 pixels off the "+" at 339, whatever the speed.
+    char widest[kOptionTextSize];
+    std::snprintf(widest, sizeof widest, "%s x%d", GetText(kTextSpeed), SpeedTable[kSpeeds - 1] / 50);
+    ZoneFont = FontWithin({widest}, 2 * (339 - 2 - (252 + 90 / 2)));
     std::snprintf(g_speedText, sizeof g_speedText, "XXXX");
     ZoneBoxLutMake(252, 363, 90, 19, DoNothing, 1, g_speedText, 4);
     ZoneKind1(222, 359, SpeedDown, MG_PLUS, &g_slowerFrame);
@@ -720,13 +733,20 @@ void InitHighLights() {
         for (int side = 0; side < 2; ++side)
             ZoneKind1(int16_t(kSelectLeft[side]), int16_t(86 + i * selectHeight), ToggleFlag, MG_SMLLTCK,
                       &o.PlayerSelected[size_t(side)][size_t(i)]);
-    Label(348, 412, 100, 14, ToggleFlag, &o.TraceBallOff, kTextTraceBall, 1);
-    Label(348, 426, 100, 14, TraceOnePlayer, &o.TraceOne, kTextTraceOne, 1);
-    Label(348, 440, 100, 14, TraceTwoPlayers, &o.TraceTwo, kTextTraceTwo, 1);
-    Label(192, 412, 100, 14, ToggleFlag, &o.SkipGoals, kTextGoals, 1);
-    Label(192, 426, 100, 14, ToggleFlag, &o.SkipCards, kTextCards, 1);
-    Label(192, 440, 100, 14, ToggleFlag, &o.SkipChances, kTextNearMisses, 1);
-    Label(192, 454, 100, 14, ToggleFlag, &o.SkipInjuries, kTextInjuries, 1);
+    // Each column of labels in one font: the right one up to the panel's edge at 503, the left one up to
+    // its boxes at 300, both with 2 pixels to spare.
+    const int16_t traceFont =
+        FontWithin({GetText(kTextTraceBall), GetText(kTextTraceOne), GetText(kTextTraceTwo)}, 503 - 2 - 348);
+    const int16_t skipFont = FontWithin(
+        {GetText(kTextGoals), GetText(kTextCards), GetText(kTextNearMisses), GetText(kTextInjuries)},
+        300 - 2 - 192);
+    Label(348, 412, 100, 14, ToggleFlag, &o.TraceBallOff, kTextTraceBall, traceFont);
+    Label(348, 426, 100, 14, TraceOnePlayer, &o.TraceOne, kTextTraceOne, traceFont);
+    Label(348, 440, 100, 14, TraceTwoPlayers, &o.TraceTwo, kTextTraceTwo, traceFont);
+    Label(192, 412, 100, 14, ToggleFlag, &o.SkipGoals, kTextGoals, skipFont);
+    Label(192, 426, 100, 14, ToggleFlag, &o.SkipCards, kTextCards, skipFont);
+    Label(192, 440, 100, 14, ToggleFlag, &o.SkipChances, kTextNearMisses, skipFont);
+    Label(192, 454, 100, 14, ToggleFlag, &o.SkipInjuries, kTextInjuries, skipFont);
     ZoneTextAnchor = 10;
     PaceClock = float(NextDrawTick);
     g_traced.fill(false);

@@ -47,18 +47,10 @@ void Darken(int32_t x, int32_t y, int32_t w, int32_t h, int32_t table) {
     RemapRectangle(MenuPageX() + x, MenuPageY() + y, w, h, RecturnScreenLut(table));
 }
 
-// (x, y) moved by the alignment byte for a w x h thing: the low nibble across, the high one down.
-void Align(uint8_t alignment, int32_t w, int32_t h, int32_t* x, int32_t* y) {
-    if ((alignment & 0x0F) == 5) *x -= w / 2;
-    if ((alignment & 0x0F) == 6) *x -= w;
-    if ((alignment >> 4) == 5) *y -= h / 2;
-    if ((alignment >> 4) == 6) *y -= h;
-}
-
 void DrawText(int32_t x, int32_t y, uint8_t alignment, const char* text, uint32_t font) {
     if (text == nullptr) return;
     const MatchFontItem& f = FONT_GetItem(font);
-    Align(alignment, FONT_TextWidth(text, font), f.cellHeight, &x, &y);
+    MenuAlign(alignment, FONT_TextWidth(text, font), f.cellHeight, &x, &y);
     DrawFontText(ViewBitmap, MenuPageX() + x, MenuPageY() + y, text, f);
 }
 
@@ -144,7 +136,7 @@ void DrawGraphic(int16_t x, int16_t y, uint8_t alignment, int16_t icon) {
     const MGraphicEntry& e = MGraphGetItem(graphic);
     if (e.block == nullptr || frame >= e.frames) return;
     int32_t px = x, py = y;
-    Align(alignment, e.width, e.height, &px, &py);
+    MenuAlign(alignment, e.width, e.height, &px, &py);
     BlitTransClipped(ViewBitmap, MenuPageX() + px, MenuPageY() + py,
                      e.block + size_t(frame) * size_t(e.width) * size_t(e.height), e.width, e.width,
                      e.height);
@@ -199,6 +191,13 @@ int32_t MenuPageX() {
 
 int32_t MenuPageY() {
     return (int32_t(ViewBitmap->height) - kMenuPageHeight) / 2;
+}
+
+void MenuAlign(uint8_t alignment, int32_t w, int32_t h, int32_t* x, int32_t* y) {
+    if ((alignment & 0x0F) == 5) *x -= w / 2;
+    if ((alignment & 0x0F) == 6) *x -= w;
+    if ((alignment >> 4) == 5) *y -= h / 2;
+    if ((alignment >> 4) == 6) *y -= h;
 }
 
 uint8_t MenuColourIndex(int16_t colour) {

@@ -22,6 +22,9 @@ extern int16_t MenuReturnResolution;
 // The page's corner in ViewBitmap.
 int32_t MenuPageX();
 int32_t MenuPageY();
+// (x, y) moved by the alignment byte for a w x h thing: the low nibble across (5 centre, 6 right), the
+// high one down (5 middle, 6 bottom); any other value of either is 4, the left or top edge.
+void MenuAlign(uint8_t alignment, int32_t w, int32_t h, int32_t* x, int32_t* y);
 // Menu colour 0 .. 8 as a palette index (another colour is white).
 uint8_t MenuColourIndex(int16_t colour);
 // Icon 1 .. 34 as a picture and frame of the match's 2D graphics; false for icon 0 or another number.

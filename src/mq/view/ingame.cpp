@@ -277,10 +277,12 @@ int16_t SheetDoneItem(const MenuEvent& event) {
 const char* g_helpText = "";
 const char* g_sideNames[2] = {"", ""};
 constexpr std::array<int16_t, kPages> kPageTexts = {41, 608, 970, 610, 654};
-// The page buttons 100 apart (rather than 90) from 70: their names are wider than the buttons in the
-// match's 16-pixel font, and 90 apart they would run into each other.
-constexpr int16_t kPageX = 70;
-constexpr int16_t kPageStep = 100;
+// The page buttons 100 wide and 110 apart from 50, about the page's middle: in the match's 16-pixel
+// font their names are wider than 70-pixel buttons, and "Possession" would run into "Attacking" even
+// 100 apart.
+constexpr int16_t kPageX = 50;
+constexpr int16_t kPageStep = 110;
+constexpr int16_t kPageWidth = 100;
 
 void RunMenuMap(const MenuMapItem* map, void (*refresh)()) {
     TB_StartSetOfMenus();
@@ -557,7 +559,7 @@ const MenuMapItem* TeamSheetMap() {
             MapItem(kMapFontColour, kMapDataValue, kMapDrawingPass, 0, 0, 0, 0, MapValue(&g_pageColour[p])));
         map.push_back(MapItem(kMapAreaId, kMapDataNumber, kMapStaticPass, 0, 0, 0, 0, MapNumber(p)));
         map.push_back(MapItem(kMapText, kMapDataTextId, kMapDrawingPass, int16_t(kPageX + kPageStep * p), 390,
-                              70, 16, MapNumber(kPageTexts[size_t(p)]), SheetPageItem));
+                              kPageWidth, 16, MapNumber(kPageTexts[size_t(p)]), SheetPageItem));
     }
     for (int16_t side = 0; side < 2; ++side) {
         map.push_back(MapItem(kMapFontColour, kMapDataValue, kMapDrawingPass, 0, 0, 0, 0,

@@ -1,8 +1,9 @@
 // The view's two presentation tables for the match simulation. The full one shows the match: its
-// display environment, pacing and frame drawing, its sound and keys, and its in-game menus (the
-// highlights and most of the scene are stand-ins until they are built). The headless one draws nothing, never
-// waits, opens no menu (human-managed sides play as computer sides) and logs the information bar, the sounds
-// and the highlights at DebugLevel 30; it loads the same clips, so a match plays the same in both.
+// display environment, pacing and frame drawing with the captions, its sound and keys, the replays and
+// their files, its in-game menus, and highlights-only play with its analysis screen. The headless one
+// draws nothing, never waits, opens no menu (human-managed sides play as computer sides) and logs the
+// information bar, the sounds and the highlights at DebugLevel 30; it loads the same clips, so a match
+// plays the same in both.
 #pragma once
 
 #include "mq/sim/presentation.h"

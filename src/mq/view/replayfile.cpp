@@ -12,6 +12,7 @@
 #include "mq/sim/matchstate.h"
 #include "mq/sim/officials.h"
 #include "mq/sim/replay.h"
+#include "mq/view/captions.h"
 #include "mq/view/controls.h"
 #include "mq/view/mocap.h"
 #include "mq/view/tbmenusys.h"
@@ -47,10 +48,6 @@ constexpr size_t kFrameGoals = 466;
 constexpr size_t kFrameRefereeState = 478;
 // A parked figure's clip, and a figure being carried off.
 constexpr int16_t kLowestClip = -2;
-
-// The clock caption's minutes: each period's length and start.
-constexpr uint32_t kClockLength[4] = {45, 45, 15, 15};
-constexpr uint32_t kClockStart[4] = {0, 45, 90, 105};
 
 int16_t I16(const uint8_t* p) {
     return static_cast<int16_t>(GetU16LE(p));
@@ -124,13 +121,8 @@ void ListReplaySlots() {
 
 uint32_t MatchClockSeconds() {
     const MatchStateRecord& m = MatchState;
-    const bool replay = m.ReplayShowing != 0;
-    const uint64_t clock = replay ? LiveFrame.PeriodClock : m.PeriodClock;
-    // The shoot-out comes after the last minute of extra time.
-    const size_t period = std::min<size_t>(m.Period, 3);
-    if (m.Period >= kShootOutPeriod) return (kClockStart[3] + kClockLength[3]) * 60;
-    const uint64_t into = m.PeriodLength == 0 ? 0 : kClockLength[period] * clock * 60 / m.PeriodLength;
-    return static_cast<uint32_t>(into + kClockStart[period] * 60);
+    // Behind a replay the clock is the live match's.
+    return GetMatchClockSeconds(m.ReplayShowing != 0 ? LiveFrame.PeriodClock : m.PeriodClock);
 }
 
 void DescribeRunningMatch(int16_t slot, char* out, size_t size) {

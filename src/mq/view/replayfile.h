@@ -63,7 +63,8 @@ void ListReplaySlots();
 // "%2d: %s %d - %d %s, %d:%02d": the slot, the names, the score and the clock of the match as it
 // stands (the live match behind a replay that shows).
 void DescribeRunningMatch(int16_t slot, char* out, size_t size);
-// The match clock in seconds, as the clock caption shows it.
+// The match clock in seconds as the clock caption shows it (GetMatchClockSeconds), at the live match's
+// clock behind a replay.
 uint32_t MatchClockSeconds();
 
 // The slot's header, the ring's control block with the period length now, the match record and the
