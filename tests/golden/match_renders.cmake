@@ -6,8 +6,8 @@
 # with a change of the figures, their clips, kits or drawing, or of the stadium, in a commit that says
 # why; the failing test leaves the picture in its work folder.
 set(TB_MATCH_RENDERS
-    "CentreKick 0 1 0 1 470 8 640x480 f2e845dca1b155cd 2b8500eb9e07699d"
-    "OpenPlay 0 1 0 1 3000 8 640x480 41acaa19b644cba7 2b8500eb9e07699d"
-    "Corner 0 1 0 1 18040 8 640x480 3bf723a52a00a996 2b8500eb9e07699d"
-    "OpenPlaySide 0 1 0 1 3000 6 1280x1024 c59576183c3fecf7 2b8500eb9e07699d"
+    "CentreKick 0 1 0 1 470 8 640x480 f2e845dca1b155cd 7406fd0912733e62"
+    "OpenPlay 0 1 0 1 2500 8 640x480 d74ece79cf31d4d5 7406fd0912733e62"
+    "Corner 0 1 0 1 3120 8 640x480 265fe54ddac53dff 7406fd0912733e62"
+    "OpenPlaySide 0 1 0 1 2500 6 1280x1024 0f7648f9993296c7 7406fd0912733e62"
 )

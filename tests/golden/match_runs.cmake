@@ -11,6 +11,6 @@ set(TB_MATCH_RUNS
     "quiet 1 7 20 30 200 458dc84e72080075"
     "watched 0 1 0 1 1 15cf0136c72ca5cf"
     "watched 1 7 20 30 5 600a3c30fd637cef"
-    "3d 0 1 0 1 1 2b8500eb9e07699d"
-    "3d 0 3 40 41 20 01e67fbb463c4d50"
-    "3d 1 7 20 30 5 9a249486ce6efceb")
+    "3d 0 1 0 1 1 7406fd0912733e62"
+    "3d 0 3 40 41 20 2482afc59e3581fd"
+    "3d 1 7 20 30 5 cd3ca44a655d3c3d")

@@ -242,7 +242,7 @@ TEST_F(FriendlyLaunchTest, AFriendlyLevelAfterNinetyMinutesGoesToExtraTimeAndThe
         uint32_t seed;
         bool shootOut;
     };
-    for (const Case& c : {Case{14, false}, Case{15, true}}) {
+    for (const Case& c : {Case{16, false}, Case{14, true}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         ExportedTeamSlots = {MakeTeam("Fenmouth", 40, 12, 60), MakeTeam("Harrowgate", 41, 12, 60)};
         FriendlySlotLoaded = {1, 1};

@@ -377,7 +377,7 @@ TEST_F(MarkingTest, OverRandomSetPiecesTooEachDefenderMarksOneAttackerTheGreedyS
             for (int index = 1; index < kSquadFigures; ++index) {
                 const int d = FigureOf(defending, index);
                 const MatchPlayerRecord& df = before[static_cast<size_t>(d)];
-                if (df.State == kStateOpenPlay || df.State == kStateWall) continue;
+                if (df.OffPitch != 0 || df.State == kStateOpenPlay || df.State == kStateWall) continue;
                 const int dist = DirectedDistance(point.first, point.second, (3 * df.X + df.FormationX) / 4,
                                                   (3 * df.Y + df.FormationY) / 4);
                 const bool inRange = dist < 3 * df.Tackling + 120 || phase != 0;
@@ -491,6 +491,26 @@ TEST_F(MarkingTest, ADefenderInOpenPlayOrInTheWallIsPassedOver) {
         MarkingUpdate();
         EXPECT_FALSE(OnPoint(20, MarkPoint(5))) << busy;
         EXPECT_TRUE(OnPoint(21, MarkPoint(5))) << busy;
+        TearDown();
+    }
+}
+
+// A man off the pitch (on the bench, substituted or sent off) is passed over however near his place
+// lies: he never runs to a marking target, so his attacker would go unmarked.
+TEST_F(MarkingTest, ADefenderOffThePitchIsPassedOver) {
+    for (int16_t phase : {int16_t{0}, int16_t{6}}) {
+        SetUp();
+        TwoAttackers();
+        MatchState.MatchPhase = phase;
+        Fig(6).OffPitch = 1;
+        const auto m5 = MarkPoint(5);
+        Place(20, 710, 1660);
+        Place(28, m5.first, m5.second); // a substitute of team B, still on the bench
+        Fig(20).Tackling = Fig(28).Tackling = 50;
+        ASSERT_NE(Fig(28).OffPitch, 0);
+        MarkingUpdate();
+        EXPECT_TRUE(OnPoint(20, m5)) << "phase " << phase;
+        EXPECT_EQ(MatchState.MarkerTaken[28], 0) << "phase " << phase;
         TearDown();
     }
 }

@@ -287,6 +287,48 @@ TEST_F(TacklesTest, AShoulderChargeOnACarrierWhoseDribbleHoldsDoesNothingToHim) 
     }
 }
 
+// Each tackle that sends the ball on lifts it half a unit a step: the slides that reach it and a
+// stronger charger's ball running on ahead of the stumbling carrier.
+TEST_F(TacklesTest, TheBallATackleSendsOnIsLiftedHalfAUnitAStep) {
+    struct Case {
+        int16_t state;
+        int32_t push; // along his facing (towards smaller Y)
+        std::vector<int> draws;
+    };
+    const Case cases[] = {
+        {kStateSlideTackle, 50 * 3072, {}},
+        {kStateSlideTackleLong, 50 * 3072, {}},
+        {kStateSlideTackleWin, 50 * 2560, {}},
+        // The foul draw (none), the Dribble draw that fails, the carrier's new speed, the break-off.
+        {kStateShoulderCharge, 90 * 2048, {999, 39, 30, 99}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MatchPlayerRecord& t = Fig(kTackler);
+        SetPlayerState(kTackler, c.state);
+        t.Facing = 0;
+        t.BallDistance = 10;
+        MatchPlayerRecord& carrier = Fig(kCarrier);
+        carrier.Facing = 0;
+        carrier.Dribble = 60;
+        carrier.Speed = 100;
+        carrier.Power = 50;
+        if (c.state == kStateShoulderCharge) {
+            t.Power = 90;
+        } else {
+            t.Power = 50;
+            Put(kCarrier, 800, 1040); // beyond the foul test's reach
+        }
+        ScriptGameRandom(c.draws);
+        Run(kTackler);
+        EXPECT_EQ(ScriptedDrawsLeft(), 0) << c.state;
+        EXPECT_EQ(MatchState.BallVelZ, 0x8000) << c.state;
+        EXPECT_EQ(MatchState.BallVelX, 0) << c.state;
+        EXPECT_EQ(MatchState.BallVelY, -c.push) << c.state;
+        TearDown();
+    }
+}
+
 // The pushing foul: the draw % 1000 below the foul threshold (60). The card draw % 100 is always made
 // for an outfield offender; only a player warned more than ten times then gets a yellow on a draw % 200
 // below the card threshold (70), else a word, and one warning more. The keeper gets no card.
@@ -593,6 +635,7 @@ TEST_F(TacklesTest, AWinningSlideTakesTheBallFromACarrierOnItAndRecoversWithIt) 
             EXPECT_EQ(t.HasBall, 0);
             EXPECT_EQ(t.TouchCooldown, 16);
             EXPECT_EQ(MatchState.BallVelY, -50 * 2560);
+            EXPECT_EQ(MatchState.BallVelZ, 0x8000);
             TearDown();
             continue;
         }

@@ -18,8 +18,6 @@ constexpr int16_t kOffsideGrace = 100;
 constexpr int16_t kSignalSteps = 180;
 constexpr int16_t kSignalHalfTime = 16;
 constexpr int16_t kSignalFullTime = 17;
-constexpr uint32_t kClockLength[4] = {45, 45, 15, 15};
-constexpr uint32_t kClockStart[4] = {0, 45, 90, 105};
 
 bool AggregateLevel() {
     const MatchStateRecord& m = MatchState;

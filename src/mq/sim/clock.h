@@ -18,6 +18,10 @@ void CheckOffside(int16_t figure);
 // Every player's mark and timer cleared (at restarts and when a goalkeeper gathers the ball).
 void ClearOffsideMarks();
 
+// Each period's minutes on the clock and the minute it starts from (halves, then extra time's halves).
+inline constexpr uint32_t kClockLength[4] = {45, 45, 15, 15};
+inline constexpr uint32_t kClockStart[4] = {0, 45, 90, 105};
+
 // The minute as the match clock shows it, counted from 1 and capped at the period's last minute (45,
 // 90, 105, 120; the shoot-out's is the last minute played).
 uint8_t MatchClockMinute();

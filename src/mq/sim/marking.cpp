@@ -207,15 +207,15 @@ void MarkingUpdate() {
         if ((towardsHighY ? ballY - af.Y : af.Y - ballY) > kFarBehindBall) continue;
         int best = kFarAway;
         int16_t chosen = kNone;
-        // The keepers stay out of the scan: a keeper's marking target is never run to.
+        // The keepers and the men off the pitch stay out of the scan: their targets are never run to.
         const int16_t keeper = GoalkeeperOf(defending);
         for (int index = 0; index < kSquadFigures; ++index) {
             const auto d = static_cast<int16_t>(FigureOf(defending, index));
             MatchPlayerRecord& df = Fig(d);
             df.OffsideMark = 0;
             df.OffsideTimer = 0;
-            if (d == keeper || m.MarkerTaken[static_cast<size_t>(d)] != 0 || df.State == kStateOpenPlay ||
-                df.State == kStateWall)
+            if (d == keeper || !OnPitch(d) || m.MarkerTaken[static_cast<size_t>(d)] != 0 ||
+                df.State == kStateOpenPlay || df.State == kStateWall)
                 continue;
             const int px = (3 * df.X + df.FormationX) / 4;
             const int py = (3 * df.Y + df.FormationY) / 4;

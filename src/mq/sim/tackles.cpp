@@ -18,7 +18,7 @@ constexpr int16_t kRefereeWord = 7;
 constexpr int16_t kRefereeYellow = 8;
 constexpr int16_t kRefereeRed = 9;
 constexpr int kReach = 16;
-constexpr int16_t kHalfHeight = 0x8000;
+constexpr int32_t kHalfHeight = 0x8000; // half a unit a step upwards, in 16.16
 
 MatchPlayerRecord& Fig(int16_t figure) {
     return MatchPlayer[static_cast<size_t>(figure)];

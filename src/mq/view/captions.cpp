@@ -10,6 +10,7 @@
 #include "database/player.h"
 #include "database/teamnumbers.h"
 #include "database/texts.h"
+#include "mq/sim/clock.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
 #include "mq/view/fontgame.h"
@@ -40,8 +41,6 @@ namespace {
 
 namespace SF = ScoreFlashBits;
 
-constexpr uint32_t kClockLength[4] = {45, 45, 15, 15};
-constexpr uint32_t kClockStart[4] = {0, 45, 90, 105};
 constexpr int16_t kReplayText = 126;
 constexpr int16_t kInfoBarTexts[16] = {1640, 1641, 1642, 1643, 1644, 1645, 1646, 1647,
                                        1648, 1649, 1650, 1651, -1,   1653, 1654, 1655};
