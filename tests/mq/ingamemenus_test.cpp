@@ -778,6 +778,30 @@ TEST_F(TeamChangesTest, OnThePitchAPlayerIsPlacedRunsFeedsAndSwaps) {
     EXPECT_EQ(PitchGrid[4][9], p5);
 }
 
+// A man picked on the diagram and then substituted has left it: the next click on an empty cell must
+// not try to place him (he has no outfield place now, and placing him ended the run).
+TEST_F(TeamChangesTest, APickedManWhoIsSubstitutedIsNoLongerPicked) {
+    for (int e = 1; e < kTacticEntries; ++e) {
+        SetWord(0, e, kTacticRow, int16_t(e));
+        SetWord(0, e, kTacticColumn, int16_t(e % 3));
+    }
+    SetWord(0, 7, kTacticRow, 2);
+    SetWord(0, 7, kTacticColumn, 8);
+    const int16_t on = InPosition(0, 11), off = InPosition(0, 7);
+    MenuScript::Click(CellX(8), CellY(2)); // pick the man of entry 7 ...
+    ClickRow(11);                          // ... then bring the substitute on for him
+    ClickRow(7);
+    ClickYes();
+    MenuScript::Click(CellX(16), CellY(13)); // an empty cell
+    ClickDone();
+    ASSERT_TRUE(RunAtStoppage());
+    EXPECT_EQ(InPosition(0, 7), on);
+    EXPECT_EQ(InPosition(0, 11), off);
+    EXPECT_EQ(PickedPlayer, -1);
+    EXPECT_EQ(PitchGrid[13][16], -1) << "nobody was placed on the empty cell";
+    EXPECT_EQ(PitchGrid[2][8], on) << "the substitute holds the place of the man he replaced";
+}
+
 TEST_F(TeamChangesTest, TheSubstituteRequestAndTheSideButtonsLeaveTheMenuAwayFromAStoppage) {
     MenuScript::Click(245, 430); // side B: the menu again for it
     ClickDone();

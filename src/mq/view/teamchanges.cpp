@@ -316,6 +316,12 @@ void RefreshGrid() {
         const int16_t row = Word(p, kTacticRow), column = Word(p, kTacticColumn);
         if (OnGrid(row, column)) PitchGrid[size_t(row)][size_t(column)] = q;
     }
+    // A substitution or a swap can take the picked man off the diagram (to the bench or into goal);
+    // a pick he no longer answers to would move a man with no outfield place.
+    bool picked = false;
+    for (const auto& row : PitchGrid)
+        for (int16_t q : row) picked = picked || (q >= 0 && q == PickedPlayer);
+    if (!picked) PickedPlayer = kNone;
 }
 
 int16_t Answer(bool redraw) {
