@@ -214,6 +214,30 @@ TEST_F(DriverTest, TheEntryClearsTheResultFirst) {
     EXPECT_EQ(TextMatchLive, 0);
 }
 
+// A highlight armed in a period's last steps (a golden goal, the shoot-out's deciding kick) has nothing
+// left to replay once the ring is emptied: every period starts with none pending, so it can never fire
+// over the next period's first seconds or in the next match.
+int32_t g_pendingDelay = 0;
+std::vector<int32_t> g_pendingAtPeriodStart;
+
+TEST_F(DriverTest, EveryPeriodStartsWithNoHighlightPending) {
+    PresentationTable t = Presentation();
+    t.ActivateHighLight = [](int16_t type, int32_t delay) { g_pendingDelay = type == HL_NONE ? 0 : delay; };
+    t.PaceAndShowFrame = [] {
+        g_periods.push_back(MatchState.Period);
+        g_pendingAtPeriodStart.push_back(g_pendingDelay);
+        Presentation().ActivateHighLight(HL_GOAL, 200); // armed on the period's last frame
+        MatchState.PeriodOver = 1;
+    };
+    SetPresentation(t);
+    Rules(1, 1, 0, 0, 0, 0);
+    g_pendingDelay = 200;
+    g_pendingAtPeriodStart.clear();
+    RunEnterGame();
+    EXPECT_EQ(g_periods, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(g_pendingAtPeriodStart, (std::vector<int32_t>{0, 0, 0, 0, 0}));
+}
+
 TEST_F(DriverTest, TheLaunchsRulesServeOneMatch) {
     SetLaunchRules(41, true);
     MatchSetUp();

@@ -135,6 +135,23 @@ TEST_F(HighlightsTest, WhatArmsAHighlightAndWhenItsReplayIsAskedFor) {
     EXPECT_FATAL(ActivateHighLight(-1, 200), "Error bad ActionType");
 }
 
+// A highlight armed in highlights-only play and left pending when the viewer goes to Watch, or when the
+// match ends, never fires later: the cancel holds in any play and each match's set-up starts clean.
+TEST_F(HighlightsTest, APendingHighlightIsCancelledAfterWatchAndGoneAtTheNextMatch) {
+    ActivateHighLight(HL_GOAL, 200);
+    GetEnterGameInfo()[kInfoHighlightsOnly] = 0;
+    ActivateHighLight(HL_NONE, 0);
+    for (int k = 0; k < 300; ++k) HighlightCountdown();
+    EXPECT_EQ(MatchState.ReplayStartRequest, 0u);
+    GetEnterGameInfo()[kInfoHighlightsOnly] = 1;
+    ActivateHighLight(HL_CARD, 200);
+    InitHighLights();
+    EXPECT_EQ(PendingHighlight.type, HL_NONE);
+    EXPECT_EQ(PendingHighlight.delay, 0);
+    for (int k = 0; k < 300; ++k) HighlightCountdown();
+    EXPECT_EQ(MatchState.ReplayStartRequest, 0u);
+}
+
 TEST_F(HighlightsTest, TheZonesOfBothSheetsAndWhoGetsTheChangeButtons) {
     Start();
     EXPECT_EQ(SubstitutionZone[1], -1) << "side B is the computer's";

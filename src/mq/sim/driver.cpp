@@ -279,6 +279,8 @@ void MatchDriver() {
 
 void RunPeriod() {
     if (ReplayViewMode != kReplayFile) ReplayReset();
+    // A highlight armed in the last steps of the period before has no frames left in the ring to show.
+    Presentation().ActivateHighLight(HL_NONE, 0);
     PeriodSetUp();
     FrameLoop();
 }

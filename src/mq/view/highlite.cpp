@@ -501,6 +501,8 @@ void DrawPossession() {
 
 void ActivateHighLight(int16_t actionType, int32_t delay) {
     if (actionType < HL_GOAL || actionType > HL_NONE) FatalError("ActivateHighLight(): Error bad ActionType");
+    // The cancel holds whatever the play: a highlight armed before Watch would otherwise still fire.
+    if (actionType == HL_NONE) PendingHighlight = {HL_NONE, 0};
     if (!HighlightsOnly()) return;
     PendingHighlight = {HL_NONE, 0};
     const AnalysisOptionsRecord& o = AnalysisOptions;
@@ -661,6 +663,7 @@ void ToggleGraphTeam(ScreenZone&) {
 
 void InitHighLights() {
     AnalysisOptionsRecord& o = AnalysisOptions;
+    PendingHighlight = {HL_NONE, 0};
     ZoneFont = 0;
     ZoneTextAnchor = 10;
     ClearZones();

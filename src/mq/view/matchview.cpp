@@ -35,6 +35,7 @@ void HeadlessInfoBar(int16_t kind, int16_t a, int16_t b) {
 }
 void HeadlessHighlight(int16_t actionType, int32_t delay) {
     CheckHighlightType(actionType);
+    if (actionType == HL_NONE) return;
     Log(kEventLogLevel, "Match highlight %d in %d steps\n", actionType, static_cast<int>(delay));
 }
 void HeadlessBallSpin(float, float, float) {}
