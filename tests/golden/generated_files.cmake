@@ -25,7 +25,7 @@ set(TB_GENERATED_FILES
     "data/generated/cdcommon/MISCGFX/HILITE/arrows2.gfx b5c3df74627061a2"
     "data/generated/cdcommon/MISCGFX/HILITE/ball2.gfx ea948b4865d40343"
     "data/generated/cdcommon/MISCGFX/HILITE/bars.gfx 171b8684f5ab2e55"
-    "data/generated/cdcommon/MISCGFX/HILITE/cards.gfx 787aa3530b66c730"
+    "data/generated/cdcommon/MISCGFX/HILITE/cards.gfx 0f5cf8a7b763ce97"
     "data/generated/cdcommon/MISCGFX/HILITE/digifont.gfx e97fdd7cd7f0d319"
     "data/generated/cdcommon/MISCGFX/HILITE/hilight.pal 581bc620f820aecd"
     "data/generated/cdcommon/MISCGFX/HILITE/isoicons.gfx 73dd74b5380cbca7"

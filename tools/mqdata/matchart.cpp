@@ -339,13 +339,14 @@ void Card(IndexPicture& p, int f, double x, double y, uint8_t c) {
     Fill(p, f, RoundRect(x, y, 8, 11, 1.2), c);
 }
 
+// The menus' icons 3, 4 and 5: sent off, booked, injured (the front end's card icons in that order).
 IndexPicture Cards() {
     IndexPicture p(16, 16, 3);
-    Card(p, 0, 4, 2.5, kYellow);
-    Card(p, 1, 4, 2.5, kRed);
-    Card(p, 2, 2, 1.5, kYellow);
-    Outline(p, 2, kBlack);
-    Card(p, 2, 6, 3.5, kRed);
+    Card(p, 0, 4, 2.5, kRed);
+    Card(p, 1, 4, 2.5, kYellow);
+    Fill(p, 2, Disc(8, 8, 7), kWhite);
+    Rect(p, 2, 7, 3, 3, 11, kRed);
+    Rect(p, 2, 3, 7, 11, 3, kRed);
     for (int f = 0; f < 3; ++f) Outline(p, f, kBlack);
     return p;
 }
