@@ -344,7 +344,10 @@ TEST_F(DuelsTest, AComputerSidesPlayerInjuredByAFoulIsReplacedThere) {
     RunMatchPhase();
     EXPECT_EQ(g_reported.infoBars, std::vector<int16_t>{INFOBAR_SUBSTITUTION});
     EXPECT_EQ(Fig(6).OffPitch, 1);
-    EXPECT_NE(Fig(6).Injury, 0) << "settled as a kind";
+    bool kindOfItsRow = false;
+    for (int draw = 0; draw < 5; ++draw)
+        kindOfItsRow = kindOfItsRow || Fig(6).Injury == InjuryKinds(Fig(6).Stats.InjuryTime, draw);
+    EXPECT_TRUE(kindOfItsRow) << "settled as a kind: " << int{Fig(6).Injury};
     EXPECT_EQ(m.SubstitutionsMade[0], 1);
     const int16_t sub = m.SlotFigure[0][6];
     EXPECT_EQ(Fig(sub).Injury, 0);

@@ -162,6 +162,16 @@ TEST_F(PenaltyTest, PlayersInTheWayAreSentOutOfTheAreaAndTheTakerWaits) {
             EXPECT_GT(Fig(5).Y16, 1600 * kFixedOne) << c.what << ": the taker walks up";
         }
     }
+    // At the top goal his target goes out of that area, to its far edge.
+    const int16_t mirror = static_cast<int16_t>(g.GoalLineTopY + g.GoalLineBottomY);
+    SetUpPenalty(false);
+    Put(5, g.CentreX, static_cast<int16_t>(mirror - 1600));
+    Put(20, 800, static_cast<int16_t>(mirror - 1500));
+    Fig(20).FormationY = static_cast<int16_t>(mirror - 1800);
+    Fig(20).BallDistance = 400;
+    Run(5);
+    EXPECT_EQ(Fig(20).FormationY, 494);
+    EXPECT_EQ(Fig(5).Y16, (mirror - 1600) * kFixedOne) << "the taker waits a step";
     // Nobody is sent out while the keeper is not yet on his line; the taker waits for him.
     SetUpPenalty(true);
     Put(5, g.CentreX, 1600);
@@ -300,6 +310,40 @@ TEST_F(FreeKickTest, PlayersWithinTenYardsArePushedBackAndTheTakerWaitsForThemAn
     Run(5);
     EXPECT_EQ(Fig(5).State, kStateShotBackOff);
     EXPECT_EQ(MatchState.SetPieceWaitSteps, 1);
+}
+
+// The retreat that nothing enters: within ten yards of the ball along his facing a man runs back to the
+// goal line his side defends; once clear of it, or off the pitch's length, he stands.
+TEST_F(FreeKickTest, AManRetreatingTenYardsRunsToHisGoalLineUntilHeIsClear) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    struct Case {
+        const char* what;
+        int16_t figure, y;
+        uint8_t facing;
+        int direction; // +1 towards the bottom goal line, -1 the top, 0 he stands
+    };
+    const Case cases[] = {
+        {"team B facing the ball 100 units off", 20, 1750, 0, +1},
+        {"team B 12 yards off", 20, 1650 + 192, 0, 0},
+        {"team B behind his goal line", 20, static_cast<int16_t>(g.GoalLineBottomY + 5), 0, 0},
+        {"team A with the ball 50 units ahead", 6, 1700, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SetUpFreeKick(kPhaseDirectFreeKick);
+        Put(c.figure, 800, c.y);
+        Fig(c.figure).Facing = c.facing;
+        Enter(c.figure, kStateRetreatTenYards);
+        Run(c.figure);
+        if (c.direction == 0) {
+            EXPECT_EQ(Fig(c.figure).State, kStateStand) << c.what;
+            continue;
+        }
+        // He turns round to his goal line as he runs, and keeps on while the ball lies behind him.
+        for (int k = 0; k < 80; ++k) Run(c.figure);
+        EXPECT_EQ(Fig(c.figure).State, kStateRetreatTenYards) << c.what;
+        EXPECT_EQ(Fig(c.figure).Y > c.y + 16, c.direction > 0) << c.what << ": " << Fig(c.figure).Y;
+        EXPECT_EQ(Fig(c.figure).Y < c.y - 16, c.direction < 0) << c.what << ": " << Fig(c.figure).Y;
+    }
 }
 
 TEST_F(FreeKickTest, TheStrikeCurlsByDeadballAndPassingAndDipsWhenItsLiftDrawIsHigh) {

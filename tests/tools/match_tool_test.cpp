@@ -235,7 +235,8 @@ TEST(MatchToolTest, TheThreeDEnginePrintsItsMatchAsTheQuietOneDoes) {
     const std::regex goal(R"(Goal: (\d+) (home|away) \S.*?( \(own goal\))?)");
     const std::regex card(R"(Card: (\d+) (home|away) \S.* (yellow|red))");
     const std::regex hash(R"(MatchResult hash: ([0-9a-f]{16}))");
-    const std::string args = "--nation 0 --seed 1 --home 0 --away 1 --engine 3d";
+    // A seed whose match has goals for both sides, so the goal lines' order is held to something.
+    const std::string args = "--nation 0 --seed 6 --home 0 --away 1 --engine 3d";
     const GameRun run = Match(args);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = Lines(run.output);
@@ -244,13 +245,15 @@ TEST(MatchToolTest, TheThreeDEnginePrintsItsMatchAsTheQuietOneDoes) {
     ASSERT_TRUE(std::regex_match(lines.front(), m, score)) << lines.front();
     const int goals = std::stoi(m[1]) + std::stoi(m[2]);
     size_t k = 1;
-    int listed = 0, minute = 0;
+    int listed = 0, minute = 0, home = 0;
     for (; k + 1 < lines.size() && std::regex_match(lines[k], m, goal); ++k, ++listed) {
         EXPECT_GE(std::stoi(m[1]), minute) << lines[k];
         EXPECT_LE(std::stoi(m[1]), 90) << lines[k];
         minute = std::stoi(m[1]);
+        home += m[2] == "home" ? 1 : 0;
     }
     EXPECT_EQ(listed, goals) << run.output;
+    EXPECT_TRUE(home > 0 && home < listed) << "the seed no longer gives goals to both sides:\n" << run.output;
     minute = 0;
     for (; k + 1 < lines.size(); ++k) {
         ASSERT_TRUE(std::regex_match(lines[k], m, card)) << lines[k];
@@ -261,7 +264,7 @@ TEST(MatchToolTest, TheThreeDEnginePrintsItsMatchAsTheQuietOneDoes) {
     EXPECT_EQ(Match(args).output, run.output);
     EXPECT_NE(Lines(Match("--nation 0 --seed 2 --home 0 --away 1 --engine 3d").output).back(), lines.back());
     // The quiet engine's match of the same seed is another.
-    EXPECT_NE(Lines(Match("--nation 0 --seed 1 --home 0 --away 1").output).back(), lines.back());
+    EXPECT_NE(Lines(Match("--nation 0 --seed 6 --home 0 --away 1").output).back(), lines.back());
     // Another length of half is another match.
     EXPECT_NE(Lines(Match(args + " --minutes 2").output).back(), lines.back());
     EXPECT_EQ(Lines(Match(args + " --minutes 5").output).back(), lines.back()) << "5 minutes by default";
