@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -595,6 +596,54 @@ TEST_F(HighlightsTest, TheMatchFrameCarriesItsOverlays) {
             .write(reinterpret_cast<const char*>(tga.data()), std::streamsize(tga.size()));
     }
     EndScoreFlashCaption();
+    ScoreFlashCount = 0;
+}
+
+// On the analysis screen the day's captions slide through their window from its right edge; one that has
+// gone by ends there (the 3D view's own ending never runs on this screen), so the next one comes.
+TEST_F(HighlightsTest, TheAnalysisScreensCaptionsSlideThroughTheirWindowOneAfterAnother) {
+    HostSetPumpHook([] { HostFireTimer(1); });
+    Start();
+    ScoreFlashCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        ScoreFlashRecord& r = ScoreFlashes[size_t(i)];
+        r.fill(0);
+        WriteBits(r.data(), ScoreFlashBits::Kind, 1);
+        WriteBits(r.data(), ScoreFlashBits::Club, uint32_t(3 + 2 * i));
+        WriteBits(r.data(), ScoreFlashBits::Goals, 1);
+        WriteBits(r.data(), ScoreFlashBits::Minute, 10);
+        WriteBits(r.data(), ScoreFlashBits::OtherClub, uint32_t(4 + 2 * i));
+        WriteBits(r.data(), ScoreFlashBits::Player, uint32_t(-1));
+    }
+    ResetScoreFlashCaptions();
+    MatchState.ClockRunning = 1;
+    MatchState.PeriodLength = 15000;
+    MatchState.PeriodClock = 4000; // minute 12
+    MatchState.MenuRequest = 2;    // every pass draws
+    const auto window = [] {
+        uint64_t h = 1469598103934665603ull;
+        for (int y = 333; y < 333 + 16; ++y)
+            for (int x = 126; x < 126 + 388; ++x) {
+                h ^= ViewBitmap->pixels[size_t(y + 64) * ViewBitmap->bytesPerLine + size_t(x + 64)];
+                h *= 1099511628211ull;
+            }
+        return h;
+    };
+    std::vector<int32_t> shown;
+    std::vector<uint64_t> pictures[2];
+    for (int pass = 0; pass < 20000 && !(shown.size() == 2 && CaptionActive == 0); ++pass) {
+        ProcessHighlights();
+        if (CaptionActive == 0) continue;
+        if (shown.empty() || shown.back() != CaptionIndex) shown.push_back(CaptionIndex);
+        if (shown.size() <= 2) pictures[shown.size() - 1].push_back(window());
+    }
+    ASSERT_EQ(shown, (std::vector<int32_t>{0, 1}))
+        << "each caption once, the second after the first has gone";
+    EXPECT_EQ(CaptionActive, 0) << "the second ends too";
+    for (const std::vector<uint64_t>& p : pictures) {
+        const std::set<uint64_t> distinct(p.begin(), p.end());
+        EXPECT_GT(distinct.size(), 100u) << "the strip moves through the window";
+    }
     ScoreFlashCount = 0;
 }
 
