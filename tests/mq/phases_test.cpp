@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "database/handover.h"
@@ -632,15 +633,20 @@ TEST_F(PhasesTest, ACentreKickTimedOutWithItsPartnerWaitingGoesOnInOpenPlay) {
     EXPECT_TRUE(ballLeftTheSpot);
 }
 
+// The whistle's wait: 180 steps after a half, 60 after the shoot-out.
 TEST_F(PhasesTest, ThePeriodEndsAfterTheWhistlesWait) {
-    PlaceForOpenPlay(kHeld);
-    MatchState.MatchPhase = kPhaseEndOfPeriod;
-    MatchState.PhaseSteps = 0;
-    for (int k = 0; k < 180; ++k) RunMatchPhase();
-    EXPECT_EQ(MatchState.PeriodOver, 0);
-    RunMatchPhase();
-    EXPECT_EQ(MatchState.PeriodOver, 1);
-    EXPECT_EQ(Fig(5).X, Fig(5).FormationX);
+    for (const auto& [period, wait] : {std::pair{0, 180}, std::pair{int{kShootOutPeriod}, 60}}) {
+        PlaceForOpenPlay(kHeld);
+        MatchState.Period = uint8_t(period);
+        MatchState.MatchPhase = kPhaseEndOfPeriod;
+        MatchState.PhaseSteps = 0;
+        MatchState.PeriodOver = 0;
+        for (int k = 0; k < wait; ++k) RunMatchPhase();
+        EXPECT_EQ(MatchState.PeriodOver, 0) << period;
+        RunMatchPhase();
+        EXPECT_EQ(MatchState.PeriodOver, 1) << period;
+        EXPECT_EQ(Fig(5).X, Fig(5).FormationX) << period;
+    }
 }
 
 TEST(InjuryKindsTest, TheKindComesFromTheLengthsRowAndTheDraw) {
