@@ -131,9 +131,15 @@ TEST_F(DuelsTest, ASlideFromBehindInTheAreaIsAPenaltyAndTheRefereeBooksTheTackle
     EXPECT_EQ(Fig(3).SentOff, 0);
     EXPECT_EQ(g_reported.highlights.back(), HL_CARD);
     EXPECT_EQ(m.Bookings[0], 1);
-    // Back to the foul, whose award sets the penalty taker up: the scenario stops there.
+    // Back to the foul, whose award the match itself now takes: the penalty at team A's goal.
     EXPECT_EQ(m.MatchPhase, kPhaseFoul);
     EXPECT_EQ(m.PhaseSteps, 1);
+    // The men the scene held still are let go, so that they settle at their places as in a match.
+    for (int f = 0; f < kPlayerFigures; ++f)
+        if (Fig(f).State == kHeld) SetPlayerState(int16_t(f), kStateStand);
+    ASSERT_TRUE(StepUntil(2000, [&] { return m.MatchPhase == kPhasePenaltyKick; }));
+    EXPECT_EQ(m.SetPieceX, PitchGeometry.CentreX);
+    EXPECT_EQ(m.SetPieceY, PitchGeometry.SpotTopY);
 }
 
 TEST_F(DuelsTest, ASecondYellowSendsThePlayerOffInTheSameStoppageAndHeLeavesThePitch) {
