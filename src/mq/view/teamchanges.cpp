@@ -310,17 +310,17 @@ void RefreshMessages() {
 
 void RefreshGrid() {
     for (auto& row : PitchGrid) row.fill(kNone);
+    bool picked = false;
     for (int p = 1; p < kTacticEntries; ++p) {
         const int16_t q = PlayerIn(p);
         if (!OnPitch(q)) continue;
         const int16_t row = Word(p, kTacticRow), column = Word(p, kTacticColumn);
-        if (OnGrid(row, column)) PitchGrid[size_t(row)][size_t(column)] = q;
+        if (!OnGrid(row, column)) continue;
+        PitchGrid[size_t(row)][size_t(column)] = q;
+        picked = picked || q == PickedPlayer;
     }
     // A substitution or a swap can take the picked man off the diagram (to the bench or into goal);
     // a pick he no longer answers to would move a man with no outfield place.
-    bool picked = false;
-    for (const auto& row : PitchGrid)
-        for (int16_t q : row) picked = picked || (q >= 0 && q == PickedPlayer);
     if (!picked) PickedPlayer = kNone;
 }
 
