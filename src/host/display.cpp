@@ -370,6 +370,8 @@ void ShowFrame(int first, int last) {
     }
     p.onScreen = true;
     p.shown = {p.shown.frames + 1, first, last - first + 1};
+    // The dummy driver has no screen: composing the picture for it would only cost time.
+    if (HostIsHeadless()) return;
     const SDL_Rect rows{0, first, p.frame.width, last - first + 1};
     SDL_UpdateTexture(p.texture, &rows, p.frame.pixels.data() + size_t(first) * size_t(p.frame.width),
                       p.frame.width * 4);
@@ -425,6 +427,38 @@ void Present() {
     p.frame.pixels.swap(p.next);
     ++p.count;
     if (first < h) ShowFrame(first, last);
+    if (p.hook) p.hook(p.frame);
+}
+
+// A copy into the window's picture that touched only rows top .. bottom - 1: only those rows are
+// converted and compared. The busy pointer and the menus' pointer change a few rows many times a
+// second, and a whole picture's conversion for each cost far more than the copy itself.
+void PresentWindowRows(int top, int bottom) {
+    Presenter& p = g_presenter;
+    FitWindowImage();
+    const int w = g_image.width, h = g_image.height;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, h);
+    if (FullScreenPrimary() || g_display.dirty || !p.onScreen || w != p.frame.width || h != p.frame.height ||
+        top >= bottom) {
+        Present();
+        return;
+    }
+    const size_t rowBytes = size_t(w) * size_t(g_image.bytes);
+    p.next.resize(size_t(w) * size_t(bottom - top));
+    ConvertToFrame(g_image.pixels.data() + size_t(top) * rowBytes, int(rowBytes), w, bottom - top,
+                   ToFormat(g_image.format), nullptr, p.next.data());
+    int first = h, last = -1;
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t* row = p.next.data() + size_t(y - top) * size_t(w);
+        uint32_t* shown = p.frame.pixels.data() + size_t(y) * size_t(w);
+        if (std::memcmp(row, shown, size_t(w) * sizeof(uint32_t)) == 0) continue;
+        std::memcpy(shown, row, size_t(w) * sizeof(uint32_t));
+        first = std::min(first, y);
+        last = y;
+    }
+    ++p.count;
+    if (first <= last) ShowFrame(first, last);
     if (p.hook) p.hook(p.frame);
 }
 
@@ -965,7 +999,7 @@ HRESULT IDirectDrawSurface3::Blt(const RECT* dest, IDirectDrawSurface3* source, 
     }
     if (!changed) return DD_OK;
     if (d->windowed) {
-        Present();
+        PresentWindowRows(y, y + h);
     } else if (d == g_display.primary) {
         g_display.dirty = true;
     }
@@ -1029,7 +1063,7 @@ BOOL BitBlt(HDC dest, int x, int y, int w, int h, HDC source, int sx, int sy, DW
         const Format to = ToFormat(g_image.format);
         if (ConvertRect(s, sx, sy, g_image.pixels.data() + (size_t(y) * g_image.width + x) * to.bytes,
                         g_image.width * to.bytes, to, w, h))
-            Present();
+            PresentWindowRows(y, y + h);
         return TRUE;
     }
     RECT r{x, y, x + w, y + h};
