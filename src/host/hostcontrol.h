@@ -186,6 +186,14 @@ void HostSetScriptFailureHandler(std::function<void(int code, const std::string&
 // Every line carried out, and the line being carried out (0 before the first, the last one after).
 bool HostScriptDone();
 int HostScriptLine();
+// Whether the script will not look at the screen for a while, so that a view drawn only to be seen may
+// leave its frames undrawn: its line is a wait with more than HOST_SCRIPT_UNSEEN_TICKS still to run (a
+// later line sees only frames drawn after those), or a wait for a screen or for the game to wait for
+// input that has not come yet (only the game brings it, and what comes draws itself before any later
+// line can look). False with no script, after its last line, during a rest (time a player watches) and
+// on every other line.
+constexpr uint32_t HOST_SCRIPT_UNSEEN_TICKS = 100;
+bool HostScriptLooksAway();
 
 // FNV-1a 64 of a frame's pixels, red, green and blue bytes row by row.
 uint64_t HostFrameHash(const HostFrame& frame);

@@ -597,6 +597,19 @@ int HostScriptLine() {
     return s.lastLine;
 }
 
+bool HostScriptLooksAway() {
+    const ScriptState& s = g_script;
+    if (!s.attached || s.failed || s.next >= s.commands.size()) return false;
+    const Command& c = s.commands[s.next];
+    switch (c.op) {
+        case Op::Wait: return (s.phase == 0 ? c.a : s.counter) > HOST_SCRIPT_UNSEEN_TICKS;
+        // Only the game brings what has not come yet, and what it brings draws itself before it waits.
+        case Op::Screen: return !(s.game.screen && s.game.screen() == int(c.a));
+        case Op::Idle: return !(s.game.waiting && s.game.waiting());
+        default: return false;
+    }
+}
+
 uint64_t HostFrameHash(const HostFrame& frame) {
     uint64_t h = 0xcbf29ce484222325ull;
     auto add = [&h](uint8_t byte) {

@@ -222,6 +222,53 @@ TEST_F(ScriptProbeTest, IdleFailsAfterItsTicksWhenNothingWaits) {
     EXPECT_EQ(TickCount - start, 3u + 41u);
 }
 
+// A view drawn only to be seen may leave frames undrawn while the script looks away: on a wait until
+// the last HOST_SCRIPT_UNSEEN_TICKS ticks before the line after it, and on a wait for a screen or for
+// input while that has not come. Never with no script, nor on a line that acts on the game.
+TEST_F(ScriptProbeTest, TheScriptLooksAwayOnlyFromWaitsThatLeaveTimeBeforeItCanLook) {
+    EXPECT_FALSE(HostScriptLooksAway());
+    std::string error;
+    ASSERT_TRUE(HostLoadScript("wait 500\n", "test", &error)) << error;
+    EXPECT_FALSE(HostScriptLooksAway()) << "loaded but not attached";
+    HostResetScript();
+
+    int screen = -1;
+    bool waiting = false;
+    HostScriptGame game;
+    game.screen = [&screen] { return screen; };
+    game.waiting = [&waiting] { return waiting; };
+    Start("wait 103\nkey 28\nscreen 7 1000\nidle 1000\nwait 101\nmove 5 5\n", game);
+    int away = 0, seen = 0;
+    while (HostScriptLine() <= 1 && failure == 0) {
+        ++(HostScriptLooksAway() ? away : seen);
+        Poll();
+    }
+    EXPECT_EQ(seen, int(HOST_SCRIPT_UNSEEN_TICKS));
+    EXPECT_EQ(away, 103 + 1 - int(HOST_SCRIPT_UNSEEN_TICKS));
+    ASSERT_EQ(HostScriptLine(), 3);
+    EXPECT_TRUE(HostScriptLooksAway());
+    Poll();
+    EXPECT_TRUE(HostScriptLooksAway());
+    screen = 7;
+    EXPECT_FALSE(HostScriptLooksAway()) << "the screen has come: the line ends at the next step";
+    Poll();
+    ASSERT_EQ(HostScriptLine(), 4);
+    EXPECT_TRUE(HostScriptLooksAway());
+    waiting = true;
+    EXPECT_FALSE(HostScriptLooksAway());
+    Poll();
+    ASSERT_EQ(HostScriptLine(), 5);
+    EXPECT_TRUE(HostScriptLooksAway());
+    Poll();
+    EXPECT_FALSE(HostScriptLooksAway()) << "100 ticks left";
+    while (HostScriptLine() == 5 && failure == 0) Poll();
+    ASSERT_EQ(HostScriptLine(), 6);
+    EXPECT_FALSE(HostScriptLooksAway()) << "a pointer line";
+    EXPECT_EQ(failure, 0) << failureText;
+    HostResetScript();
+    EXPECT_FALSE(HostScriptLooksAway());
+}
+
 TEST_F(ScriptTest, APointerLineTheGameNeverReadsFails) {
     ScriptRun run("wait 1\nmove 10 10\n");
     for (int i = 0; i < 5000 && run.failure == 0; ++i) Poll();

@@ -2,7 +2,8 @@
 // fastest on the frame its state strikes at, the jumps' lift, the cycles that come back to their first
 // frame, the mirrored clips, nothing sinking into the ground, the ball held at the hands; a drawn frame
 // with both sides' shirt colours in every figure, the numbers on the backs seen from behind and a
-// shadow under each figure; and a match drawn at every step playing as it does headless.
+// shadow under each figure; and a match drawn at every step playing as it does headless, and as it does
+// with its frames left undrawn while a script looks away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "database/handover.h"
+#include "host/hostcontrol.h"
 #include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
@@ -29,6 +31,7 @@
 #include "platform/gfx.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
+#include "platform/timerint.h"
 #include "support/match3d.h"
 #include "support/matchscene.h"
 
@@ -544,6 +547,64 @@ TEST_F(FullViewMatchTest, AMatchDrawnAtEveryStepPlaysAsItDoesHeadless) {
     };
     const std::vector<uint8_t> headless = play(false);
     EXPECT_EQ(play(true), headless);
+}
+
+// A script that will not look at the screen has the match's frames left undrawn, and the match comes
+// out as it does when every frame is drawn, in as many of the script's ticks: an undrawn frame still
+// polls as a drawn one does.
+TEST_F(FullViewMatchTest, AScriptThatLooksAwayLeavesTheFramesUndrawnAndTheMatchAsItWas) {
+    struct Run {
+        std::vector<uint8_t> result;
+        uint32_t ticks = 0;
+        int presents = 0;
+        std::vector<uint32_t> frameTicks; // the ticks at each frame's start, from the match's
+    };
+    const auto play = [](const std::string& script) {
+        PrepareMatch3D();
+        PutU16LE(GetEnterGameInfo() + kInfoDurationMinutes, 1);
+        OpenMatchPlatform();
+        // The script's steps alone are the clock, as in the program.
+        HostSetPumpHook(nullptr);
+        std::string error;
+        EXPECT_TRUE(HostLoadScript(script, "match", &error)) << error;
+        HostSetScriptFailureHandler([](int, const std::string& message) { ADD_FAILURE() << message; });
+        HostAttachScript({});
+        PresentationTable table = FullPresentation();
+        table.FirstInitGameEnvironment = [] {
+            FirstInitGameEnvironment();
+            ResolutionIndex = FindGraphicMode(320, 200, GFX_KIND_8BIT);
+        };
+        static Run run;
+        run = Run{};
+        // Where in the script's time each frame falls: the input a script sends meets the same frames.
+        table.PaceAndShowFrame = [] {
+            run.frameTicks.push_back(TickCount);
+            PaceAndShowFrame();
+        };
+        SetPresentation(table);
+        const uint32_t start = TickCount;
+        const int presents = HostPresentCount();
+        RunEnterGame();
+        run.ticks = TickCount - start;
+        for (uint32_t& t : run.frameTicks) t -= start;
+        run.presents = HostPresentCount() - presents;
+        run.result.assign(GetMatchResult(), GetMatchResult() + kMatchResultSize);
+        HostResetScript();
+        HostSetScriptFailureHandler(nullptr);
+        CloseMatchPlatform();
+        ClosePreparedMatch3D();
+        return run;
+    };
+    // Waits of HOST_SCRIPT_UNSEEN_TICKS each: the script may look after every one, so all is drawn.
+    std::string watching;
+    for (int i = 0; i < 2000; ++i) watching += "wait " + std::to_string(HOST_SCRIPT_UNSEEN_TICKS) + "\n";
+    const Run drawn = play(watching);
+    const Run unseen = play("wait 4000000000\n");
+    EXPECT_GT(drawn.presents, 5000) << "every step drawn";
+    EXPECT_LT(unseen.presents, 10) << "only the match's set-up shown";
+    EXPECT_EQ(unseen.ticks, drawn.ticks);
+    EXPECT_EQ(unseen.frameTicks, drawn.frameTicks);
+    EXPECT_EQ(unseen.result, drawn.result);
 }
 
 } // namespace

@@ -334,10 +334,15 @@ void DisplayEvent2Text(int32_t index) {
     Append(detail);
 }
 
-void DisplayEvent2(int32_t index) {
-    if (index < 0 || index >= FlashCount() || CaptionActive == 0) return;
-    if (FlashField(index, SF::Kind) == kShootOutKind) return;
+bool StepEventCaption(int32_t index) {
+    if (index < 0 || index >= FlashCount() || CaptionActive == 0) return false;
+    if (FlashField(index, SF::Kind) == kShootOutKind) return false;
     if (Now() > CaptionEndTick) CaptionActive = 0;
+    return true;
+}
+
+void DisplayEvent2(int32_t index) {
+    if (!StepEventCaption(index)) return;
     const FlashSides s = SidesOf(index);
     const int size = GetMatchFontSize();
     FONT_SetCurrent(uint32_t(size));

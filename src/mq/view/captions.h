@@ -66,8 +66,10 @@ void ResetScoreFlashCaptions();
 // Per simulated step: with no caption on, the next record whose minute the clock has reached becomes
 // the caption for four seconds. A shoot-out result is passed over: nothing shows it.
 void StepScoreFlashCaptions();
-// The caption of record index at the foot of the view; the first draw after its end tick ends it.
+// The caption of record index at the foot of the view; the first frame after its end tick ends it.
 void DisplayEvent2(int32_t index);
+// That caption's time on the screen, counted by each frame drawn or left undrawn: true while it shows.
+bool StepEventCaption(int32_t index);
 // Appends the record's one-line text to TickerText.
 void DisplayEvent2Text(int32_t index);
 // Ends the caption shown and frees its bitmap.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "database/texts.h"
+#include "host/hostcontrol.h"
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
 #include "mq/view/controls.h"
@@ -159,6 +160,22 @@ float FrameFloat(const uint8_t* frame, int value) {
 void PlaceAtOwnPosition(int figure) {
     const MatchPlayerRecord& b = MatchPlayer[size_t(figure)];
     FigureDisplayPos[size_t(figure)] = {float(b.X), float(b.Height * 2.8 + 2.5), float(b.Y)};
+}
+
+// A script that will not look at the screen for a while (and only a script: a player always looks)
+// has its match played on without the frames' drawing, which is nearly all of a match's time. Menus
+// over the match and replays are drawn as ever.
+bool FrameUnseen() {
+    const MatchStateRecord& m = MatchState;
+    return m.MenuRequest == 0 && m.ReplayShowing == 0 && HostScriptLooksAway();
+}
+
+// What DrawMatchFrame does besides its pixels: its poll, which on a script is a tick, so the match
+// keeps its time against the script; and the end of a caption's time, which later frames read.
+void PassUnseenFrame() {
+    Poll();
+    const MatchStateRecord& m = MatchState;
+    if (CaptionIndex >= 0 && m.ReplayShowing == 0 && m.MenuRequest == 0) StepEventCaption(CaptionIndex);
 }
 
 } // namespace
@@ -367,13 +384,18 @@ void PaceAndShowFrame() {
     WaitUntilTick(NextDrawTick);
     SkippedDraws = 0;
     NextDrawTick = int32_t(TickCount.load());
-    DrawMatchFrame();
-    ShowDBuffer((GfxScreenWidth() - ViewWidth) / 2, (GfxScreenHeight() - ViewHeight) / 2, ViewBitmap,
-                kGuardBand, kGuardBand, ViewWidth, ViewHeight);
+    if (FrameUnseen()) {
+        PassUnseenFrame();
+    } else {
+        DrawMatchFrame();
+        ShowDBuffer((GfxScreenWidth() - ViewWidth) / 2, (GfxScreenHeight() - ViewHeight) / 2, ViewBitmap,
+                    kGuardBand, kGuardBand, ViewWidth, ViewHeight);
+    }
     UpdateControllers();
 }
 
 void DrawMatchFrame() {
+    // A frame left undrawn does what this frame does besides its pixels (PassUnseenFrame).
     Poll();
     PrepareFrameDisplay();
     DrawStadium();
