@@ -1,9 +1,12 @@
 # A replay saved from the replay bar of a live 3D friendly, then listed and played back by the title's
 # Replay screen in a process of its own: the file is one replay long and the playback's frames are
 # the live run's replay frames.
-# -DGAME=<tarrowby> -DINSTALL=<game folder> -DBEFORE=<script> -DLIVE=<script> -DPLAY=<script> -DWORK=<folder>
+# -DGAME=<tarrowby> -DINSTALL=<game folder> -DAFTER=<folder> -DLIVE=<script> -DPLAY=<script> -DWORK=<folder>
+# AFTER is the WORK of the golden-frame test of the tactics script, whose saved games and floppy (the
+# team the friendly plays) are copied here first.
 include(${CMAKE_CURRENT_LIST_DIR}/../support/gamefolder.cmake)
 tb_make_game_folder(${WORK} ${INSTALL})
+tb_continue_game_folder(${WORK} ${AFTER})
 file(MAKE_DIRECTORY ${WORK}/live ${WORK}/play)
 function(tb_run_script script folder out)
     execute_process(
@@ -18,7 +21,6 @@ function(tb_run_script script folder out)
     endif()
     set(${out} "${_out}${_err}" PARENT_SCOPE)
 endfunction()
-tb_run_script(${BEFORE} ${WORK} _before)
 tb_run_script(${LIVE} ${WORK}/live _live)
 file(GLOB _files RELATIVE ${WORK}/game ${WORK}/game/Replay*)
 if(NOT _files STREQUAL "Replay03.sav")

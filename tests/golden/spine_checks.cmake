@@ -1,0 +1,41 @@
+# What the spine's save must leave, and what Continue must find in it; both runs log at level 11.
+
+# After tests/golden/frames/spine.txt the game folder holds the directory and slot 1's pair at their
+# sizes, with the description of the day saved.
+function(tb_check_spine_saved game)
+    foreach(_file_size "index.dat 1540" "save1 2328891" "perm1 184856")
+        string(REPLACE " " ";" _pair "${_file_size}")
+        list(GET _pair 0 _name)
+        list(GET _pair 1 _size)
+        file(SIZE ${game}/SaveData/${_name} _got)
+        if(NOT _got EQUAL _size)
+            message(FATAL_ERROR "SaveData/${_name}: ${_got} bytes, expected ${_size}")
+        endif()
+    endforeach()
+    file(STRINGS ${game}/SaveData/index.dat _texts)
+    string(FIND "${_texts}" "Season : 1998/1999 Date : Sunday 9 August 1998 Manager : Smith" _at)
+    if(_at LESS 0)
+        message(FATAL_ERROR "index.dat has no description of slot 1's save: ${_texts}")
+    endif()
+endfunction()
+
+# Continue shows the Office as it was saved, and the game it loads hashes as the saved one did.
+function(tb_check_spine_continued spine continue)
+    string(REGEX MATCH "shot office-saved ([0-9a-f]+)" _saved "${spine}")
+    set(_saved_hash ${CMAKE_MATCH_1})
+    string(REGEX MATCH "shot continue-office ([0-9a-f]+)" _loaded "${continue}")
+    if(NOT _saved_hash OR NOT CMAKE_MATCH_1 STREQUAL _saved_hash)
+        message(FATAL_ERROR "the loaded Office (${CMAKE_MATCH_1}) is not the saved one (${_saved_hash})")
+    endif()
+    # The game state as it was written, and as the load has it before its squad business.
+    string(REGEX MATCH "Saved slot 1: state hash ([0-9a-f]+)" _saved "${spine}")
+    set(_saved_state ${CMAKE_MATCH_1})
+    string(REGEX MATCH "Loaded slot 1: state hash ([0-9a-f]+), surname 0 \"([^\"]*)\"" _loaded "${continue}")
+    if(NOT _saved_state OR NOT CMAKE_MATCH_1 STREQUAL _saved_state)
+        message(FATAL_ERROR "the loaded game's state (${CMAKE_MATCH_1}) is not the saved one's (${_saved_state})")
+    endif()
+    if(NOT CMAKE_MATCH_2 STREQUAL "Smith")
+        message(FATAL_ERROR "surname 0 of the loaded game is \"${CMAKE_MATCH_2}\", not \"Smith\"")
+    endif()
+    message(STATUS "spine saved and continued: ${_saved_hash}, state ${_saved_state}")
+endfunction()

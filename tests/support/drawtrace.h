@@ -1,0 +1,32 @@
+// The draw trace the program writes under TARROWBY_DRAW_TRACE: per pass, each text with its glyphs'
+// boxes. Read here, and searched for texts that run into each other.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TraceBox {
+    int x, y, w, h;
+};
+struct TraceText {
+    int font;
+    std::vector<TraceBox> glyphs;
+    std::string text;
+};
+struct TracePass {
+    int screen;
+    std::vector<TraceText> texts;
+};
+
+// The trace's passes; a line that cannot be read, or texts after the last pass, leave the passes
+// empty and say why in *error.
+std::vector<TracePass> ReadDrawTrace(const std::string& path, std::string* error);
+
+// Two texts run into each other when a glyph of one and a glyph of the other share a pixel.
+bool TextsRunInto(const TraceText& a, const TraceText& b);
+
+// A shadowed title: the text drawn again in its font a pixel or two off its shadow.
+bool TextShadows(const TraceText& a, const TraceText& b);
+
+// Each pair of a pass that runs together, once for every screen and place it is drawn at.
+std::vector<std::string> TextOverlaps(const std::vector<TracePass>& passes);

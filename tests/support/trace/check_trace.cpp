@@ -1,0 +1,32 @@
+// check_trace TRACE: the draw trace of a whole scripted run must hold passes with texts in them, and
+// no two texts of one pass may run into each other. Exit 0 when it holds, 1 with each fault named.
+#include <cstdio>
+#include <string>
+
+#include "support/drawtrace.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: check_trace TRACE\n");
+        return 2;
+    }
+    std::string error;
+    const std::vector<TracePass> passes = ReadDrawTrace(argv[1], &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    size_t texts = 0;
+    for (const TracePass& pass : passes) texts += pass.texts.size();
+    // A run whose passes drew (almost) nothing has lost its trace, not passed the check.
+    if (passes.empty() || texts <= passes.size()) {
+        std::fprintf(stderr, "%s: %zu passes with %zu texts in all\n", argv[1], passes.size(), texts);
+        return 1;
+    }
+    const std::vector<std::string> overlaps = TextOverlaps(passes);
+    for (const std::string& overlap : overlaps)
+        std::fprintf(stderr, "texts run into each other: %s\n", overlap.c_str());
+    if (!overlaps.empty()) return 1;
+    std::printf("%s: %zu passes, %zu texts, none runs into another\n", argv[1], passes.size(), texts);
+    return 0;
+}
