@@ -2,11 +2,14 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/files.h"
@@ -23,6 +26,12 @@ struct Drive {
 
 Drive g_drives[26];
 bool g_drivesReady = false;
+HostFileStepHook g_stepHook = nullptr;
+HostWriteCallHook g_writeCallHook = nullptr;
+
+void Step(HostFileStep step, const char* dosPath) {
+    if (g_stepHook != nullptr) g_stepHook(step, dosPath);
+}
 
 std::string EnvFolder(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -168,6 +177,7 @@ bool HostFileExists(const char* dosPath) {
 bool HostRemove(const char* dosPath) {
     std::string path;
     if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
+    Step(HostFileStep::Remove, dosPath);
     return std::remove(path.c_str()) == 0;
 }
 
@@ -177,6 +187,7 @@ bool HostRename(const char* fromDosPath, const char* toDosPath) {
     if (HostMapPath(fromDosPath, from) != HostPathStatus::Ok ||
         HostMapPath(toDosPath, to) != HostPathStatus::Ok)
         return false;
+    Step(HostFileStep::Rename, fromDosPath);
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
@@ -184,6 +195,8 @@ bool HostMakeDirectory(const char* dosPath) {
     std::string path;
     if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
     std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    Step(HostFileStep::MakeFolder, dosPath);
     fs::create_directory(path, ec);
     return fs::is_directory(path, ec);
 }
@@ -191,6 +204,75 @@ bool HostMakeDirectory(const char* dosPath) {
 bool HostSyncFile(FILE* file) {
     if (std::fflush(file) != 0 || std::ferror(file)) return false;
     return fsync(fileno(file)) == 0;
+}
+
+void HostSetFileStepHook(HostFileStepHook hook) {
+    g_stepHook = hook;
+}
+
+void HostSetWriteCallHook(HostWriteCallHook hook) {
+    g_writeCallHook = hook;
+}
+
+namespace {
+
+bool WriteAll(int fd, const char* dosPath, std::span<const uint8_t> data) {
+    while (!data.empty()) {
+        Step(HostFileStep::Write, dosPath);
+        const long n = g_writeCallHook != nullptr ? g_writeCallHook(fd, data.data(), data.size())
+                                                  : long(::write(fd, data.data(), data.size()));
+        if (n < 0 && errno == EINTR) continue;
+        // A call that takes nothing would take nothing again: the disc is full or gone.
+        if (n <= 0 || size_t(n) > data.size()) return false;
+        data = data.subspan(size_t(n));
+    }
+    return true;
+}
+
+// What the write calls said is not trusted: the file must be data's size and hold data's bytes.
+bool HoldsExactly(int fd, std::span<const uint8_t> data) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || uint64_t(st.st_size) != data.size()) return false;
+    std::vector<uint8_t> buffer(size_t(1) << 16);
+    size_t at = 0;
+    while (at < data.size()) {
+        const ssize_t n = pread(fd, buffer.data(), std::min(buffer.size(), data.size() - at), off_t(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || std::memcmp(buffer.data(), data.data() + at, size_t(n)) != 0) return false;
+        at += size_t(n);
+    }
+    return true;
+}
+
+} // namespace
+
+HostWriteResult HostWriteFile(const char* dosPath, std::span<const uint8_t> data) {
+    std::string path;
+    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return HostWriteResult::OpenFailed;
+    Step(HostFileStep::Create, dosPath);
+    // Read and write, for the reading back; a folder cannot be opened so.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return HostWriteResult::OpenFailed;
+    bool written = WriteAll(fd, dosPath, data);
+    if (written) {
+        Step(HostFileStep::Flush, dosPath);
+        written = fsync(fd) == 0 && HoldsExactly(fd, data);
+    }
+    Step(HostFileStep::Close, dosPath);
+    const bool closed = ::close(fd) == 0;
+    if (!written) return HostWriteResult::WriteFailed;
+    return closed ? HostWriteResult::Ok : HostWriteResult::CloseFailed;
+}
+
+bool HostSyncFolder(const char* dosPathInFolder) {
+    std::string path;
+    if (HostMapPath(dosPathInFolder, path) != HostPathStatus::Ok) return false;
+    const std::string folder = fs::path(path).parent_path().string();
+    Step(HostFileStep::FlushFolder, dosPathInFolder);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
 }
 
 bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,27 @@ bool HostRename(const char* fromDosPath, const char* toDosPath);
 bool HostMakeDirectory(const char* dosPath);
 // Flushes a written file to the disc; false on a write error (a full disc among them).
 bool HostSyncFile(FILE* file);
+
+// Writes data as the whole of a file (made, or emptied first). A write the system takes only in part
+// goes on from where it stopped, an interrupted one is made again, and one that takes nothing is a
+// failure; the file is flushed to the disc and read back, so that Ok means the disc holds exactly
+// data. A file that failed is left as far as it got: the caller removes it.
+enum class HostWriteResult : uint8_t { Ok, OpenFailed, WriteFailed, CloseFailed };
+HostWriteResult HostWriteFile(const char* dosPath, std::span<const uint8_t> data);
+// Flushes the folder that holds the file to the disc, so that its renames and removals so far last
+// through a crash; false when it could not.
+bool HostSyncFolder(const char* dosPathInFolder);
+
+// Tests see every step by which the game changes the disc, just before it is taken, and may end the
+// process there: a file made, each call that writes, a file flushed, closed, renamed, removed, a folder
+// made or flushed. Null removes the hook.
+enum class HostFileStep : uint8_t { Create, Write, Flush, Close, Rename, Remove, MakeFolder, FlushFolder };
+using HostFileStepHook = void (*)(HostFileStep step, const char* dosPath);
+void HostSetFileStepHook(HostFileStepHook hook);
+// Tests stand in for the system's write call of HostWriteFile: the hook is given what the call would
+// be and returns what it would (bytes taken, or -1 with errno set). Null removes it.
+using HostWriteCallHook = long (*)(int fd, const void* data, size_t size);
+void HostSetWriteCallHook(HostWriteCallHook hook);
 
 struct HostDirEntry {
     std::string name;

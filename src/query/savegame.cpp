@@ -383,6 +383,12 @@ std::span<const uint8_t> StagedBlocks::Block(size_t block) const {
 
 namespace {
 
+// One buffer for every file written: the saved game's 2.3 MB are not asked for again each time.
+std::vector<uint8_t>& WriteBuffer() {
+    static std::vector<uint8_t> bytes;
+    return bytes;
+}
+
 void BuildInto(SaveBlockList list, const char kind[4], std::vector<uint8_t>& file) {
     if (file.size() != FileBytes(list)) file.resize(FileBytes(list));
     ByteWriter w(file);
@@ -396,6 +402,7 @@ void BuildInto(SaveBlockList list, const char kind[4], std::vector<uint8_t>& fil
         size_t start = w.Position();
         block.write(w);
         if (w.Position() - start != block.size) ABORT(kModule, "BuildDataBlockFile(): a block left its size");
+        Poll();
     }
     w.Bytes("END0\0\0\0\0", kSaveTrailerSize);
     if (w.Overflow() || w.Position() != file.size()) ABORT(kModule, "BuildDataBlockFile(): file size");
@@ -445,8 +452,7 @@ int16_t ParseDataBlockFile(SaveBlockList list, std::span<const uint8_t> file, co
 }
 
 int16_t WriteDataBlockFile(SaveBlockList list, FILE* file, const char kind[4]) {
-    // One buffer for every save: the saved game's 2.3 MB are not asked for again each time.
-    static std::vector<uint8_t> bytes;
+    std::vector<uint8_t>& bytes = WriteBuffer();
     BuildInto(list, kind, bytes);
     size_t at = 0;
     auto put = [&](size_t n) {
@@ -458,7 +464,6 @@ int16_t WriteDataBlockFile(SaveBlockList list, FILE* file, const char kind[4]) {
     for (const SaveBlock& block : list) {
         if (!put(4)) return -2;
         if (!put(block.size)) return -3;
-        Poll();
     }
     if (!put(kSaveTrailerSize)) return -4;
     return kFileOk;
@@ -826,12 +831,15 @@ int16_t SaveFailed(SaveFile file, SaveStep step, int16_t result) {
 }
 
 int16_t WriteFile(const std::string& name, SaveBlockList list, const char kind[4], SaveFile what) {
-    FILE* file = HostFOpen(name.c_str(), "wb");
-    if (file == nullptr) return SaveFailed(what, SaveStep::Open, kFileOpenFailed);
-    bool written = WriteDataBlockFile(list, file, kind) == kFileOk && HostSyncFile(file);
-    bool closed = std::fclose(file) == 0;
-    if (!written) return SaveFailed(what, SaveStep::Write, kFileReadWriteFailed);
-    return closed ? kFileOk : SaveFailed(what, SaveStep::Close, kFileCloseFailed);
+    std::vector<uint8_t>& bytes = WriteBuffer();
+    BuildInto(list, kind, bytes);
+    switch (HostWriteFile(name.c_str(), bytes)) {
+        case HostWriteResult::Ok: return kFileOk;
+        case HostWriteResult::OpenFailed: return SaveFailed(what, SaveStep::Open, kFileOpenFailed);
+        case HostWriteResult::WriteFailed: break;
+        case HostWriteResult::CloseFailed: return SaveFailed(what, SaveStep::Close, kFileCloseFailed);
+    }
+    return SaveFailed(what, SaveStep::Write, kFileReadWriteFailed);
 }
 
 // A file beside the old one, put in its place only when it is complete.
@@ -841,6 +849,8 @@ int16_t ReplaceFile(const std::string& name, SaveBlockList list, const char kind
     int16_t result = WriteFile(temp, list, kind, what);
     if (result == kFileOk && !HostRename(temp.c_str(), name.c_str()))
         result = SaveFailed(what, SaveStep::Rename, kFileCloseFailed);
+    if (result == kFileOk && !HostSyncFolder(name.c_str()))
+        result = SaveFailed(what, SaveStep::FlushFolder, kFileCloseFailed);
     if (result != kFileOk) HostRemove(temp.c_str());
     return result;
 }
@@ -876,9 +886,8 @@ int16_t PermLoadResult(int16_t result) {
     return result == kFileOk || result == kFileWrongFormat ? result : kPermFileFailed;
 }
 
-// Both files are in hand: checked as a whole, then into the game, then what is not saved is rebuilt.
-int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
-    if (!IsSavedGameValid(save, perm)) return kFileWrongFormat;
+// Both files are in hand and checked as a whole: into the game, then what is not saved is rebuilt.
+void CommitStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     CommitBlocks(SavedGameBlocks, save);
     CommitBlocks(PermanentBlocks, perm);
     PackCareerHistory();
@@ -895,6 +904,11 @@ int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
     NewsFilter[0] = 0;
     LoadSurnameTable();
     CopyTypedNameOverSurname0();
+}
+
+int16_t LoadStaged(const StagedBlocks& save, const StagedBlocks& perm) {
+    if (!IsSavedGameValid(save, perm)) return kFileWrongFormat;
+    CommitStaged(save, perm);
     return kFileOk;
 }
 
@@ -907,6 +921,101 @@ int16_t LoadTeamStaged(int16_t code, const StagedBlocks& team, int16_t slot) {
     CommitBlocks(TeamBlocks, team);
     ExportedTeamSlots[static_cast<size_t>(slot)] = ExportedTeam;
     return kFileOk;
+}
+
+// A slot's files: the pair in place, the old pair a save keeps aside, the new pair it writes beside.
+struct SlotFiles {
+    std::string save, perm, saveOld, permOld, saveTemp, permTemp;
+};
+SlotFiles SlotFilesOf(int16_t slot) {
+    SlotFiles f;
+    f.save = SlotPath("save", slot);
+    f.perm = SlotPath("perm", slot);
+    f.saveOld = AsidePath(f.save);
+    f.permOld = AsidePath(f.perm);
+    f.saveTemp = TempPath(f.save);
+    f.permTemp = TempPath(f.perm);
+    return f;
+}
+
+bool Exists(const std::string& name) {
+    return HostFileExists(name.c_str());
+}
+
+// The two files read and checked as one game, with LoadGame's results.
+int16_t ReadPair(const std::string& saveName, const std::string& permName, StagedBlocks& save,
+                 StagedBlocks& perm) {
+    int16_t result = LoadResult(ReadFile(saveName, SavedGameBlocks, "SAV0", save));
+    if (result != kFileOk) return result;
+    result = PermLoadResult(LoadResult(ReadFile(permName, PermanentBlocks, "PRM0", perm)));
+    if (result != kFileOk) return result;
+    return IsSavedGameValid(save, perm) ? kFileOk : kFileWrongFormat;
+}
+
+// The slot's game found: the pair in place when it loads, else the whole pair that a save cut short left
+// beside it, put in place. While a save runs the slot has no saved game in place from the moment the
+// old one goes aside until the new one comes in, so a slot without one whose old pair lies aside was
+// left before its new game was in place: the old pair is its game. A pair beside it of the new files
+// is taken only where there is no old pair to go back to. The pair found is staged; inPlace is the
+// result of the pair in place.
+SlotState FindSlotGame(int16_t slot, StagedBlocks& save, StagedBlocks& perm, int16_t& inPlace) {
+    const SlotFiles f = SlotFilesOf(slot);
+    inPlace = ReadPair(f.save, f.perm, save, perm);
+    if (inPlace == kFileOk)
+        return Exists(f.saveOld) || Exists(f.permOld) ? SlotState::WholeWithOldBeside : SlotState::Whole;
+    // The data disc is never written.
+    if (slot == kDiscSaveSlot) return SlotState::Empty;
+    struct Candidate {
+        const std::string& save;
+        const std::string& perm;
+        bool old;
+    };
+    const Candidate candidates[] = {
+        {f.saveOld, f.permOld, true},    {f.saveOld, f.perm, true},   {f.save, f.permOld, true},
+        {f.saveTemp, f.permTemp, false}, {f.saveTemp, f.perm, false}, {f.save, f.permTemp, false},
+    };
+    for (const Candidate& c : candidates) {
+        if (!Exists(c.save) || !Exists(c.perm) || ReadPair(c.save, c.perm, save, perm) != kFileOk) continue;
+        // A file in the way belongs to no whole pair: it goes where the pair not taken would lie. The
+        // saved game comes in last, as in a save.
+        const std::string& permOut = c.old ? f.permTemp : f.permOld;
+        const std::string& saveOut = c.old ? f.saveTemp : f.saveOld;
+        bool moved = true;
+        if (&c.perm != &f.perm) {
+            if (Exists(f.perm)) moved = HostRename(f.perm.c_str(), permOut.c_str());
+            moved = moved && HostRename(c.perm.c_str(), f.perm.c_str());
+        }
+        if (moved && &c.save != &f.save) {
+            if (Exists(f.save)) moved = HostRename(f.save.c_str(), saveOut.c_str());
+            moved = moved && HostRename(c.save.c_str(), f.save.c_str());
+        }
+        HostSyncFolder(f.save.c_str());
+        const char* which =
+            c.old ? "the game it held before the save is back" : "the game the save wrote is put in place";
+        if (!moved) {
+            Log(1, "Warning: slot %d: a save was cut short and its files could not be put right\n", slot);
+            std::fprintf(stderr,
+                         "Warning: slot %d: a save was cut short and its files could not be put right\n",
+                         slot);
+            return SlotState::Empty;
+        }
+        Log(1, "Warning: slot %d: a save was cut short; %s (%s, %s)\n", slot, which, c.save.c_str(),
+            c.perm.c_str());
+        std::fprintf(stderr, "Warning: slot %d: a save was cut short; %s (%s, %s)\n", slot, which,
+                     c.save.c_str(), c.perm.c_str());
+        return c.old ? SlotState::OldPutBack : SlotState::NewPutIn;
+    }
+    return SlotState::Empty;
+}
+
+// The staging copies stay from one load to the next: 2.5 MB not asked for again each time.
+StagedBlocks& SaveStage() {
+    static StagedBlocks save;
+    return save;
+}
+StagedBlocks& PermStage() {
+    static StagedBlocks perm;
+    return perm;
 }
 
 } // namespace
@@ -927,79 +1036,101 @@ SaveFailure LastSaveFailure() {
     return g_saveFailure;
 }
 
+SlotState RecoverSlot(int16_t slot) {
+    int16_t inPlace = kFileOk;
+    return FindSlotGame(slot, SaveStage(), PermStage(), inPlace);
+}
+
+SlotState SettleSlot(int16_t slot) {
+    const SlotFiles f = SlotFilesOf(slot);
+    // Nothing of a save beside the pair: nothing to read.
+    if (!Exists(f.saveOld) && !Exists(f.permOld)) return SlotState::Whole;
+    const SlotState state = RecoverSlot(slot);
+    if (state == SlotState::WholeWithOldBeside) {
+        HostRemove(f.permOld.c_str());
+        HostRemove(f.saveOld.c_str());
+    }
+    return state;
+}
+
 int16_t SaveGame(int16_t slot, SaveGameFinalStep finalStep) {
     g_saveFailure = {};
     // The data disc is read-only: its game is never written, here or anywhere else.
     if (slot == kDiscSaveSlot) return SaveFailed(SaveFile::SavedGame, SaveStep::Open, kFileOpenFailed);
     HostMakeDirectory("SaveData");
     if (!PackCupTable()) return SaveFailed(SaveFile::SavedGame, SaveStep::PackCups, kFileReadWriteFailed);
+    // Whatever an earlier save cut short left is put right first, so that files aside are this save's.
+    SettleSlot(slot);
 
-    const std::string save = SlotPath("save", slot);
-    const std::string perm = SlotPath("perm", slot);
-    const std::string saveTemp = TempPath(save);
-    const std::string permTemp = TempPath(perm);
-    const std::string aside = AsidePath(perm);
-    const std::string saveAside = AsidePath(save);
-    int16_t result = WriteFile(saveTemp, SavedGameBlocks, "SAV0", SaveFile::SavedGame);
+    const SlotFiles f = SlotFilesOf(slot);
+    int16_t result = WriteFile(f.saveTemp, SavedGameBlocks, "SAV0", SaveFile::SavedGame);
     if (result != kFileOk) {
-        HostRemove(saveTemp.c_str());
+        HostRemove(f.saveTemp.c_str());
         return result;
     }
     if (g_saveHook != nullptr) g_saveHook(slot);
-    if (WriteFile(permTemp, PermanentBlocks, "PRM0", SaveFile::Permanent) != kFileOk) {
-        HostRemove(permTemp.c_str());
-        HostRemove(saveTemp.c_str());
+    if (WriteFile(f.permTemp, PermanentBlocks, "PRM0", SaveFile::Permanent) != kFileOk) {
+        HostRemove(f.permTemp.c_str());
+        HostRemove(f.saveTemp.c_str());
         return kPermFileFailed;
     }
 
-    // Both files are complete. The old permanent file waits aside until the new saved game is in
-    // place, so that a failure puts the old pair back as it was. Where a save cut short left the slot
-    // without one, the file aside is the old saved game's and stays there.
-    const bool hadPerm = HostFileExists(perm.c_str());
-    if (hadPerm && !HostRename(perm.c_str(), aside.c_str())) {
-        HostRemove(permTemp.c_str());
-        HostRemove(saveTemp.c_str());
-        return SaveFailed(SaveFile::Permanent, SaveStep::SetAside, kPermFileFailed);
-    }
+    // Both new files are on the disc. The old pair goes aside, saved game first, and the new pair comes
+    // in, saved game last: while the slot has no saved game in place its old pair lies aside whole, and
+    // once it has one the pair in place is whole, so a load after a crash anywhere finds one game.
+    bool saveAside = false, permAside = false, permIn = false, saveIn = false;
     auto putBack = [&] {
-        if (HostFileExists(aside.c_str())) {
-            if (!HostRename(aside.c_str(), perm.c_str()))
-                Log(1, "Warning: SaveGame(): the old permanent file stays as '%s'\n", aside.c_str());
-        } else {
-            HostRemove(perm.c_str());
+        if (saveAside) {
+            if (!HostRename(f.saveOld.c_str(), f.save.c_str()))
+                Log(1, "Warning: SaveGame(): the old saved game stays as '%s'\n", f.saveOld.c_str());
+        } else if (saveIn) {
+            HostRemove(f.save.c_str());
         }
+        if (permAside) {
+            if (!HostRename(f.permOld.c_str(), f.perm.c_str()))
+                Log(1, "Warning: SaveGame(): the old permanent file stays as '%s'\n", f.permOld.c_str());
+        } else if (permIn) {
+            HostRemove(f.perm.c_str());
+        }
+        HostRemove(f.saveTemp.c_str());
+        HostRemove(f.permTemp.c_str());
+        HostSyncFolder(f.save.c_str());
     };
-    if (!HostRename(permTemp.c_str(), perm.c_str())) {
-        HostRemove(permTemp.c_str());
-        HostRemove(saveTemp.c_str());
-        if (hadPerm) putBack();
+    if (Exists(f.save)) {
+        if (!HostRename(f.save.c_str(), f.saveOld.c_str())) {
+            putBack();
+            return SaveFailed(SaveFile::SavedGame, SaveStep::SetAside, kFileCloseFailed);
+        }
+        saveAside = true;
+    }
+    if (Exists(f.perm)) {
+        if (!HostRename(f.perm.c_str(), f.permOld.c_str())) {
+            putBack();
+            return SaveFailed(SaveFile::Permanent, SaveStep::SetAside, kPermFileFailed);
+        }
+        permAside = true;
+    }
+    if (!HostRename(f.permTemp.c_str(), f.perm.c_str())) {
+        putBack();
         return SaveFailed(SaveFile::Permanent, SaveStep::Rename, kPermFileFailed);
     }
-    // A final step can still fail once the new saved game is in place: the old one waits aside too.
-    const bool saveAsideKept = finalStep != nullptr && HostFileExists(save.c_str());
-    if (saveAsideKept && !HostRename(save.c_str(), saveAside.c_str())) {
-        HostRemove(saveTemp.c_str());
-        putBack();
-        return SaveFailed(SaveFile::SavedGame, SaveStep::SetAside, kFileCloseFailed);
-    }
-    auto putSaveBack = [&] {
-        if (saveAsideKept && !HostRename(saveAside.c_str(), save.c_str()))
-            Log(1, "Warning: SaveGame(): the old saved game stays as '%s'\n", saveAside.c_str());
-    };
-    if (!HostRename(saveTemp.c_str(), save.c_str())) {
-        HostRemove(saveTemp.c_str());
-        putSaveBack();
+    permIn = true;
+    if (!HostRename(f.saveTemp.c_str(), f.save.c_str())) {
         putBack();
         return SaveFailed(SaveFile::SavedGame, SaveStep::Rename, kFileCloseFailed);
     }
+    saveIn = true;
+    // The renames reach the disc before the final step (the slots' directory) says the game is there.
+    if (!HostSyncFolder(f.save.c_str())) {
+        putBack();
+        return SaveFailed(SaveFile::SavedGame, SaveStep::FlushFolder, kFileCloseFailed);
+    }
     if (finalStep != nullptr && !finalStep()) {
-        if (!saveAsideKept) HostRemove(save.c_str());
-        putSaveBack();
         putBack();
         return SaveFailed(SaveFile::SavedGame, SaveStep::Final, kFileCloseFailed);
     }
-    if (saveAsideKept) HostRemove(saveAside.c_str());
-    HostRemove(aside.c_str());
+    if (permAside) HostRemove(f.permOld.c_str());
+    if (saveAside) HostRemove(f.saveOld.c_str());
     return kFileOk;
 }
 
@@ -1010,14 +1141,12 @@ int16_t SavePermFile(int16_t slot) {
 }
 
 int16_t LoadGame(int16_t slot) {
-    // The staging copies stay from one load to the next: 2.5 MB not asked for again each time.
-    static StagedBlocks save;
-    static StagedBlocks perm;
-    int16_t result = LoadResult(ReadFile(SlotPath("save", slot), SavedGameBlocks, "SAV0", save));
-    if (result != kFileOk) return result;
-    result = PermLoadResult(LoadResult(ReadFile(SlotPath("perm", slot), PermanentBlocks, "PRM0", perm)));
-    if (result != kFileOk) return result;
-    return LoadStaged(save, perm);
+    StagedBlocks& save = SaveStage();
+    StagedBlocks& perm = PermStage();
+    int16_t inPlace = kFileOk;
+    if (FindSlotGame(slot, save, perm, inPlace) == SlotState::Empty) return inPlace;
+    CommitStaged(save, perm);
+    return kFileOk;
 }
 
 int16_t LoadPermFile(int16_t slot) {

@@ -72,10 +72,28 @@ void CommitBlocks(SaveBlockList list, const StagedBlocks& staged);
 constexpr int16_t kDiscSaveSlot = 100;
 
 // A save whose last step is another file's (the slots' directory): the step runs once the new pair is
-// in place with the old one still aside, and when it fails the old pair comes back and the save fails.
+// in place and on the disc with the old one still aside, and when it fails the old pair comes back and
+// the save fails.
 using SaveGameFinalStep = bool (*)();
 int16_t SaveGame(int16_t slot, SaveGameFinalStep finalStep = nullptr);
+// A load that finds the slot's pair incomplete or mismatched takes the whole pair a save cut short
+// left beside it (the old one while the new saved game was not in place, else the new one), puts it in
+// place and says which on standard error and in the log.
 int16_t LoadGame(int16_t slot);
+
+// What a slot holds once what a save cut short left is put right.
+enum class SlotState : uint8_t {
+    Empty,              // no pair of the slot loads
+    Whole,              // the pair in place loads, and no save's old pair lies beside it
+    WholeWithOldBeside, // the pair in place loads beside an old pair: a save that finished untidied
+    OldPutBack,         // a save cut short before its new game was in place: the old pair is back
+    NewPutIn,           // a save cut short with no old pair to go back to: its new pair is put in
+};
+// The slot's files put right as a load would put them, without loading.
+SlotState RecoverSlot(int16_t slot);
+// The same, and an old pair left beside a pair that loads is removed, so that what lies aside during
+// the next save is that save's own. A save does it first; the slots' directory before it writes.
+SlotState SettleSlot(int16_t slot);
 int16_t SavePermFile(int16_t slot);
 int16_t LoadPermFile(int16_t slot);
 int16_t SaveTeamToFloppy();
@@ -99,9 +117,10 @@ enum class SaveStep : uint8_t {
     Open,
     Write,
     Close,
-    SetAside, // the slot's old file could not make way
-    Rename,   // the finished file could not be put in place
-    Final,    // the step after both files failed: the old pair is back
+    SetAside,    // the slot's old file could not make way
+    Rename,      // the finished file could not be put in place
+    FlushFolder, // the folder's renames could not be flushed to the disc: the old pair is back
+    Final,       // the step after both files failed: the old pair is back
 };
 struct SaveFailure {
     SaveFile file = SaveFile::SavedGame;

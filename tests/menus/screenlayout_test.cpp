@@ -2,8 +2,12 @@
 // each screen draws for a given state (its draw trace) and where its controls lead.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1072,6 +1076,146 @@ TEST_P(FirstNationScreenTest, ASaveFailedAnywhereLeavesTheSlotsGameAndEntryAsThe
                                  "SaveData/save1.old", "SaveData/perm1.old"})
             EXPECT_FALSE(game.Exists(left)) << left;
     }
+}
+
+// The step of a save at which a child process ends itself, counted through the host's file layer.
+int g_stepsTaken = 0;
+int g_stopAtStep = -1;
+void CountStepAndStop(HostFileStep, const char*) {
+    if (g_stepsTaken++ == g_stopAtStep) _exit(99);
+}
+
+// A save into a slot over a game, ended at each of its steps in turn (the directory's among them):
+// once the directory is read again and the slot loaded, the slot holds the old game under its old
+// entry or the new game under its new one, never a game that does not load or another's entry.
+TEST_P(FirstNationScreenTest, ASaveKilledAtAnyStepLeavesTheSlotsGameAndEntryAgreeing) {
+    TakeClub();
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const std::string oldSave = game.Read("SaveData/save1"), oldPerm = game.Read("SaveData/perm1");
+    const std::string oldIndex = DirectoryBytes({{"Old", "Old game"}});
+    SeasonCalendar.SeasonNumber = 1;
+    auto startOver = [&] {
+        std::filesystem::remove_all(game / "SaveData");
+        game.Write("SaveData/save1", oldSave);
+        game.Write("SaveData/perm1", oldPerm);
+        game.Write("SaveData/index.dat", oldIndex);
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+    };
+    // A child's save or load: this process keeps the game it saves.
+    auto inChild = [](const std::function<int()>& body) {
+        const pid_t child = fork();
+        if (child == 0) _exit(body());
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    startOver();
+    ASSERT_EQ(inChild([] { return SaveIntoSlot(1, "New") == SlotSave::Saved ? 0 : 1; }), 0);
+    const std::string newSave = game.Read("SaveData/save1"), newPerm = game.Read("SaveData/perm1");
+    ASSERT_NE(newSave, oldSave);
+
+    int steps = 0;
+    bool sawOld = false;
+    for (int stop = 0;; ++stop) {
+        SCOPED_TRACE(stop);
+        startOver();
+        const int code = inChild([stop] {
+            g_stepsTaken = 0;
+            g_stopAtStep = stop;
+            HostSetFileStepHook(CountStepAndStop);
+            return SaveIntoSlot(1, "New") == SlotSave::Saved ? 0 : 1;
+        });
+        ASSERT_TRUE(code == 99 || code == 0) << code;
+        // As the program starts again: the slots' screen reads the directory, then the slot loads.
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+        EXPECT_EQ(inChild([] { return LoadGame(1) == kFileOk ? 0 : 1; }), 0);
+        testing::internal::GetCapturedStderr();
+        const bool isOld = game.Read("SaveData/save1") == oldSave && game.Read("SaveData/perm1") == oldPerm;
+        const bool isNew = game.Read("SaveData/save1") == newSave && game.Read("SaveData/perm1") == newPerm;
+        EXPECT_TRUE(isOld || isNew);
+        const SaveDirectoryEntry& e = SaveDirectory[1];
+        EXPECT_EQ(e.used, 1u);
+        EXPECT_STREQ(e.name.data(), isNew ? "New" : "Old");
+        // What the directory says on the disc, not only as read.
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+        EXPECT_STREQ(e.name.data(), isNew ? "New" : "Old");
+        EXPECT_FALSE(game.Exists("SaveData/index.tmp"));
+        sawOld = sawOld || isOld;
+        if (code == 0) {
+            EXPECT_TRUE(isNew);
+            steps = stop;
+            break;
+        }
+    }
+    EXPECT_TRUE(sawOld);
+    // The directory and both files made, written, flushed and closed; four renames; the folder flushed.
+    EXPECT_GE(steps, 17);
+}
+
+// What the system's write call can answer, put in at one call of a save.
+enum class WriteAnswer { NoSpace, ShortButTrue, ShortAndFalse };
+WriteAnswer g_answer = WriteAnswer::NoSpace;
+int g_writeCalls = 0;
+int g_answerAtCall = -1;
+long AnswerWrite(int fd, const void* data, size_t size) {
+    if (g_writeCalls++ != g_answerAtCall) return long(write(fd, data, size));
+    switch (g_answer) {
+        case WriteAnswer::NoSpace: errno = ENOSPC; return -1;
+        case WriteAnswer::ShortButTrue: return long(write(fd, data, std::min<size_t>(size, 100)));
+        // As a faulty disc might: it says it took 100 bytes and took none.
+        case WriteAnswer::ShortAndFalse: return 100;
+    }
+    return -1;
+}
+
+// A full disc or a write that says it took bytes it did not, at any write of the save screen's save:
+// the screen says "Save Failed" and the slot keeps its game and entry. A short write that is true is
+// taken up again and the save goes through without a word.
+TEST_P(FirstNationScreenTest, AWriteThatFailsAnywhereIsToldAndTheSlotKeepsItsGame) {
+    TakeClub();
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const std::string oldSave = game.Read("SaveData/save1"), oldPerm = game.Read("SaveData/perm1");
+    SeasonCalendar.SeasonNumber = 1;
+    const std::string save =
+        "wait 20\nmove 320 131\nwait 10\nclick 320 131\nwait 20\ntype \"New\"\nwait 2\nkey 28\n";
+    const std::string failed =
+        "wait 100\nmove 320 240\nwait 10\nclick 320 240\nwait 20\nmove 590 460\nwait 10\nclick 590 460\n";
+    HostSetWriteCallHook(AnswerWrite);
+    // The write calls of a save that nothing disturbs: the directory's and each file's.
+    game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}}));
+    g_writeCalls = 0;
+    g_answerAtCall = -1;
+    Run(66, save + "wait 30\n");
+    const int calls = g_writeCalls;
+    ASSERT_GE(calls, 3);
+    for (const WriteAnswer answer :
+         {WriteAnswer::NoSpace, WriteAnswer::ShortAndFalse, WriteAnswer::ShortButTrue}) {
+        const bool saved = answer == WriteAnswer::ShortButTrue;
+        for (int call = 0; call < calls; ++call) {
+            SCOPED_TRACE(testing::Message() << "answer " << int(answer) << " at call " << call);
+            game.Write("SaveData/save1", oldSave);
+            game.Write("SaveData/perm1", oldPerm);
+            game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}}));
+            g_writeCalls = 0;
+            g_answer = answer;
+            g_answerAtCall = call;
+            Run(66, save + (saved ? std::string("wait 30\n") : failed));
+            EXPECT_EQ(MenuOption, 3);
+            EXPECT_EQ(Drew(draws, GetText(1632)), !saved);
+            EXPECT_EQ(game.Read("SaveData/save1") == oldSave, !saved);
+            if (!saved) {
+                EXPECT_TRUE(game.Read("SaveData/perm1") == oldPerm);
+            }
+            ASSERT_EQ(LoadSaveDirectory(), 0);
+            EXPECT_EQ(std::string(SaveDirectory[1].description.data()).substr(0, 18),
+                      saved ? "Season : 1999/2000" : "Old game");
+            for (const char* left : {"SaveData/index.tmp", "SaveData/save1.tmp", "SaveData/perm1.tmp",
+                                     "SaveData/save1.old", "SaveData/perm1.old"})
+                EXPECT_FALSE(game.Exists(left)) << left;
+        }
+    }
+    HostSetWriteCallHook(nullptr);
 }
 
 // ---- The match-day screen ----

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -125,6 +127,8 @@ protected:
     }
     void TearDown() override {
         SetSaveGameHook(nullptr);
+        HostSetFileStepHook(nullptr);
+        HostSetWriteCallHook(nullptr);
         PakFileUninit();
         ReleaseArena();
         SeasonTest::TearDown();
@@ -780,39 +784,117 @@ TEST_F(SaveGameTest, APairFromTwoGamesIsRefused) {
     EXPECT_EQ(LoadGame(1), kFileOk);
 }
 
-// A save cut short between its renames leaves the slot without its permanent file or with the new
-// one beside the old saved game: either is refused, and the next save puts things right.
-TEST_F(SaveGameTest, WhatACutShortSaveLeavesIsRefusedAndMendedByTheNextSave) {
+// What a save cut short may leave in a slot, by this save's order of renames and by the order of
+// earlier builds: the load finds the whole pair, puts it in place and says which it took; a file in
+// the way goes beside, never away. Where no pair is whole the load fails and nothing moves.
+TEST_F(SaveGameTest, WhatACutShortSaveLeavesIsPutRightByTheLoad) {
     PlayGame(20);
     ASSERT_EQ(SaveGame(1), kFileOk);
-    const Bytes save = ReadInstall("SaveData/save1");
-    const Bytes perm = ReadInstall("SaveData/perm1");
-    ASSERT_EQ(LoadIntoAnotherGame(1), kFileOk);
-    const uint64_t loaded = GameStateHash();
+    const Bytes oldSave = ReadInstall("SaveData/save1"), oldPerm = ReadInstall("SaveData/perm1");
+    const auto oldInjury = InjuryRecords[1];
+    JobApplication[2] = {30, 210, 0};
     InjuryRecords[1] = {50, 0, 2, 2};
-    const Bytes newPerm = BuildDataBlockFile(PermanentBlocks, "PRM0");
+    const auto newInjury = InjuryRecords[1];
+    ASSERT_NE(oldInjury, newInjury);
+    ASSERT_EQ(SaveGame(2), kFileOk);
+    const Bytes newSave = ReadInstall("SaveData/save2"), newPerm = ReadInstall("SaveData/perm2");
+    const Bytes cut(newSave.begin(), newSave.begin() + 1000);
+    enum Game { kNone, kOld, kNew };
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const Bytes*>> files; // in SaveData, "1" the slot's number
+        Game game;
+        std::vector<std::pair<const char*, const Bytes*>> after; // beside the pair, after the load
+    } cases[] = {
+        {"no whole pair",
+         {{"save1.tmp", &cut}, {"perm1.old", &oldPerm}},
+         kNone,
+         {{"save1.tmp", &cut}, {"perm1.old", &oldPerm}}},
+        {"the old saved game went aside",
+         {{"save1.old", &oldSave}, {"perm1", &oldPerm}, {"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}},
+         kOld,
+         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+        {"both old files went aside",
+         {{"save1.old", &oldSave}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}},
+         kOld,
+         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+        {"the new permanent file came in",
+         {{"save1.old", &oldSave}, {"perm1.old", &oldPerm}, {"perm1", &newPerm}, {"save1.tmp", &newSave}},
+         kOld,
+         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+        {"a failed save half put back",
+         {{"save1", &oldSave}, {"perm1", &newPerm}, {"perm1.old", &oldPerm}},
+         kOld,
+         {{"perm1.tmp", &newPerm}}},
+        {"earlier order: the old permanent file went aside",
+         {{"save1", &oldSave}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}},
+         kOld,
+         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+        {"earlier order: the new permanent file came in",
+         {{"save1", &oldSave}, {"perm1", &newPerm}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}},
+         kOld,
+         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+        {"earlier order: the old saved game went aside",
+         {{"save1.old", &oldSave}, {"perm1", &newPerm}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}},
+         kOld,
+         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+        {"a first save before its saved game came in",
+         {{"perm1", &newPerm}, {"save1.tmp", &newSave}},
+         kNew,
+         {}},
+        {"a first save with both new files beside",
+         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}},
+         kNew,
+         {}},
+        {"the new pair in place, the old one still aside",
+         {{"save1", &newSave}, {"perm1", &newPerm}, {"save1.old", &oldSave}, {"perm1.old", &oldPerm}},
+         kNew,
+         {{"save1.old", &oldSave}, {"perm1.old", &oldPerm}}},
+    };
+    const char* names[] = {"save1", "perm1", "save1.old", "perm1.old", "save1.tmp", "perm1.tmp"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : names) fs::remove(install / ("SaveData/" + std::string(name)));
+        for (const auto& [name, bytes] : c.files) WriteInstall("SaveData/" + std::string(name), *bytes);
+        testing::internal::CaptureStderr();
+        const int16_t result = LoadIntoAnotherGame(1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.game == kNone ? kFileOpenFailed : kFileOk);
+        if (c.game != kNone) {
+            EXPECT_TRUE(ReadInstall("SaveData/save1") == (c.game == kOld ? oldSave : newSave));
+            EXPECT_TRUE(ReadInstall("SaveData/perm1") == (c.game == kOld ? oldPerm : newPerm));
+            EXPECT_EQ(InjuryRecords[1], c.game == kOld ? oldInjury : newInjury);
+        }
+        // Only a pair not whole in place is put right, and said so.
+        const Bytes* inPlace[2] = {nullptr, nullptr};
+        for (const auto& [name, bytes] : c.files) {
+            if (name == std::string("save1")) inPlace[0] = bytes;
+            if (name == std::string("perm1")) inPlace[1] = bytes;
+        }
+        const bool wasWhole = (inPlace[0] == &oldSave && inPlace[1] == &oldPerm) ||
+                              (inPlace[0] == &newSave && inPlace[1] == &newPerm);
+        const bool putRight = c.game != kNone && !wasWhole;
+        EXPECT_EQ(said.find(c.game == kOld ? "the game it held before the save is back"
+                                           : "the game the save wrote is put in place") != std::string::npos,
+                  putRight)
+            << said;
+        size_t beside = 0;
+        for (const char* name : names) {
+            const std::string path = "SaveData/" + std::string(name);
+            if (path == "SaveData/save1" || path == "SaveData/perm1" || !install.Exists(path)) continue;
+            ++beside;
+            bool expected = false;
+            for (const auto& [n, bytes] : c.after)
+                if (n == std::string(name)) expected = ReadInstall(path) == *bytes;
+            EXPECT_TRUE(expected) << name;
+        }
+        EXPECT_EQ(beside, c.after.size());
+    }
 
-    // Cut after the old permanent file went aside.
-    fs::rename(install / "SaveData/perm1", install / "SaveData/perm1.old");
-    EXPECT_EQ(LoadGame(1), kPermFileFailed);
-    // Cut after the new permanent file came into place.
-    WriteInstall("SaveData/perm1", newPerm);
-    EXPECT_EQ(LoadGame(1), kFileWrongFormat);
-    // A save from there that fails in its turn still gives the old pair back.
-    fs::remove(install / "SaveData/perm1");
-    SetSaveGameHook([](int16_t) { EXPECT_TRUE(HostRemove("SaveData\\save1.tmp")); });
-    EXPECT_EQ(SaveGame(1), kFileCloseFailed);
-    SetSaveGameHook(nullptr);
-    EXPECT_TRUE(ReadInstall("SaveData/save1") == save);
-    EXPECT_TRUE(ReadInstall("SaveData/perm1") == perm);
-    EXPECT_EQ(LoadIntoAnotherGame(1), kFileOk);
-    EXPECT_EQ(GameStateHash(), loaded);
-
-    // Cut after both renames: a stale file aside, which neither the load nor the next save minds.
-    WriteInstall("SaveData/perm1.old", newPerm);
-    EXPECT_EQ(LoadGame(1), kFileOk);
-    EXPECT_EQ(SaveGame(1), kFileOk);
-    EXPECT_FALSE(install.Exists("SaveData/perm1.old"));
+    // The next save goes through over what was left, and leaves nothing beside its pair.
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    for (const char* name : names)
+        EXPECT_EQ(install.Exists("SaveData/" + std::string(name)), std::string(name).size() == 5) << name;
     EXPECT_EQ(LoadGame(1), kFileOk);
 }
 
@@ -849,6 +931,159 @@ TEST_F(SaveGameTest, AKilledSaveLeavesTheOldSaveLoadable) {
     // The next save goes through over what was left.
     EXPECT_EQ(SaveGame(1), kFileOk);
     EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
+}
+
+// The step of a save at which a child process ends itself, counted through the host's file layer.
+int g_stepsTaken = 0;
+int g_stopAtStep = -1;
+void CountStepAndStop(HostFileStep, const char*) {
+    if (g_stepsTaken++ == g_stopAtStep) _exit(99);
+}
+
+// A save ended at each of its steps in turn, from the first file made to the last one removed, the
+// renames among them: the slot then loads, and holds the old game until the new saved game is in
+// place and the new one from then on. A first save into a slot leaves no game or the new one.
+TEST_F(SaveGameTest, ASaveKilledAtAnyStepLeavesTheOldGameOrTheNew) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes oldSave = ReadInstall("SaveData/save1"), oldPerm = ReadInstall("SaveData/perm1");
+    SeasonCalendar.SeasonNumber = 6;
+    JobApplication[2] = {30, 210, 0};
+    InjuryRecords[1] = {50, 0, 2, 2};
+    ASSERT_EQ(SaveGame(2), kFileOk);
+    const Bytes newSave = ReadInstall("SaveData/save2"), newPerm = ReadInstall("SaveData/perm2");
+    const std::string saveData = install / "SaveData";
+
+    for (const bool hadGame : {true, false}) {
+        SCOPED_TRACE(hadGame ? "over a game" : "into an empty slot");
+        int steps = 0;
+        bool sawOld = false, sawNew = false;
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE(stop);
+            fs::remove_all(saveData);
+            fs::create_directory(saveData);
+            if (hadGame) {
+                WriteInstall("SaveData/save1", oldSave);
+                WriteInstall("SaveData/perm1", oldPerm);
+            }
+            pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                g_stepsTaken = 0;
+                g_stopAtStep = stop;
+                HostSetFileStepHook(CountStepAndStop);
+                _exit(SaveGame(1) == kFileOk ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            const int code = WEXITSTATUS(status);
+            ASSERT_TRUE(code == 99 || code == 0) << code;
+
+            // The load runs in a child of its own too, so that this process keeps the game it saves.
+            pid_t loader = fork();
+            ASSERT_NE(loader, -1);
+            if (loader == 0) _exit(-LoadGame(1));
+            ASSERT_EQ(waitpid(loader, &status, 0), loader);
+            ASSERT_TRUE(WIFEXITED(status));
+            const auto loaded = static_cast<int16_t>(-WEXITSTATUS(status));
+            const bool isOld = loaded == kFileOk && ReadInstall("SaveData/save1") == oldSave &&
+                               ReadInstall("SaveData/perm1") == oldPerm;
+            const bool isNew = loaded == kFileOk && ReadInstall("SaveData/save1") == newSave &&
+                               ReadInstall("SaveData/perm1") == newPerm;
+            if (hadGame) {
+                EXPECT_TRUE(isOld || isNew) << loaded;
+            } else {
+                EXPECT_TRUE(isNew || loaded == kFileOpenFailed) << loaded;
+            }
+            // Once the new game has been loaded from the slot, every later stop loads it too.
+            EXPECT_FALSE(sawNew && !isNew);
+            sawOld = sawOld || !isNew;
+            sawNew = sawNew || isNew;
+            if (code == 0) {
+                EXPECT_TRUE(isNew);
+                steps = stop;
+                break;
+            }
+        }
+        EXPECT_TRUE(sawOld);
+        // Two files made, written, flushed and closed, two renames at least, the folder flushed.
+        EXPECT_GE(steps, 11);
+    }
+}
+
+// What the system's write call can answer, put in at one call of a save.
+enum class WriteAnswer { NoSpace, IoError, Nothing, ShortButTrue, ShortAndFalse, Interrupted };
+WriteAnswer g_answer = WriteAnswer::NoSpace;
+int g_writeCalls = 0;
+int g_answerAtCall = -1;
+long AnswerWrite(int fd, const void* data, size_t size) {
+    if (g_writeCalls++ != g_answerAtCall) return long(write(fd, data, size));
+    switch (g_answer) {
+        case WriteAnswer::NoSpace: errno = ENOSPC; return -1;
+        case WriteAnswer::IoError: errno = EIO; return -1;
+        case WriteAnswer::Nothing: return 0;
+        case WriteAnswer::ShortButTrue: return long(write(fd, data, std::min<size_t>(size, 100)));
+        // As a faulty disc might: it says it took 100 bytes and took none.
+        case WriteAnswer::ShortAndFalse: return 100;
+        case WriteAnswer::Interrupted: errno = EINTR; return -1;
+    }
+    return -1;
+}
+
+// Each write call of a save in turn answers each way the system might: a save that fails says where,
+// and the slot keeps its old game; a short write that went through and an interrupted one are taken
+// up again, and the save goes through. The save never says it is done with a slot that does not load.
+TEST_F(SaveGameTest, AFailedOrShortWriteAnywhereFailsTheSaveOrIsMadeGood) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes oldSave = ReadInstall("SaveData/save1"), oldPerm = ReadInstall("SaveData/perm1");
+    SeasonCalendar.SeasonNumber = 6;
+    InjuryRecords[1] = {50, 0, 2, 2};
+    ASSERT_EQ(SaveGame(2), kFileOk);
+    const Bytes newSave = ReadInstall("SaveData/save2"), newPerm = ReadInstall("SaveData/perm2");
+
+    // The write calls of a save that nothing disturbs: one at least for each file.
+    g_writeCalls = 0;
+    g_answerAtCall = -1;
+    HostSetWriteCallHook(AnswerWrite);
+    ASSERT_EQ(SaveGame(3), kFileOk);
+    const int calls = g_writeCalls;
+    ASSERT_GE(calls, 2);
+
+    const struct {
+        WriteAnswer answer;
+        bool saved;
+    } answers[] = {{WriteAnswer::NoSpace, false},       {WriteAnswer::IoError, false},
+                   {WriteAnswer::Nothing, false},       {WriteAnswer::ShortButTrue, true},
+                   {WriteAnswer::ShortAndFalse, false}, {WriteAnswer::Interrupted, true}};
+    for (const auto& a : answers) {
+        for (int call = 0; call < calls; ++call) {
+            SCOPED_TRACE(testing::Message() << "answer " << int(a.answer) << " at call " << call);
+            WriteInstall("SaveData/save1", oldSave);
+            WriteInstall("SaveData/perm1", oldPerm);
+            g_writeCalls = 0;
+            g_answer = a.answer;
+            g_answerAtCall = call;
+            const int16_t result = SaveGame(1);
+            if (a.saved) {
+                EXPECT_EQ(result, kFileOk);
+                EXPECT_TRUE(ReadInstall("SaveData/save1") == newSave);
+                EXPECT_TRUE(ReadInstall("SaveData/perm1") == newPerm);
+            } else {
+                EXPECT_TRUE(result == kFileReadWriteFailed || result == kPermFileFailed) << result;
+                EXPECT_EQ(LastSaveFailure().step, SaveStep::Write);
+                EXPECT_TRUE(ReadInstall("SaveData/save1") == oldSave);
+                EXPECT_TRUE(ReadInstall("SaveData/perm1") == oldPerm);
+            }
+            for (const char* left :
+                 {"SaveData/save1.tmp", "SaveData/perm1.tmp", "SaveData/save1.old", "SaveData/perm1.old"})
+                EXPECT_FALSE(install.Exists(left)) << left;
+        }
+    }
+    HostSetWriteCallHook(nullptr);
+    // The slot loads as the last save left it.
+    EXPECT_EQ(LoadGame(1), kFileOk);
 }
 
 // At the log level the front end's save and load name the state hash: the load's, taken before its

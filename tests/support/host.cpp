@@ -21,6 +21,8 @@ void ResetHostState() {
     HostSetManualTimer(true);
     HostSetPhysicalMemory(0);
     HostResetDrives();
+    HostSetFileStepHook(nullptr);
+    HostSetWriteCallHook(nullptr);
     HostSetDesktopDepth(0);
     HostSetDisplayModes({});
     HostSetPitchPadding(0);

@@ -186,6 +186,7 @@ std::string SaveFailureText() {
                        ? "the slot's old permanent data file could not be moved aside"
                        : "the slot's old saved game could not be moved aside";
         case SaveStep::Rename: return file + " could not be renamed into place";
+        case SaveStep::FlushFolder: return "the renames could not be flushed to the disc";
         case SaveStep::Final: return "the step after both files failed; the slot holds its old game";
         case SaveStep::None: break;
     }

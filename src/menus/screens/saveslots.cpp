@@ -71,7 +71,10 @@ int16_t ParseSaveDirectory(const uint8_t* bytes, size_t size) {
     return 0;
 }
 
-int16_t LoadSaveDirectory() {
+namespace {
+
+// index.dat into SaveDirectory, with LoadSaveDirectory's results.
+int16_t ReadSaveDirectory() {
     std::FILE* file = HostFOpen(kIndexFile, "rb");
     if (file == nullptr) {
         ClearDirectory();
@@ -92,6 +95,61 @@ int16_t LoadSaveDirectory() {
     return result;
 }
 
+bool SameEntry(const SaveDirectoryEntry& a, const SaveDirectoryEntry& b) {
+    return a.name == b.name && a.used == b.used && a.description == b.description;
+}
+
+// A save cut short leaves the directory it meant to put in place beside the one read. Where the two
+// differ, the entry of the game the slot holds once put right stands: the new one where the slot holds
+// the new game (its old pair still beside it, or a game in a slot the directory calls free).
+int16_t SettleDirectory(int16_t readResult) {
+    const std::array<SaveDirectoryEntry, kSaveSlots> read = SaveDirectory;
+    std::vector<uint8_t> bytes(kSaveDirectorySize);
+    std::FILE* file = HostFOpen(kIndexTemporary, "rb");
+    if (file == nullptr) return readResult;
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    // A directory cut short while it was written is no directory.
+    if (got != bytes.size() || ParseSaveDirectory(bytes.data(), got) != 0) {
+        SaveDirectory = read;
+        HostRemove(kIndexTemporary);
+        return readResult;
+    }
+    const std::array<SaveDirectoryEntry, kSaveSlots> beside = SaveDirectory;
+    SaveDirectory = read;
+    bool took = false, kept = false;
+    for (int16_t s = 0; s < kSaveSlots; ++s) {
+        if (SameEntry(read[size_t(s)], beside[size_t(s)])) continue;
+        const SlotState state = RecoverSlot(s);
+        if (state == SlotState::NewPutIn || state == SlotState::WholeWithOldBeside ||
+            (state == SlotState::Whole && read[size_t(s)].used == 0)) {
+            SaveDirectory[size_t(s)] = beside[size_t(s)];
+            took = true;
+            Log(1, "Warning: slot %d: a save was cut short; the directory names the game it saved\n", s);
+            std::fprintf(
+                stderr, "Warning: slot %d: a save was cut short; the directory names the game it saved\n", s);
+        } else {
+            kept = true;
+        }
+    }
+    if (!took) {
+        HostRemove(kIndexTemporary);
+        return readResult;
+    }
+    // The directory beside is the one to keep whole when no slot kept its old entry.
+    const bool inPlace = kept ? WriteSaveDirectory() == 0 : PutSaveDirectoryInPlace();
+    if (!inPlace) LogLine("Saving directory names - failed\n");
+    return 0;
+}
+
+} // namespace
+
+int16_t LoadSaveDirectory() {
+    const int16_t result = ReadSaveDirectory();
+    if (result < 0 || !HostFileExists(kIndexTemporary)) return result;
+    return SettleDirectory(result);
+}
+
 int16_t WriteSaveDirectoryBeside() {
     std::array<uint8_t, kSaveDirectorySize> bytes{};
     size_t at = 0;
@@ -102,28 +160,21 @@ int16_t WriteSaveDirectoryBeside() {
         std::memcpy(bytes.data() + at, e.description.data(), kSlotDescriptionSize);
         at += kSlotDescriptionSize;
     }
-    std::FILE* file = HostFOpen(kIndexTemporary, "wb");
-    if (file == nullptr) {
-        LogLine("Opening directory names (Save) - failed\n");
-        return -1;
+    switch (HostWriteFile(kIndexTemporary, bytes)) {
+        case HostWriteResult::Ok: return 0;
+        case HostWriteResult::OpenFailed: LogLine("Opening directory names (Save) - failed\n"); return -1;
+        case HostWriteResult::WriteFailed:
+            HostRemove(kIndexTemporary);
+            LogLine("Saving directory names - failed\n");
+            return -2;
+        case HostWriteResult::CloseFailed: break;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool flushed = HostSyncFile(file);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !flushed) {
-        HostRemove(kIndexTemporary);
-        LogLine("Saving directory names - failed\n");
-        return -2;
-    }
-    if (!closed) {
-        HostRemove(kIndexTemporary);
-        return -5;
-    }
-    return 0;
+    HostRemove(kIndexTemporary);
+    return -5;
 }
 
 bool PutSaveDirectoryInPlace() {
-    if (HostRename(kIndexTemporary, kIndexFile)) return true;
+    if (HostRename(kIndexTemporary, kIndexFile)) return HostSyncFolder(kIndexFile);
     HostRemove(kIndexTemporary);
     return false;
 }
@@ -152,6 +203,8 @@ SlotSave SaveIntoSlot(int16_t slot, const char* name, int16_t* gameResult) {
     DescribeSavedGame(&e);
     e.used = 1;
     HostMakeDirectory("SaveData");
+    // What an earlier save cut short left is put right first: files aside are then this save's alone.
+    SettleSlot(slot);
     // The new directory waits beside the old one, and goes in place only with the new game, so the slot
     // never names a game it does not hold; a save that fails leaves both as they were.
     SlotSave result = SlotSave::Saved;

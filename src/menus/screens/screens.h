@@ -92,7 +92,8 @@ struct SaveDirectoryEntry {
 extern std::array<SaveDirectoryEntry, kSaveSlots> SaveDirectory;
 extern int16_t SaveSlot;
 // 0 read; 1 no file; -1 .. -3 a name, flag or description short; -4 the close failed. Every entry
-// is cleared unless it read whole.
+// is cleared unless it read whole. A directory that a save cut short left beside it is settled with
+// the slots' files: a slot that holds the game the save wrote takes its new entry, written in place.
 int16_t LoadSaveDirectory();
 // 0 written; -1 open, -2 .. -4 a name, flag or description, -5 the close or the rename failed.
 int16_t WriteSaveDirectory();

@@ -160,13 +160,8 @@ bool SaveReplay(int16_t slot) {
 
     const std::string name = ReplayFileName(slot);
     const std::string temp = name + ".tmp";
-    bool done = false;
-    if (std::FILE* out = HostFOpen(temp.c_str(), "wb")) {
-        const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-        const bool flushed = written && HostSyncFile(out);
-        const bool closed = std::fclose(out) == 0;
-        done = written && flushed && closed && HostRename(temp.c_str(), name.c_str());
-    }
+    const bool done = HostWriteFile(temp.c_str(), file) == HostWriteResult::Ok &&
+                      HostRename(temp.c_str(), name.c_str()) && HostSyncFolder(name.c_str());
     if (!done) {
         HostRemove(temp.c_str());
         std::printf("Warning: SaveReplay(): could not write '%s'; the slot keeps what it held\n",
