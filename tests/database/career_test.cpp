@@ -234,13 +234,15 @@ struct ScanningCareerHistory {
 
     static uint32_t Player(const CareerHistoryEntry& e) { return e[0] | e[1] << 8; }
     void Free(int i) { table[static_cast<size_t>(i)] = {0xFF, 0xFF, 0, 0, 0, 0}; }
+    // Through data(): at the last entry the moved block is empty and its other end is one past the
+    // table, which indexing may not name.
     void MoveUp(int i) {
-        std::memmove(&table[static_cast<size_t>(i) + 1], &table[static_cast<size_t>(i)],
-                     sizeof(CareerHistoryEntry) * static_cast<size_t>(kLast - i));
+        CareerHistoryEntry* at = table.data() + i;
+        std::memmove(at + 1, at, sizeof(CareerHistoryEntry) * static_cast<size_t>(kLast - i));
     }
     void Delete(int i) {
-        std::memmove(&table[static_cast<size_t>(i)], &table[static_cast<size_t>(i) + 1],
-                     sizeof(CareerHistoryEntry) * static_cast<size_t>(kLast - i));
+        CareerHistoryEntry* at = table.data() + i;
+        std::memmove(at, at + 1, sizeof(CareerHistoryEntry) * static_cast<size_t>(kLast - i));
         Free(kLast);
     }
     void Fill(int i, int16_t player, int16_t club, int32_t apps, int32_t goals) {

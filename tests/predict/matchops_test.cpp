@@ -627,11 +627,13 @@ TEST_F(MatchOpsTest, ALinesRunChoicesAreEachMansOwn) {
     Place(0, kSlot, 25, 35);
     SimPlayer(0, kSlot).Set(PP::InjuryState, 0);
     PredictPlayer& p = SimPlayer(0, kSlot);
+    // Tiredness far outside the match's 0 .. 60 on both sides, but not the field's ends: there the plain
+    // choice's own products pass 32 bits, and a state no match reaches has no answer to agree with.
     for (const int goals : {4, 5}) {
         SimSide(0).Set(PS::Goals, goals);
         for (const int vision : {0, 1, 50, 99, 100, 255}) {
             for (const int greed : {0, 1, 50, 99, 100, 255}) {
-                for (const int tired : {-32768, -301, -1, 0, 1, 59, 60, 61, 299, 300, 301, 1000, 32767}) {
+                for (const int tired : {-10000, -301, -1, 0, 1, 59, 60, 61, 299, 300, 301, 1000, 10000}) {
                     for (const int pace : {0, 1, 50, 99, 255}) {
                         for (const int control : {0, 50, 255}) {
                             p.Set(PP::Vision, vision);

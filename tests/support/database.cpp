@@ -95,6 +95,10 @@ void ResetDatabaseState() {
     ClearStadiumPlannerState();
     SetPieceChoice.fill(-1);
     TeamTrainingPlan = {};
+    // As the program starts: a test that chose an empty custom tactic must not hand it to a later match.
+    HumanTacticNumber = 0;
+    HumanTacticOption = 0;
+    CustomTactics = {};
     ResetTeamTrainingWheels();
     TeamTrainingFirstEntry = 1;
     TrainingWheelRoundRobin = 0;
