@@ -38,6 +38,15 @@ if command -v clang++ >/dev/null 2>&1; then
     [ "$failed" -eq 0 ]
 fi
 
-# The test summary stays the last thing printed.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# The unit tests of the database, the season, the quiet and watched match and the 3D match under the
+# sanitizers (build-san/); the rest of that build is by hand (README), to keep CI within a two-core
+# machine's time. A leak in a system library is not ours to mend (tests/lsan.supp).
+tb_sanitized=(database season predict mq)
+tb_build_sanitized $(printf 'test_%s ' "${tb_sanitized[@]}")
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+    ctest --test-dir build-san --output-on-failure -j "$(nproc)" -L "^($(IFS='|'; echo "${tb_sanitized[*]}"))\$"
+
+# The test summary stays the last thing printed.
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -53,5 +53,20 @@ tb_build_fuzzers() {
     cmake --build build-fuzz
 }
 
+# The sanitizer build in build-san/: AddressSanitizer, UndefinedBehaviorSanitizer and the standard
+# library's index checks, optimised lightly (it is built to be run, not timed). Its warnings are the main
+# build's to refuse: the instrumentation makes g++ warn of paths it cannot rule out. With arguments,
+# only those targets.
+tb_build_sanitized() {
+    if [ ! -f build-san/CMakeCache.txt ]; then
+        cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_SANITIZE=ON \
+            -DTARROWBY_BENCH=OFF >/dev/null
+    fi
+    local targets=()
+    local t
+    for t in "$@"; do targets+=(--target "$t"); done
+    cmake --build build-san "${targets[@]}"
+}
+
 tb_install_missing
 tb_build
