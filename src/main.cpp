@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/files.h"
 #include "host/hostcontrol.h"
 #include "menus/drawtrace.h"
 #include "menus/screens/mainmenu.h"
@@ -11,6 +12,12 @@ int main(int argc, char** argv) {
     HostReportEndings();
     InstallFrontEnd();
     HostLoadScriptFromEnvironment();
+    // Before anything reads a drive, so that a bad setting stops the game having touched nothing.
+    if (std::string error; !HostPrepareUserData(error)) {
+        std::fprintf(stderr, "tarrowby: %s\n", error.c_str());
+        HostMarkExiting();
+        return 1;
+    }
     // The layout tests read what each pass of the screens drew.
     if (const char* trace = std::getenv("TARROWBY_DRAW_TRACE"); trace != nullptr && *trace != '\0') {
         if (!StartDrawTraceFile(trace)) {

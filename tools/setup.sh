@@ -4,9 +4,11 @@ set -euo pipefail
 
 # zlib is for the decompression benchmark only; clang and its runtime build the fuzz targets;
 # FreeType and the DejaVu faces make the menu fonts at build time (the game never uses them); Xvfb
-# and the xauth that xvfb-run needs give the tests a real X server of their own.
+# and the xauth that xvfb-run needs give the tests a real X server of their own; desktop-file-utils
+# checks the installed desktop entry.
 TB_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev googletest libgtest-dev libbenchmark-dev clang-format
-             zlib1g-dev clang libclang-rt-dev libfreetype-dev fonts-dejavu-core xvfb xauth)
+             zlib1g-dev clang libclang-rt-dev libfreetype-dev fonts-dejavu-core xvfb xauth
+             desktop-file-utils)
 
 tb_install_missing() {
     local missing=()

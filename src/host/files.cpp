@@ -22,10 +22,13 @@ namespace {
 struct Drive {
     UINT type = DRIVE_NO_ROOT_DIR;
     std::string folder;
+    // Where the drive's files are written, laid over folder; empty when that is folder itself.
+    std::string writable;
 };
 
 Drive g_drives[26];
 bool g_drivesReady = false;
+std::string g_userData;
 HostFileStepHook g_stepHook = nullptr;
 HostWriteCallHook g_writeCallHook = nullptr;
 
@@ -51,27 +54,202 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 // The name of the entry of dir that matches part, ignoring case; part itself when none does.
-std::string ResolveComponent(const fs::path& dir, const std::string& part) {
+std::string ResolveComponent(const fs::path& dir, const std::string& part, bool* found = nullptr) {
     std::error_code ec;
+    if (found != nullptr) *found = true;
     if (fs::exists(dir / part, ec)) return part;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (SameIgnoringCase(name, part)) return name;
     }
+    if (found != nullptr) *found = false;
     return part;
+}
+
+HostPathStatus MapPath(const char* dosPath, std::string& hostPath, bool writing);
+
+} // namespace
+
+namespace {
+
+void SetDrivesFromEnvironment(const std::string& userData) {
+    HostClearDrives();
+    g_userData = userData;
+    std::error_code ec;
+    std::string cwd = fs::current_path(ec).string();
+    std::string install = EnvFolder("TARROWBY_INSTALL_DIR", cwd);
+    HostSetDrive('C', DRIVE_FIXED, install);
+    if (!userData.empty()) HostSetDriveOverlay('C', userData);
+    HostSetDrive('D', DRIVE_CDROM, EnvFolder("TARROWBY_DISC_DIR", (fs::path(install) / "disc").string()));
+    const fs::path floppyBase = userData.empty() ? fs::path(install) : fs::path(userData);
+    HostSetDrive('A', DRIVE_REMOVABLE, EnvFolder("TARROWBY_FLOPPY_DIR", (floppyBase / "floppy").string()));
+}
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The folder the desktop keeps applications' data in, by the XDG base directory rules: a relative
+// XDG_DATA_HOME counts as unset.
+bool XdgDataHome(std::string& folder, std::string& error) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        folder = xdg;
+        return true;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        error =
+            "TARROWBY_USER_DATA=1 needs a home folder: neither XDG_DATA_HOME nor HOME is an absolute path";
+        return false;
+    }
+    folder = (fs::path(home) / ".local" / "share").string();
+    return true;
+}
+
+bool MakeWritableFolder(const fs::path& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot make the data folder '" + folder.string() + "'" +
+                (ec ? ": " + ec.message() : std::string(": something else is in its place"));
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = "the data folder '" + folder.string() + "' is not writable: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool HoldsIgnoringCase(const fs::path& dir, const std::string& name) {
+    bool found = false;
+    ResolveComponent(dir, name, &found);
+    return found;
+}
+
+bool IsReplayName(const std::string& name) {
+    if (name.size() < 10) return false;
+    return SameIgnoringCase(name.substr(0, 6), "Replay") &&
+           SameIgnoringCase(name.substr(name.size() - 4), ".sav");
+}
+
+struct CopyTally {
+    int copied = 0;
+    int kept = 0;
+    bool failed = false;
+};
+
+// Copies the files of from that to lacks, each through a temporary file, so that a copy cut short
+// never stands in the place of a saved game; nothing of from is changed.
+void CopyMissingFiles(const fs::path& from, const fs::path& to, bool (*wanted)(const std::string&),
+                      CopyTally& tally) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) return;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && wanted(it->path().filename().string())) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        if (HoldsIgnoringCase(to, name)) {
+            ++tally.kept;
+            continue;
+        }
+        const fs::path temp = to / (name + ".copying");
+        std::error_code copyError;
+        fs::copy_file(file, temp, fs::copy_options::overwrite_existing, copyError);
+        if (!copyError) fs::rename(temp, to / name, copyError);
+        if (copyError) {
+            std::fprintf(stderr, "tarrowby: could not copy '%s' to '%s': %s (it is left where it was)\n",
+                         file.c_str(), to.c_str(), copyError.message().c_str());
+            fs::remove(temp, ec);
+            tally.failed = true;
+            continue;
+        }
+        ++tally.copied;
+    }
+}
+
+bool AnyFile(const std::string&) {
+    return true;
+}
+
+// The installation folder's own saved games, replays and exported teams, copied into the data folder
+// the first time the game meets them; the folders it has copied from are listed in the data folder.
+void CopyOldFiles(const fs::path& install, const fs::path& data, bool floppy) {
+    std::error_code ec;
+    const fs::path old = fs::weakly_canonical(install, ec);
+    if (ec || fs::equivalent(old, data, ec)) return;
+    const fs::path record = data / ".copied-from";
+    {
+        std::FILE* in = std::fopen(record.c_str(), "r");
+        if (in != nullptr) {
+            char line[4096];
+            bool seen = false;
+            while (!seen && std::fgets(line, sizeof line, in) != nullptr) {
+                std::string text = line;
+                while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+                seen = text == old.string();
+            }
+            std::fclose(in);
+            if (seen) return;
+        }
+    }
+    CopyTally tally;
+    CopyMissingFiles(old / ResolveComponent(old, "SaveData"), data / "SaveData", AnyFile, tally);
+    CopyMissingFiles(old, data, IsReplayName, tally);
+    if (floppy) CopyMissingFiles(old / ResolveComponent(old, "floppy"), data / "floppy", AnyFile, tally);
+    if (tally.copied == 0 && tally.kept == 0 && !tally.failed) return;
+    std::string kept;
+    if (tally.kept > 0)
+        kept = "; left out " + std::to_string(tally.kept) + " whose names the data folder holds already";
+    std::fprintf(stderr,
+                 "tarrowby: the saved games live in '%s' now: copied %d file(s) (games, replays, exported "
+                 "teams) from '%s', which keeps its own as they were%s\n",
+                 data.c_str(), tally.copied, old.c_str(), kept.c_str());
+    // A failed copy is tried again next time.
+    if (tally.failed) return;
+    if (std::FILE* out = std::fopen(record.c_str(), "a")) {
+        std::fprintf(out, "%s\n", old.c_str());
+        std::fclose(out);
+    }
 }
 
 } // namespace
 
 void HostResetDrives() {
-    HostClearDrives();
+    SetDrivesFromEnvironment("");
+}
+
+bool HostPrepareUserData(std::string& error) {
+    error.clear();
+    const char* setting = std::getenv("TARROWBY_USER_DATA");
+    const std::string value = setting != nullptr ? setting : "";
+    if (value != "" && value != "0" && value != "1") {
+        error = "TARROWBY_USER_DATA must be 0 or 1, not '" + value + "'";
+        return false;
+    }
+    // A folder given for the installation drive keeps everything there (tests, tools, a portable copy).
+    if (value != "1" || IsSet("TARROWBY_INSTALL_DIR")) {
+        SetDrivesFromEnvironment("");
+        return true;
+    }
+    std::string base;
+    if (!XdgDataHome(base, error)) return false;
+    const fs::path data = fs::path(base) / "tarrowby";
+    if (!MakeWritableFolder(data, error) || !MakeWritableFolder(data / "SaveData", error)) return false;
+    if (!IsSet("TARROWBY_FLOPPY_DIR") && !MakeWritableFolder(data / "floppy", error)) return false;
     std::error_code ec;
-    std::string cwd = fs::current_path(ec).string();
-    std::string install = EnvFolder("TARROWBY_INSTALL_DIR", cwd);
-    HostSetDrive('C', DRIVE_FIXED, install);
-    HostSetDrive('D', DRIVE_CDROM, EnvFolder("TARROWBY_DISC_DIR", (fs::path(install) / "disc").string()));
-    HostSetDrive('A', DRIVE_REMOVABLE,
-                 EnvFolder("TARROWBY_FLOPPY_DIR", (fs::path(install) / "floppy").string()));
+    CopyOldFiles(fs::current_path(ec), data, !IsSet("TARROWBY_FLOPPY_DIR"));
+    SetDrivesFromEnvironment(data.string());
+    return true;
+}
+
+std::string HostUserDataFolder() {
+    EnsureDrives();
+    return g_userData;
 }
 
 void HostClearDrives() {
@@ -79,11 +257,18 @@ void HostClearDrives() {
     g_drivesReady = true;
 }
 
+void HostSetDriveOverlay(char letter, const std::string& writable) {
+    int index = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+    if (index < 0 || index >= 26) return;
+    if (!g_drivesReady) HostClearDrives();
+    g_drives[index].writable = writable;
+}
+
 void HostSetDrive(char letter, UINT type, const std::string& folder) {
     int index = std::toupper(static_cast<unsigned char>(letter)) - 'A';
     if (index < 0 || index >= 26) return;
     if (!g_drivesReady) HostClearDrives();
-    g_drives[index] = Drive{type, folder};
+    g_drives[index] = Drive{type, folder, {}};
 }
 
 std::string HostDriveFolder(char letter) {
@@ -101,6 +286,12 @@ UINT GetDriveType(const char* rootPath) {
 }
 
 HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath) {
+    return MapPath(dosPath, hostPath, false);
+}
+
+namespace {
+
+HostPathStatus MapPath(const char* dosPath, std::string& hostPath, bool writing) {
     hostPath.clear();
     if (dosPath == nullptr || *dosPath == '\0') return HostPathStatus::Empty;
     EnsureDrives();
@@ -116,6 +307,7 @@ HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath) {
     }
     std::string folder = HostDriveFolder(drive);
     if (folder.empty()) return HostPathStatus::UnknownDrive;
+    const std::string& writable = g_drives[drive - 'A'].writable;
 
     std::vector<std::string> parts;
     std::string part;
@@ -128,24 +320,30 @@ HostPathStatus HostMapPath(const char* dosPath, std::string& hostPath) {
             part += rest[i];
         }
     }
+    // Everything is written to the writable folder; a name is read from it when it holds the name's
+    // first part, else from the folder below it.
+    if (!writable.empty() && (writing || (!parts.empty() && HoldsIgnoringCase(writable, parts[0]))))
+        folder = writable;
     fs::path path(folder);
     for (const std::string& p : parts) path /= ResolveComponent(path, p);
     hostPath = path.string();
     return HostPathStatus::Ok;
 }
 
-namespace {
-
 // A refused path reads to the caller like a file that is not there, or one it may not open.
 int MapErrno(HostPathStatus status) {
     return (status == HostPathStatus::Absolute || status == HostPathStatus::ParentDir) ? EACCES : ENOENT;
+}
+
+bool Writes(const char* mode) {
+    return mode != nullptr && std::strpbrk(mode, "wa+") != nullptr;
 }
 
 } // namespace
 
 FILE* HostFOpen(const char* dosPath, const char* mode) {
     std::string path;
-    HostPathStatus status = HostMapPath(dosPath, path);
+    HostPathStatus status = MapPath(dosPath, path, Writes(mode));
     if (status != HostPathStatus::Ok) {
         errno = MapErrno(status);
         return nullptr;
@@ -163,7 +361,7 @@ FILE* HostFOpen(const char* dosPath, const char* mode) {
 
 FILE* HostFReopen(const char* dosPath, const char* mode, FILE* stream) {
     std::string path;
-    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return nullptr;
+    if (MapPath(dosPath, path, Writes(mode)) != HostPathStatus::Ok) return nullptr;
     return std::freopen(path.c_str(), mode, stream);
 }
 
@@ -176,7 +374,7 @@ bool HostFileExists(const char* dosPath) {
 
 bool HostRemove(const char* dosPath) {
     std::string path;
-    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
+    if (MapPath(dosPath, path, true) != HostPathStatus::Ok) return false;
     Step(HostFileStep::Remove, dosPath);
     return std::remove(path.c_str()) == 0;
 }
@@ -185,7 +383,7 @@ bool HostRename(const char* fromDosPath, const char* toDosPath) {
     std::string from;
     std::string to;
     if (HostMapPath(fromDosPath, from) != HostPathStatus::Ok ||
-        HostMapPath(toDosPath, to) != HostPathStatus::Ok)
+        MapPath(toDosPath, to, true) != HostPathStatus::Ok)
         return false;
     Step(HostFileStep::Rename, fromDosPath);
     return std::rename(from.c_str(), to.c_str()) == 0;
@@ -193,7 +391,7 @@ bool HostRename(const char* fromDosPath, const char* toDosPath) {
 
 bool HostMakeDirectory(const char* dosPath) {
     std::string path;
-    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return false;
+    if (MapPath(dosPath, path, true) != HostPathStatus::Ok) return false;
     std::error_code ec;
     if (fs::is_directory(path, ec)) return true;
     Step(HostFileStep::MakeFolder, dosPath);
@@ -248,7 +446,7 @@ bool HoldsExactly(int fd, std::span<const uint8_t> data) {
 
 HostWriteResult HostWriteFile(const char* dosPath, std::span<const uint8_t> data) {
     std::string path;
-    if (HostMapPath(dosPath, path) != HostPathStatus::Ok) return HostWriteResult::OpenFailed;
+    if (MapPath(dosPath, path, true) != HostPathStatus::Ok) return HostWriteResult::OpenFailed;
     Step(HostFileStep::Create, dosPath);
     // Read and write, for the reading back; a folder cannot be opened so.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -266,7 +464,7 @@ HostWriteResult HostWriteFile(const char* dosPath, std::span<const uint8_t> data
 
 bool HostSyncFolder(const char* dosPathInFolder) {
     std::string path;
-    if (HostMapPath(dosPathInFolder, path) != HostPathStatus::Ok) return false;
+    if (MapPath(dosPathInFolder, path, true) != HostPathStatus::Ok) return false;
     const std::string folder = fs::path(path).parent_path().string();
     Step(HostFileStep::FlushFolder, dosPathInFolder);
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -70,5 +70,21 @@ bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries);
 // <install>/disc) and TARROWBY_FLOPPY_DIR (else <install>/floppy).
 void HostResetDrives();
 void HostClearDrives();
-void HostSetDrive(char letter, UINT type, const std::string& folder);
-std::string HostDriveFolder(char letter); // empty when the drive does not exist
+void HostSetDrive(char letter, UINT type, const std::string& folder); // with nothing laid over it
+std::string HostDriveFolder(char letter);                             // empty when the drive does not exist
+// Lays a writable folder over a drive's folder: every file of the drive is written there, and a name
+// is read from there when it holds the name's first part ("SaveData" of "SaveData\save1"), else from
+// the drive's folder. So a read-only installation keeps its data where it is and the player's files
+// go elsewhere. Empty removes it.
+void HostSetDriveOverlay(char letter, const std::string& writable);
+
+// With TARROWBY_USER_DATA=1 (play.sh and the installed launcher set it) and no TARROWBY_INSTALL_DIR,
+// the player's files leave the installation folder for the data folder $XDG_DATA_HOME/tarrowby (else
+// ~/.local/share/tarrowby), made when missing: it is laid over C:, and A: is its floppy/ unless
+// TARROWBY_FLOPPY_DIR moves it. The installation folder's own saved games, replays and exported teams
+// are copied there the first time (never removed), which standard error reports. Without the setting
+// the drives are the plain ones. False with the reason when the setting is bad or the folder cannot
+// be made or written; the drives are left as they were then.
+bool HostPrepareUserData(std::string& error);
+// The data folder in use; empty when the player's files stay in the installation folder.
+std::string HostUserDataFolder();

@@ -1,8 +1,8 @@
 # The hashes (64-bit FNV-1a) of every file the data build generates, by its path below the build
 # folder: both nations' player, team and surnames files, every sound, the intro film, the menu
-# graphics, the motion-capture clips, the standard tactics, the world tables compiled into the game
-# and the data disc's saved game (a whole new game: what changes a new game moves its two rows). They
-# must not move with the compiler, its flags or the sanitizers.
+# graphics, the motion-capture clips, the standard tactics, the world tables compiled into the game,
+# the desktop icons and the data disc's saved game (a whole new game: what changes a new game moves its
+# two rows). They must not move with the compiler, its flags or the sanitizers.
 # A change that moves one on purpose records the new hash here in the same commit and says why in
 # its message; the failing test prints the row to record.
 set(TB_GENERATED_FILES
@@ -1192,6 +1192,8 @@ set(TB_GENERATED_FILES
     "data/generated/cdcommon/WORLDGFX/UNI_CORN/SE/se.nod fcf8267c1c0dc1c9"
     "data/generated/cdcommon/WORLDGFX/UNI_CORN/SW/sw.nod 9d2b0ea85551ea01"
     "data/generated/cdcommon/WORLDGFX/line.gfx 37967593c4511653"
+    "data/generated/desktop/tarrowby-128.png 9bf7a5506ec2824f"
+    "data/generated/desktop/tarrowby-48.png 80bd10f7ba0d48bb"
     "data/generated/disc/SaveData/perm100 51e0ac5e15b5bec6"
     "data/generated/disc/SaveData/save100 85ebac981ec95874"
     "data/generated/hdcommon/TBX/Loaddata/player0.Dat 39e8856baeb35eac"

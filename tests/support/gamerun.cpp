@@ -32,10 +32,11 @@ GameRun RunGame(const std::string& folder, const std::string& args, const std::s
     const std::string script = env.find("TARROWBY_SCRIPT=") == std::string::npos
                                    ? " TARROWBY_SCRIPT='" + QuitScriptFile() + "'"
                                    : "";
-    std::string command = "cd '" + folder +
-                          "' && env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR "
-                          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                          env + script + " '" TARROWBY_EXE "' " + args;
+    std::string command =
+        "cd '" + folder +
+        "' && env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR -u TARROWBY_USER_DATA "
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+        env + script + " '" TARROWBY_EXE "' " + args;
     return RunCommand(command);
 }
 

@@ -15,13 +15,16 @@
 #include "host/hostcontrol.h"
 #include "platform/memory.h"
 #include "predict/commentary.h"
+#include "toolusage.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char kUsage[] = "usage: commentary make DATADIR OUTDIR\n       commentary check GAMEDIR\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: commentary make DATADIR OUTDIR\n       commentary check GAMEDIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -69,6 +72,7 @@ int Check(const std::string& game) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("commentary", kUsage, argc, argv);
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if (argc == 4 && std::strcmp(argv[1], "make") == 0) return Make(argv[2], argv[3]);

@@ -29,6 +29,7 @@
 #include "query/savegame.h"
 #include "query/statehash.h"
 #include "season/calendar.h"
+#include "toolusage.h"
 
 namespace fs = std::filesystem;
 
@@ -170,6 +171,7 @@ int Check(const fs::path& game) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("discgame", kUsage, argc, argv);
     if (argc == 5 && std::strcmp(argv[1], "make") == 0) return Make(argv[2], argv[3], argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
     std::fputs(kUsage, stderr);

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "intro/introgen.h"
+#include "toolusage.h"
 
 int main(int argc, char** argv) {
+    constexpr const char kUsage[] = "usage: intro OUTFILE\n";
+    CheckToolOptions("intro", kUsage, argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: intro OUTFILE\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::string error;

@@ -31,6 +31,7 @@
 #include "report.h"
 #include "season/matchprep.h"
 #include "season/matchsides.h"
+#include "toolusage.h"
 
 namespace {
 
@@ -148,12 +149,9 @@ std::string DefaultGameFolder() {
 
 Arguments Parse(int argc, char** argv) {
     Arguments a;
+    AnswerToolHelp(kUsage, argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        }
         if (option == "--watched") {
             if (a.watched) BadArguments("repeated option '--watched'");
             a.watched = true;

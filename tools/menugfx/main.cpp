@@ -7,17 +7,22 @@
 
 #include "host/hostcontrol.h"
 #include "menugfx/menugfx.h"
+#include "toolusage.h"
 
 namespace {
 
+constexpr const char kUsage[] =
+    "usage: menugfx make SETDIR [DATADIR [FONTDIR]]\n       menugfx check GAMEDIR\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: menugfx make SETDIR [DATADIR [FONTDIR]]\n       menugfx check GAMEDIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("menugfx", kUsage, argc, argv);
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if (argc >= 3 && argc <= 5 && std::strcmp(argv[1], "make") == 0) {

@@ -26,14 +26,17 @@
 #include "mqdata/matchpalette.h"
 #include "mqdata/stadiumdata.h"
 #include "mqdata/stadiumrender.h"
+#include "toolusage.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char kUsage[] = "usage: mqdata make OUTDIR [CLIPLIST]\n       mqdata check GAMEDIR\n"
+                                "       mqdata render GAMEDIR OUTDIR [--stands N,E,S,W] [--size WxH]\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: mqdata make OUTDIR [CLIPLIST]\n       mqdata check GAMEDIR\n"
-                         "       mqdata render GAMEDIR OUTDIR [--stands N,E,S,W] [--size WxH]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -130,6 +133,7 @@ int Render(const std::string& game, const std::string& out, const std::vector<st
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("mqdata", kUsage, argc, argv, {"--stands", "--size"});
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "make") == 0)

@@ -14,15 +14,18 @@
 #include "host/hostcontrol.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
+#include "toolusage.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char kUsage[] = "usage: pak build OUT_BASE DIR... [--compress 0|1|2|3|best|none]\n"
+                                "       pak list SET_BASE\n"
+                                "       pak extract SET_BASE NAME OUTFILE\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: pak build OUT_BASE DIR... [--compress 0|1|2|3|best|none]\n"
-                         "       pak list SET_BASE\n"
-                         "       pak extract SET_BASE NAME OUTFILE\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -100,6 +103,7 @@ int Extract(const std::string& base, const char* name, const std::string& outFil
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("pak", kUsage, argc, argv, {"--compress"});
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if (argc >= 4 && std::strcmp(argv[1], "build") == 0) {

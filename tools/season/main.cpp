@@ -21,6 +21,7 @@
 #include "platform/random.h"
 #include "query/savegame.h"
 #include "report.h"
+#include "toolusage.h"
 
 namespace {
 
@@ -106,12 +107,9 @@ std::string DefaultGameFolder() {
 
 Arguments Parse(int argc, char** argv) {
     Arguments a;
+    AnswerToolHelp(kUsage, argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        }
         if (option == "--transfers") {
             if (a.transfers) BadArguments("repeated option '--transfers'");
             a.transfers = true;

@@ -35,6 +35,7 @@
 #include "predict/predict.h"
 #include "query/nation.h"
 #include "season/seasondrivers.h"
+#include "toolusage.h"
 
 namespace {
 
@@ -216,9 +217,11 @@ bool MatchShots(const std::string& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char kUsage[] = "usage: shots OUTDIR [GAMEDIR [256]]\n";
+    CheckToolOptions("shots", kUsage, argc, argv);
     const bool palettised = argc == 4 && std::string(argv[3]) == "256";
     if (argc < 2 || argc > 4 || (argc == 4 && !palettised)) {
-        std::fprintf(stderr, "usage: shots OUTDIR [GAMEDIR [256]]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });

@@ -10,13 +10,16 @@
 #include "host/hostcontrol.h"
 #include "sounds/soundcheck.h"
 #include "sounds/soundgen.h"
+#include "toolusage.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char kUsage[] = "usage: sounds make OUTDIR\n       sounds check GAMEDIR\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: sounds make OUTDIR\n       sounds check GAMEDIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -49,6 +52,7 @@ int Check(const std::string& game) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("sounds", kUsage, argc, argv);
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if (argc == 3 && std::strcmp(argv[1], "make") == 0) return Make(argv[2]);

@@ -15,14 +15,17 @@
 #include "formats/gamesets.h"
 #include "host/hostcontrol.h"
 #include "tactics/tacticsfile.h"
+#include "toolusage.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char kUsage[] =
+    "usage: tactics make DATADIR OUTDIR\n       tactics check GAMEDIR\n       tactics print GAMEDIR\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: tactics make DATADIR OUTDIR\n       tactics check GAMEDIR\n"
-                         "       tactics print GAMEDIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -79,6 +82,7 @@ int Print(const std::string& game) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("tactics", kUsage, argc, argv);
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if (argc == 4 && std::strcmp(argv[1], "make") == 0) return Make(argv[2], argv[3]);

@@ -8,6 +8,7 @@
 
 #include "formats/gamesets.h"
 #include "host/hostcontrol.h"
+#include "toolusage.h"
 #include "world/gametables.h"
 
 namespace {
@@ -37,9 +38,11 @@ int Check(const std::string& game) {
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char kUsage[] = "usage: world check GAMEDIR\n";
+    CheckToolOptions("world", kUsage, argc, argv);
     // Fatal errors print their framed text; a tool shows no message box.
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
-    std::fprintf(stderr, "usage: world check GAMEDIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }

@@ -6,14 +6,17 @@
 #include <fstream>
 #include <string>
 
+#include "toolusage.h"
 #include "world/worldgen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char kUsage[] = "usage: worldgen make DATADIR OUTDIR\n       worldgen tables DATADIR FILE\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: worldgen make DATADIR OUTDIR\n       worldgen tables DATADIR FILE\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -38,6 +41,7 @@ fs::path HostPath(const fs::path& out, std::string name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CheckToolOptions("worldgen", kUsage, argc, argv);
     if (argc != 4) return Usage();
     const bool make = std::strcmp(argv[1], "make") == 0;
     if (!make && std::strcmp(argv[1], "tables") != 0) return Usage();

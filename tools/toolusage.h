@@ -1,0 +1,34 @@
+// The first look every developer tool takes at its command line, before it reads or writes anything:
+// "--help" or "-h" prints the usage on standard output and ends the program with 0; a word that
+// starts with '-' and is none of the tool's own options prints the usage on standard error and ends
+// it with 2. So a mistyped option never becomes a file or folder name.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+// Help, wherever it stands among the arguments; for tools that read their own options.
+inline void AnswerToolHelp(const char* usage, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        }
+}
+
+inline void CheckToolOptions(const char* tool, const char* usage, int argc, char** argv,
+                             std::initializer_list<const char*> options = {}) {
+    AnswerToolHelp(usage, argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        // A lone "-" is a name, not an option.
+        if (argv[i][0] != '-' || argv[i][1] == '\0') continue;
+        bool known = false;
+        for (const char* option : options) known = known || std::strcmp(argv[i], option) == 0;
+        if (!known) {
+            std::fprintf(stderr, "%s: unknown option '%s'\n%s", tool, argv[i], usage);
+            std::exit(2);
+        }
+    }
+}
