@@ -70,6 +70,7 @@
 #include "support/host.h"
 #include "support/menus.h"
 #include "support/tempdir.h"
+#include "support/writefaults.h"
 
 namespace {
 
@@ -1153,22 +1154,6 @@ TEST_P(FirstNationScreenTest, ASaveKilledAtAnyStepLeavesTheSlotsGameAndEntryAgre
     EXPECT_GE(steps, 17);
 }
 
-// What the system's write call can answer, put in at one call of a save.
-enum class WriteAnswer { NoSpace, ShortButTrue, ShortAndFalse };
-WriteAnswer g_answer = WriteAnswer::NoSpace;
-int g_writeCalls = 0;
-int g_answerAtCall = -1;
-long AnswerWrite(int fd, const void* data, size_t size) {
-    if (g_writeCalls++ != g_answerAtCall) return long(write(fd, data, size));
-    switch (g_answer) {
-        case WriteAnswer::NoSpace: errno = ENOSPC; return -1;
-        case WriteAnswer::ShortButTrue: return long(write(fd, data, std::min<size_t>(size, 100)));
-        // As a faulty disc might: it says it took 100 bytes and took none.
-        case WriteAnswer::ShortAndFalse: return 100;
-    }
-    return -1;
-}
-
 // A full disc or a write that says it took bytes it did not, at any write of the save screen's save:
 // the screen says "Save Failed" and the slot keeps its game and entry. A short write that is true is
 // taken up again and the save goes through without a word.
@@ -1184,10 +1169,10 @@ TEST_P(FirstNationScreenTest, AWriteThatFailsAnywhereIsToldAndTheSlotKeepsItsGam
     HostSetWriteCallHook(AnswerWrite);
     // The write calls of a save that nothing disturbs: the directory's and each file's.
     game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}}));
-    g_writeCalls = 0;
-    g_answerAtCall = -1;
+    g_writeFaults.calls = 0;
+    g_writeFaults.answerAtCall = -1;
     Run(66, save + "wait 30\n");
-    const int calls = g_writeCalls;
+    const int calls = g_writeFaults.calls;
     ASSERT_GE(calls, 3);
     for (const WriteAnswer answer :
          {WriteAnswer::NoSpace, WriteAnswer::ShortAndFalse, WriteAnswer::ShortButTrue}) {
@@ -1197,9 +1182,9 @@ TEST_P(FirstNationScreenTest, AWriteThatFailsAnywhereIsToldAndTheSlotKeepsItsGam
             game.Write("SaveData/save1", oldSave);
             game.Write("SaveData/perm1", oldPerm);
             game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}}));
-            g_writeCalls = 0;
-            g_answer = answer;
-            g_answerAtCall = call;
+            g_writeFaults.calls = 0;
+            g_writeFaults.answer = answer;
+            g_writeFaults.answerAtCall = call;
             Run(66, save + (saved ? std::string("wait 30\n") : failed));
             EXPECT_EQ(MenuOption, 3);
             EXPECT_EQ(Drew(draws, GetText(1632)), !saved);

@@ -47,6 +47,7 @@
 #include "support/fatal.h"
 #include "support/tempdir.h"
 #include "support/world.h"
+#include "support/writefaults.h"
 
 namespace {
 
@@ -1012,25 +1013,6 @@ TEST_F(SaveGameTest, ASaveKilledAtAnyStepLeavesTheOldGameOrTheNew) {
     }
 }
 
-// What the system's write call can answer, put in at one call of a save.
-enum class WriteAnswer { NoSpace, IoError, Nothing, ShortButTrue, ShortAndFalse, Interrupted };
-WriteAnswer g_answer = WriteAnswer::NoSpace;
-int g_writeCalls = 0;
-int g_answerAtCall = -1;
-long AnswerWrite(int fd, const void* data, size_t size) {
-    if (g_writeCalls++ != g_answerAtCall) return long(write(fd, data, size));
-    switch (g_answer) {
-        case WriteAnswer::NoSpace: errno = ENOSPC; return -1;
-        case WriteAnswer::IoError: errno = EIO; return -1;
-        case WriteAnswer::Nothing: return 0;
-        case WriteAnswer::ShortButTrue: return long(write(fd, data, std::min<size_t>(size, 100)));
-        // As a faulty disc might: it says it took 100 bytes and took none.
-        case WriteAnswer::ShortAndFalse: return 100;
-        case WriteAnswer::Interrupted: errno = EINTR; return -1;
-    }
-    return -1;
-}
-
 // Each write call of a save in turn answers each way the system might: a save that fails says where,
 // and the slot keeps its old game; a short write that went through and an interrupted one are taken
 // up again, and the save goes through. The save never says it is done with a slot that does not load.
@@ -1044,11 +1026,11 @@ TEST_F(SaveGameTest, AFailedOrShortWriteAnywhereFailsTheSaveOrIsMadeGood) {
     const Bytes newSave = ReadInstall("SaveData/save2"), newPerm = ReadInstall("SaveData/perm2");
 
     // The write calls of a save that nothing disturbs: one at least for each file.
-    g_writeCalls = 0;
-    g_answerAtCall = -1;
+    g_writeFaults.calls = 0;
+    g_writeFaults.answerAtCall = -1;
     HostSetWriteCallHook(AnswerWrite);
     ASSERT_EQ(SaveGame(3), kFileOk);
-    const int calls = g_writeCalls;
+    const int calls = g_writeFaults.calls;
     ASSERT_GE(calls, 2);
 
     const struct {
@@ -1062,9 +1044,9 @@ TEST_F(SaveGameTest, AFailedOrShortWriteAnywhereFailsTheSaveOrIsMadeGood) {
             SCOPED_TRACE(testing::Message() << "answer " << int(a.answer) << " at call " << call);
             WriteInstall("SaveData/save1", oldSave);
             WriteInstall("SaveData/perm1", oldPerm);
-            g_writeCalls = 0;
-            g_answer = a.answer;
-            g_answerAtCall = call;
+            g_writeFaults.calls = 0;
+            g_writeFaults.answer = a.answer;
+            g_writeFaults.answerAtCall = call;
             const int16_t result = SaveGame(1);
             if (a.saved) {
                 EXPECT_EQ(result, kFileOk);
