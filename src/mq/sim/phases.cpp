@@ -1,12 +1,12 @@
 #include "mq/sim/phases.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdio>
 
 #include "mq/sim/ball.h"
 #include "mq/sim/clock.h"
 #include "mq/sim/formation.h"
+#include "mq/sim/handlertable.h"
 #include "mq/sim/marking.h"
 #include "mq/sim/matchresult.h"
 #include "mq/sim/movement.h"
@@ -355,21 +355,8 @@ void AllOnTargets() {
         if (OnPitch(k)) PutOn(k, Fig(k).FormationX, Fig(k).FormationY);
 }
 
-// Comparing a function's address with null is no constant expression under -fsanitize=undefined, so a
-// slot records that it was filled, and the compile-time check reads that instead of the pointer.
-struct PhaseSlot {
-    MatchPhaseHandler handler = nullptr;
-    bool filled = false;
-    constexpr PhaseSlot& operator=(MatchPhaseHandler h) {
-        handler = h;
-        filled = true;
-        return *this;
-    }
-    PhaseSlot& operator=(std::nullptr_t) = delete;
-};
-
-constexpr std::array<PhaseSlot, kMatchPhases> MakePhaseTable() {
-    std::array<PhaseSlot, kMatchPhases> table{};
+constexpr std::array<HandlerSlot<MatchPhaseHandler>, kMatchPhases> MakePhaseTable() {
+    std::array<HandlerSlot<MatchPhaseHandler>, kMatchPhases> table{};
     for (int16_t p : {0, 15, 16, 21, 26}) table[static_cast<size_t>(p)] = &EmptyPhase;
     table[kPhaseFoul] = &FoulPhase;
     table[kPhaseOffside] = &OffsidePhase;
@@ -399,23 +386,11 @@ constexpr std::array<PhaseSlot, kMatchPhases> MakePhaseTable() {
     return table;
 }
 
-constexpr bool EverySlotFilled(const std::array<PhaseSlot, kMatchPhases>& table) {
-    for (const PhaseSlot& slot : table)
-        if (!slot.filled) return false;
-    return true;
-}
 static_assert(EverySlotFilled(MakePhaseTable()), "a match phase without its handler");
-
-constexpr std::array<MatchPhaseHandler, kMatchPhases> PhaseHandlers() {
-    const std::array<PhaseSlot, kMatchPhases> slots = MakePhaseTable();
-    std::array<MatchPhaseHandler, kMatchPhases> table{};
-    for (size_t p = 0; p < slots.size(); ++p) table[p] = slots[p].handler;
-    return table;
-}
 
 } // namespace
 
-const std::array<MatchPhaseHandler, kMatchPhases> PhaseTable = PhaseHandlers();
+const std::array<MatchPhaseHandler, kMatchPhases> PhaseTable = HandlersOf(MakePhaseTable());
 
 void RunMatchPhase() {
     const int16_t phase = MatchState.MatchPhase;

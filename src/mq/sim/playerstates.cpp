@@ -1,10 +1,10 @@
 #include "mq/sim/playerstates.h"
 
-#include <cstddef>
 #include <cstdio>
 
 #include "mq/sim/celebrations.h"
 #include "mq/sim/firsttouch.h"
+#include "mq/sim/handlertable.h"
 #include "mq/sim/headers.h"
 #include "mq/sim/keeper.h"
 #include "mq/sim/keeperdistribution.h"
@@ -202,21 +202,8 @@ constexpr const char* kStateNames[kPlayerStates] = {
 
 constexpr int16_t kEmptySlots[] = {92, 96, 97, 98, 102, 103, 117, 118, 119, 121, 144, 164};
 
-// Comparing a function's address with null is no constant expression under -fsanitize=undefined, so a
-// slot records that it was filled, and the compile-time check reads that instead of the pointer.
-struct StateSlot {
-    PlayerStateHandler handler = nullptr;
-    bool filled = false;
-    constexpr StateSlot& operator=(PlayerStateHandler h) {
-        handler = h;
-        filled = true;
-        return *this;
-    }
-    StateSlot& operator=(std::nullptr_t) = delete;
-};
-
-constexpr std::array<StateSlot, kPlayerStates> MakeStateTable() {
-    std::array<StateSlot, kPlayerStates> table{};
+constexpr std::array<HandlerSlot<PlayerStateHandler>, kPlayerStates> MakeStateTable() {
+    std::array<HandlerSlot<PlayerStateHandler>, kPlayerStates> table{};
     for (int16_t s : kEmptySlots) table[static_cast<size_t>(s)] = &PS_None;
     table[kStateHold38] = &PS_Hold38;
     table[kStateHold39] = &PS_Hold39;
@@ -387,23 +374,11 @@ constexpr std::array<StateSlot, kPlayerStates> MakeStateTable() {
     return table;
 }
 
-constexpr bool EverySlotFilled(const std::array<StateSlot, kPlayerStates>& table) {
-    for (const StateSlot& slot : table)
-        if (!slot.filled) return false;
-    return true;
-}
 static_assert(EverySlotFilled(MakeStateTable()), "a player state without its handler");
-
-constexpr std::array<PlayerStateHandler, kPlayerStates> StateHandlers() {
-    const std::array<StateSlot, kPlayerStates> slots = MakeStateTable();
-    std::array<PlayerStateHandler, kPlayerStates> table{};
-    for (size_t s = 0; s < slots.size(); ++s) table[s] = slots[s].handler;
-    return table;
-}
 
 } // namespace
 
-const std::array<PlayerStateHandler, kPlayerStates> PlayerStateTable = StateHandlers();
+const std::array<PlayerStateHandler, kPlayerStates> PlayerStateTable = HandlersOf(MakeStateTable());
 
 void RunPlayerState(int16_t figure) {
     const int16_t state = MatchPlayer[static_cast<size_t>(figure)].State;
