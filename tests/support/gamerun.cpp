@@ -15,15 +15,22 @@
 
 namespace {
 
-// The quit script, written once for the test program.
+// The quit script, written once for the test program and removed as it ends; a death test's child,
+// which ends too, leaves it to the program that made it.
+struct QuitScript {
+    pid_t owner = getpid();
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tarrowby-quit-" + std::to_string(getpid()) + ".txt");
+    QuitScript() { std::ofstream(file) << kQuitScript; }
+    ~QuitScript() {
+        std::error_code ignored;
+        if (getpid() == owner) std::filesystem::remove(file, ignored);
+    }
+};
+
 std::string QuitScriptFile() {
-    static const std::string path = [] {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("tarrowby-quit-" + std::to_string(getpid()) + ".txt");
-        std::ofstream(file) << kQuitScript;
-        return file.string();
-    }();
-    return path;
+    static const QuitScript script;
+    return script.file.string();
 }
 
 } // namespace
