@@ -22,6 +22,7 @@
 #include "database/fixturetable.h"
 #include "database/funcs.h"
 #include "database/gamedate.h"
+#include "database/handover.h"
 #include "database/humanbusiness.h"
 #include "database/humanclub.h"
 #include "database/player.h"
@@ -38,6 +39,7 @@
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/matchday.h"
+#include "menus/screens/postmatch.h"
 #include "menus/screens/screens.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
@@ -1405,6 +1407,49 @@ TEST(MatchDayScreen, ALaunchWithoutBothClubsEndsTheRun) {
         EXPECT_FATAL(RunMatchDayScreen(int16_t(home), int16_t(away), kCompLeague),
                      "Not Valid Slot or Team in Match Day Screen\\.");
     }
+}
+
+// ---- The post-match graphs ----
+
+// On the game's own art each graph's scale strip sits under its axis labels and clear of its title,
+// its overlay under the strip, and no strip or overlay runs into the next column's, on every tab.
+TEST_P(FirstNationScreenTest, TheGraphsScalesStandClearOfTheirTitlesLabelsAndNeighbours) {
+    uint8_t* info = ResetEnterGameInfo();
+    for (int side = 0; side < 2; ++side) {
+        uint8_t* team = GetTeamInfo(info, side);
+        const std::string name = TeamName(ClubsOf(0)[size_t(side)]);
+        std::memset(team + kTeamName, 0, kTeamNameSize);
+        std::memcpy(team + kTeamName, name.data(), std::min(name.size(), size_t(kTeamNameSize - 1)));
+        team[kTeamHumanManaged] = side == 0 ? 1 : 0;
+    }
+    ClearMatchResult();
+    const auto meet = [](const DrawTraceEntry& a, const DrawTraceEntry& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const int16_t tab : {kTabDefence, kTabPossession, kTabAttacking, kTabOther}) {
+        SCOPED_TRACE(tab);
+        PostMatchFlags = uint8_t(kPostMatchSideChosen | tab << 3);
+        RunScript("wait 20\nmove 590 456\nwait 5\nclick 590 456\n", [] { DoSubMenu(PostMatchGraphsScreen); });
+        ASSERT_FALSE(passes.empty());
+        const Draws& shown = passes.back();
+        Draws scales, texts;
+        for (const DrawTraceEntry& e : shown) {
+            if (e.kind == DrawKind::Icon && e.number >= 1244 && e.number <= 1246) scales.push_back(e);
+            if (e.kind == DrawKind::Text && !e.text.empty()) texts.push_back(e);
+        }
+        const size_t columns = tab == kTabDefence || tab == kTabAttacking ? 4 : 3;
+        EXPECT_EQ(scales.size(), 2 * columns) << "a strip and an overlay a column";
+        for (size_t i = 0; i < scales.size(); ++i) {
+            for (const DrawTraceEntry& t : texts)
+                EXPECT_FALSE(meet(scales[i], t)) << "icon " << scales[i].number << " at " << scales[i].x
+                                                 << "," << scales[i].y << " over \"" << t.text << "\"";
+            for (size_t j = i + 1; j < scales.size(); ++j)
+                EXPECT_FALSE(meet(scales[i], scales[j]))
+                    << "icons " << scales[i].number << " at " << scales[i].x << " and " << scales[j].number
+                    << " at " << scales[j].x;
+        }
+    }
+    PostMatchFlags = 0;
 }
 
 // ---- Tactic numbers ----

@@ -105,8 +105,22 @@ void Choices(Canvas& c, const BackgroundPainting& background, const std::vector<
             c.at(x, y) = Mix(c.at(x, y), floodlit ? Rgb(20, 26, 40) : Rgb(40, 70, 120), 0.5);
     Pitch(c, 60, 160, 520, 240, false);
     c.FillRect(60, 160, 520, 240, Rgba{0, 0, 0, 120});
+    // Four floodlight banks across the top, each on its mast's head, lighting the night below it.
     if (floodlit)
-        for (int k = 0; k < 4; ++k) FillDisc(c, 70 + k * 166.0, 80, 10, Rgba{255, 250, 210, 230});
+        for (int k = 0; k < 4; ++k) {
+            const double x = 70 + k * 166.0;
+            FillShape(
+                c, 0, 92, kWidth, 160,
+                [=](double px, double py) {
+                    const double dx = (px - x) / 60, dy = (py - 92) / 68;
+                    return dy > 0 && std::abs(dx) < dy;
+                },
+                Rgba{255, 250, 210, 16});
+            DrawStroke(c, x, 88, x, 100, 4, kSteel);
+            FillRoundRect(c, x - 22, 66, 44, 24, 3, kSteel);
+            for (int lamp = 0; lamp < 6; ++lamp)
+                FillDisc(c, x - 13 + (lamp % 3) * 13, 73 + (lamp / 3) * 10.0, 4, Rgb(255, 250, 210));
+        }
     for (const LabelledArea& a : areas) {
         FillRoundRect(c, a.x, a.y, a.w, a.h, 8, kBlack);
         FillShape(c, a.x + 2, a.y + 2, a.x + a.w - 2, a.y + a.h - 2,

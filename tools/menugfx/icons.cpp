@@ -264,11 +264,20 @@ void MiniPitch(Canvas& c) {
     frame(w - 4 - w * 0.14, h * 0.3, w * 0.14, h * 0.4);
 }
 
-void TabFrame(Canvas& c, int variant) {
-    const double w = c.width(), h = c.height();
-    const Rgba ink = variant == 2 ? Rgba{255, 255, 255, 90} : kGold;
-    FillShape(c, 0, 0, w, h, Minus(RoundRect(0, 0, w, h, 5), RoundRect(2, 2, w - 4, h - 2, 4)), ink);
-    if (variant == 1) c.FillRect(2, 2, 3, int(h) - 2, kCream);
+// The post-match graphs' scales: a strip under the axis labels with a tick below each label (every
+// 18 pixels, or at the minutes graph's 0, 45, 90 and 120), clear of the title above the labels and of
+// the next column; the overlay carries the zero line down the players' rows.
+void GraphScale(Canvas& c, int variant) {
+    const int w = c.width(), h = c.height();
+    if (variant == 2) {
+        c.FillRect(1, 0, 1, h, Shade(kGold, 0.6));
+        return;
+    }
+    c.FillRect(0, h - 2, w, 2, kGold);
+    const std::vector<int> ticks =
+        variant == 1 ? std::vector<int>{0, 33, 66, 88} : std::vector<int>{0, 18, 36, 54, 72, 90};
+    for (const int x : ticks) c.FillRect(x, 0, 2, h - 2, kGold);
+    if (variant == 1) c.FillRect(0, 0, 2, h, kCream);
 }
 
 void Segments(Canvas& c, int frame) {
@@ -525,9 +534,9 @@ const std::map<std::string, IconPainter>& Painters() {
              Arrow(c, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0 - 1, -kPi / 2 + f * kPi / 4, kGold);
          }},
         {"pitch", [](Canvas& c, int, const IconSpec&, ArtContext&) { MiniPitch(c); }},
-        {"tabframe",
+        {"graphscale",
          [](Canvas& c, int, const IconSpec& s, ArtContext&) {
-             TabFrame(c, s.name == "line" ? 0 : s.name == "line2" ? 1 : 2);
+             GraphScale(c, s.name == "line" ? 0 : s.name == "line2" ? 1 : 2);
          }},
         {"segments", [](Canvas& c, int f, const IconSpec&, ArtContext&) { Segments(c, f); }},
         {"wheels", [](Canvas& c, int, const IconSpec&, ArtContext&) { Wheels(c); }},
