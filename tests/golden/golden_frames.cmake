@@ -70,7 +70,7 @@ set(TB_GOLDEN_FRAMES
     "trainingcontinue continued-team-training 9cbd220029b610c2"
     "trainingcontinue continued-individual-training 33a4fe7ef47a10e6"
     "trainingcontinue continued-planner 8b1c2a44a4810f6b"
-    "stats goal-stats a2daeddfe2f5e73e 900"
+    "stats goal-stats 7a8e61d7db1c477e 900"
     "stats attendance-stats 9adb90989ed0ac18 900"
     "stats misc-stats 581859739f811e56 900"
     "stats club-transfers 64cffaf34825d76b 900"

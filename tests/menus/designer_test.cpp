@@ -72,6 +72,7 @@ protected:
             StoreU16Word(t, 0, kTacticRow, -1);
         }
         HumanTacticNumber = k352;
+        DesignerChanged = 0; // the screen's entry keeps it, as the game does
     }
     void TearDown() override {
         ResetDatabaseState();
@@ -310,6 +311,24 @@ TEST_F(DesignerTest, ARunADragAFeedAndUndoOfTheLastEditOnly) {
     // Reset gives back the tactic as it was when the screen took it.
     Run("click 445 411\nwait 10\n");
     EXPECT_EQ(CustomTactics[0], afterRun);
+}
+
+TEST_F(DesignerTest, ResetAfterSwitchingThroughTheTacticsListRestoresTheTacticSwitchedTo) {
+    HumanTacticNumber = kFirstCustomTactic;
+    CustomTactics[0] = Standard(k352);
+    CustomTactics[1] = Standard(int16_t(4 * kTacticStyles));
+    const TacticRecord one = CustomTactics[0], two = CustomTactics[1];
+    const auto edit = [](const TacticRecord& t) {
+        auto [r, c] = Place(t, 4);
+        auto [fr, fc] = FreeNear(t, 4);
+        return Drag(r, c, fr, fc);
+    };
+    // Tactics > Custom 2, a run, Reset; then Tactics > Custom 1, a run, Reset.
+    Run("click 556 366\nwait 5\nclick 560 263\nwait 10\n" + edit(two) + "click 445 411\nwait 10\n" +
+        "click 556 366\nwait 5\nclick 560 245\nwait 10\n" + edit(one) + "click 445 411\nwait 10\n");
+    EXPECT_EQ(HumanTacticNumber, kFirstCustomTactic);
+    EXPECT_EQ(CustomTactics[1], two);
+    EXPECT_EQ(CustomTactics[0], one);
 }
 
 TEST_F(DesignerTest, ClickingTheEndOfARunRemovesItWithoutTheCustomCheck) {

@@ -214,6 +214,23 @@ TEST_F(TransferChecksTest, APassingBuyGoesToTheBidScreenOrBidsAtOnceForAPlayerWi
     EXPECT_EQ(TBX_NotYetBidToday(1, p), 0);
 }
 
+// A player without a club has no seller whose squad could be too small: a free player (worth nothing)
+// gets the manager's bid at once, one abroad with a value goes to the bid screen.
+TEST_F(TransferChecksTest, APlayerWithoutAClubIsNotRefusedForTheSellersSquad) {
+    const int16_t freePlayer = PlayerOf(seller, 3), abroad = PlayerOf(seller, 4);
+    ASSERT_GE(abroad, 0);
+    SetPlayerClub(freePlayer, 255);
+    SetPlayerClub(abroad, 252);
+    for (int16_t p : {freePlayer, abroad}) TBX_SetPlayerWage(p, 1);
+    ASSERT_EQ(TBX_GetPlayerValue(freePlayer), 0);
+    EXPECT_EQ(BuyChecks(abroad), TBX_GetPlayerValue(abroad) != 0 ? -1 : 0);
+    EXPECT_EQ(BuyChecks(freePlayer), 0);
+    const int32_t bid[] = {TBX_GetClubBidG(mine), TBX_GetClubBidD(mine), TBX_GetClubBidM(mine),
+                           TBX_GetClubBidF(mine)};
+    EXPECT_NE(std::find(std::begin(bid), std::end(bid), freePlayer), std::end(bid));
+    EXPECT_GE(TBX_FindBidInfo(freePlayer), 0);
+}
+
 TEST_F(TransferChecksTest, LoanRefusesInOrderAndBidsWhenAllPass) {
     const int16_t p = PlayerOf(seller);
     const int16_t q = PlayerOf(sameDivision);

@@ -24,16 +24,19 @@
 #include "platform/random.h"
 #include "query/teamsheet.h"
 #include "season/honours.h"
+#include "season/matchday.h"
 #include "season/squadlist.h"
 #include "support/database.h"
 #include "support/fixturetable.h"
 #include "support/menus.h"
+#include "support/tactics.h"
 #include "support/world.h"
 
 namespace {
 
 class StatisticsTest : public MenuEngineTest {
 protected:
+    explicit StatisticsTest(MenuDisplayOptions options = {}) : MenuEngineTest(std::move(options)) {}
     void SetUp() override {
         MenuEngineTest::SetUp();
         ResetDatabaseState();
@@ -74,7 +77,8 @@ protected:
         DoMainMenuTurn();
         return scriptFailures.size() == failures;
     }
-    // A goal into the next free row of the column (0 for, 1 against).
+    // A goal into the next free row of the column (0 for, 1 against), with the club at home or away;
+    // the goal keeps the scoring side, as a match leaves it.
     void AddGoal(int side, int16_t scorer, int minute, int kind, int area, int away, int code) {
         uint8_t* list = GetClubRecord(club)->data() + kSeasonGoalListOffset;
         int r = 0;
@@ -82,7 +86,8 @@ protected:
         uint8_t* g = list + 16 * r + 8 * side;
         StoreU16(g, uint16_t(scorer));
         g[2] = uint8_t(minute);
-        g[3] = uint8_t(kind | area << 5 | away << 7);
+        const int scorerAway = side == 0 ? away : 1 - away;
+        g[3] = uint8_t(kind | area << 5 | scorerAway << 7);
         g[7] = uint8_t(code);
     }
     void AddBooking(int minute, int kind) {
@@ -170,6 +175,54 @@ TEST_F(StatisticsTest, GoalScorersCountLeagueAndCupGoalsAndSortByTotalThenLeague
     AddGoal(0, a, 10, 4, 0, 0, 0);
     ComputeGoalStats();
     EXPECT_EQ(GoalScorerScale.maximum, 20);
+}
+
+// With the standard tactics, so that matches can be played.
+class PlayedStatisticsTest : public StatisticsTest {
+protected:
+    PlayedStatisticsTest() : StatisticsTest(WithTactics()) {}
+    static MenuDisplayOptions WithTactics() {
+        MenuDisplayOptions options;
+        options.changes = {{"tactics\\tactics.dat", StandardTacticsFile()}};
+        return options;
+    }
+};
+
+// The averages of matches played through the match day, against the scores the fixtures keep.
+TEST_F(PlayedStatisticsTest, AveragesOfPlayedMatchesFollowTheVenueOfEachGoal) {
+    SetClubControl(club, 0); // played quietly, as any club's match
+    std::vector<LaidMatch> matches;
+    for (int m = 0; m < 8; ++m) {
+        const int16_t other = world.divisions[1][size_t(1 + m)];
+        const bool home = m % 2 == 0;
+        matches.push_back({200 + m, 0, home ? club : other, home ? other : club, 15, 15});
+    }
+    LayFixtures(matches);
+    for (int m = 0; m < 8; ++m) {
+        SeasonCalendar.DayNo = 200 + m;
+        int16_t fixture = -1;
+        while (PlayMatchDay(&fixture) != 0) {
+        }
+    }
+    SeasonCalendar.DayNo = 208;
+    std::array<std::array<float, 2>, 2> sums{}; // [for, against][home, away]
+    for (int16_t f = 0; f < 8; ++f) {
+        const bool home = GetFixtureHome(f) == club;
+        const int own = home ? GetFixtureHomeGoals(f) : GetFixtureAwayGoals(f);
+        const int other = home ? GetFixtureAwayGoals(f) : GetFixtureHomeGoals(f);
+        ASSERT_LT(own, kMostStoredGoals) << "the goal list holds every goal";
+        ASSERT_LT(other, kMostStoredGoals);
+        sums[0][home ? 0 : 1] += float(own);
+        sums[1][home ? 0 : 1] += float(other);
+    }
+    // The seed gives goals against at home and away, in different numbers, so a swap shows.
+    ASSERT_NE(sums[1][0], sums[1][1]);
+    ComputeGoalStats();
+    for (int side = 0; side < 2; ++side)
+        for (int venue = 0; venue < 2; ++venue)
+            EXPECT_FLOAT_EQ(GoalAverages[size_t(side)][size_t(venue)],
+                            sums[size_t(side)][size_t(venue)] / 4.0f)
+                << "side " << side << " venue " << venue;
 }
 
 TEST_F(StatisticsTest, HowWhenAndAveragesOfGoalsForAndAgainst) {

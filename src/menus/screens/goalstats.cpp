@@ -213,7 +213,11 @@ void ComputeGoalStats() {
         const int16_t kind = HowCategoryOfKind(flags & 0x1F);
         if (kind >= 0) ++GoalHowCounts[size_t(side)][size_t(kind)];
         ++GoalWhenCounts[size_t(side)][size_t(MinuteBand(goal[2]))];
-        GoalAverages[size_t(side)][size_t(flags >> 7)] += 1.0f;
+        // Bit 7 is the scoring side, as the match left it: a goal against at home was scored by the
+        // away side.
+        const int scorerAway = flags >> 7;
+        const int venue = side == 0 ? scorerAway : 1 - scorerAway;
+        GoalAverages[size_t(side)][size_t(venue)] += 1.0f;
     });
     int32_t most = 0;
     for (const auto& side : GoalHowCounts)

@@ -198,15 +198,21 @@ int16_t SideText(int16_t player) {
 
 // ---- Pull-down lists ----
 
-int16_t Reload() {
+// A new formation is loaded without a saved copy; every other choice reloads because the number
+// changed, and keeps the copy that Reset gives back.
+int16_t ForceReload() {
     DesignerLoadedTactic = -1;
+    return kPullRedraw;
+}
+
+int16_t Reload() {
     return kPullRedraw;
 }
 
 template <int16_t F> int16_t ChooseFormation(PullDownCall*) {
     HumanTacticNumber = int16_t(F * kTacticStyles + DesignerStyle);
     DesignerChanged = 0;
-    return Reload();
+    return ForceReload();
 }
 
 int16_t ChooseCustomFormation(PullDownCall*) {

@@ -350,7 +350,9 @@ int16_t BuyChecks(int16_t player) {
     if (TBX_NotYetBidToday(CurrentManager, player) == 0) return kTextTriedBid;
     if (TBX_AddTodaysBid(CurrentManager, player) == 0) return kTextBidDayFull;
     const int16_t seller = SellingClub(player);
-    if (SquadSizeOf(seller) <= 15) return kTextWontSell;
+    // A player without a club (a free player, one abroad) has nobody to keep a squad for.
+    const bool hasClub = seller >= 0 && seller < 250;
+    if (hasClub && SquadSizeOf(seller) <= 15) return kTextWontSell;
     if (TBX_GetPlayerSaleStatus(player)) {
         if (!TBX_GetPlayerBRClause(player) || Standing(mine) > Standing(seller)) return kTextNotForSaleAtAll;
     }
