@@ -91,8 +91,7 @@ void AwardGoal(int side, int shotKind) {
         SimPlayer(side, prevSlot).Add(PP::Assists, 1);
     }
     if (!ownGoal && scored && SimSkill(side, Scorer, PP::Goals) == kHatTrick && Shown()) {
-        CurrentCommentary = PickCommentary("0172", CommentaryBuffer);
-        ShowCommentary(CurrentCommentary, PlayerNameText(side, Scorer), nullptr, kKindHatTrick);
+        Commentate("0172", kKindHatTrick, PlayerNameText(side, Scorer));
     }
     if (Shown()) DrawScoreboard(1);
     if (MatchFlag(MF::TickerMatch) != 0) {
