@@ -31,11 +31,6 @@ bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
 
-void GoLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
-
 // A key moment: when the move is being recorded, the next line ends it and it is replayed.
 void MarkReplay() {
     if (StartRecording() == 1) SetMatchFlag2(MF2::ReplayMark, 1);

@@ -52,12 +52,6 @@ bool Chance(int percent) {
     return GameRandom() % 100 < percent;
 }
 
-// The line is live from here on.
-void GoLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
-
 struct Square {
     int column, row;
 };

@@ -29,11 +29,6 @@ bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
 
-void GoLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
-
 void GoRecording() {
     SetMatchFlag2(MF2::LiveCommentary, 0);
     SetMatchFlag2(MF2::RecordCommentary, 1);

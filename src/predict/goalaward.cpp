@@ -49,8 +49,7 @@ void AwardGoal(int side, int shotKind) {
         SetMatchFlag(MF::MatchOver, 1);
     }
     if (Shown()) AnnounceGoal(static_cast<int16_t>(side), static_cast<int16_t>(shotKind));
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
+    GoLive();
     // The move that made the goal.
     NoteKeyMove(side, -1, kPassKind, 1);
     SetMatchFlag(MF::ScoringSide, side);

@@ -597,10 +597,7 @@ int PickSubstitute(int side, int f) {
 }
 
 void SubstitutePlayer(int side, int f) {
-    if (Shown()) {
-        SetMatchFlag2(MF2::LiveCommentary, 1);
-        SetMatchFlag2(MF2::RecordCommentary, 0);
-    }
+    if (Shown()) GoLive();
     const int n = PickSubstitute(side, f);
     PredictSide& s = SimSide(side);
     if (n >= 0) {

@@ -59,10 +59,6 @@ void MarkIfFree() {
     SetMatchFlag2(MF2::RecordCommentary, 1);
     SetMatchFlag2(MF2::ReplayMark, 1);
 }
-void Live() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
 void Recorded() {
     SetMatchFlag2(MF2::RecordCommentary, 1);
     SetMatchFlag2(MF2::LiveCommentary, 0);
@@ -222,7 +218,7 @@ void TakeShot(int mode, int kind, int variant) {
             if (shown) {
                 Mark();
                 Commentate(variant == 2 ? "0101" : "0119", kKind3, keeper);
-                Live();
+                GoLive();
             }
             LooseAfterSave();
             break;
@@ -231,7 +227,7 @@ void TakeShot(int mode, int kind, int variant) {
             if (shown) {
                 MarkIfFree();
                 Commentate("0104", kKind1, keeper);
-                Live();
+                GoLive();
                 Commentate(variant == 0 ? "0102" : "0103", kKind4, keeper);
             }
             StopFor(kCornerKick);
@@ -242,7 +238,7 @@ void TakeShot(int mode, int kind, int variant) {
                 Mark();
                 Recorded();
                 Commentate("0105", kKind1, keeper);
-                Live();
+                GoLive();
                 Commentate("0106", kKind0, keeper);
             }
             LooseAfterSave();
@@ -255,7 +251,7 @@ void TakeShot(int mode, int kind, int variant) {
                 Mark();
                 Commentate("0113", kKind1, keeper);
                 Panel();
-                Live();
+                GoLive();
             }
             LooseAfterSave();
             break;
@@ -293,7 +289,7 @@ void TakeShot(int mode, int kind, int variant) {
                 Mark();
                 Commentate("0114", kKind0, keeper);
                 Panel();
-                Live();
+                GoLive();
             }
             LooseAfterSave();
             break;
@@ -311,7 +307,7 @@ void TakeShot(int mode, int kind, int variant) {
                 else
                     Commentate(variant == 0 ? "0107" : "0108", kKind1);
                 if (penalty) Panel();
-                Live();
+                GoLive();
             }
             RestartType = kRestartRebound;
             BallState = kLooseBallContest;

@@ -43,11 +43,6 @@ void ClearMatchFlags(std::initializer_list<int> bits) {
     for (int bit : bits) SetMatchFlag(bit, 0);
 }
 
-void CommentaryLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
-
 // Where the last pointer frame found the pointer and its buttons.
 int16_t g_pointerX = 0;
 int16_t g_pointerY = 0;
@@ -117,7 +112,7 @@ void PlayWatchedHalf(int end, bool secondHalf) {
 }
 
 void BreakLine(const char* code) {
-    CommentaryLive();
+    GoLive();
     Commentate(code, kLineKind);
     PauseWithButtons(kBreakPause);
     RestoreCornerBox();
@@ -252,7 +247,7 @@ int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extra
     ClockTick = TickCount;
     PlayWatchedPeriods();
 
-    CommentaryLive();
+    GoLive();
     if (MatchFlag(MF::TieMustBeDecided) != 0 && MatchFlag(MF::PenaltiesRule) != 0) DoPenaltyShootOut();
     // A golden goal in a second leg ends the tie on aggregate, which it has just made uneven.
     if (MatchOutcome == kOutcomeUndecided && MatchFlag(MF::MatchOver) != 0 && MatchFlag(MF::SecondLeg) != 0)

@@ -269,10 +269,7 @@ void StartPeriod(int period) {
     SetMatchFlag2(MF2::PlayStopped, 0);
     ResetToFormation();
     RestartType = kAfterKickOff;
-    if (Shown()) {
-        SetMatchFlag2(MF2::LiveCommentary, 1);
-        SetMatchFlag2(MF2::RecordCommentary, 0);
-    }
+    if (Shown()) GoLive();
     if (period >= kFirstHalf && period <= kAfterGoal) {
         const int k = KickOffSide(period);
         // The ball comes back to the centre spot for every kick-off, wherever the last play left it.
