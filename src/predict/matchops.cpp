@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/random.h"
+#include "predict/bytelanes.h"
 #include "predict/commentary.h"
 #include "predict/scoreflash.h"
 #include "predict/shootout.h"
@@ -674,7 +675,7 @@ void UpdateTiredness() {
         for (int slot = 0; slot < players; ++slot) {
             PredictPlayer& p = SimPlayer(side, slot);
             if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
-            UpdatePlayerTiredness(p);
+            UpdatePlayerTiredness(p, CounterLoad(p));
         }
 }
 
