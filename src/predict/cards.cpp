@@ -31,17 +31,6 @@ bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    if (!Shown()) return;
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
-void GoLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
-
 // A key moment: when the move is being recorded, the next line ends it and it is replayed.
 void MarkReplay() {
     if (StartRecording() == 1) SetMatchFlag2(MF2::ReplayMark, 1);
@@ -121,7 +110,7 @@ void MaySayMenLeft(int side) {
     if (!Shown() || ViewRandom() % 2 == 0) return;
     GoLive();
     const std::string left = std::to_string(CountOnPitch(side) - 1);
-    Line("0209", SideNameText(side), left.c_str(), kKindBooked);
+    Commentate("0209", kKindBooked, SideNameText(side), left.c_str());
 }
 
 // After the man in goal has left: the reserve goalkeeper brought on for an outfield player, or the best
@@ -197,11 +186,11 @@ int BookPlayer(int side, int player, int kind) {
     const char* name = NameOf(side, player);
     if (cardState == 1) {
         MarkReplay();
-        Line("0200", name, nullptr, kKindBooked);
+        Commentate("0200", kKindBooked, name);
     } else {
-        if (cardState == 2) Line("0201", name, nullptr, kKindSecondYellow);
+        if (cardState == 2) Commentate("0201", kKindSecondYellow, name);
         MarkReplay();
-        Line("0203", name, nullptr, kKindSentOff);
+        Commentate("0203", kKindSentOff, name);
         MaySayMenLeft(side);
     }
     GoLive();
@@ -261,19 +250,19 @@ void HurtPlayerInPlay(int side, int player, int kind, int fouler) {
         if (victim.Get(PP::InjuryState) == 1) {
             victim.Set(PP::InjuryType, PickInjuryType(victim.Get(PP::Knocks) / 2, kind));
             MarkReplay();
-            Line("0224", name, foulerName, kKindInjury);
+            Commentate("0224", kKindInjury, name, foulerName);
             victim.Set(PP::InjuryState, 2);
         } else {
             const int type = PickInjuryType(victim.Get(PP::Knocks), kind);
             victim.Set(PP::InjuryType, type);
             MarkReplay();
-            Line("0220", name, foulerName, kKindInjury);
+            Commentate("0220", kKindInjury, name, foulerName);
             SetMatchInjuryCount(MatchInjuryCount() + 1);
             if (PlaysOn(type)) {
                 victim.Set(PP::InjuryState, 1);
                 if (victim.Get(PP::Stamina) - 8 > 0) victim.Add(PP::Stamina, -8);
                 GoLive();
-                Line("0221", name, nullptr, kKindInjury);
+                Commentate("0221", kKindInjury, name);
             } else {
                 victim.Set(PP::InjuryState, 2);
             }
@@ -292,8 +281,8 @@ void HurtPlayerInPlay(int side, int player, int kind, int fouler) {
     if (victim.Get(PP::InjuryState) != 2) return;
     GoLive();
     if (MatchFlag2(MF2::PrecautionOff) == 0) {
-        Line("0222", name, nullptr, kKindInjury);
-        Line("0223", name, nullptr, kKindInjury);
+        Commentate("0222", kKindInjury, name);
+        Commentate("0223", kKindInjury, name);
     }
     CarryOff(side, player);
     SetMatchFlag2(MF2::PlayStopped, 1);

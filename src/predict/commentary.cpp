@@ -268,6 +268,11 @@ void ShowCommentary(const char* sentence, const char* name1, const char* name2, 
     ClearCommentaryLine();
 }
 
+void GoLive() {
+    SetMatchFlag2(MF2::LiveCommentary, 1);
+    SetMatchFlag2(MF2::RecordCommentary, 0);
+}
+
 int16_t StartRecording() {
     if (MatchFlag2(MF2::LiveCommentary)) return 0;
     SetMatchFlag2(MF2::RecordCommentary, 1);

@@ -56,6 +56,8 @@ void Commentate(const char* code, int16_t kind, const char* name1 = nullptr, con
 void ComposeCommentary(char* out, const char* sentence, const char* name1, const char* name2);
 // How long a line of the display kind (0 .. 7) stays at the running MinutePace.
 int16_t CommentaryHoldTicks(int16_t kind);
+// The commentary goes live: the lines from here on are shown, not recorded for a replay.
+void GoLive();
 // 0 while the commentary is live; else starts recording and returns 1.
 int16_t StartRecording();
 // The commentary line's rectangle back to the background.

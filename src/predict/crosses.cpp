@@ -1,6 +1,7 @@
 #include "predict/crosses.h"
 
 #include "platform/random.h"
+#include "predict/commentary.h"
 #include "predict/crossfinish.h"
 #include "predict/defenders.h"
 #include "predict/keepercross.h"
@@ -72,7 +73,7 @@ void DeliverCross(int setPiece) {
     const char* targetName = target >= 0 ? PlayerNameText(side, target) : nullptr;
     if (good && target >= 0) {
         man.Add(PP::UsefulCrosses, 1);
-        if (setPiece == 0) ShowCrossLine(GoodCrossLine(a), crosserName, targetName, kKindCross);
+        if (setPiece == 0) Commentate(GoodCrossLine(a), kKindCross, crosserName, targetName);
         SetBallHolder(side, target);
         MoveBall(SimSkill(side, target, PP::PosX), SimSkill(side, target, PP::PosY), setPiece);
         // Whoever of them may go for it, wherever he stands; nobody may: as if the square were empty.
@@ -84,7 +85,7 @@ void DeliverCross(int setPiece) {
         else
             FinishCross(a);
     } else {
-        if (setPiece == 0) ShowCrossLine(PoorCrossLine(a), crosserName, targetName, kKindCross);
+        if (setPiece == 0) Commentate(PoorCrossLine(a), kKindCross, crosserName, targetName);
         const int y = g * 10 + GameRandom() % 10;
         const int x = column * 10 + GameRandom() % 10;
         MoveBall(x, y, 0);

@@ -100,12 +100,6 @@ void FinishAtFarPost(int side, int finisher) {
 
 } // namespace
 
-void ShowCrossLine(const char* code, const char* name1, const char* name2, int kind) {
-    if (!Shown()) return;
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, static_cast<int16_t>(kind));
-}
-
 void MarkLineIfFree() {
     if (MatchFlag2(MF2::LiveCommentary) != 0) return;
     SetMatchFlag2(MF2::RecordCommentary, 1);
@@ -155,8 +149,8 @@ void FinishCross(int a) {
 
 void LayOffPass(int receiver) {
     const int side = MatchFlag(MF::PossessionSide);
-    ShowCrossLine(InAir() ? "0014" : "0015", PlayerNameText(side, BallHolder), PlayerNameText(side, receiver),
-                  kKindLayOff);
+    Commentate(InAir() ? "0014" : "0015", kKindLayOff, PlayerNameText(side, BallHolder),
+               PlayerNameText(side, receiver));
     PredictPlayer& passer = SimPlayer(side, BallHolder);
     passer.Add(PP::Touches, 1);
     CountCrossPossession(side);

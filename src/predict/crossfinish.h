@@ -22,8 +22,6 @@ void FinishCross(int a);
 // The holder lays the ball off to the receiver, a slot of his side, who may then be challenged.
 void LayOffPass(int receiver);
 
-// A line of the code when the match is shown; either name may be null.
-void ShowCrossLine(const char* code, const char* name1, const char* name2, int kind);
 // The next line ends the move and is replayed, unless the commentary is live.
 void MarkLineIfFree();
 // The side's possession grows when the match is shown and the side on the ball attacks the half the ball

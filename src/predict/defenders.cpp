@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "predict/commentary.h"
 #include "predict/crossfinish.h"
 #include "predict/duels.h"
 #include "predict/matchops.h"
@@ -49,12 +50,6 @@ int Race(int side, int slot, PP::F skill) {
 
 bool Chance(int percent) {
     return GameRandom() % 100 < percent;
-}
-
-// The line is live from here on.
-void GoLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
 }
 
 struct Square {
@@ -130,16 +125,15 @@ void ClearCross(int defender, int w) {
         d.Add(PP::SafeClearances1, 1);
         if (Shown()) {
             MarkLineIfFree();
-            ShowCrossLine("0240", PlayerNameText(defending, defender),
-                          SideNameText(MatchFlag(MF::AttackingSide)), kKindCorner);
+            Commentate("0240", kKindCorner, PlayerNameText(defending, defender),
+                       SideNameText(MatchFlag(MF::AttackingSide)));
             GoLive();
         }
         BallState = kCornerKick;
     } else {
         d.Add(PP::ClearanceMistakes, 1);
         if (GameRandom() % 50 == 0) {
-            ShowCrossLine(InAir() ? "0173" : "0174", PlayerNameText(defending, defender), nullptr,
-                          kKindMistake);
+            Commentate(InAir() ? "0173" : "0174", kKindMistake, PlayerNameText(defending, defender));
             Scorer = static_cast<int8_t>(defender);
             GoalKind = kOwnGoal;
             BallState = kBallInNet;
@@ -148,8 +142,7 @@ void ClearCross(int defender, int w) {
         if (defender == SimSide(defending).Get(PS::Captain)) AddTeamSpirit(defending, -1);
         if (Shown()) {
             MarkLineIfFree();
-            ShowCrossLine(InAir() ? "0070" : "0063", PlayerNameText(defending, defender), nullptr,
-                          kKindMistake);
+            Commentate(InAir() ? "0070" : "0063", kKindMistake, PlayerNameText(defending, defender));
             GoLive();
         }
         RestartType = kRestartMiscued;
@@ -183,7 +176,7 @@ void ClearBall(int defender, int mode, int distance, int w) {
         if (receiver >= 0) {
             if (Shown()) {
                 MarkLineIfFree();
-                ShowCrossLine(InAir() ? "0067" : "0064", name, PlayerNameText(s, receiver), kKindClearance);
+                Commentate(InAir() ? "0067" : "0064", kKindClearance, name, PlayerNameText(s, receiver));
             }
             SetBallHolder(s, receiver);
             MoveBall(SimSkill(s, receiver, PP::PosX), SimSkill(s, receiver, PP::PosY), 0);
@@ -200,7 +193,7 @@ void ClearBall(int defender, int mode, int distance, int w) {
                 continue;
             if (Shown()) {
                 MarkLineIfFree();
-                ShowCrossLine(InAir() ? "0068" : "0065", name, nullptr, kKindClearance);
+                Commentate(InAir() ? "0068" : "0065", kKindClearance, name);
             }
             BallIntoSquare(q.column, q.row);
             BallState = kLooseBallContest;
@@ -219,7 +212,7 @@ void ClearBall(int defender, int mode, int distance, int w) {
     BallIntoSquare(column, row);
     if (Shown()) {
         MarkLineIfFree();
-        ShowCrossLine(InAir() ? "0069" : "0066", name, nullptr, kKindClearance);
+        Commentate(InAir() ? "0069" : "0066", kKindClearance, name);
     }
     BallState = kLooseBallContest;
     RestartType = kRestartClearance;
@@ -233,7 +226,7 @@ void HoofUpfield() {
     SimPlayer(side, BallHolder).Add(PP::SafeClearances2, 1);
     if (Shown()) {
         MarkLineIfFree();
-        ShowCrossLine("0066", PlayerNameText(side, BallHolder), nullptr, kKindClearance);
+        Commentate("0066", kKindClearance, PlayerNameText(side, BallHolder));
         SetMatchFlag2(MF2::LiveCommentary, 0);
         SetMatchFlag2(MF2::RecordCommentary, 1);
         SetMatchFlag2(MF2::MoveStartMark, 1);

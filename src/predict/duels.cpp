@@ -29,17 +29,6 @@ bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    if (!Shown()) return;
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
-void GoLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
-
 void GoRecording() {
     SetMatchFlag2(MF2::LiveCommentary, 0);
     SetMatchFlag2(MF2::RecordCommentary, 1);
@@ -82,11 +71,11 @@ void StopFor(int side, uint8_t state) {
 void FreeKickLine(int side, const char* otherTeam) {
     if (ZoneForSide(side, BallX, BallY) == kShootingRange) {
         MarkReplay();
-        Line("0151", SideNameText(side), otherTeam, kKindDecision);
+        Commentate("0151", kKindDecision, SideNameText(side), otherTeam);
         GoLive();
     } else {
         NoReplay();
-        Line("0152", SideNameText(side), otherTeam, kKindDecision);
+        Commentate("0152", kKindDecision, SideNameText(side), otherTeam);
     }
 }
 
@@ -116,7 +105,7 @@ void ResolveDuel(int outcome) {
     }
     if (outcome == kBallWonCleanly) {
         if (MatchFlag2(MF2::RecordCommentary) != 0) NoReplay();
-        Line("0180", NameOf(side, holder), NameOf(other, challenger), kKindPlay);
+        Commentate("0180", kKindPlay, NameOf(side, holder), NameOf(other, challenger));
         PredictPlayer& h = SimPlayer(side, holder);
         const int aggression = SimSkill(other, challenger, PP::Aggression);
         // A hard tackle leaves a knock, but no injury yet.
@@ -171,7 +160,7 @@ void PunishFoul(int zone, int kind, int foulSide, int fouler, int victim) {
                     return;
                 }
                 // The referee judges a dive: the diver is booked and the other side has the free kick.
-                Line("0210", NameOf(victimSide, victim), nullptr, kKindFoul);
+                Commentate("0210", kKindFoul, NameOf(victimSide, victim));
                 BookPlayer(victimSide, victim, kDive);
                 StopFor(foulSide, kFreeKickState);
                 GoRecording();
@@ -220,7 +209,7 @@ void PunishFoul(int zone, int kind, int foulSide, int fouler, int victim) {
         case kAttackerFoulOnKeeper:
             StopFor(victimSide, kFreeKickState);
             f.Add(PP::UnnecessaryFouls2, 1);
-            Line("0152", SideNameText(victimSide), SideNameText(foulSide), kKindDecision);
+            Commentate("0152", kKindDecision, SideNameText(victimSide), SideNameText(foulSide));
             GoRecording();
             return;
         default: return;
@@ -242,7 +231,7 @@ int RefereeSeesFoul(int kind, int side) {
         return 1;
     }
     NoReplay();
-    Line("0158", SideNameText(side), nullptr, kKindFoul);
+    Commentate("0158", kKindFoul, SideNameText(side));
     return 0;
 }
 
@@ -250,24 +239,24 @@ int DecidePenalty(int kind, int side) {
     side &= 1;
     const char* team = SideNameText(side);
     MarkReplay();
-    Line("0140", team, nullptr, kKindAppeal);
+    Commentate("0140", kKindAppeal, team);
     GoLive();
     const PredictSide& fouled = SimSide(side);
     const PredictSide& other = SimSide(1 - side);
     if (fouled.Get(PS::MissedPenalties) + other.Get(PS::MissedPenalties) >= 2 ||
         fouled.Get(PS::PenaltiesAwarded) + other.Get(PS::PenaltiesAwarded) >= 3 ||
         fouled.Get(PS::PenaltiesAwarded) >= 2) {
-        Line("0142", team, nullptr, kKindFoul);
+        Commentate("0142", kKindFoul, team);
         return 0;
     }
     if (PenaltyIncidentRecently(side, MatchMinute) != 0) return 0;
     const bool clear = ClearView();
     // For a fall that may be a dive, the clear view is the one that sees the dive.
     if (kind == kDive ? !clear : clear) {
-        Line("0141", team, nullptr, kKindPlay);
+        Commentate("0141", kKindPlay, team);
         return 1;
     }
-    Line("0142", team, nullptr, kKindFoul);
+    Commentate("0142", kKindFoul, team);
     if (kind != kDive) {
         SetMatchFlag2(MF2::RecordCommentary, 1);
         SetMatchFlag2(MF2::MoveStartMark, 1);
@@ -286,24 +275,24 @@ void FoulCommentary(int foulSide, int fouler, int victim, int zone, int kind) {
     switch (kind) {
         case kFoulInChallenge:
             if (inBox)
-                Line("0182", fouled, offender, kKindShort);
+                Commentate("0182", kKindShort, fouled, offender);
             else
-                Line("0183", fouled, offender, kKindFoul);
+                Commentate("0183", kKindFoul, fouled, offender);
             return;
-        case kFoulOnKeeper: Line("0186", fouled, offender, kKindShort); return;
-        case kDirtyFoul: Line("0181", fouled, offender, kKindAppeal); return;
+        case kFoulOnKeeper: Commentate("0186", kKindShort, fouled, offender); return;
+        case kDirtyFoul: Commentate("0181", kKindAppeal, fouled, offender); return;
         case kDefenderFoulLate:
             if (inBox) {
                 const bool worse = Shown() && ViewRandom() % 2 != 0;
-                Line(worse ? "0185" : "0184", fouled, offender, kKindShort);
+                Commentate(worse ? "0185" : "0184", kKindShort, fouled, offender);
             } else {
-                Line("0184", fouled, offender, kKindFoul);
+                Commentate("0184", kKindFoul, fouled, offender);
             }
             return;
         case kDefenderFoulLoose:
         case kAttackerFoulOnKeeper:
             MarkReplay();
-            Line(kind == kDefenderFoulLoose ? "0185" : "0187", fouled, offender, kKindPlay);
+            Commentate(kind == kDefenderFoulLoose ? "0185" : "0187", kKindPlay, fouled, offender);
             GoLive();
             return;
         default: return;

@@ -49,8 +49,7 @@ void AwardGoal(int side, int shotKind) {
         SetMatchFlag(MF::MatchOver, 1);
     }
     if (Shown()) AnnounceGoal(static_cast<int16_t>(side), static_cast<int16_t>(shotKind));
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
+    GoLive();
     // The move that made the goal.
     NoteKeyMove(side, -1, kPassKind, 1);
     SetMatchFlag(MF::ScoringSide, side);
@@ -91,8 +90,7 @@ void AwardGoal(int side, int shotKind) {
         SimPlayer(side, prevSlot).Add(PP::Assists, 1);
     }
     if (!ownGoal && scored && SimSkill(side, Scorer, PP::Goals) == kHatTrick && Shown()) {
-        CurrentCommentary = PickCommentary("0172", CommentaryBuffer);
-        ShowCommentary(CurrentCommentary, PlayerNameText(side, Scorer), nullptr, kKindHatTrick);
+        Commentate("0172", kKindHatTrick, PlayerNameText(side, Scorer));
     }
     if (Shown()) DrawScoreboard(1);
     if (MatchFlag(MF::TickerMatch) != 0) {

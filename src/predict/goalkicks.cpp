@@ -37,12 +37,6 @@ int RowAtDepth(int side, int depth) {
     return AttackDirection(side) > 0 ? depth : kPitchLength - depth;
 }
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    if (MatchFlag(MF::Shown) == 0) return;
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
 bool IsOutfieldMan(int side, int slot) {
     return IsOnPitch(side, slot) && slot != SimSide(side).Get(PS::Keeper);
 }
@@ -147,11 +141,11 @@ void KickOutcome(int side, int keeper, int power, const KickRules& rules) {
         k.Add(PP::PoorPasses, 1);
         SetBallHolder(other, cutter);
         BallToMan(other, cutter, 0);
-        if (rules.cutOutLine) Line("0013", PlayerNameText(other, cutter), nullptr, kKindCutOut);
+        if (rules.cutOutLine) Commentate("0013", kKindCutOut, PlayerNameText(other, cutter));
         RestartType = kRestartInterception;
         return;
     }
-    Line("0060", PlayerNameText(side, keeper), nullptr, kKindMiskick);
+    Commentate("0060", kKindMiskick, PlayerNameText(side, keeper));
     LandsLoose(side, keeper, rules.length / 2);
     RestartType = static_cast<uint8_t>(rules.miskickRestart);
     k.Add(PP::PoorPasses, 1);
@@ -228,7 +222,7 @@ void TakeGoalKick(int side) {
     SetMatchFlag2(MF2::LiveCommentary, 0);
     SetMatchFlag2(MF2::RecordCommentary, 1);
     SetMatchFlag2(MF2::NoReplayMark, 1);
-    Line("0054", PlayerNameText(side, keeper), SideNameText(side), kKindAnnounce);
+    Commentate("0054", kKindAnnounce, PlayerNameText(side, keeper), SideNameText(side));
     const int y = RowAtDepth(side, kGoalKickDepth);
     MoveBall(k.Get(PP::PosX), y, 1);
     MovePlayer(side, keeper, k.Get(PP::PosX), y, 1);
@@ -252,8 +246,8 @@ void KeeperDistributes(int side) {
     SetMatchFlag2(MF2::MoveStartMark, 1);
     if (Receiver >= 0 && MatchFlag(MF::Shown) != 0) {
         const int coin = ViewRandom();
-        Line(coin % 2 == 0 ? "0052" : "0053", PlayerNameText(side, keeper), PlayerNameText(side, Receiver),
-             kKindThrow);
+        Commentate(coin % 2 == 0 ? "0052" : "0053", kKindThrow, PlayerNameText(side, keeper),
+                   PlayerNameText(side, Receiver));
     }
     KickOutcome(side, keeper, power, {length, 0, kRestartMiskick, true});
 }

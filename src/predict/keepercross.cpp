@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/random.h"
+#include "predict/commentary.h"
 #include "predict/crossfinish.h"
 #include "predict/duels.h"
 #include "predict/matchops.h"
@@ -39,8 +40,8 @@ int Race(int side, int slot, PP::F skill) {
 void TargetFoulsKeeper(int attacking, int target, int defending, int keeper) {
     const char* targetName = PlayerNameText(attacking, target);
     const char* keeperName = PlayerNameText(defending, keeper);
-    ShowCrossLine(InAir() ? "0047" : "0045", targetName, keeperName, kKindFoul);
-    ShowCrossLine(InAir() ? "0048" : "0046", targetName, keeperName, kKindFoul);
+    Commentate(InAir() ? "0047" : "0045", kKindFoul, targetName, keeperName);
+    Commentate(InAir() ? "0048" : "0046", kKindFoul, targetName, keeperName);
     CrossFoul(attacking, target, keeper, InAir() ? kFoulInAir : kDirtyFoul);
     if (MatchFlag(MF::Shown) == 0) return;
     SetMatchFlag2(MF2::LiveCommentary, 0);
@@ -123,8 +124,7 @@ void KeeperPunchesClear() {
     const int defending = MatchFlag(MF::DefendingSide);
     const int keeper = KeeperOf(defending);
     const int attacking = MatchFlag(MF::PossessionSide);
-    ShowCrossLine("0044", PlayerNameText(defending, keeper), PlayerNameText(attacking, BallHolder),
-                  kKindPunch);
+    Commentate("0044", kKindPunch, PlayerNameText(defending, keeper), PlayerNameText(attacking, BallHolder));
     const int column = GameRandom() % 3 + 1;
     const int row = AttackDirection(defending) > 0 ? 1 : 4;
     // Anywhere in the square; the ball's placement keeps it on the pitch.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/random.h"
+#include "predict/bytelanes.h"
 #include "predict/commentary.h"
 #include "predict/scoreflash.h"
 #include "predict/shootout.h"
@@ -597,10 +598,7 @@ int PickSubstitute(int side, int f) {
 }
 
 void SubstitutePlayer(int side, int f) {
-    if (Shown()) {
-        SetMatchFlag2(MF2::LiveCommentary, 1);
-        SetMatchFlag2(MF2::RecordCommentary, 0);
-    }
+    if (Shown()) GoLive();
     const int n = PickSubstitute(side, f);
     PredictSide& s = SimSide(side);
     if (n >= 0) {
@@ -677,7 +675,7 @@ void UpdateTiredness() {
         for (int slot = 0; slot < players; ++slot) {
             PredictPlayer& p = SimPlayer(side, slot);
             if (p.Get(PP::Filled) == 0 || p.Get(PP::Status) != kOnPitch) continue;
-            UpdatePlayerTiredness(p);
+            UpdatePlayerTiredness(p, CounterLoad(p));
         }
 }
 

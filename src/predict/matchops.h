@@ -7,9 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/random.h"
 #include "predict/predict.h"
@@ -400,59 +397,12 @@ constexpr int kMaxTiredness = 60;
 inline int TirednessOf(int load, int stamina) {
     return std::min(kMaxTiredness, Quotient(load, stamina * 2 + 1));
 }
-// What a player's byte counters weigh in his tiredness load, field by field.
-inline int CounterLoadByFields(const PredictPlayer& p) {
-    using namespace PP;
-    return (p.Get(ShotsHeld) + p.Get(ShotsParried) + p.Get(ShotsTipped)) * 40 +
-           (p.Get(PoorCrosses) + p.Get(CompletedPasses) + p.Get(PoorPasses) + p.Get(UsefulCrosses)) * 3 +
-           p.Get(CrossesHeld) * 30 + p.Get(SafeClearances1) * 4 +
-           (p.Get(TackleAttempts) + p.Get(ChallengesAvoided)) * 5;
-}
-namespace tiredness_detail {
-// The weighed counters lie within 24 bytes from CompletedPasses; the weights by byte from there. The
-// sum reads 32 bytes of the record.
-constexpr int kFirst = PP::CompletedPasses.bits.byte;
-constexpr int kSpan = 24;
-inline constexpr std::array<int16_t, kSpan> kWeights = [] {
-    std::array<int16_t, kSpan> w{};
-    for (int byte = 0; byte < static_cast<int>(kPredictPlayerSize); ++byte) {
-        const int16_t weight = PP::kCounterWeights[static_cast<size_t>(byte)];
-        if (weight == 0) continue;
-        if (byte < kFirst || byte >= kFirst + kSpan) throw "out of span";
-        w[static_cast<size_t>(byte - kFirst)] = weight;
-    }
-    return w;
-}();
-static_assert(kFirst + 32 <= static_cast<int>(kPredictPlayerSize));
-} // namespace tiredness_detail
-// The same sum, the counters weighed side by side: the step's end asks it of every player.
-inline int CounterLoad(const PredictPlayer& p) {
-#if defined(__SSE2__)
-    using namespace tiredness_detail;
-    const uint8_t* at = p.Data.data() + kFirst;
-    const auto* w = reinterpret_cast<const __m128i*>(kWeights.data());
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
-    __m128i sum = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(low, zero), _mm_loadu_si128(w)),
-                                _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), _mm_loadu_si128(w + 1)));
-    sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), _mm_loadu_si128(w + 2)));
-    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
-    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
-    return _mm_cvtsi128_si32(sum);
-#else
-    return CounterLoadByFields(p);
-#endif
-}
 // One player's tiredness from what he has done so far; an injured man loses stamina as he goes on.
 [[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p, int counterLoad) {
     using namespace PP;
     const int load = counterLoad + (p.Get(InjuryState) + 1) * p.Get(WorkDone) + p.Get(InjuryPoints) * 2;
     if (p.Get(InjuryState) != 0 && p.Get(Stamina) > 4) p.Add(Stamina, -4);
     p.Set(Tiredness, TirednessOf(load, p.Get(Stamina)));
-}
-[[gnu::always_inline]] inline void UpdatePlayerTiredness(PredictPlayer& p) {
-    UpdatePlayerTiredness(p, CounterLoad(p));
 }
 // Every player on the pitch.
 void UpdateTiredness();

@@ -561,8 +561,7 @@ void AnnounceGoal(int16_t side, int16_t kind) {
         SetMatchFlag2(MF2::ReplayMark, 1);
     }
     ShowCommentary(sentence, scorer, club.c_str(), 1);
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
+    GoLive();
 
     const int cycles = MatchFlag(MF::ShootOutPlayed) ? 6 : 10;
     int colour = 0;

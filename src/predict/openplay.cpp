@@ -49,11 +49,6 @@ bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
 // Pace lowered by tiredness.
 int Speed(int side, int slot) {
     const int pace = SimSkill(side, slot, PP::Pace);
@@ -100,7 +95,7 @@ void BeatManLine(int k, int side, int holder, int other, int challenger) {
     const char* name = PlayerNameText(side, holder);
     const char* beaten = PlayerNameText(other, challenger);
     if (k > 0) {
-        Line("0124", name, beaten, kKindRun);
+        Commentate("0124", kKindRun, name, beaten);
         return;
     }
     bool trick = false;
@@ -118,7 +113,7 @@ void Run(int side) {
     const char* name = PlayerNameText(side, holder);
     if (MatchFlag2(MF2::RunAnnounced) == 0 && Shown()) {
         SetMatchFlag2(MF2::NoReplayMark, 1);
-        Line("0121", name, nullptr, kKindRun);
+        Commentate("0121", kKindRun, name);
     }
     RunWithBall();
     MoveOffTheBall();
@@ -128,7 +123,7 @@ void Run(int side) {
     if (n == 0 && MatchFlag2(MF2::RunAnnounced) == 0) {
         if (Shown()) {
             SetMatchFlag2(MF2::NoReplayMark, 1);
-            Line("0120", name, nullptr, kKindRun);
+            Commentate("0120", kKindRun, name);
         }
         SetMatchFlag2(MF2::RunAnnounced, 1);
     }
@@ -189,7 +184,7 @@ void RunAtGoal(int side) {
     const char* keeperName = keeperIn ? PlayerNameText(other, keeper) : SideNameText(other);
     if (MatchFlag2(MF2::RunAnnounced) == 0) {
         SetMatchFlag2(MF2::RunAnnounced, 1);
-        if (Shown()) Line("0126", name, keeperName, kKindThrough);
+        if (Shown()) Commentate("0126", kKindThrough, name, keeperName);
     }
     const int zone = ZoneForSide(side, BallX, BallY);
     const int challenger = NearestToBall(other);
@@ -206,7 +201,7 @@ void RunAtGoal(int side) {
     // An empty goal needs no going round.
     const int result = keeperIn ? OneOnOneTest(side, holder) : kHolderBeatsMan;
     if (result == kHolderBeatsMan) {
-        if (keeperIn && Shown()) Line("0127", name, keeperName, kKindThrough);
+        if (keeperIn && Shown()) Commentate("0127", kKindThrough, name, keeperName);
         TakeShot(0, kShotOpenPlay, ViewRandom() % 3);
         return;
     }

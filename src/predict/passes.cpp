@@ -36,12 +36,6 @@ constexpr int16_t kKindCutOut = 2;
 constexpr int16_t kKindPass = 4;
 constexpr int kFeedBits = 5;
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    if (MatchFlag(MF::Shown) == 0) return;
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
 void Arrives(int side, int passer) {
     const int receiver = Receiver;
     const char* code = "0010";
@@ -55,7 +49,7 @@ void Arrives(int side, int passer) {
         RestartType = kRestartPass;
         BallState = kMayBeChallenged;
     }
-    Line(code, PlayerNameText(side, passer), PlayerNameText(side, receiver), kKindPass);
+    Commentate(code, kKindPass, PlayerNameText(side, passer), PlayerNameText(side, receiver));
     SimPlayer(side, passer).Add(PP::CompletedPasses, 1);
     NoteKeyMove(side, passer, kKeyPass, 0);
     SetBallHolder(side, receiver);
@@ -65,7 +59,7 @@ void Arrives(int side, int passer) {
 // The ball runs loose in the receiver's square or the one beside it.
 void GoesAstray(int side, int passer) {
     const int receiver = Receiver;
-    Line("0012", PlayerNameText(side, passer), PlayerNameText(side, receiver), kKindPass);
+    Commentate("0012", kKindPass, PlayerNameText(side, passer), PlayerNameText(side, receiver));
     const int own = std::max(0, ColumnBand(SimSkill(side, receiver, PP::PosX)));
     const int shift = GameRandom();
     int column = own + shift % 3 - 1;
@@ -99,7 +93,7 @@ void Intercepted(int side, int passer) {
     MovePlayer(other, cutter, rx, ry - AttackDirection(side), 0);
     if (MatchFlag(MF::Shown) != 0 && MatchFlag2(MF2::RecordCommentary) != 0)
         SetMatchFlag2(MF2::NoReplayMark, 1);
-    Line("0013", PlayerNameText(other, cutter), nullptr, kKindCutOut);
+    Commentate("0013", kKindCutOut, PlayerNameText(other, cutter));
     MoveBall(SimSkill(other, cutter, PP::PosX), SimSkill(other, cutter, PP::PosY), 0);
     RestartType = kRestartInterception;
     BallState = kMayBeChallenged;
@@ -130,7 +124,7 @@ void OpenPlayPass() {
         if (arrival % kArrivalRange < c + kArrivalBonus) {
             Arrives(side, passer);
         } else {
-            Line("0016", PlayerNameText(side, passer), PlayerNameText(side, Receiver), kKindPass);
+            Commentate("0016", kKindPass, PlayerNameText(side, passer), PlayerNameText(side, Receiver));
             PredictPlayer& p = SimPlayer(side, passer);
             p.Set(PP::OutOfMove, 1);
             p.Add(PP::PoorPasses, 1);

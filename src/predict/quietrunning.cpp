@@ -16,6 +16,7 @@
 #include <immintrin.h>
 #endif
 
+#include "predict/bytelanes.h"
 #include "predict/matchops.h"
 #include "predict/quietcontest.h"
 #include "predict/sides.h"

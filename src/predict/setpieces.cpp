@@ -100,12 +100,6 @@ const char* ManName(int side, int slot) {
     return name != nullptr ? name : "";
 }
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    if (MatchFlag(MF::Shown) == 0) return;
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
 // The nominated taker; failing him, the best the side has on the pitch for the kick; failing that
 // anybody on the pitch, an outfield man first. -1 when the side has nobody on the pitch.
 int TakerOf(int side, PS::F nominated, int (*pick)(int side)) {
@@ -281,7 +275,7 @@ void TakePenaltyKick(int side) {
     SetMatchFlag2(MF2::LiveCommentary, 0);
     SetMatchFlag2(MF2::RecordCommentary, 1);
     SetMatchFlag2(MF2::ReplayMark, 1);
-    Line("0143", TakerName(), ManName(other, keeper), kKindAnnounce);
+    Commentate("0143", kKindAnnounce, TakerName(), ManName(other, keeper));
     SetMatchFlag(MF::PenaltySaved, 0);
     const int variant = ViewRandom() % 3;
     SetPieceShot(0, kShotPenalty, variant);
@@ -293,7 +287,7 @@ void TakeDirectFreeKick(int side) {
         return;
     }
     TakerTouches();
-    Line("0153", TakerName(), SideNameText(side), kKindAnnounce);
+    Commentate("0153", kKindAnnounce, TakerName(), SideNameText(side));
     const int variant = ViewRandom() % 3;
     SetPieceShot(0, kShotDirectFreeKick, variant);
     RestartType = kRestartDirectFreeKick;
@@ -311,7 +305,7 @@ void TakeFreeKickIntoBox(int side) {
         return;
     }
     TakerTouches();
-    Line("0156", TakerName(), nullptr, kKindAnnounce);
+    Commentate("0156", kKindAnnounce, TakerName());
     SetPieceCross(1);
 }
 
@@ -320,7 +314,7 @@ void TakeShortFreeKick(int side) {
     if (taker >= 0) {
         TakerOnBall(side, taker);
         TakerTouches();
-        Line("0154", TakerName(), SideNameText(side), kKindAnnounce);
+        Commentate("0154", kKindAnnounce, TakerName(), SideNameText(side));
         RestartType = kRestartShortFreeKick;
         SetMatchFlag2(MF2::RecordCommentary, 1);
         SetMatchFlag2(MF2::MoveStartMark, 1);
@@ -336,8 +330,8 @@ void TakeCornerKick(int side) {
         return;
     }
     TakerTouches();
-    Line("0242", TakerName(), SideNameText(side), kKindAnnounce);
-    Line("0243", TakerName(), SideNameText(side), kKindShort);
+    Commentate("0242", kKindAnnounce, TakerName(), SideNameText(side));
+    Commentate("0243", kKindShort, TakerName(), SideNameText(side));
     RestartType = kRestartCorner;
     SetPieceCross(1);
 }

@@ -36,11 +36,6 @@ bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
 int KeeperOf(int side) {
     return SimSide(side).Get(PS::Keeper);
 }
@@ -63,10 +58,6 @@ void MarkIfFree() {
     if (MatchFlag2(MF2::LiveCommentary) != 0) return;
     SetMatchFlag2(MF2::RecordCommentary, 1);
     SetMatchFlag2(MF2::ReplayMark, 1);
-}
-void Live() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
 }
 void Recorded() {
     SetMatchFlag2(MF2::RecordCommentary, 1);
@@ -144,13 +135,13 @@ void AttemptLine(int kind, int variant, int shooting, int shooter) {
     const char* name = PlayerNameText(shooting, shooter);
     const char* keeper = KeeperName(1 - shooting);
     switch (kind) {
-        case kShotFirstTimeWide: Line("0085", name, nullptr, kKind2); break;
+        case kShotFirstTimeWide: Commentate("0085", kKind2, name); break;
         case kShotAlongGround: {
             const int coin = ViewRandom() % 2;
             if (variant == 0)
-                Line(coin == 1 ? "0083" : "0084", name, keeper, kKind0);
+                Commentate(coin == 1 ? "0083" : "0084", kKind0, name, keeper);
             else
-                Line(coin == 1 ? "0081" : "0082", name, keeper, kKind0);
+                Commentate(coin == 1 ? "0081" : "0082", kKind0, name, keeper);
             break;
         }
         case kShotPenalty:
@@ -158,18 +149,18 @@ void AttemptLine(int kind, int variant, int shooting, int shooter) {
             SetMatchFlag2(MF2::RecordCommentary, 1);
             SetMatchFlag2(MF2::MoveStartMark, 1);
             SetMatchFlag2(MF2::LiveCommentary, 0);
-            Line(kind == kShotPenalty ? "0144" : "0155", name, nullptr, kKind3);
+            Commentate(kind == kShotPenalty ? "0144" : "0155", kKind3, name);
             break;
-        case kShotOpenPlay: Line("0128", name, keeper, kKind3); break;
-        case kShotVolley: Line("0086", name, keeper, kKind1); break;
+        case kShotOpenPlay: Commentate("0128", kKind3, name, keeper); break;
+        case kShotVolley: Commentate("0086", kKind1, name, keeper); break;
         default: break;
     }
 }
 
 void HeaderLine(int kind, int shooting, int shooter) {
     const char* name = PlayerNameText(shooting, shooter);
-    if (kind == kHeaderEdgeOfArea) Line("0088", name, nullptr, kKind2);
-    if (kind == kHeaderInBox) Line("0087", name, nullptr, kKind1);
+    if (kind == kHeaderEdgeOfArea) Commentate("0088", kKind2, name);
+    if (kind == kHeaderInBox) Commentate("0087", kKind1, name);
 }
 
 // What the keeper's side does with a save in his hands: he gives it out.
@@ -218,7 +209,7 @@ void TakeShot(int mode, int kind, int variant) {
             SimPlayer(defending, k).Add(PP::ShotsHeld, 1);
             if (shown) {
                 MarkIfFree();
-                Line("0100", keeper, nullptr, kKind5);
+                Commentate("0100", kKind5, keeper);
             }
             KeeperHasIt();
             break;
@@ -226,8 +217,8 @@ void TakeShot(int mode, int kind, int variant) {
             SimPlayer(defending, k).Add(PP::ShotsParried, 1);
             if (shown) {
                 Mark();
-                Line(variant == 2 ? "0101" : "0119", keeper, nullptr, kKind3);
-                Live();
+                Commentate(variant == 2 ? "0101" : "0119", kKind3, keeper);
+                GoLive();
             }
             LooseAfterSave();
             break;
@@ -235,9 +226,9 @@ void TakeShot(int mode, int kind, int variant) {
             SimPlayer(defending, k).Add(PP::ShotsTipped, 1);
             if (shown) {
                 MarkIfFree();
-                Line("0104", keeper, nullptr, kKind1);
-                Live();
-                Line(variant == 0 ? "0102" : "0103", keeper, nullptr, kKind4);
+                Commentate("0104", kKind1, keeper);
+                GoLive();
+                Commentate(variant == 0 ? "0102" : "0103", kKind4, keeper);
             }
             StopFor(kCornerKick);
             break;
@@ -246,9 +237,9 @@ void TakeShot(int mode, int kind, int variant) {
             if (shown) {
                 Mark();
                 Recorded();
-                Line("0105", keeper, nullptr, kKind1);
-                Live();
-                Line("0106", keeper, nullptr, kKind0);
+                Commentate("0105", kKind1, keeper);
+                GoLive();
+                Commentate("0106", kKind0, keeper);
             }
             LooseAfterSave();
             break;
@@ -258,9 +249,9 @@ void TakeShot(int mode, int kind, int variant) {
             RecordPenalty(shooting, shooter, outcome, true);
             if (shown) {
                 Mark();
-                Line("0113", keeper, nullptr, kKind1);
+                Commentate("0113", kKind1, keeper);
                 Panel();
-                Live();
+                GoLive();
             }
             LooseAfterSave();
             break;
@@ -269,9 +260,9 @@ void TakeShot(int mode, int kind, int variant) {
             SimPlayer(defending, k).Add(PP::PenaltiesSaved, 1);
             RecordPenalty(shooting, shooter, outcome, true);
             if (shown) {
-                Line("0113", keeper, nullptr, kKind1);
+                Commentate("0113", kKind1, keeper);
                 Mark();
-                Line("0260", keeper, nullptr, kKind5);
+                Commentate("0260", kKind5, keeper);
                 Panel();
             }
             KeeperHasIt();
@@ -281,10 +272,10 @@ void TakeShot(int mode, int kind, int variant) {
             SimPlayer(defending, k).Add(PP::PenaltiesSaved, 1);
             RecordPenalty(shooting, shooter, outcome, true);
             if (shown) {
-                Line("0113", keeper, nullptr, kKind1);
-                Line("0260", keeper, nullptr, kKind7);
+                Commentate("0113", kKind1, keeper);
+                Commentate("0260", kKind7, keeper);
                 Mark();
-                Line("0241", SideNameText(shooting), nullptr, kKind7);
+                Commentate("0241", kKind7, SideNameText(shooting));
                 Panel();
             }
             StopFor(kCornerKick);
@@ -294,11 +285,11 @@ void TakeShot(int mode, int kind, int variant) {
             SimPlayer(defending, k).Add(PP::PenaltiesSaved, 1);
             RecordPenalty(shooting, shooter, outcome, false);
             if (shown) {
-                Line("0113", keeper, nullptr, kKind1);
+                Commentate("0113", kKind1, keeper);
                 Mark();
-                Line("0114", keeper, nullptr, kKind0);
+                Commentate("0114", kKind0, keeper);
                 Panel();
-                Live();
+                GoLive();
             }
             LooseAfterSave();
             break;
@@ -312,11 +303,11 @@ void TakeShot(int mode, int kind, int variant) {
             if (shown) {
                 MarkIfFree();
                 if (penalty)
-                    Line(variant == 0 ? "0117" : "0118", nullptr, nullptr, kKind1);
+                    Commentate(variant == 0 ? "0117" : "0118", kKind1);
                 else
-                    Line(variant == 0 ? "0107" : "0108", nullptr, nullptr, kKind1);
+                    Commentate(variant == 0 ? "0107" : "0108", kKind1);
                 if (penalty) Panel();
-                Live();
+                GoLive();
             }
             RestartType = kRestartRebound;
             BallState = kLooseBallContest;
@@ -326,9 +317,9 @@ void TakeShot(int mode, int kind, int variant) {
             if (shown) {
                 Mark();
                 if (penalty)
-                    Line(variant == 0 ? "0115" : "0116", nullptr, nullptr, kKind2);
+                    Commentate(variant == 0 ? "0115" : "0116", kKind2);
                 else
-                    Line(variant == 0 ? "0109" : "0110", nullptr, nullptr, kKind2);
+                    Commentate(variant == 0 ? "0109" : "0110", kKind2);
                 if (penalty) Panel();
             }
             StopFor(kGoalKickState);
@@ -336,11 +327,11 @@ void TakeShot(int mode, int kind, int variant) {
         case kClearedOffLine: {
             const int side = MatchFlag(MF::PossessionSide);
             if (shown) {
-                Line("0112", PlayerNameText(side, BallHolder), nullptr, kKind1);
+                Commentate("0112", kKind1, PlayerNameText(side, BallHolder));
                 SetMatchFlag2(MF2::RecordCommentary, 1);
                 SetMatchFlag2(MF2::ReplayMark, 1);
                 SetMatchFlag2(MF2::LiveCommentary, 0);
-                Line("0129", nullptr, nullptr, kKind5);
+                Commentate("0129", kKind5);
             }
             NoteKeyMove(side, BallHolder, kKeyClearance, 1);
             PlaceClearance();
@@ -351,7 +342,7 @@ void TakeShot(int mode, int kind, int variant) {
         case kOpenPlayShotOffTarget:
             if (shown) {
                 Mark();
-                Line("0177", nullptr, nullptr, kKind2);
+                Commentate("0177", kKind2);
             }
             StopFor(kGoalKickState);
             break;

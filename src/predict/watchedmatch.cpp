@@ -43,16 +43,6 @@ void ClearMatchFlags(std::initializer_list<int> bits) {
     for (int bit : bits) SetMatchFlag(bit, 0);
 }
 
-void ShowLine(const char* code, int16_t kind, const char* name1 = nullptr, const char* name2 = nullptr) {
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
-void CommentaryLive() {
-    SetMatchFlag2(MF2::LiveCommentary, 1);
-    SetMatchFlag2(MF2::RecordCommentary, 0);
-}
-
 // Where the last pointer frame found the pointer and its buttons.
 int16_t g_pointerX = 0;
 int16_t g_pointerY = 0;
@@ -122,8 +112,8 @@ void PlayWatchedHalf(int end, bool secondHalf) {
 }
 
 void BreakLine(const char* code) {
-    CommentaryLive();
-    ShowLine(code, kLineKind);
+    GoLive();
+    Commentate(code, kLineKind);
     PauseWithButtons(kBreakPause);
     RestoreCornerBox();
 }
@@ -162,7 +152,7 @@ void PlayWatchedPeriods() {
             }
         }
         if (MatchFlag(MF::ExtraTimeRule) != 0 && MatchFlag(MF::ExtraTimeBegun) == 0) {
-            ShowLine("0292", kLineKind);
+            Commentate("0292", kLineKind);
             if (MatchFlag(MF::HumanPlays) != 0) {
                 int side = -1, slot = -1;
                 SumSideTotals(0, &side, &slot);
@@ -181,14 +171,14 @@ void PlayWatchedPeriods() {
 
 void ClosingSummary(int side, int slot) {
     PauseWithButtons(kSummaryPause);
-    ShowLine("0300", kSummaryKind);
+    Commentate("0300", kSummaryKind);
     const char* name = nullptr;
     const char* club = nullptr;
     if (side >= 0 && slot >= 0) {
         name = SimPlayer(side, slot).Name;
         club = SimSide(side).TeamName();
     }
-    ShowLine("0301", kSummaryKind, name, club);
+    Commentate("0301", kSummaryKind, name, club);
     PauseWithButtons(kSummaryPause);
 }
 
@@ -257,7 +247,7 @@ int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extra
     ClockTick = TickCount;
     PlayWatchedPeriods();
 
-    CommentaryLive();
+    GoLive();
     if (MatchFlag(MF::TieMustBeDecided) != 0 && MatchFlag(MF::PenaltiesRule) != 0) DoPenaltyShootOut();
     // A golden goal in a second leg ends the tie on aggregate, which it has just made uneven.
     if (MatchOutcome == kOutcomeUndecided && MatchFlag(MF::MatchOver) != 0 && MatchFlag(MF::SecondLeg) != 0)

@@ -45,11 +45,6 @@ bool Shown() {
     return MatchFlag(MF::Shown) != 0;
 }
 
-void Line(const char* code, const char* name1, const char* name2, int16_t kind) {
-    CurrentCommentary = PickCommentary(code, CommentaryBuffer);
-    ShowCommentary(CurrentCommentary, name1, name2, kind);
-}
-
 // The side's possession grows while it is on the ball in the half it attacks.
 void CountPossession(int side) {
     if (Shown() && side == MatchFlag(MF::AttackingSide)) SimSide(side).Add(PS::Possession, 1);
@@ -139,7 +134,7 @@ void BallWonInTackle(int side) {
 
 void ControlLost(int side) {
     if (Challenger >= 0 && Shown())
-        Line("0071", PlayerNameText(side, BallHolder), PlayerNameText(1 - side, Challenger), kKindPlay);
+        Commentate("0071", kKindPlay, PlayerNameText(side, BallHolder), PlayerNameText(1 - side, Challenger));
     if (!ChallengerTakesBall(side)) return;
     RestartType = kRestartControlLost;
     BallState = kHolderActs;
@@ -156,14 +151,14 @@ void LooseBallContest() {
     if (r == kNoContest && (RestartType == kRestartSetPieceBall || RestartType == kRestartAstray)) {
         if (Shown()) {
             if (StartRecording() == 1) SetMatchFlag2(MF2::NoReplayMark, 1);
-            Line(side == PackedSide(PrevHolder) ? "0091" : "0092", PlayerNameText(side, BallHolder),
-                 SideNameText(side), kKindPlay);
+            Commentate(side == PackedSide(PrevHolder) ? "0091" : "0092", kKindPlay,
+                       PlayerNameText(side, BallHolder), SideNameText(side));
         }
         return;
     }
     if (r != kNoContest || MatchFlag(MF::DefendingSide) == side) return;
     if (RestartType == kRestartGoalKick && Shown())
-        Line("0062", PlayerNameText(side, BallHolder), SideNameText(side), kKindLoose);
+        Commentate("0062", kKindLoose, PlayerNameText(side, BallHolder), SideNameText(side));
     if (RestartType == kRestartRebound) SetMatchFlag(MF::ReboundChance, 1);
 }
 
@@ -274,10 +269,7 @@ void StartPeriod(int period) {
     SetMatchFlag2(MF2::PlayStopped, 0);
     ResetToFormation();
     RestartType = kAfterKickOff;
-    if (Shown()) {
-        SetMatchFlag2(MF2::LiveCommentary, 1);
-        SetMatchFlag2(MF2::RecordCommentary, 0);
-    }
+    if (Shown()) GoLive();
     if (period >= kFirstHalf && period <= kAfterGoal) {
         const int k = KickOffSide(period);
         // The ball comes back to the centre spot for every kick-off, wherever the last play left it.
@@ -291,7 +283,7 @@ void StartPeriod(int period) {
         Receiver = static_cast<int8_t>(partner >= 0 && IsOnPitch(k, partner) ? partner : BallHolder);
         MovePlayer(k, BallHolder, kCentreX, kCentreY, 1);
         if (Receiver != BallHolder) MovePlayer(k, Receiver, kCentreX + 1, kCentreY, 1);
-        if (Shown()) Line(kKickOffLines[period], SideNameText(k), nullptr, kKindAnnounce);
+        if (Shown()) Commentate(kKickOffLines[period], kKindAnnounce, SideNameText(k));
         PassBall(0, 1);
     }
     if (Shown()) {

@@ -58,6 +58,20 @@ TEST(ByteLanesTest, TheStatBytesOfTheVectorFormAreThePlainOnes) {
 #endif
 }
 
+TEST(ByteLanesTest, TheCounterLoadOfTheVectorFormIsThePlainOne) {
+#if defined(__SSE2__)
+    SeedGameRandom(8);
+    constexpr int kByteEdges[] = {0, 1, 127, 128, 254, 255};
+    for (int round = 0; round < 20000; ++round) {
+        PredictPlayer p;
+        for (uint8_t& b : p.Data) b = static_cast<uint8_t>(DrawWithEdges(kByteEdges, 0, 255));
+        ASSERT_EQ(CounterLoadSse2(p), CounterLoadPlain(p)) << "round " << round;
+    }
+#else
+    GTEST_SKIP() << "this build has no SSE2 form";
+#endif
+}
+
 TEST(ByteLanesTest, TheMenOfALineMeetTheBallAndTheOthersStandAtTheirPlaces) {
     SideRoster roster;
     roster.placed = 9;

@@ -11,18 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory.h"
+#include "linecapture.h"
 #include "platform/timerint.h"
 #include "predict/commentary.h"
-#include "predict/menucalls.h"
 #include "predict/predict.h"
-#include "support/arena.h"
 
 namespace commentary_trace {
 
 inline std::vector<std::string> lines;
-inline int16_t font = 0;
-inline int32_t colour = 0;
 inline std::string live;
 inline uint32_t liveTick = 0;
 inline bool haveLive = false;
@@ -32,15 +28,11 @@ inline int16_t ringSeen = 0;
 constexpr int16_t kLineX = 320, kLineY = 36, kDoneW = 600, kDoneH = 40;
 
 inline std::string FileText() {
-    std::string text;
-    for (int code = 1; code <= 301; ++code) {
-        char digits[5];
-        std::snprintf(digits, sizeof digits, "%04d", code);
-        text += digits;
-        for (int k = 0; k < 4; ++k) text += char('A' + (digits[k] - '0'));
-        text += ":<1>:<2>\n";
-    }
-    return text + "9999\n";
+    return LineCapture::EveryCode([](const std::string& digits) {
+        std::string line = digits;
+        for (const char d : digits) line += char('A' + (d - '0'));
+        return line + ":<1>:<2>\n";
+    });
 }
 
 // "ABAA:x:y" and the ticks it stayed as "0100:x:y:kind".
@@ -53,8 +45,8 @@ inline std::string Decode(const std::string& text, uint32_t ticks) {
     return out + (text.size() > 4 ? text.substr(4) : "") + ":" + std::to_string(kind);
 }
 
-inline void Text(int16_t x, int16_t y, const char* text, uint16_t) {
-    if (font != 5 || colour != 1 || x != kLineX || y != kLineY) return;
+inline void Text(int16_t x, int16_t y, const char* text) {
+    if (!line_capture::LineFont() || x != kLineX || y != kLineY) return;
     live = text;
     liveTick = TickCount;
     haveLive = true;
@@ -62,7 +54,7 @@ inline void Text(int16_t x, int16_t y, const char* text, uint16_t) {
 
 // Every sentence ends by restoring the line: the one just recorded, or the one just shown live (held
 // its ticks after one pointer frame).
-inline void Restore(int16_t x, int16_t y, int16_t w, int16_t h, uint16_t) {
+inline void Restore(int16_t x, int16_t y, int16_t w, int16_t h) {
     if (x != kLineX || y != kLineY || w != kDoneW || h != kDoneH) return;
     if (CommentaryRingIndex != ringSeen) {
         const CommentaryRingEntry& e =
@@ -81,14 +73,7 @@ inline void Restore(int16_t x, int16_t y, int16_t w, int16_t h, uint16_t) {
 class CommentaryTrace {
 public:
     void Install() {
-        using namespace commentary_trace;
-        if (!IsMemoryInitialised()) {
-            InitMemory(256);
-            madeArena_ = true;
-        }
-        const std::string text = FileText();
-        SetCommentaryBlock(&CommentaryBuffer, reinterpret_cast<const uint8_t*>(text.data()),
-                           uint32_t(text.size()));
+        capture_.Load(commentary_trace::FileText());
         Display();
     }
     // The display again, after a set-up that took it away; nothing caught yet.
@@ -98,24 +83,11 @@ public:
         haveLive = false;
         ringSeen = CommentaryRingIndex;
         SetMinutePace(1);
-        SetMatchMenuCalls(
-            {[] { ++TickCount; }, [] {}, [] {},
-             [](int16_t* x, int16_t* y, int32_t* buttons) { *x = *y = 0, *buttons = 0; }, [] {}, [] {},
-             commentary_trace::Restore,
-             [](int16_t kind, int32_t value) {
-                 if (kind == 1) commentary_trace::colour = value;
-             },
-             [](int16_t f) { commentary_trace::font = f; }, [](int16_t, int16_t, int16_t, int16_t) {},
-             commentary_trace::Text, [](int16_t, int16_t, int16_t, uint16_t) {},
-             [](int16_t, int16_t, int16_t, uint16_t) {}, [](int16_t) {},
-             [](int16_t, int16_t, int16_t, int16_t, int16_t, const uint8_t*, int16_t, int16_t, int16_t) {}});
+        LineCapture::Display(Text, Restore);
     }
     void Remove() {
         SetMatchMenuCalls({});
-        if (CommentaryBuffer != nullptr) FreeMem(&CommentaryBuffer);
-        CommentaryBuffer = nullptr;
-        if (madeArena_) ReleaseArena();
-        madeArena_ = false;
+        capture_.Unload();
     }
     // The lines caught since the last call.
     static std::vector<std::string> Take() {
@@ -130,5 +102,5 @@ public:
     }
 
 private:
-    bool madeArena_ = false;
+    LineCapture capture_;
 };

@@ -12,17 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "linecapture.h"
 #include "matchtest.h"
-#include "platform/memory.h"
 #include "platform/random.h"
-#include "platform/timerint.h"
 #include "predict/commentary.h"
 #include "predict/crossfinish.h"
 #include "predict/matchops.h"
 #include "predict/menucalls.h"
 #include "predict/predict.h"
 #include "predict/watchedstep.h"
-#include "support/arena.h"
 #include "watchedtest.h"
 
 // A call of a stood-in handler: its name and its arguments.
@@ -48,10 +46,7 @@ class CrossTest : public WatchedTest {
 protected:
     void SetUp() override {
         WatchedTest::SetUp();
-        if (!IsMemoryInitialised()) {
-            InitMemory(256);
-            madeArena_ = true;
-        }
+        capture_.Arena();
         SetUpWatched();
         SetReferee(4, 4, 4, 4);
         MatchMinute = 30;
@@ -63,8 +58,7 @@ protected:
     void TearDown() override {
         CrossCalls = RealCrossCalls();
         SetMatchMenuCalls({});
-        if (CommentaryBuffer != nullptr) FreeMem(&CommentaryBuffer);
-        if (madeArena_) ReleaseArena();
+        capture_.Unload();
         WatchedTest::TearDown();
     }
 
@@ -138,35 +132,23 @@ private:
             text += line.substr(0, 4) + "[" + line.substr(0, 4) + "]" + line.substr(4) + "\n";
         }
         text += "9999\n";
-        SetCommentaryBlock(&CommentaryBuffer, reinterpret_cast<const uint8_t*>(text.data()),
-                           uint32_t(text.size()));
+        capture_.Load(text);
     }
 
     // A display that shows nothing on a clock that moves one tick at each wait; the last frame of each
     // line drawn (font 5 in colour 1) is kept.
     static void Capture() {
         shown.clear();
-        font_ = 0;
-        colour_ = 0;
-        SetMatchMenuCalls(
-            {[] { ++TickCount; }, [] {}, [] {},
-             [](int16_t* x, int16_t* y, int32_t* buttons) { *x = *y = 0, *buttons = 0; }, [] {}, [] {},
-             [](int16_t, int16_t, int16_t, int16_t, uint16_t) {},
-             [](int16_t kind, int32_t value) {
-                 if (kind == 1) colour_ = value;
-             },
-             [](int16_t font) { font_ = font; }, [](int16_t, int16_t, int16_t, int16_t) {},
-             [](int16_t, int16_t, const char* text, uint16_t) {
-                 if (font_ != 5 || colour_ != 1) return;
-                 const std::string t = text;
-                 if (t.size() >= 6 && t[0] == '[' && t[5] == ']')
-                     shown.push_back({t.substr(1, 4), t.substr(6)});
-                 else
-                     shown.push_back({"", t});
-             },
-             [](int16_t, int16_t, int16_t, uint16_t) {}, [](int16_t, int16_t, int16_t, uint16_t) {},
-             [](int16_t) {},
-             [](int16_t, int16_t, int16_t, int16_t, int16_t, const uint8_t*, int16_t, int16_t, int16_t) {}});
+        line_capture::font = 0;
+        line_capture::colour = 0;
+        LineCapture::Display([](int16_t, int16_t, const char* text) {
+            if (!line_capture::LineFont()) return;
+            const std::string t = text;
+            if (t.size() >= 6 && t[0] == '[' && t[5] == ']')
+                shown.push_back({t.substr(1, 4), t.substr(6)});
+            else
+                shown.push_back({"", t});
+        });
         SetMatchFlag2(MF2::LiveCommentary, 1);
         SetMatchFlag2(MF2::RecordCommentary, 0);
         SetMatchFlag2(MF2::MoveStartMark, 0);
@@ -202,7 +184,5 @@ private:
         };
     }
 
-    inline static int font_ = 0;
-    inline static int colour_ = 0;
-    bool madeArena_ = false;
+    LineCapture capture_;
 };

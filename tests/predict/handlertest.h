@@ -13,23 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "linecapture.h"
 #include "menus/matchlaunch.h"
-#include "platform/memory.h"
 #include "platform/random.h"
-#include "platform/timerint.h"
 #include "predict/commentary.h"
 #include "predict/menucalls.h"
 #include "predict/predict.h"
 #include "predict/teamscreens.h"
-#include "support/arena.h"
 #include "watchedtest.h"
 
 namespace handler_test {
 
 inline std::vector<std::string> said;
 inline int ringSeen = 0;
-inline int16_t font = 0;
-inline int32_t colour = 0;
 inline int teamScreens = 0;
 // What the manager does in the team-changes menu before he leaves it; nothing when empty.
 inline std::function<void()> changes;
@@ -43,20 +39,14 @@ inline void CollectRecorded() {
 }
 
 // The last of a live line's three frames; the frames of a replay are drawn while recording.
-inline void DrawText(int16_t x, int16_t y, const char* text, uint16_t) {
+inline void DrawText(int16_t x, int16_t y, const char* text) {
     CollectRecorded();
-    if (font == 5 && colour == 1 && x == 320 && y == 36 && MatchFlag2(MF2::LiveCommentary) != 0)
+    if (line_capture::LineFont() && x == 320 && y == 36 && MatchFlag2(MF2::LiveCommentary) != 0)
         said.emplace_back(text);
 }
 
 inline std::string CommentaryFile() {
-    std::string text;
-    char line[32];
-    for (int code = 1; code <= 301; ++code) {
-        std::snprintf(line, sizeof line, "%04d[%04d]<1>|<2>\n", code, code);
-        text += line;
-    }
-    return text + "9999\n";
+    return LineCapture::EveryCode([](const std::string& code) { return code + "[" + code + "]<1>|<2>\n"; });
 }
 
 } // namespace handler_test
@@ -65,13 +55,7 @@ class HandlerTest : public WatchedTest {
 protected:
     void SetUp() override {
         WatchedTest::SetUp();
-        if (!IsMemoryInitialised()) {
-            InitMemory(256);
-            madeArena_ = true;
-        }
-        const std::string text = handler_test::CommentaryFile();
-        SetCommentaryBlock(&CommentaryBuffer, reinterpret_cast<const uint8_t*>(text.data()),
-                           static_cast<uint32_t>(text.size()));
+        capture_.Load(handler_test::CommentaryFile());
         savedHumanClub_ = MatchHumanClub;
         SetInGameMenuCalls({[] {
                                 ++handler_test::teamScreens;
@@ -86,8 +70,7 @@ protected:
         SetInGameMenuCalls({});
         InstallScreenHooks();
         MatchHumanClub = savedHumanClub_;
-        if (CommentaryBuffer != nullptr) FreeMem(&CommentaryBuffer);
-        if (madeArena_) ReleaseArena();
+        capture_.Unload();
         WatchedTest::TearDown();
     }
 
@@ -107,17 +90,7 @@ protected:
         SetMatchFlag2(MF2::PlayStopped, 0);
         SetMatchFlag2(MF2::PrecautionOff, 0);
         SetMatchInjuryCount(0);
-        SetMatchMenuCalls(
-            {[] { ++TickCount; }, [] {}, [] {},
-             [](int16_t* px, int16_t* py, int32_t* buttons) { *px = *py = 0, *buttons = 0; }, [] {}, [] {},
-             [](int16_t, int16_t, int16_t, int16_t, uint16_t) {},
-             [](int16_t kind, int32_t value) {
-                 if (kind == 1) handler_test::colour = value;
-             },
-             [](int16_t f) { handler_test::font = f; }, [](int16_t, int16_t, int16_t, int16_t) {},
-             handler_test::DrawText, [](int16_t, int16_t, int16_t, uint16_t) {},
-             [](int16_t, int16_t, int16_t, uint16_t) {}, [](int16_t) {},
-             [](int16_t, int16_t, int16_t, int16_t, int16_t, const uint8_t*, int16_t, int16_t, int16_t) {}});
+        LineCapture::Display(handler_test::DrawText);
         handler_test::said.clear();
         handler_test::ringSeen = CommentaryRingIndex;
         handler_test::teamScreens = 0;
@@ -163,6 +136,6 @@ protected:
     static int Of(int side, int slot, PP::F f) { return SimSkill(side, slot, f); }
 
 private:
-    bool madeArena_ = false;
+    LineCapture capture_;
     int16_t savedHumanClub_ = kHumanClubNotLooked;
 };

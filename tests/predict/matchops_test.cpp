@@ -7,6 +7,7 @@
 
 #include "matchtest.h"
 #include "platform/random.h"
+#include "predict/bytelanes.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
 #include "predict/quietreferee.h"
@@ -108,12 +109,12 @@ TEST(CounterLoad, IsTheFieldsWeighedOneByOne) {
     PredictPlayer p;
     EXPECT_EQ(CounterLoad(p), 0);
     p.Data.fill(0xFF);
-    EXPECT_EQ(CounterLoad(p), CounterLoadByFields(p));
+    EXPECT_EQ(CounterLoad(p), CounterLoadPlain(p));
     EXPECT_EQ(CounterLoad(p), 255 * (3 * 40 + 4 * 3 + 30 + 4 + 2 * 5));
     for (int k = 0; k < 2000; ++k) {
         for (size_t i = 0; i < p.Data.size(); ++i)
             p.Data[i] = static_cast<uint8_t>((i * 37 + k * 11 + i * k) & 0xFF);
-        ASSERT_EQ(CounterLoad(p), CounterLoadByFields(p)) << k;
+        ASSERT_EQ(CounterLoad(p), CounterLoadPlain(p)) << k;
     }
     p.Data.fill(0);
     p.Set(PP::ShotsTipped, 2);

@@ -18,6 +18,7 @@
 #include "headless/matchbuilder.h"
 #include "matchtest.h"
 #include "platform/random.h"
+#include "predict/bytelanes.h"
 #include "predict/matchops.h"
 #include "predict/predict.h"
 #include "predict/quietmatch.h"

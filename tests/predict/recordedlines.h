@@ -8,31 +8,21 @@
 #include <utility>
 #include <vector>
 
-#include "platform/memory.h"
+#include "linecapture.h"
 #include "predict/commentary.h"
 #include "predict/predict.h"
-#include "support/arena.h"
 
 // The commentary file of the codes given, each with its placeholders as the game's lines hold them
 // ({"0143", "<1>|<2>"} gives the sentence "0143 <1>|<2>"), recording from an empty ring.
 class RecordedLines {
 public:
     explicit RecordedLines(std::initializer_list<std::pair<std::string, std::string>> codes) {
-        if (!IsMemoryInitialised()) {
-            InitMemory(64);
-            madeArena_ = true;
-        }
         std::string text;
         for (const auto& [code, names] : codes) text += code + code + " " + names + "\n";
-        text += "9999\n";
-        SetCommentaryBlock(&CommentaryBuffer, reinterpret_cast<const uint8_t*>(text.data()),
-                           static_cast<uint32_t>(text.size()));
+        capture_.Load(text + "9999\n", 64);
         Restart();
     }
-    ~RecordedLines() {
-        if (CommentaryBuffer != nullptr) FreeMem(&CommentaryBuffer);
-        if (madeArena_) ReleaseArena();
-    }
+    ~RecordedLines() { capture_.Unload(); }
     RecordedLines(const RecordedLines&) = delete;
     RecordedLines& operator=(const RecordedLines&) = delete;
 
@@ -51,7 +41,7 @@ public:
     }
 
 private:
-    bool madeArena_ = false;
+    LineCapture capture_;
 };
 
 // Short names for every slot of both sides, different from one another.

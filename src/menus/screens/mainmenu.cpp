@@ -365,7 +365,7 @@ void CompleteNewGame() {
     TBX_HireComputerClubStaff();
     TBX_ManageAllClubSquads(0);
     TBX_HireCoachesForHumanClubs();
-    // Without a club chosen (the team choice is not built yet) there is no team to pick.
+    // Without a club there is no team to pick.
     const int16_t club = TBX_FindHumanClub(1);
     if (club >= 0) TBX_SelectClubTeam(club, kStartOfPlaySubstitutes);
     SetBusyPointer(0);
@@ -512,8 +512,7 @@ void DoMainMenuTurn() {
         default:
             if (option < -1 || option > kLastMenuOption || (option >= 53 && option <= 55) || option == 68)
                 FatalError("Error: DoMainMenu(): Invalid MenuOption = %d\n", option);
-            // The screens that only run their set: the nation choice's surnames, the day advance and
-            // the season award teams stand in whole until they are built.
+            // The screens that only run their set.
             RunScreen(option);
             return;
     }

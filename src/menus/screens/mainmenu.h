@@ -1,6 +1,6 @@
 // The front end: its entry and main loop, the screen dispatcher over MenuOption and the screen of each
 // option, the manager events that choose the next screen, the game actions, the two pull-down bars, the
-// screen header and the stand-in screen of what is not built yet.
+// screen header and the stand-in screen of a number without a screen of its own.
 #pragma once
 
 #include <cstddef>
@@ -38,9 +38,10 @@ bool GameUnderWay();
 
 // ---- Screens ----
 
-// Every screen not built yet: "Not available yet" and the exit tick, which returns where it came from.
+// What an action's or an invalid number shows run as a screen: "Not available yet" and the exit tick,
+// which returns where it came from.
 extern const MenuItem StandInScreen[];
-// The set that MenuOption runs (the stand-in while its screen is not built).
+// The set that MenuOption runs (the stand-in for a number without a screen of its own).
 const MenuItem* ScreenSet(int16_t option);
 
 // ---- The screen header ----
