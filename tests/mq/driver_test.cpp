@@ -19,6 +19,7 @@
 #include "mq/sim/marking.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
+#include "mq/view/captions.h"
 #include "mqtest.h"
 #include "platform/memory.h"
 #include "platform/random.h"
@@ -253,6 +254,45 @@ TEST_F(DriverTest, AReplayFileThatCannotBeLoadedPlaysNothing) {
     RunEnterGame();
     EXPECT_TRUE(g_periods.empty());
     EXPECT_EQ(ReplayViewMode, 0u) << "the next match is no replay";
+}
+
+// A replay file plays back as the period its frames were recorded in, so its clock is that period's:
+// 67:30 for a second half's 7,500th step of 15,000, not the first half's 22:30.
+uint8_t g_filePeriod = 0;
+std::vector<uint32_t> g_clocks;
+
+TEST_F(DriverTest, AReplayFilePlaysBackInThePeriodItWasRecordedIn) {
+    PresentationTable t = Presentation();
+    t.LoadReplayFile = [] {
+        MatchState.ReplayFrameCount = 0;
+        MatchState.ReplayFilePeriodLength = 15000;
+        MatchState.ReplayFilePeriod = g_filePeriod;
+        return int32_t(0);
+    };
+    t.PaceAndShowFrame = [] {
+        g_periods.push_back(MatchState.Period);
+        g_openingSides.push_back(MatchState.OpeningSide);
+        g_clocks.push_back(GetMatchClockSeconds(7500));
+        MatchState.PeriodOver = 1;
+    };
+    SetPresentation(t);
+    struct Case {
+        uint8_t period, extraTime, openingSide;
+        uint32_t seconds;
+    };
+    for (const Case& c : {Case{0, 0, 0, 1350}, Case{1, 0, 1, 4050}, Case{2, 1, 0, 5850}, Case{3, 1, 1, 6750},
+                          Case{4, 0, 0, 5400}, Case{4, 1, 0, 7200}}) {
+        Rules(c.extraTime, 1, 0, 0, 0, 0);
+        g_filePeriod = c.period;
+        g_periods.clear();
+        g_openingSides.clear();
+        g_clocks.clear();
+        ReplayViewMode = 3;
+        RunEnterGame();
+        EXPECT_EQ(g_periods, std::vector<int>{c.period}) << int(c.period);
+        EXPECT_EQ(g_openingSides, std::vector<int>{c.openingSide}) << int(c.period);
+        EXPECT_EQ(g_clocks, std::vector<uint32_t>{c.seconds}) << int(c.period) << " " << int(c.extraTime);
+    }
 }
 
 TEST_F(DriverTest, TheFirstPeriodsSetUp) {

@@ -410,18 +410,42 @@ TEST_F(HighlightsTest, AtSpeedFiveAPassAddsFourTenthsOfATickAndAtMostTwelveSkipI
         passes += SkippedDraws > 0 ? 's' : 'd';
     }
     EXPECT_EQ(passes, "ssssssssssssdssssssssssssd");
-    // On time again: each pass waits for its share of a tick and draws.
-    passes.clear();
-    for (int k = 0; k < 5; ++k) {
-        ProcessHighlights();
-        passes += SkippedDraws > 0 ? 's' : 'd';
-    }
-    EXPECT_EQ(passes, "ddddd");
+    // On time again: the first pass draws.
+    ProcessHighlights();
+    EXPECT_EQ(SkippedDraws, 0);
     // A menu asked for: every pass draws.
     MatchState.MenuRequest = 2;
     TickCount = TickCount + 1000;
     ProcessHighlights();
     EXPECT_EQ(SkippedDraws, 0);
+}
+
+TEST_F(HighlightsTest, EachSpeedRunsItsStepsASecondOnTheTimersClock) {
+    Start();
+    // A machine that draws a frame within a tick: the clock moves only while a pass waits for the
+    // pace clock, one tick at each look for messages.
+    static float* clock = &PaceClock;
+    HostSetPumpHook([] {
+        if (float(TickCount.load()) < *clock) HostFireTimer(1);
+    });
+    for (int16_t speed = 0; speed < kSpeeds; ++speed) {
+        AnalysisOptions.SpeedIndex = speed;
+        ProcessHighlights();
+        ProcessHighlights();
+        // Two seconds of the 100 Hz clock: a pass is a step of the match.
+        const uint32_t start = TickCount.load();
+        int passes = 0, draws = 0;
+        while (TickCount.load() < start + 200) {
+            ProcessHighlights();
+            ++passes;
+            draws += SkippedDraws == 0 ? 1 : 0;
+        }
+        const int wanted = 2 * SpeedTable[size_t(speed)];
+        EXPECT_GE(passes, wanted - wanted / 50 - 1) << "x" << SpeedTable[size_t(speed)] / 50;
+        EXPECT_LE(passes, wanted + wanted / 50 + 1) << "x" << SpeedTable[size_t(speed)] / 50;
+        // The screen is still drawn at every tick or better.
+        EXPECT_GE(draws, std::min(passes, 200) - 2) << "x" << SpeedTable[size_t(speed)] / 50;
+    }
 }
 
 TEST_F(HighlightsTest, HoldingTheButtonOverAButtonPressesItOnce) {

@@ -271,6 +271,19 @@ TEST_F(ReplayFileTest, AFileOfExactlyOneReplayLoadsWholeAndFitsTheRecordForAPlay
     EXPECT_EQ(loaded.info, info);
 }
 
+// The period a ring was recorded in comes back from its frames, for the playback's clock.
+TEST_F(ReplayFileTest, ASecondHalfsReplayFileBringsBackItsPeriod) {
+    MatchState.Period = 1;
+    MatchState.PeriodClock = 7000;
+    Record(100);
+    const Bytes file = SavedFile(4);
+    EXPECT_NE(std::string(ReplayDescription(4)).find(", 66:"), std::string::npos) << ReplayDescription(4);
+    MatchState.Period = 0;
+    MatchState.ReplayFilePeriod = 0;
+    EXPECT_EQ(LoadReplayBytes(4, file, TestClips()), kReplayLoaded);
+    EXPECT_EQ(MatchState.ReplayFilePeriod, 1);
+}
+
 TEST_F(ReplayFileTest, LoadReplayReadsTheSlotsFileAndFindsNoFileOrASlotOutOfRange) {
     for (MatchPlayerRecord& p : MatchPlayer) p.Clip = -1; // no clips to check against without the data
     Record(30);
@@ -368,6 +381,8 @@ TEST_F(ReplayFileTest, EachCheckedFieldOutOfRangeGivesTheContentResultAndChanges
         {"shown frame past its clip", inFrame(100, 4 * 12 + 8, TestClips()[4 * 4])},
         {"camera -1", inFrame(3, 462, -1)},
         {"camera 37", inFrame(last, 462, 37)},
+        {"period -1", inFrame(0, 474, -1)},
+        {"period 5", inFrame(last, 474, 5)},
         {"duration 0", i16(kReplayInfoAt + kInfoDurationMinutes, 0)},
         {"duration 11", i16(kReplayInfoAt + kInfoDurationMinutes, 11)},
         {"subs 6", i16(kReplayInfoAt + kInfoNumAvailableSubs, 6)},

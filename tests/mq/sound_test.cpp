@@ -3,6 +3,7 @@
 // highlights-only play.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -188,6 +189,85 @@ TEST_F(MatchSoundTest, EachEventPlaysItsSampleOnItsChannelAtItsVolume) {
     bool loud = false;
     for (int16_t v : HostMixAudio(2000)) loud = loud || v != 0;
     EXPECT_TRUE(loud);
+}
+
+// What a played sound is, from the mix alone: the windows of 1024 frames that are heard, those whose
+// energy lies mostly in a referee's whistle's band (2.7 to 3.5 kHz), and the separate blasts.
+struct Hearing {
+    int heard = 0;
+    int whistling = 0;
+    int blasts = 0;
+};
+
+Hearing Listen(int channel) {
+    constexpr int kWindow = 1024, kChunk = 2205;
+    std::vector<double> mono;
+    // The mixer's refill runs between chunks, as its polled function would, until the sound ends.
+    for (int k = 0; k < 30 && SndIsChannelIdle(channel) == 0; ++k) {
+        const std::vector<int16_t> mix = HostMixAudio(kChunk);
+        for (size_t i = 0; i + 1 < mix.size(); i += 2) mono.push_back((mix[i] + mix[i + 1]) / 65536.0);
+        SndUpdateChanels();
+    }
+    Hearing h;
+    bool inBlast = false;
+    for (size_t at = 0; at + kWindow <= mono.size(); at += kWindow) {
+        double energy = 0;
+        for (int i = 0; i < kWindow; ++i) energy += mono[at + size_t(i)] * mono[at + size_t(i)];
+        const bool heard = energy > kWindow * 1e-5;
+        double band = 0;
+        const int from = int(2700.0 * kWindow / HOST_MIX_RATE), to = int(3500.0 * kWindow / HOST_MIX_RATE);
+        for (int bin = from; bin <= to; ++bin) {
+            double re = 0, im = 0;
+            for (int i = 0; i < kWindow; ++i) {
+                const double a = 2 * 3.14159265358979 * bin * i / kWindow;
+                re += mono[at + size_t(i)] * std::cos(a);
+                im -= mono[at + size_t(i)] * std::sin(a);
+            }
+            band += 2 * (re * re + im * im) / kWindow;
+        }
+        const bool whistling = heard && band > 0.5 * energy;
+        h.heard += heard ? 1 : 0;
+        h.whistling += whistling ? 1 : 0;
+        if (whistling && !inBlast) ++h.blasts;
+        inBlast = whistling;
+    }
+    return h;
+}
+
+TEST_F(MatchSoundTest, TheRefereesEventsSoundWhistlesAndTheBallsEventsSoundNone) {
+    MatchState.BallSpeed = 6;
+    MatchState.BallVelZ = 8 * kFixedOne;
+    struct Case {
+        int16_t event;
+        int blasts;            // 0: the ball's sound, no whistle in it; -1: a whistle of any blasts
+        int shortest, longest; // heard windows, of 46 ms
+    };
+    const std::vector<Case> cases = {
+        {SFX_GOALFRAME, 0, 1, 25},     {SFX_BOUNCE, 0, 1, 5},     {SFX_BALL_STAND, 0, 1, 15},
+        {SFX_KICK_ALT, 0, 1, 10},      {SFX_PASS, 0, 1, 10},      {SFX_KICK_LIGHT, 0, 1, 10},
+        {SFX_KICK, 0, 1, 10},          {SFX_KICK_ALT2, 0, 1, 10}, {SFX_EFFECT0, 0, 1, 10},
+        {SFX_WHISTLE_SHORT, 1, 3, 10}, {SFX_WHISTLE, 1, 15, 25},  {SFX_WHISTLE_END, -2, 25, 45},
+        {SFX_WHISTLE_ALT, 1, 3, 15},
+    };
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            SndStop(-1);
+            SeedViewRandom(seed);
+            PlayMatchSound(c.event);
+            const int channel = c.blasts == 0 ? 5 : 4;
+            const int32_t sample = On(channel).sample;
+            const Hearing h = Listen(channel);
+            const std::string what = std::to_string(c.event) + " (sample " + std::to_string(sample) + ")";
+            EXPECT_GE(h.heard, c.shortest) << what;
+            EXPECT_LE(h.heard, c.longest) << what;
+            if (c.blasts == 0) {
+                EXPECT_EQ(h.whistling, 0) << what << " is the ball's, not a whistle";
+            } else {
+                EXPECT_GE(h.whistling * 10, h.heard * 7) << what << " is a whistle";
+                if (c.blasts > 0) EXPECT_EQ(h.blasts, c.blasts) << what;
+                if (c.blasts < 0) EXPECT_GE(h.blasts, -c.blasts) << what;
+            }
+        }
 }
 
 TEST_F(MatchSoundTest, TheBedsAndTheExtrasComeFromTheViewsGenerator) {

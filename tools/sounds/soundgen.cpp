@@ -252,50 +252,50 @@ Wave Joined(std::initializer_list<std::pair<Wave, double>> parts) {
     return w;
 }
 
+// Each number holds what the match view plays it for: 1 a bounce, 4 a light touch, 5 the ball against
+// the stands, 6 the goal frame, 7-11 kicks, 24-26 passes, 16-17, 27-28, 30 and 31 the referee's
+// whistles, 0 the ball flying past. The others are spare sounds of the ground.
 Wave IngameSound(int n) {
     const uint32_t seed = 1000 + uint32_t(n);
     switch (n) {
-        case 0: return Whistle({{0.0, 0.25}}, 3100, seed);                        // a foul
-        case 1: return Whistle({{0.0, 0.9}}, 3000, seed);                         // kick-off
-        case 2: return Whistle({{0.0, 0.35}, {0.45, 0.9}}, 3050, seed);           // half time
-        case 3: return Whistle({{0.0, 0.3}, {0.4, 0.3}, {0.8, 1.0}}, 2950, seed); // full time
-        case 4: return Whistle({{0.0, 0.12}, {0.18, 0.12}}, 3200, seed);          // offside
-        case 5: return Whistle({{0.0, 0.5}}, 3300, seed);                         // a penalty
-        case 6: return Kick(0.15, seed);                                          // a touch
-        case 7: return Kick(0.35, seed);                                          // a short pass
-        case 8: return Kick(0.55, seed);                                          // a long pass
-        case 9: return Kick(0.8, seed);                                           // a shot
-        case 10: return Kick(1.0, seed);                                          // a blast
-        case 11: return Kick(0.3, seed + 50);                                     // a header
-        case 12: return Ring(520, {{1, 0.5}, {2.76, 0.3}, {5.4, 0.15}, {8.9, 0.08}}, 0.9, seed); // the post
-        case 13: return Ring(430, {{1, 0.6}, {2.76, 0.35}, {5.4, 0.2}, {8.9, 0.1}}, 1.0, seed);  // the bar
-        case 14: return Ring(900, {{1, 0.07}, {1.9, 0.05}, {3.1, 0.03}}, 0.25, seed);            // a board
-        case 15: return Bounce(0.2, seed);
-        case 16: return Bounce(0.5, seed);
-        case 17: return Bounce(0.9, seed);
+        case 0: return Swish(0.25, 4000, 2.0, 0.1, seed); // the ball flying past
+        case 1: return Bounce(0.5, seed);
+        case 2:
+            return Joined(
+                {{Kick(0.9, seed), 0.0}, {Swish(0.5, 2400, 1.0, 0.05, seed + 1), 0.12}}); // into the net
+        case 3: return Ring(1400, {{1, 0.04}, {1.5, 0.03}}, 0.15, seed);         // a card from the pocket
+        case 4: return Kick(0.15, seed);                                         // a touch
+        case 5: return Ring(260, {{1, 0.3}, {2.1, 0.2}, {3.7, 0.1}}, 0.6, seed); // the ball against the stand
+        case 6: return Ring(520, {{1, 0.5}, {2.76, 0.3}, {5.4, 0.15}, {8.9, 0.08}}, 0.9, seed); // the post
+        case 7: return Kick(0.5, seed);
+        case 8: return Kick(0.6, seed);
+        case 9: return Kick(0.7, seed);
+        case 10: return Kick(0.8, seed);
+        case 11: return Kick(0.65, seed + 50);
+        case 12: return Ring(430, {{1, 0.6}, {2.76, 0.35}, {5.4, 0.2}, {8.9, 0.1}}, 1.0, seed); // the bar
+        case 13: return Ring(900, {{1, 0.07}, {1.9, 0.05}, {3.1, 0.03}}, 0.25, seed);           // a board
+        case 14: return Swish(0.6, 2600, 1.2, 0.05, seed);                                      // the net
+        case 15: return Swish(0.4, 900, 0.8, 0.08, seed);   // a sliding tackle
+        case 16: return Whistle({{0.0, 0.25}}, 3100, seed); // a foul
+        case 17: return Whistle({{0.0, 0.5}}, 3300, seed);  // a penalty
         case 18:
             return Joined(
                 {{Bounce(0.4, seed), 0.0}, {Bounce(0.3, seed + 1), 0.22}, {Bounce(0.2, seed + 2), 0.37}});
-        case 19: return Swish(0.6, 2600, 1.2, 0.05, seed); // the net
-        case 20: return Swish(0.4, 900, 0.8, 0.08, seed);  // a sliding tackle
-        case 21: return Swish(0.25, 4000, 2.0, 0.1, seed); // the ball flying past
-        case 22: return Joined({{Bounce(0.3, seed), 0.0}, {Kick(0.2, seed + 1), 0.01}});    // a catch
-        case 23: return Joined({{Kick(0.6, seed), 0.0}, {Bounce(0.6, seed + 1), 0.02}});    // a punch
-        case 24: return Joined({{Bounce(0.1, seed), 0.0}, {Bounce(0.15, seed + 1), 0.04}}); // bodies meeting
-        case 25:
+        case 19: return Swish(0.35, 1600, 1.5, 0.12, seed);                              // the keeper's dive
+        case 20: return Joined({{Bounce(0.3, seed), 0.0}, {Kick(0.2, seed + 1), 0.01}}); // a catch
+        case 21: return Joined({{Kick(0.6, seed), 0.0}, {Bounce(0.6, seed + 1), 0.02}}); // a punch
+        case 22: return Joined({{Bounce(0.1, seed), 0.0}, {Bounce(0.15, seed + 1), 0.04}}); // bodies meeting
+        case 23:
             return Joined(
                 {{Bounce(0.05, seed), 0.0}, {Swish(0.3, 600, 0.7, 0.02, seed + 1), 0.02}}); // a fall
-        case 26: return Kick(0.25, seed + 90);                                              // a throw-in
-        case 27:
-            return Joined(
-                {{Kick(0.9, seed), 0.0}, {Swish(0.5, 2400, 1.0, 0.05, seed + 1), 0.12}}); // into the net
-        case 28: return Ring(1400, {{1, 0.04}, {1.5, 0.03}}, 0.15, seed); // a card from the pocket
-        case 29:
-            return Joined(
-                {{Whistle({{0.0, 0.15}}, 3150, seed), 0.0}, {Whistle({{0.0, 0.15}}, 3150, seed + 1), 0.2}});
-        case 30:
-            return Ring(260, {{1, 0.3}, {2.1, 0.2}, {3.7, 0.1}}, 0.6, seed); // the ball on the stand's roof
-        default: return Swish(0.35, 1600, 1.5, 0.12, seed);                  // the keeper's dive
+        case 24: return Kick(0.3, seed);                                                    // passes
+        case 25: return Kick(0.35, seed);
+        case 26: return Kick(0.4, seed);
+        case 27: return Whistle({{0.0, 0.35}, {0.45, 0.9}}, 3050, seed);           // the end of a half
+        case 28: return Whistle({{0.0, 0.3}, {0.4, 0.3}, {0.8, 1.0}}, 2950, seed); // the end of the match
+        case 29: return Whistle({{0.0, 0.12}, {0.18, 0.12}}, 3200, seed);          // offside
+        case 30: return Whistle({{0.0, 0.9}}, 3000, seed);                         // a kick-off, a restart
+        default: return Whistle({{0.0, 0.3}}, 3150, seed);                         // a stoppage
     }
 }
 

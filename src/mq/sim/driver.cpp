@@ -247,7 +247,7 @@ void MatchDriver() {
     TakeMatchRules();
     const MatchStateRecord& m = MatchState;
     if (ReplayViewMode == kReplayFile) {
-        PlayPeriod(0, 0);
+        PlayReplayFile();
     } else {
         PlayPeriod(0, 0);
         PlayPeriod(1, 1);
@@ -275,6 +275,23 @@ void MatchDriver() {
         StoreU16(GetMatchResultSide(side) + kMatchResultPlayerOfMatch,
                  static_cast<uint16_t>(MatchPlayer[static_cast<size_t>(FigureOf(side, index))].PlayerId));
     MatchTearDown();
+}
+
+void PlayReplayFile() {
+    MatchStateRecord& m = MatchState;
+    m.Period = 0;
+    m.OpeningSide = 0;
+    Presentation().ActivateHighLight(HL_NONE, 0);
+    PeriodSetUp();
+    // Set up as a match's first period, the playback then stands in the period its steps were recorded
+    // in, with the file's period length, so that its clock is theirs.
+    const uint8_t period = m.ReplayFilePeriod;
+    m.Period = period;
+    m.OpeningSide = period == kShootOutPeriod ? 0 : uint8_t(period & 1);
+    m.ExtraTimePlayed =
+        period >= 2 && (period < kShootOutPeriod || m.ExtraTime != 0 || m.GoldenGoals != 0) ? 1 : 0;
+    m.PeriodLength = m.ReplayFilePeriodLength;
+    FrameLoop();
 }
 
 void RunPeriod() {

@@ -16,6 +16,8 @@ void MatchTearDown();
 void TakeMatchRules();
 // One period: Period and OpeningSide as given, its set-up and its frame loop.
 void PlayPeriod(uint8_t period, uint8_t openingSide);
+// A loaded replay file's one period: set up as the first, played in the period it was recorded in.
+void PlayReplayFile();
 // Empties the replay ring (unless a replay file plays), sets the period up and runs the frame loop.
 void RunPeriod();
 // Figures and match state for the period in Period.

@@ -502,6 +502,7 @@ struct MatchStateRecord {
     int32_t ReplayWriteIndex = 0;
     int32_t ReplayFrameCount = 0;
     uint32_t ReplayFilePeriodLength = 0; // the period length a loaded replay file stored
+    uint8_t ReplayFilePeriod = 0;        // and the period its frames were recorded in
     // The four controllers the view refreshes on each drawn frame; no device is ever assigned.
     std::array<MatchController, kControllers> Controllers{};
     // What the result's lists and counters take from the match.

@@ -567,9 +567,12 @@ void ProcessHighlights() {
         --CaptionStartTick;
         return;
     }
-    WaitUntilTick(int32_t(std::ceil(PaceClock)));
+    // A pass waits only for the tick its share falls in, and the clock keeps the passes' fractions: a
+    // pass that rounded up to a whole tick, or a clock put back to the tick, would hold every speed
+    // above x2 to one step a tick. It is only brought up to the tick when the loop fell behind.
+    WaitUntilTick(int32_t(std::floor(PaceClock)));
     NextDrawTick = int32_t(TickCount.load());
-    PaceClock = float(TickCount.load());
+    PaceClock = std::max(PaceClock, float(TickCount.load()));
     // 4. The captions, the messages and the pointer.
     StepScoreFlashCaptions();
     Poll();

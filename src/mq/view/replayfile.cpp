@@ -43,6 +43,7 @@ constexpr size_t kFrameFigureBytes = 12;
 constexpr size_t kFrameClip = 6;
 constexpr size_t kFrameShownFrame = 8;
 constexpr size_t kFrameMatchPhase = 460;
+constexpr size_t kFramePeriod = 474;
 constexpr size_t kFrameCameraFigure = 462;
 constexpr size_t kFrameGoals = 466;
 constexpr size_t kFrameRefereeState = 478;
@@ -84,8 +85,9 @@ bool FrameSound(const uint8_t* frame, const std::array<int32_t, kMocapClips>& cl
     const int16_t phase = I16(frame + kFrameMatchPhase);
     const int16_t referee = I16(frame + kFrameRefereeState);
     const int16_t camera = I16(frame + kFrameCameraFigure);
-    return phase >= 0 && phase < kMatchPhases && referee >= 0 && referee < kOfficialStates && camera >= 0 &&
-           camera < kFigures;
+    const int16_t period = I16(frame + kFramePeriod);
+    return period >= 0 && period <= kShootOutPeriod && phase >= 0 && phase < kMatchPhases && referee >= 0 &&
+           referee < kOfficialStates && camera >= 0 && camera < kFigures;
 }
 
 } // namespace
@@ -220,6 +222,8 @@ int32_t LoadReplayBytes(int16_t slot, std::span<const uint8_t> file,
     m.ReplayWriteIndex = writeIndex;
     m.ReplayFrameCount = frameCount;
     m.ReplayFilePeriodLength = static_cast<uint32_t>(periodLength);
+    // A ring holds the steps of one period (it is emptied as each begins).
+    m.ReplayFilePeriod = frameCount > 0 ? uint8_t(I16(ring + kFramePeriod)) : 0;
     uint8_t* live = GetEnterGameInfo();
     std::memcpy(live, info, kEnterGameInfoSize);
     // A replay file is shown, whatever the match it came from was last set to.
