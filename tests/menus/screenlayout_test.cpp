@@ -709,7 +709,8 @@ TEST_P(FirstNationScreenTest, APageOfSeventeenScrollsByOneRowToItsLastResult) {
     EXPECT_TRUE(Drew(passes[2], first));
     for (const Draws& shown : passes) {
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const DrawTraceEntry& e) {
-            return e.kind == DrawKind::Icon && e.number == 1210;
+            // The strip's arrows alone: the backdrop holds the exit's tick.
+            return e.kind == DrawKind::IconPart && e.number == 1210 && e.x == 24 && e.w == 36;
         }));
     }
 }
