@@ -2,26 +2,36 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
+#include "platform/bytes.h"
 #include "platform/gfx0.h"
 
 namespace {
 
 std::FILE* g_file = nullptr;
 
+struct Box {
+    int x, y, w, h;
+};
+// The glyph boxes of each text the current pass has traced, in its order, for the icons after it.
+std::vector<std::vector<Box>> g_passTexts;
+
 // Called right after the text is drawn, so the font in force is the one it was drawn in: the box of
 // the pixels each glyph covers, from x and y as drawn.
 void TraceText(const DrawTraceEntry& e) {
-    if (e.kind != DrawKind::Text || !MenuPassDrawing()) return;
+    if (e.kind != DrawKind::Text) return;
     // The font is in memory, as it was just drawn; the trace leaves the memory manager alone.
     const MenuFont& font = MenuFontTable[size_t(e.font)];
     if (font.glyphs == nullptr || font.widths == nullptr) return;
     const size_t glyphBytes = size_t(font.cellWidth) * size_t(font.cellHeight) * kGfx0FontPixel;
     std::string boxes, shown;
+    std::vector<Box> glyphBoxes;
     int x = e.x;
     for (const unsigned char c : e.text) {
         const uint8_t code = font.characterMap ? font.characterMap[c] : c;
@@ -41,6 +51,7 @@ void TraceText(const DrawTraceEntry& e) {
             std::snprintf(box, sizeof box, "%s%d,%d,%d,%d", boxes.empty() ? "" : ";", x + left, e.y + top,
                           right - left, bottom - top);
             boxes += box;
+            glyphBoxes.push_back({x + left, e.y + top, right - left, bottom - top});
         }
         x += width;
         // One line a text, whatever it holds.
@@ -48,6 +59,55 @@ void TraceText(const DrawTraceEntry& e) {
     }
     if (boxes.empty()) return; // blanks only
     std::fprintf(g_file, "text %d %s %s\n", e.font, boxes.c_str(), shown.c_str());
+    g_passTexts.push_back(std::move(glyphBoxes));
+}
+
+// An icon, or the part of one, as drawn: refused when it does not lie wholly on the screen (or the
+// part not wholly in its icon), and the texts of the pass so far that a pixel of it covers (its
+// transparent pixels cover nothing). The icon's file is in memory, as it was just drawn.
+void TraceIcon(const DrawTraceEntry& e) {
+    if (e.number < kFirstIcon || e.number > kLastIcon) return;
+    const IconMapEntry& entry = IconMap[size_t(e.number)];
+    const IconFile& file = IconFileTable[size_t(entry.file)];
+    if (file.block == nullptr) return;
+    const int iconW = GetU16LE(file.block + 4), iconH = GetU16LE(file.block + 6);
+    const int frames = GetU16LE(file.block + 8);
+    const bool inIcon = e.w > 0 && e.h > 0 && e.sourceX >= 0 && e.sourceY >= 0 && e.sourceX + e.w <= iconW &&
+                        e.sourceY + e.h <= iconH && entry.frame < frames;
+    const bool onScreen = e.x >= 0 && e.y >= 0 && e.x + e.w <= MenuScreenWidth() / MenuScale &&
+                          e.y + e.h <= MenuScreenHeight() / MenuScale;
+    std::string covers;
+    if (inIcon && onScreen) {
+        const size_t bytes = size_t(MenuBytesPerPixel);
+        const uint8_t* pixels =
+            file.block + kGfx0HeaderSize + size_t(entry.frame) * size_t(iconW) * size_t(iconH) * bytes;
+        // A palette screen's key is 0; the others compare the whole pixel with the key colour.
+        auto shows = [&](int px, int py) {
+            const uint8_t* p = pixels + (size_t(py) * size_t(iconW) + size_t(px)) * bytes;
+            if (MenuPaletteMode) return p[0] != 0;
+            return std::memcmp(p, &MenuKeyColour, bytes) != 0;
+        };
+        for (size_t t = 0; t < g_passTexts.size(); ++t) {
+            bool covered = false;
+            for (const Box& g : g_passTexts[t]) {
+                const int left = std::max(g.x, int(e.x)), right = std::min(g.x + g.w, e.x + e.w);
+                const int top = std::max(g.y, int(e.y)), bottom = std::min(g.y + g.h, e.y + e.h);
+                for (int py = top; py < bottom && !covered; ++py)
+                    for (int px = left; px < right && !covered; ++px)
+                        covered = shows(e.sourceX + px - e.x, e.sourceY + py - e.y);
+                if (covered) break;
+            }
+            if (covered) covers += (covers.empty() ? " covers " : ",") + std::to_string(t);
+        }
+    }
+    std::fprintf(g_file, "icon %d %d,%d,%d,%d%s%s\n", e.number, e.x, e.y, e.w, e.h,
+                 inIcon && onScreen ? "" : " refused", covers.c_str());
+}
+
+void TraceEntry(const DrawTraceEntry& e) {
+    if (!MenuPassDrawing()) return;
+    if (e.kind == DrawKind::Text) TraceText(e);
+    if (e.kind == DrawKind::Icon || e.kind == DrawKind::IconPart) TraceIcon(e);
 }
 
 } // namespace
@@ -56,9 +116,10 @@ bool StartDrawTraceFile(const char* path) {
     StopDrawTraceFile();
     g_file = std::fopen(path, "wb");
     if (g_file == nullptr) return false;
-    SetDrawTraceHook(TraceText);
+    SetDrawTraceHook(TraceEntry);
     SetMenuPassHook([](const MenuPassReport& pass) {
         std::fprintf(g_file, "pass %d\n", pass.menuOption);
+        g_passTexts.clear();
         std::fflush(g_file);
     });
     return true;

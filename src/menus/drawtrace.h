@@ -4,7 +4,9 @@
 
 // From now on every pass appends "text FONT BOXES TEXT" for each text it drew that shows something,
 // BOXES the box of the pixels each glyph covers in menu coordinates ("X,Y,W,H;..."), and ends with
-// "pass OPTION", the screen it drew. What is drawn between passes is left out. False when the file
-// cannot be made; nothing is traced then.
+// "pass OPTION", the screen it drew. Each icon (or part of one) it drew or meant to draw appends
+// "icon ICON X,Y,W,H", then " refused" when it was not drawn for leaving the screen (or its icon), and
+// " covers I,J..." with the texts of the pass before it (counted from 0) that a pixel of it hides. What is
+// drawn between passes is left out. False when the file cannot be made; nothing is traced then.
 bool StartDrawTraceFile(const char* path);
 void StopDrawTraceFile();

@@ -57,9 +57,9 @@ bool WhollyInside(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void Trace(DrawKind kind, int16_t x, int16_t y, int16_t w, int16_t h, const char* text = "",
-           int16_t number = 0) {
+           int16_t number = 0, int16_t sourceX = 0, int16_t sourceY = 0) {
     if (!g_display.trace) return;
-    g_display.trace({kind, CurrentFont, TextColour, DrawColour, x, y, w, h, text, number});
+    g_display.trace({kind, CurrentFont, TextColour, DrawColour, x, y, w, h, text, number, sourceX, sourceY});
 }
 
 int16_t ChooseMode() {
@@ -694,7 +694,7 @@ void DoIconPart(int16_t x, int16_t y, int16_t icon, uint16_t align, int16_t sx, 
     int16_t w = 0, h = 0;
     GetIconSize(icon, &w, &h);
     AlignCoords(&x, &y, w, h, align);
-    Trace(DrawKind::IconPart, int16_t(x + sx), int16_t(y + sy), sw, sh, "", icon);
+    Trace(DrawKind::IconPart, int16_t(x + sx), int16_t(y + sy), sw, sh, "", icon, sx, sy);
 }
 
 void SetDefaultListCount(int16_t n) {

@@ -145,8 +145,9 @@ struct DrawTraceEntry {
     int16_t textColour;
     uint16_t drawColour;
     int16_t x, y, w, h;
-    std::string text; // text calls
-    int16_t number;   // the icon, the background, the shade percent
+    std::string text;                 // text calls
+    int16_t number;                   // the icon, the background, the shade percent
+    int16_t sourceX = 0, sourceY = 0; // an icon part: where the drawn rectangle starts in the icon
 };
 // Every drawing call reports to the hook while one is set.
 void SetDrawTraceHook(std::function<void(const DrawTraceEntry&)> hook);

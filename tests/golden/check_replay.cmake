@@ -2,6 +2,7 @@
 # Replay screen in a process of its own: the file is one replay long and the playback's frames are
 # the live run's replay frames.
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DAFTER=<folder> -DLIVE=<script> -DPLAY=<script> -DWORK=<folder>
+# [-DTRACE=<check_trace>]: each run's draw trace must pass check_trace.
 # AFTER is the WORK of the golden-frame test of the tactics script, whose saved games and floppy (the
 # team the friendly plays) are copied here first.
 include(${CMAKE_CURRENT_LIST_DIR}/../support/gamefolder.cmake)
@@ -20,6 +21,14 @@ function(tb_run_script script folder out)
         message(FATAL_ERROR "${script} failed (${_rc}):\n${_out}${_err}")
     endif()
     set(${out} "${_out}${_err}" PARENT_SCOPE)
+    # The draw trace of each run is held to the golden scripts' check.
+    if(TRACE)
+        execute_process(COMMAND ${TRACE} ${folder}/trace.txt OUTPUT_VARIABLE _trace_out ERROR_VARIABLE _trace_err
+                        RESULT_VARIABLE _rc)
+        if(NOT _rc EQUAL 0)
+            message(FATAL_ERROR "${script}: the draw trace (${folder}/trace.txt):\n${_trace_err}")
+        endif()
+    endif()
 endfunction()
 tb_run_script(${LIVE} ${WORK}/live _live)
 file(GLOB _files RELATIVE ${WORK}/game ${WORK}/game/Replay*)

@@ -129,12 +129,18 @@ TEST_F(CompetitionScreenTest, ClubFixturesDrawsItsRowsStripAndTabRowAndPagesDown
     EXPECT_TRUE(HasArea(first, 260, 440, 120, 30));
     EXPECT_TRUE(HasArea(first, 380, 440, 120, 30));
     EXPECT_TRUE(DrewIcon(first, kIconArrowTick));
-    // The strip's icon from (24, 430), its top left, under the two arrows' areas.
+    // The strip's arrows alone from (24, 430), its top left, under the two arrows' areas: the
+    // backdrop's tick is the exit's, and the strip's own would stand beside it.
+    int strips = 0;
     for (const DrawTraceEntry& e : first.draws) {
-        if (e.kind != DrawKind::Icon || e.number != kIconArrowTick) continue;
+        if (e.number != kIconArrowTick) continue;
+        ++strips;
+        EXPECT_EQ(e.kind, DrawKind::IconPart);
         EXPECT_EQ(e.x, 24);
         EXPECT_EQ(e.y, 430);
+        EXPECT_EQ(e.w, 36);
     }
+    EXPECT_EQ(strips, 1);
     // Row r: the opponent's name at (6 + 175, 80 + 20 r), a click area, and the weekday at 6 + 6.
     const char* weekdays[] = {"Sat.", "Sun.", "Mon.", "Tue.", "Wed.", "Thur.", "Fri."};
     for (int r = 0; r < kFixtureRows; ++r) {

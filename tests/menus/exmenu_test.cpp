@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "host/hostcontrol.h"
+#include "menus/drawtrace.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
 #include "platform/timerint.h"
+#include "support/drawtrace.h"
 #include "support/fatal.h"
 #include "support/menus.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -698,6 +701,47 @@ TEST_F(EngineTest, ARowStripeShadesEvenRowsHalfAndOddRowsAQuarter) {
     EXPECT_EQ(stripes[1].number, 25);
     EXPECT_EQ(stripes[2].number, 50);
     EXPECT_EQ(DrawColour, 0);
+}
+
+// The trace file holds every icon a pass draws: one that would leave the screen is written refused,
+// and one over a text of the pass drawn before it names that text; a text drawn after it, over it, is
+// no fault of the icon.
+TEST_F(EngineTest, TheDrawTraceFileWritesIconsRefusedOffTheScreenOrOverAText) {
+    TempDir dir;
+    const std::string path = dir / "trace.txt";
+    ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+    int16_t w = 0, h = 0;
+    GetIconSize(5, &w, &h); // "reddisc": its top left pixel alone is transparent
+    const std::vector<MenuItem> set = Set({
+        {kItemFont, 0, 0, 0, 0, 1, nullptr},
+        {kItemString, 100, 50, kAlignLeftTop, 0, "Wide", nullptr},
+        {kItemString, 100, 200, kAlignLeftTop, 0, "Late", nullptr},
+        {kItemIcon, 102, 52, kAlignLeftTop, 0, 5, nullptr},
+        {kItemIcon, int16_t(641 - w), 300, kAlignLeftTop, 0, 5, nullptr},
+        {kItemIcon, int16_t(640 - w), 320, kAlignLeftTop, 0, 5, nullptr},
+        {kItemIcon, 300, int16_t(481 - h), kAlignLeftTop, 0, 5, nullptr},
+    });
+    RunSet(set.data(), "");
+    StopDrawTraceFile();
+    std::string error;
+    const std::vector<TracePass> read = ReadDrawTrace(path, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_FALSE(read.empty());
+    const TracePass& pass = read[0];
+    ASSERT_EQ(pass.texts.size(), 2u);
+    ASSERT_EQ(pass.icons.size(), 4u);
+    EXPECT_EQ(pass.icons[0].covers, std::vector<size_t>{0});
+    EXPECT_FALSE(pass.icons[0].refused);
+    EXPECT_TRUE(pass.icons[1].refused);
+    EXPECT_FALSE(pass.icons[2].refused);
+    EXPECT_TRUE(pass.icons[3].refused);
+    const std::vector<std::string> faults = IconFaults({pass});
+    ASSERT_EQ(faults.size(), 3u);
+    const std::string icon = "screen " + std::to_string(pass.screen) + ": icon 5 at (";
+    const std::string size = std::to_string(w) + " x " + std::to_string(h);
+    EXPECT_EQ(faults[0].rfind(icon + "102, 52) " + size + " covers \"Wide\" at (", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1], icon + std::to_string(641 - w) + ", 300) " + size + " leaves the screen");
+    EXPECT_EQ(faults[2], icon + "300, " + std::to_string(481 - h) + ") " + size + " leaves the screen");
 }
 
 // ---- Faults in screen data ----

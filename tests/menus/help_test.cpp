@@ -61,6 +61,29 @@ TEST(HelpTopics, TheMenuControlsTextStandsAsTheManualHasIt) {
                  "QUIT GAME: File option in the Top down menu gives you Quit option.\n");
 }
 
+// A screen's help names the controls its screen shows, and none that belong to another screen.
+TEST(HelpTopics, TheOfficeSquadAndContractHelpDescribeTheirOwnScreens) {
+    const struct {
+        size_t topic;
+        std::vector<const char*> named, absent;
+    } cases[] = {
+        {3,
+         {"Squad", "Fixtures", "Club Data", "Done", "Do a Day", "Go To Game", "division"},
+         {"news", "tab", "finance", "transfer market"}},
+        {4, {"Squad Stats", "Sort", "Type On", "position badge", "captain"}, {"armband", "list button"}},
+        {2,
+         {"Contract Renewals", "Coaching", "Tarrowby", "Stadium Improvements", "Yes", "No", "Accept",
+          "Reject"},
+         {"wage", "bonus", "patien", "bar"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = HelpTopic[c.topic].text;
+        SCOPED_TRACE(HelpTopic[c.topic].title);
+        for (const char* word : c.named) EXPECT_NE(text.find(word), std::string::npos) << word;
+        for (const char* word : c.absent) EXPECT_EQ(text.find(word), std::string::npos) << word;
+    }
+}
+
 TEST(HelpTopics, TheSubHeadingsOfTheTopicsThatHaveThem) {
     auto headings = [](int topic) {
         std::vector<std::string> found;

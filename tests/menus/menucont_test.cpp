@@ -144,6 +144,23 @@ protected:
     }
 };
 
+// Background 0 carries the exit tick over the exit's area at (570, 436); the page-arrow strip carries
+// one 538 pixels right of its own left edge. A screen on that backdrop shows the whole strip only where
+// the two ticks are one (the strip at x 32); elsewhere it draws the strip's arrows alone.
+TEST(ScreenData, NoScreenShowsTwoExitTicks) {
+    for (int16_t o = 0; o <= kLastMenuOption; ++o) {
+        const MenuItem* set = ScreenSet(o);
+        int32_t background = -1;
+        for (const MenuItem* i = set; i->type != kItemEnd; ++i) {
+            if (i->type == kItemBackground && background < 0) background = i->p.value;
+            if (i->type == kItemIcon && i->p.value == kArrowStripIcon && background == 0) {
+                EXPECT_EQ(i->a, 32) << "screen " << o << ": the strip's tick at " << i->a + 538
+                                    << " beside the backdrop's at 570";
+            }
+        }
+    }
+}
+
 TEST_F(FrontEndTest, EveryNumberHasItsScreenOrActionAndTheStandInStillShowsAndReturns) {
     // Only the actions and the invalid numbers have no screen of their own.
     for (int16_t o = 1; o <= kLastMenuOption; ++o) {

@@ -34,6 +34,7 @@
 #include "headless/frontend.h"
 #include "host/files.h"
 #include "host/hostcontrol.h"
+#include "menus/drawtrace.h"
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
@@ -67,6 +68,7 @@
 #include "season/screenhooks.h"
 #include "season/squadlist.h"
 #include "support/database.h"
+#include "support/drawtrace.h"
 #include "support/fatal.h"
 #include "support/fixturetable.h"
 #include "support/host.h"
@@ -362,6 +364,37 @@ int ListRows(const Draws& shown) {
     int rows = 0;
     for (const DrawTraceEntry& e : shown) rows += e.kind == DrawKind::ShadedBox && e.x == 28 && e.w == 350;
     return rows;
+}
+
+// The screens that no control of the game leads to, which no golden script can reach, held to the
+// golden runs' check with the game's own art: no icon refused or over a text, no texts run together.
+TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOrOverAText) {
+    TakeClub();
+    const struct {
+        int16_t option;
+        int16_t x, y; // a control that leaves it
+    } screens[] = {{11, 590, 456}, {12, 590, 456}, {24, 515, 455}, {29, 115, 355}, {31, 55, 455},
+                   {33, 590, 456}, {41, 590, 456}, {42, 200, 255}, {45, 588, 454}, {52, 585, 451}};
+    const std::string path = game / "trace.txt";
+    ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.option);
+        ClubOnShow = club;
+        const std::string at = std::to_string(s.x) + " " + std::to_string(s.y);
+        Run(s.option, "wait 20\nmove " + at + "\nwait 10\nclick " + at + "\n");
+        EXPECT_NE(MenuOption, s.option);
+    }
+    StopDrawTraceFile();
+    std::string error;
+    const std::vector<TracePass> read = ReadDrawTrace(path, &error);
+    ASSERT_EQ(error, "");
+    for (const auto& s : screens)
+        EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const TracePass& p) {
+            return p.screen == s.option;
+        })) << s.option;
+    for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& overlap : TextOverlaps(read))
+        ADD_FAILURE() << "texts run into each other: " << overlap;
 }
 
 TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {
@@ -711,7 +744,8 @@ TEST_P(FirstNationScreenTest, APageOfSeventeenScrollsByOneRowToItsLastResult) {
     EXPECT_TRUE(Drew(passes[2], first));
     for (const Draws& shown : passes) {
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const DrawTraceEntry& e) {
-            return e.kind == DrawKind::Icon && e.number == 1210;
+            // The strip's arrows alone: the backdrop holds the exit's tick.
+            return e.kind == DrawKind::IconPart && e.number == 1210 && e.x == 24 && e.w == 36;
         }));
     }
 }

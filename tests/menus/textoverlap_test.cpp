@@ -50,8 +50,8 @@ TEST(TextOverlap, TextsRunIntoEachOtherOnlyWhereTheirGlyphsShareAPixelAndNotOver
         EXPECT_EQ(TextsRunInto(word, c.other) && !TextShadows(word, c.other), c.meets);
         EXPECT_EQ(TextsRunInto(c.other, word) && !TextShadows(c.other, word), c.meets);
         // Only texts of one pass are compared.
-        EXPECT_EQ(TextOverlaps({{9, {word, c.other}}}).size(), c.meets ? 1u : 0u);
-        EXPECT_TRUE(TextOverlaps({{9, {word}}, {9, {c.other}}}).empty());
+        EXPECT_EQ(TextOverlaps({{9, {word, c.other}, {}}}).size(), c.meets ? 1u : 0u);
+        EXPECT_TRUE(TextOverlaps({{9, {word}, {}}, {9, {c.other}, {}}}).empty());
     }
 }
 
@@ -68,6 +68,15 @@ TEST(DrawTrace, ALineThatCannotBeReadOrTextsAfterTheLastPassRefuseTheTrace) {
         {"a box of no width", "text 1 1,2,0,4 a\npass 36\n", ":1: text 1 1,2,0,4 a"},
         {"texts after the last pass", "text 1 1,2,3,4 a\npass 36\ntext 1 1,2,3,4 b\n",
          ": texts after the last pass"},
+        {"icons refused and over a text",
+         "text 1 1,2,3,4 a\npass 36\ntext 0 5,6,7,8;9,6,7,8 bc\nicon 5 630,6,16,16 refused\n"
+         "icon 7 5,6,16,16 covers 0\npass 9\n",
+         ""},
+        {"an icon over a text not yet drawn", "text 1 1,2,3,4 a\nicon 5 1,2,3,4 covers 1\npass 36\n",
+         ":2: icon 5 1,2,3,4 covers 1"},
+        {"an icon with a word of its own", "icon 5 1,2,3,4 hidden\npass 36\n", ":1: icon 5 1,2,3,4 hidden"},
+        {"an icon after the last pass", "text 1 1,2,3,4 a\npass 36\nicon 5 1,2,3,4\n",
+         ": texts after the last pass"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +91,17 @@ TEST(DrawTrace, ALineThatCannotBeReadOrTextsAfterTheLastPassRefuseTheTrace) {
             ASSERT_EQ(passes[1].texts.size(), 1u);
             EXPECT_EQ(passes[1].texts[0].text, "bc");
             EXPECT_EQ(passes[1].texts[0].glyphs.size(), 2u);
+            if (!passes[1].icons.empty()) {
+                ASSERT_EQ(passes[1].icons.size(), 2u);
+                EXPECT_TRUE(passes[1].icons[0].refused);
+                EXPECT_TRUE(passes[1].icons[0].covers.empty());
+                EXPECT_FALSE(passes[1].icons[1].refused);
+                EXPECT_EQ(passes[1].icons[1].covers, std::vector<size_t>{0});
+                EXPECT_EQ(
+                    IconFaults(passes),
+                    (std::vector<std::string>{"screen 9: icon 5 at (630, 6) 16 x 16 leaves the screen",
+                                              "screen 9: icon 7 at (5, 6) 16 x 16 covers \"bc\" at (5, 6)"}));
+            }
         } else {
             EXPECT_TRUE(passes.empty());
             EXPECT_EQ(error, path + c.error);

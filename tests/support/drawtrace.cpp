@@ -23,6 +23,40 @@ std::vector<TracePass> ReadDrawTrace(const std::string& path, std::string* error
             pass.screen = screen;
             passes.push_back(pass);
             pass.texts.clear();
+            pass.icons.clear();
+            continue;
+        }
+        if (line.rfind("icon ", 0) == 0) {
+            TraceIcon icon{};
+            if (std::sscanf(line.c_str(), "icon %d %d,%d,%d,%d%n", &icon.icon, &icon.box.x, &icon.box.y,
+                            &icon.box.w, &icon.box.h, &used) != 5) {
+                *error = path + ":" + std::to_string(number) + ": " + line;
+                return {};
+            }
+            std::string rest = line.substr(size_t(used));
+            if (rest.rfind(" refused", 0) == 0) {
+                icon.refused = true;
+                rest.erase(0, 8);
+            }
+            if (rest.rfind(" covers ", 0) == 0) {
+                std::stringstream list(rest.substr(8));
+                std::string one;
+                while (std::getline(list, one, ',')) {
+                    char* end = nullptr;
+                    const unsigned long t = std::strtoul(one.c_str(), &end, 10);
+                    if (one.empty() || *end != '\0' || t >= pass.texts.size()) {
+                        *error = path + ":" + std::to_string(number) + ": " + line;
+                        return {};
+                    }
+                    icon.covers.push_back(size_t(t));
+                }
+                rest.clear();
+            }
+            if (!rest.empty()) {
+                *error = path + ":" + std::to_string(number) + ": " + line;
+                return {};
+            }
+            pass.icons.push_back(icon);
             continue;
         }
         TraceText text;
@@ -46,7 +80,7 @@ std::vector<TracePass> ReadDrawTrace(const std::string& path, std::string* error
         }
         pass.texts.push_back(text);
     }
-    if (!pass.texts.empty()) {
+    if (!pass.texts.empty() || !pass.icons.empty()) {
         *error = path + ": texts after the last pass";
         return {};
     }
@@ -88,5 +122,26 @@ std::vector<std::string> TextOverlaps(const std::vector<TracePass>& passes) {
                                          std::to_string(q.y) + ")";
                 if (std::find(found.begin(), found.end(), what) == found.end()) found.push_back(what);
             }
+    return found;
+}
+
+std::vector<std::string> IconFaults(const std::vector<TracePass>& passes) {
+    std::vector<std::string> found;
+    auto add = [&found](const std::string& what) {
+        if (std::find(found.begin(), found.end(), what) == found.end()) found.push_back(what);
+    };
+    for (const TracePass& pass : passes)
+        for (const TraceIcon& icon : pass.icons) {
+            const std::string where = "screen " + std::to_string(pass.screen) + ": icon " +
+                                      std::to_string(icon.icon) + " at (" + std::to_string(icon.box.x) +
+                                      ", " + std::to_string(icon.box.y) + ") " + std::to_string(icon.box.w) +
+                                      " x " + std::to_string(icon.box.h);
+            if (icon.refused) add(where + " leaves the screen");
+            for (const size_t t : icon.covers) {
+                const TraceText& text = pass.texts[t];
+                add(where + " covers \"" + text.text + "\" at (" + std::to_string(text.glyphs[0].x) + ", " +
+                    std::to_string(text.glyphs[0].y) + ")");
+            }
+        }
     return found;
 }

@@ -13,9 +13,18 @@ struct TraceText {
     std::vector<TraceBox> glyphs;
     std::string text;
 };
+// An icon or the part of one: refused when the screen would not draw it for leaving it; covers the
+// texts of its pass drawn before it (their places in texts) that a pixel of it hides.
+struct TraceIcon {
+    int icon;
+    TraceBox box;
+    bool refused;
+    std::vector<size_t> covers;
+};
 struct TracePass {
     int screen;
     std::vector<TraceText> texts;
+    std::vector<TraceIcon> icons;
 };
 
 // The trace's passes; a line that cannot be read, or texts after the last pass, leave the passes
@@ -30,3 +39,7 @@ bool TextShadows(const TraceText& a, const TraceText& b);
 
 // Each pair of a pass that runs together, once for every screen and place it is drawn at.
 std::vector<std::string> TextOverlaps(const std::vector<TracePass>& passes);
+
+// Each icon refused for leaving the screen, and each icon drawn over a text of its pass, once for
+// every screen, icon and place (and text).
+std::vector<std::string> IconFaults(const std::vector<TracePass>& passes);

@@ -231,7 +231,13 @@ Canvas PaintBackground(const BackgroundPainting& background, const std::vector<L
     Canvas c(kWidth, kHeight, kBlack);
     Plain(c);
     if (background.painter == "isopitch") {
-        for (const LabelledArea& a : areas) Pitch(c, a.x, a.y, a.w, a.h, false);
+        // The designer's backdrop: the pitch, and the tick over its exit.
+        for (const LabelledArea& a : areas) {
+            if (a.label == "exit tick")
+                DrawTick(c, a.x, a.y, std::min(a.w, a.h));
+            else
+                Pitch(c, a.x, a.y, a.w, a.h, false);
+        }
     } else if (background.painter == "map") {
         Map(c, areas, art);
     } else if (background.painter == "choices") {

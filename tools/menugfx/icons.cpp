@@ -296,14 +296,22 @@ void Segments(Canvas& c, int frame) {
 }
 
 // Digit wheels: a row of windows 29 pixels apart (one when the icon is small).
-void Wheels(Canvas& c) {
+// A frame of digit windows, each centred where a screen draws a digit over it: the bid screens' eight
+// digits 29 apart from 42 in, the contract's five wage digits, a single digit.
+void Wheels(Canvas& c, const std::string& name) {
     const double w = c.width(), h = c.height();
     FillRoundRect(c, 0, 0, w, h, 5, kBlack);
     FillShape(c, 1, 1, w - 1, h - 1, RoundRect(1, 1, w - 2, h - 2, 4), Vertical(0, h, kGrey, kSteel));
-    const int windows = std::max(1, int(w) / 29);
-    for (int k = 0; k < windows; ++k) {
-        const double x = 3 + k * 29.0;
-        FillShape(c, x, 3, x + 23, h - 3, RoundRect(x, 3, std::min(23.0, w - 6), h - 6, 3),
+    std::vector<double> centres;
+    if (name == "squares")
+        for (int k = 0; k < 8; ++k) centres.push_back(42 + 29.0 * k);
+    else if (name == "squares2")
+        centres = {14, 43, 76, 105, 134};
+    else
+        centres = {w / 2};
+    for (const double m : centres) {
+        const double x = m - 11.5;
+        FillShape(c, x, 3, x + 23, h - 3, RoundRect(x, 3, 23, h - 6, 3),
                   Vertical(3, h - 3, Rgb(60, 60, 60), kWhite));
     }
 }
@@ -509,7 +517,13 @@ const std::map<std::string, IconPainter>& Painters() {
     static const std::map<std::string, IconPainter> painters = {
         {"panel", [](Canvas& c, int, const IconSpec&, ArtContext&) { Panel(c); }},
         {"blank", [](Canvas&, int, const IconSpec&, ArtContext&) {}},
-        {"gauge", [](Canvas& c, int f, const IconSpec&, ArtContext&) { Gauge(c, f); }},
+        {"gauge",
+         [](Canvas& c, int f, const IconSpec& s, ArtContext&) {
+             // The clock's gauge fills from its top (frame 0 the fill, frame 1 the tube); a training
+             // gauge shows the empty tube above its knob (frame 0) and the share below it, filled.
+             if (s.name == "tube2" && f == 1) Gauge(c, 0);
+             Gauge(c, s.name == "tube2" ? 1 : f);
+         }},
         {"disc",
          [](Canvas& c, int, const IconSpec&, ArtContext&) {
              FillDisc(c, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0 - 0.5, kBlack);
@@ -539,7 +553,7 @@ const std::map<std::string, IconPainter>& Painters() {
              GraphScale(c, s.name == "line" ? 0 : s.name == "line2" ? 1 : 2);
          }},
         {"segments", [](Canvas& c, int f, const IconSpec&, ArtContext&) { Segments(c, f); }},
-        {"wheels", [](Canvas& c, int, const IconSpec&, ArtContext&) { Wheels(c); }},
+        {"wheels", [](Canvas& c, int, const IconSpec& s, ArtContext&) { Wheels(c, s.name); }},
         {"tabline", [](Canvas& c, int f, const IconSpec&, ArtContext&) { TabLine(c, f); }},
         {"digits", [](Canvas& c, int f, const IconSpec&, ArtContext&) { Digit(c, f); }},
         {"stand", [](Canvas& c, int f, const IconSpec& s, ArtContext&) { Stand(c, f, s.name); }},

@@ -369,7 +369,7 @@ const MenuItem ClubFixturesScreen[] = {
     {kItemFont, 0, 0, 0, 0, 2, nullptr},
     {kItemList, 0, 0, 1, 0, StandardHeader, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
-    {kItemIcon, 24, 430, kAlignLeftTop, 0, int32_t(kIconArrowTick), nullptr},
+    {kItemSpecial, 24, 430, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, MenuEscapeHandler(EscapeStays)},
 };
 
@@ -399,6 +399,6 @@ const MenuItem LeagueTableScreen[] = {
     {kItemList, 30, 100, kTableShownRows, 20, kTableRow, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemList, 0, 0, 1, 0, StandardHeader, nullptr},
-    {kItemIcon, 24, 430, kAlignLeftTop, 0, int32_t(kIconArrowTick), nullptr},
+    {kItemSpecial, 24, 430, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, MenuEscapeHandler(EscapeStays)},
 };

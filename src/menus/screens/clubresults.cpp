@@ -241,7 +241,8 @@ const MenuItem ClubResultsScreen[] = {
     {kItemList, 238, 145, kLineUpRows, 18, kLineUp1, nullptr},
     {kItemList, 438, 145, kLineUpRows, 18, kLineUp2, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
-    {kItemIcon, 48, 458, kAlignLeftTop, 0, int32_t(kIconRoundArrows), nullptr},
+    // Centred between its two arrow areas: from its top left it would leave the screen.
+    {kItemIcon, 48, 458, kAlignCentre, 0, int32_t(kIconRoundArrows), nullptr},
     {kItemArea, 32, 442, 13, 30, -1, MenuClickHandler(Left)},
     {kItemArea, 53, 442, 13, 30, -1, MenuClickHandler(Right)},
     {kItemArea, 570, 436, 40, 40, kTextDone, MenuClickHandler(Done)},

@@ -347,7 +347,7 @@ int16_t CupResultsFlipLeg() {
         {kItemTextIdVar, 320, 70, 6, 2, &g_texts.round, nullptr},                                            \
         {kItemTextIdVar, 370, 70, 5, 2, &g_texts.leg, nullptr},                                              \
         {kItemFont, 0, 0, 0, 0, 1, nullptr},                                                                 \
-        {kItemIcon, 24, 430, kAlignLeftTop, 0, int32_t(kIconArrowTick), nullptr},                            \
+        {kItemSpecial, 24, 430, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},                      \
         {kItemArea, 30, 436, 30, 15, -1, MenuClickHandler(CupUp)},                                           \
         {kItemArea, 30, 456, 30, 15, -1, MenuClickHandler(CupDown)},                                         \
         {kItemIcon, 320, 400, 6, 0, int32_t(kIconRoundArrows), nullptr},                                     \
@@ -414,6 +414,6 @@ const MenuItem CupResultsListScreen[] = {
     {kItemTextIdVar, 320, 240, 10, 2, &g_resultsMessage, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 0, 0, 1, 0, StandardHeader, nullptr},
-    {kItemIcon, 24, 430, kAlignLeftTop, 0, int32_t(kIconArrowTick), nullptr},
+    {kItemSpecial, 24, 430, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, MenuEscapeHandler(EscapeStays)},
 };

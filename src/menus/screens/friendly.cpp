@@ -73,7 +73,6 @@ enum : int16_t {
     kTextLoadFailed = 1633,
 };
 
-constexpr int16_t kScrollIcon = 1210;
 constexpr int16_t kDivisionTabs = 5;
 
 // ---- Friendly Setup ----
@@ -352,10 +351,10 @@ const MenuItem ArrangeFriendlyScreen[] = {
     {kItemTextId, 480, 36, 11, 0, int32_t(kTextArrangeFriendly), nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemArea, 570, 436, 40, 40, -1, MenuClickHandler(ArrangeExit)},
-    {kItemIcon, 6, 430, kAlignLeftTop, 0, int32_t(kScrollIcon), nullptr},
+    {kItemSpecial, 6, 430, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},
     {kItemArea, 10, 436, 30, 15, -1, MenuClickHandler(DaysUp)},
     {kItemArea, 10, 456, 30, 15, -1, MenuClickHandler(DaysDown)},
-    {kItemIcon, 590, 390, kAlignLeftTop, 0, int32_t(kScrollIcon), nullptr},
+    {kItemSpecial, 590, 390, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},
     {kItemArea, 594, 396, 30, 15, -1, MenuClickHandler(TeamsUp)},
     {kItemArea, 594, 416, 30, 15, -1, MenuClickHandler(TeamsDown)},
     FRIENDLY_TAB(0),

@@ -191,7 +191,7 @@ const MenuItem LeagueFixturesScreen[] = {
     {kItemArea, 30, 456, 30, 15, -1, MenuClickHandler(Down<false>)},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 0, 0, 1, 0, StandardHeader, nullptr},
-    {kItemIcon, 24, 430, kAlignLeftTop, 0, int32_t(kIconArrowTick), nullptr},
+    {kItemSpecial, 24, 430, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, MenuEscapeHandler(EscapeStays)},
 };
 
@@ -213,6 +213,6 @@ const MenuItem LeagueResultsScreen[] = {
     {kItemTextIdVar, 320, 200, 6, 2, &LeagueResultsState.message, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 0, 0, 1, 0, StandardHeader, nullptr},
-    {kItemIcon, 24, 430, kAlignLeftTop, 0, int32_t(kIconArrowTick), nullptr},
+    {kItemSpecial, 24, 430, 36, 46, MenuSpecialFunction(DrawStripArrows), nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, MenuEscapeHandler(EscapeStays)},
 };

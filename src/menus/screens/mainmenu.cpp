@@ -721,6 +721,13 @@ void SetScreenHeader(int16_t flags) {
     }
 }
 
+void DrawStripArrows(int16_t x, int16_t y, int16_t, int16_t, int16_t) {
+    // The two arrows fill the strip's first 36 columns.
+    int16_t w = 0, h = 0;
+    GetIconSizeInUnits(kArrowStripIcon, &w, &h);
+    DoIconPart(x, y, kArrowStripIcon, kAlignLeftTop, 0, 0, 36, h);
+}
+
 void DrawHeaderBall(int16_t x, int16_t y, int16_t, int16_t, int16_t frame) {
     if (HeaderTeam == -1) return;
     const KitRecord& kit = HomeKitOf(int16_t(HeaderTeam), "DrawHeaderBall");

@@ -59,3 +59,9 @@ extern const PullDownEntry GameStartBar[];
 // flags bit 1: the date; bit 0: the ball in the colours of ClubOnShow.
 void SetScreenHeader(int16_t flags);
 void DrawHeaderBall(int16_t x, int16_t y, int16_t w, int16_t h, int16_t frame);
+
+// The page-arrow strip (icon 1210) runs from its arrows to an exit tick 538 pixels on. A screen that
+// draws it where that tick would miss the exit, over the tick of its backdrop, draws its arrows alone
+// at (x, y) with this custom drawing (a type-36 item).
+constexpr int16_t kArrowStripIcon = 1210;
+void DrawStripArrows(int16_t x, int16_t y, int16_t w, int16_t h, int16_t row);

@@ -284,6 +284,11 @@ void ResultsInit() {
     g.scrollIcon = Page(g.current).count > kResultRows ? kScrollIcon : int16_t(2);
 }
 
+// The strip's arrows while the page has more rows than the list shows; the backdrop holds the tick.
+void ScrollArrows(int16_t x, int16_t y, int16_t w, int16_t h, int16_t row) {
+    if (g.scrollIcon == kScrollIcon) DrawStripArrows(x, y, w, h, row);
+}
+
 void RowBoxes(int16_t, int16_t, int16_t, int16_t, int16_t) {
     SetDrawAttribute(2, 0x18C3);
     const int rows = std::min<int>(Page(g.current).count, kResultRows);
@@ -386,7 +391,7 @@ const MenuItem ClassifiedResultsScreen[] = {
     {kItemTextIdVar, 104, 450, 9, 0, &g.legendText, nullptr},
     {kItemListVar, 0, 0, 1, 0, &g_tabs, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
-    {kItemIconVar, 24, 430, kAlignLeftTop, 0, &g.scrollIcon, nullptr},
+    {kItemSpecial, 24, 430, 36, 46, MenuSpecialFunction(ScrollArrows), nullptr},
     {kItemArea, 30, 436, 30, 15, -1, MenuClickHandler(ScrollUp)},
     {kItemArea, 30, 456, 30, 15, -1, MenuClickHandler(ScrollDown)},
     {kItemArea, 570, 436, 40, 40, -1, MenuClickHandler(LeaveResults)},

@@ -1,5 +1,6 @@
 // check_trace TRACE: the draw trace of a whole scripted run must hold passes with texts in them, and
-// no two texts of one pass may run into each other. Exit 0 when it holds, 1 with each fault named.
+// no two texts of one pass may run into each other, and no icon may be refused for leaving the screen
+// or hide a text of its pass. Exit 0 when it holds, 1 with each fault named.
 #include <cstdio>
 #include <string>
 
@@ -26,7 +27,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> overlaps = TextOverlaps(passes);
     for (const std::string& overlap : overlaps)
         std::fprintf(stderr, "texts run into each other: %s\n", overlap.c_str());
-    if (!overlaps.empty()) return 1;
-    std::printf("%s: %zu passes, %zu texts, none runs into another\n", argv[1], passes.size(), texts);
+    const std::vector<std::string> icons = IconFaults(passes);
+    for (const std::string& icon : icons) std::fprintf(stderr, "%s\n", icon.c_str());
+    if (!overlaps.empty() || !icons.empty()) return 1;
+    size_t drawn = 0;
+    for (const TracePass& pass : passes) drawn += pass.icons.size();
+    std::printf(
+        "%s: %zu passes, %zu texts, %zu icons, none runs into another, no icon refused or over a text\n",
+        argv[1], passes.size(), texts, drawn);
     return 0;
 }
