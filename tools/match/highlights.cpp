@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "formats/tgawrite.h"
 #include "headless/matchbuilder.h"
 #include "host/hostcontrol.h"
 #include "mq/sim/matchstate.h"
@@ -20,7 +21,6 @@
 #include "platform/poll.h"
 #include "platform/timerint.h"
 #include "query/statehash.h"
-#include "render.h"
 
 namespace {
 
