@@ -31,6 +31,11 @@ void DoStatBar(int16_t vertical, int16_t x, int16_t y, int16_t length, int16_t t
         DoLine(int16_t(x + length), int16_t(y + 1), 0, thickness);
 }
 
+void DoStatKey(int16_t x, int16_t y, const uint8_t* rgb) {
+    SetDrawAttribute(2, StatBarColour(rgb));
+    DoFilledBox(x, y, 7, 7);
+}
+
 void DoStatPanel(int16_t x, int16_t y, int16_t w, int16_t h, int16_t percent) {
     SetDrawAttribute(2, kStatLineColour);
     DoShadedBox(x, y, w, h, percent);

@@ -1,5 +1,5 @@
-// The two drawing operations of every statistics graph: a bar and a shaded panel behind it. The
-// match screen, the post-match screens and the statistics screens draw with them.
+// The drawing operations of every statistics graph: a bar, its colour's key and a shaded panel behind
+// it. The match screen, the post-match screens and the statistics screens draw with them.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +16,7 @@ uint16_t StatBarColour(const uint8_t* rgb);
 // or less draws nothing.
 void DoStatBar(int16_t vertical, int16_t x, int16_t y, int16_t length, int16_t thickness, const uint8_t* rgb,
                int16_t edgeLine, int16_t endLine, int16_t translucent);
+// A bar colour's key beside its legend: the 7-pixel square from (x, y), filled.
+void DoStatKey(int16_t x, int16_t y, const uint8_t* rgb);
 // The box shaded in the line colour at the percentage.
 void DoStatPanel(int16_t x, int16_t y, int16_t w, int16_t h, int16_t percent);

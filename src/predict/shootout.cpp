@@ -318,6 +318,19 @@ void WinOnAwayGoals(int side) {
     MatchOutcome = static_cast<uint8_t>(side);
 }
 
+void DecideMatchOutcome() {
+    if (MatchFlag(MF::TieMustBeDecided) != 0 && MatchFlag(MF::PenaltiesRule) != 0) DoPenaltyShootOut();
+    // A golden goal in a second leg ends the tie on aggregate, which it has just made uneven.
+    if (MatchOutcome == kOutcomeUndecided && MatchFlag(MF::MatchOver) != 0 && MatchFlag(MF::SecondLeg) != 0)
+        SettleTwoLeggedTie();
+    // Whatever no tie rule decided, the score does.
+    if (MatchOutcome == kOutcomeUndecided) {
+        const int homeGoals = SimSide(0).Get(PS::Goals);
+        const int awayGoals = SimSide(1).Get(PS::Goals);
+        MatchOutcome = static_cast<uint8_t>(homeGoals > awayGoals ? 0 : (homeGoals == awayGoals ? 2 : 1));
+    }
+}
+
 void SettleTwoLeggedTie() {
     const int aggregate0 = SimSide(0).Get(PS::Goals) + SimSide(0).Get(PS::FirstLegGoals);
     const int aggregate1 = SimSide(1).Get(PS::Goals) + SimSide(1).Get(PS::FirstLegGoals);

@@ -25,3 +25,6 @@ int PredictPickPenaltyTaker(int side, int keeperAllowed);
 void SettleTwoLeggedTie();
 void WinOnAggregate(int side);
 void WinOnAwayGoals(int side);
+// After the last period of either engine: the shoot-out of a tie the rules decide by one, the aggregate
+// of a second leg a golden goal ended, and else the score decide MatchOutcome.
+void DecideMatchOutcome();

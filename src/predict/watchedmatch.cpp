@@ -248,16 +248,7 @@ int16_t PlayWatchedMatch(int16_t home, int16_t away, int16_t code, int16_t extra
     PlayWatchedPeriods();
 
     GoLive();
-    if (MatchFlag(MF::TieMustBeDecided) != 0 && MatchFlag(MF::PenaltiesRule) != 0) DoPenaltyShootOut();
-    // A golden goal in a second leg ends the tie on aggregate, which it has just made uneven.
-    if (MatchOutcome == kOutcomeUndecided && MatchFlag(MF::MatchOver) != 0 && MatchFlag(MF::SecondLeg) != 0)
-        SettleTwoLeggedTie();
-    // Whatever no tie rule decided, the score does.
-    if (MatchOutcome == kOutcomeUndecided) {
-        const int homeGoals = SimSide(0).Get(PS::Goals);
-        const int awayGoals = SimSide(1).Get(PS::Goals);
-        MatchOutcome = static_cast<uint8_t>(homeGoals > awayGoals ? 0 : (homeGoals == awayGoals ? 2 : 1));
-    }
+    DecideMatchOutcome();
     int bestSide = -1;
     int bestSlot = -1;
     SumSideTotals(1, &bestSide, &bestSlot);

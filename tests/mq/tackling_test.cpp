@@ -53,6 +53,17 @@ protected:
         MatchPlayer[kBallFigure].Y = static_cast<int16_t>(y - 4);
         return c;
     }
+    // The carrier a slide from behind meets: no escape from it, and a resilience of 50.
+    static MatchPlayerRecord& SlidCarrier() {
+        MatchPlayerRecord& c = Carrier(800, 1000);
+        c.Dribble = 40;
+        c.Agility = 10;
+        c.Resilience = 50;
+        c.Pace = 90;
+        c.Stamina = 80;
+        c.Fatigue = 40;
+        return c;
+    }
     static MatchPlayerRecord& Defender(int16_t x, int16_t y, int16_t ballDistance) {
         MatchPlayerRecord& d = Fig(kDefender);
         d.X = x;
@@ -136,13 +147,7 @@ TEST_F(TacklingTest, AnEscapedCarrierBurstsAwayWithTheBallPushedOn) {
 }
 
 TEST_F(TacklingTest, ASlideFromBehindBringsTheCarrierDownAndMayInjureHim) {
-    MatchPlayerRecord& c = Carrier(800, 1000);
-    c.Dribble = 40;
-    c.Agility = 10;
-    c.Resilience = 50;
-    c.Pace = 90;
-    c.Stamina = 80;
-    c.Fatigue = 40;
+    MatchPlayerRecord& c = SlidCarrier();
     MatchPlayerRecord& t = Fig(kDefender);
     t.Tackling = 60;
     t.State = kStateSlideTackle;
@@ -183,13 +188,7 @@ TEST_F(TacklingTest, TheSlideInjuryDrawsTakeTheirOwnModuli) {
     };
     for (const Case& c : cases) {
         SetUp();
-        MatchPlayerRecord& k = Carrier(800, 1000);
-        k.Dribble = 40;
-        k.Agility = 10;
-        k.Resilience = 50;
-        k.Pace = 90;
-        k.Stamina = 80;
-        k.Fatigue = 40;
+        MatchPlayerRecord& k = SlidCarrier();
         MatchPlayerRecord& t = Fig(kDefender);
         t.Tackling = 60;
         t.State = c.state;

@@ -23,6 +23,26 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The two lines of a run of count matches, its summary and the last match's hash: the summary's goals
+// per match, its results (which add up to the count) and its shots per match.
+struct RunSummary {
+    double goals = 0;
+    int homeWins = 0, draws = 0, awayWins = 0;
+    double shots = 0;
+};
+void ExpectRunLines(const std::vector<std::string>& lines, int count, RunSummary* out) {
+    ASSERT_EQ(lines.size(), 2u);
+    std::smatch m;
+    const std::regex summary(
+        "Summary: " + std::to_string(count) +
+        R"( matches, goals per match (\d+\.\d\d), home wins (\d+), draws (\d+), away wins (\d+), )"
+        R"(shots (\d+\.\d\d), corners \d+\.\d\d, yellows \d+\.\d\d, reds \d+\.\d\d)");
+    ASSERT_TRUE(std::regex_match(lines[0], m, summary)) << lines[0];
+    *out = {std::stod(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stod(m[5])};
+    EXPECT_EQ(out->homeWins + out->draws + out->awayWins, count);
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
+}
+
 TEST(MatchToolTest, OneMatchPrintsTheScoreTheGoalsTheCardsAndTheHash) {
     const std::regex score(R"(Score: .+ (\d+)-(\d+) .+)");
     const std::regex goal(R"(Goal: (\d+) (home|away) \S.*?( \(penalty\)| \(own goal\))?)");
@@ -70,15 +90,10 @@ TEST(MatchToolTest, ACountPrintsOneSummaryAndTheLastHash) {
     const GameRun run = Match("--nation 0 --seed 1 --home 0 --away 1 --count 200");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = Lines(run.output);
-    ASSERT_EQ(lines.size(), 2u) << run.output;
-    std::smatch m;
-    const std::regex summary(
-        R"(Summary: 200 matches, goals per match (\d+\.\d\d), home wins (\d+), draws (\d+), away wins (\d+), )"
-        R"(shots \d+\.\d\d, corners \d+\.\d\d, yellows \d+\.\d\d, reds \d+\.\d\d)");
-    ASSERT_TRUE(std::regex_match(lines[0], m, summary)) << lines[0];
-    EXPECT_EQ(std::stoi(m[2]) + std::stoi(m[3]) + std::stoi(m[4]), 200);
-    EXPECT_GT(std::stod(m[1]), 0.0);
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
+    RunSummary s;
+    ExpectRunLines(lines, 200, &s);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(s.goals, 0.0);
     // The run goes on from match to match: its last match is not the first one again.
     const GameRun one = Match("--nation 0 --seed 1 --home 0 --away 1");
     EXPECT_NE(Lines(one.output).back(), lines[1]);
@@ -273,16 +288,10 @@ TEST(MatchToolTest, TheThreeDEnginePrintsItsMatchAsTheQuietOneDoes) {
 TEST(MatchToolTest, ThreeDMatchesOfOneMinuteHalvesGiveOneSummary) {
     const GameRun run = Match("--nation 0 --seed 1 --home 0 --away 1 --engine 3d --count 20 --minutes 1");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> lines = Lines(run.output);
-    ASSERT_EQ(lines.size(), 2u) << run.output;
-    std::smatch m;
-    const std::regex summary(
-        R"(Summary: 20 matches, goals per match (\d+\.\d\d), home wins (\d+), draws (\d+), away wins (\d+), )"
-        R"(shots (\d+\.\d\d), corners \d+\.\d\d, yellows \d+\.\d\d, reds \d+\.\d\d)");
-    ASSERT_TRUE(std::regex_match(lines[0], m, summary)) << lines[0];
-    EXPECT_EQ(std::stoi(m[2]) + std::stoi(m[3]) + std::stoi(m[4]), 20);
-    EXPECT_GT(std::stod(m[5]), 0.0) << "shots are taken";
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
+    RunSummary s;
+    ExpectRunLines(Lines(run.output), 20, &s);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(s.shots, 0.0) << "shots are taken";
 }
 
 // Nothing but the match's lines: a nation whose match day names three substitutes leaves the bench's

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "host/files.h"
 #include "host/hostcontrol.h"
@@ -69,4 +70,11 @@ void StopMenuDisplay() {
     UninitMouseDriver();
     HostSetPumpHook(nullptr);
     HeadlessShutDown();
+}
+
+std::string DefaultGameFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "game";
+    return (program.parent_path().parent_path() / "game").string();
 }

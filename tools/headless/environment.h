@@ -9,6 +9,9 @@
 void HeadlessStartUp(const std::string& gameFolder);
 // Takes down what HeadlessStartUp brought up, in reverse order.
 void HeadlessShutDown();
+// The built game folder of a tool in tools/ of a build: the build's game/ ("game" where the program's
+// own path cannot be read).
+std::string DefaultGameFolder();
 
 // The menu display of a game folder on a headless window (16-bit unless palettised), for the checks,
 // the screen grabs and the shown match; the timer moves one tick at every pump.

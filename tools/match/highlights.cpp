@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "formats/tgawrite.h"
 #include "headless/matchbuilder.h"
 #include "host/hostcontrol.h"
 #include "mq/sim/matchstate.h"
@@ -37,25 +38,8 @@ void CountStep(const uint8_t* info) {
 }
 
 void WriteRender() {
-    std::vector<uint8_t> rgb;
-    rgb.reserve(size_t(kWidth) * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const uint8_t i =
-                ViewBitmap
-                    ->pixels[size_t(y + kGuardBand) * ViewBitmap->bytesPerLine + size_t(x + kGuardBand)];
-            for (int c = 0; c < 3; ++c) {
-                const uint8_t v = HighlightPalette[size_t(3 * i + c)];
-                rgb.push_back(uint8_t((v << 2) | (v >> 4)));
-            }
-        }
-    std::vector<uint8_t> tga(18, 0);
-    tga[2] = 2;
-    PutU16LE(&tga[12], uint16_t(kWidth));
-    PutU16LE(&tga[14], uint16_t(kHeight));
-    tga[16] = 24;
-    tga[17] = 0x20; // rows from the top
-    for (size_t p = 0; p < rgb.size(); p += 3) tga.insert(tga.end(), {rgb[p + 2], rgb[p + 1], rgb[p]});
+    const std::vector<uint8_t> rgb = ViewRgb(HighlightPalette, kWidth, kHeight);
+    const std::vector<uint8_t> tga = Tga24(rgb, kWidth, kHeight);
     std::ofstream out(g_options->renderFile, std::ios::binary);
     out.write(reinterpret_cast<const char*>(tga.data()), std::streamsize(tga.size()));
     if (!out) {

@@ -140,13 +140,6 @@ std::string OfferedModes() {
     return list;
 }
 
-std::string DefaultGameFolder() {
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "game";
-    return (program.parent_path().parent_path() / "game").string();
-}
-
 Arguments Parse(int argc, char** argv) {
     Arguments a;
     AnswerToolHelp(kUsage, argc, argv);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formats/filewrite.h"
+#include "formats/tgawrite.h"
 #include "headless/matchbuilder.h"
 #include "headless/utf8.h"
 #include "host/hostcontrol.h"
@@ -18,6 +19,7 @@
 #include "platform/mouse.h"
 #include "platform/poll.h"
 #include "platform/timerint.h"
+#include "query/statehash.h"
 
 namespace {
 
@@ -27,42 +29,10 @@ bool g_written = false;
 bool g_writeFailed = false;
 std::string g_writeError;
 
-uint64_t Fnv1a64(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (uint8_t b : bytes) {
-        h ^= b;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
 // The visible view through the game palette, rows from the top.
 void WritePicture() {
-    const int w = ViewWidth, h = ViewHeight;
-    std::vector<uint8_t> rgb;
-    rgb.reserve(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t i =
-                ViewBitmap
-                    ->pixels[size_t(y + kGuardBand) * ViewBitmap->bytesPerLine + size_t(x + kGuardBand)];
-            for (int c = 0; c < 3; ++c) {
-                const uint8_t v = GamePalette[size_t(3 * i + c)];
-                rgb.push_back(uint8_t((v << 2) | (v >> 4)));
-            }
-        }
-    std::vector<uint8_t> tga(18, 0);
-    tga[2] = 2;
-    PutU16LE(&tga[12], uint16_t(w));
-    PutU16LE(&tga[14], uint16_t(h));
-    tga[16] = 24;
-    tga[17] = 0x20;
-    for (size_t p = 0; p < rgb.size(); p += 3) {
-        tga.push_back(rgb[p + 2]);
-        tga.push_back(rgb[p + 1]);
-        tga.push_back(rgb[p]);
-    }
-    if (!WriteBytes(g_request.file, tga, &g_writeError)) g_writeFailed = true;
+    const std::vector<uint8_t> rgb = ViewRgb(GamePalette, ViewWidth, ViewHeight);
+    if (!WriteBytes(g_request.file, Tga24(rgb, ViewWidth, ViewHeight), &g_writeError)) g_writeFailed = true;
     char line[32];
     std::snprintf(line, sizeof line, "render %016llx", static_cast<unsigned long long>(Fnv1a64(rgb)));
     PrintUtf8Line(line);

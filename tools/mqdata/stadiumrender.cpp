@@ -6,6 +6,7 @@
 
 #include "database/handover.h"
 #include "formats/filewrite.h"
+#include "formats/tgawrite.h"
 #include "mq/sim/matchstate.h"
 #include "mq/view/camera.h"
 #include "mq/view/objects.h"
@@ -15,6 +16,7 @@
 #include "mqdata/kitdata.h"
 #include "platform/blit.h"
 #include "platform/bytes.h"
+#include "query/statehash.h"
 
 namespace {
 
@@ -34,15 +36,6 @@ bool ParseStands(const std::string& text, StadiumRenderSettings* s) {
         }
     }
     return at == text.size();
-}
-
-uint64_t Fnv1a64(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (uint8_t b : bytes) {
-        h ^= b;
-        h *= 0x100000001b3ull;
-    }
-    return h;
 }
 
 } // namespace
@@ -114,32 +107,9 @@ bool RenderStadiumViews(const std::string& outDir, const StadiumRenderSettings& 
         DrawStadium();
         const ObjectType types[] = {StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
         ObjectDisplay(types);
-        // 24-bit TGA, rows from the top.
-        std::vector<uint8_t> rgb;
-        rgb.reserve(size_t(s.width) * size_t(s.height) * 3);
-        for (int y = 0; y < s.height; ++y)
-            for (int x = 0; x < s.width; ++x) {
-                const uint8_t i =
-                    ViewBitmap
-                        ->pixels[size_t(y + kGuardBand) * ViewBitmap->bytesPerLine + size_t(x + kGuardBand)];
-                for (int c = 0; c < 3; ++c) {
-                    const uint8_t v = GamePalette[size_t(3 * i + c)];
-                    rgb.push_back(uint8_t((v << 2) | (v >> 4)));
-                }
-            }
-        std::vector<uint8_t> tga(18, 0);
-        tga[2] = 2;
-        PutU16LE(&tga[12], uint16_t(s.width));
-        PutU16LE(&tga[14], uint16_t(s.height));
-        tga[16] = 24;
-        tga[17] = 0x20;
-        for (size_t p = 0; p < rgb.size(); p += 3) {
-            tga.push_back(rgb[p + 2]);
-            tga.push_back(rgb[p + 1]);
-            tga.push_back(rgb[p]);
-        }
+        const std::vector<uint8_t> rgb = ViewRgb(GamePalette, s.width, s.height);
         const std::string name = outDir + "/view" + std::to_string(view) + ".tga";
-        ok = WriteBytes(name, tga, error);
+        ok = WriteBytes(name, Tga24(rgb, s.width, s.height), error);
         char line[64];
         std::snprintf(line, sizeof line, "render view%d %016llx", view,
                       static_cast<unsigned long long>(Fnv1a64(rgb)));

@@ -98,13 +98,6 @@ long long Number(const char* text, long long lo, long long hi, const char* what)
     return value;
 }
 
-std::string DefaultGameFolder() {
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "game";
-    return (program.parent_path().parent_path() / "game").string();
-}
-
 Arguments Parse(int argc, char** argv) {
     Arguments a;
     AnswerToolHelp(kUsage, argc, argv);

@@ -109,27 +109,16 @@ int16_t ToOffice(MenuHotspot*) {
     return LeaveFor(3);
 }
 
-template <int16_t Cup> int16_t PickCup(PullDownCall*) {
-    // The fourth domestic cup is nation 0's alone.
-    if (Cup == 3 && TBX_GetNation() != 0) return kPullRedrawToo;
-    ChooseCup(Cup);
-    return kPullRedrawToo;
-}
 int16_t PickChampLeague(PullDownCall*) {
     MenuOption = kChampLeagueScreen;
     return kPullLeave;
 }
 
-constexpr PullDownEntry LabelEntry(int cup, PullDownHandler handler) {
-    return {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &CupLabels[size_t(cup)], handler, nullptr};
-}
-const PullDownEntry kDomesticFour[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                       LabelEntry(2, PickCup<2>), LabelEntry(3, PickCup<3>),
-                                       kPullDownListEnd};
-const PullDownEntry kDomesticThree[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                        LabelEntry(2, PickCup<2>), kPullDownListEnd};
-const PullDownEntry kEuropean[] = {LabelEntry(4, PickCup<4>), LabelEntry(5, PickCup<5>),
-                                   LabelEntry(6, PickChampLeague), kPullDownListEnd};
+constexpr const PullDownEntry* kDomesticFour = DomesticCupLists<ChooseCup>::four;
+constexpr const PullDownEntry* kDomesticThree = DomesticCupLists<ChooseCup>::three;
+const PullDownEntry kEuropean[] = {CupLabelEntry(4, PickCupThrough<ChooseCup, 4>),
+                                   CupLabelEntry(5, PickCupThrough<ChooseCup, 5>),
+                                   CupLabelEntry(6, PickChampLeague), kPullDownListEnd};
 
 #define CUPROW(rows, field) &rows.field[0]
 #define TIE_ROW(SET, rows, stripeY, middleType, homeClick, awayClick)                                        \

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "menus/exmenu.h"
+#include "query/nation.h"
 
 extern const MenuItem CupScreen[];            // 25
 extern const MenuItem CupScreenThreeCups[];   // its second definition, which no route uses
@@ -48,6 +49,29 @@ int16_t CupRoundLeft();
 void ChooseCup(int16_t cup);
 // The first code of the first round that the cup screen browses for the cup.
 int16_t CupFirstCode(int16_t cup);
+
+// ---- The cups' pop-up lists, as the cup screen and the cup run have them ----
+
+// Cup Cup chosen through Choose; the fourth domestic cup is nation 0's alone.
+template <void (*Choose)(int16_t), int16_t Cup> int16_t PickCupThrough(PullDownCall*) {
+    if (Cup == 3 && TBX_GetNation() != 0) return kPullRedrawToo;
+    Choose(Cup);
+    return kPullRedrawToo;
+}
+// A cup's entry, shown by its label.
+constexpr PullDownEntry CupLabelEntry(int cup, PullDownHandler handler) {
+    return {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &CupLabels[size_t(cup)], handler, nullptr};
+}
+// The domestic cups' lists of four and of three, each cup chosen through Choose.
+template <void (*Choose)(int16_t)> struct DomesticCupLists {
+    static constexpr PullDownEntry four[] = {CupLabelEntry(0, PickCupThrough<Choose, 0>),
+                                             CupLabelEntry(1, PickCupThrough<Choose, 1>),
+                                             CupLabelEntry(2, PickCupThrough<Choose, 2>),
+                                             CupLabelEntry(3, PickCupThrough<Choose, 3>), kPullDownListEnd};
+    static constexpr PullDownEntry three[] = {CupLabelEntry(0, PickCupThrough<Choose, 0>),
+                                              CupLabelEntry(1, PickCupThrough<Choose, 1>),
+                                              CupLabelEntry(2, PickCupThrough<Choose, 2>), kPullDownListEnd};
+};
 
 // ---- The Results list ----
 

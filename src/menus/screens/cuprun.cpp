@@ -42,22 +42,11 @@ int16_t RowClick(MenuHotspot* h) {
 int16_t Done(MenuHotspot*) {
     return LeaveFor(3);
 }
-template <int16_t Cup> int16_t PickCup(PullDownCall*) {
-    if (Cup == 3 && TBX_GetNation() != 0) return kPullRedrawToo;
-    ChooseCupRunCup(Cup);
-    return kPullRedrawToo;
-}
-
-constexpr PullDownEntry LabelEntry(int cup, PullDownHandler handler) {
-    return {kPullTextIdVar, kPullEnabled, -1, -1, -1, -1, &CupLabels[size_t(cup)], handler, nullptr};
-}
-const PullDownEntry kDomesticFour[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                       LabelEntry(2, PickCup<2>), LabelEntry(3, PickCup<3>),
-                                       kPullDownListEnd};
-const PullDownEntry kDomesticThree[] = {LabelEntry(0, PickCup<0>), LabelEntry(1, PickCup<1>),
-                                        LabelEntry(2, PickCup<2>), kPullDownListEnd};
-const PullDownEntry kEuropean[] = {LabelEntry(4, PickCup<4>), LabelEntry(5, PickCup<5>),
-                                   LabelEntry(6, PickCup<6>), kPullDownListEnd};
+constexpr const PullDownEntry* kDomesticFour = DomesticCupLists<ChooseCupRunCup>::four;
+constexpr const PullDownEntry* kDomesticThree = DomesticCupLists<ChooseCupRunCup>::three;
+const PullDownEntry kEuropean[] = {CupLabelEntry(4, PickCupThrough<ChooseCupRunCup, 4>),
+                                   CupLabelEntry(5, PickCupThrough<ChooseCupRunCup, 5>),
+                                   CupLabelEntry(6, PickCupThrough<ChooseCupRunCup, 6>), kPullDownListEnd};
 
 const MenuItem kDomesticFourButton[] = {
     {kItemButton, 165, 400, 75, 30, kTextDomestic, MenuClickHandler(OpensPopUp)},

@@ -120,8 +120,7 @@ template <int16_t Option> int16_t Go(MenuHotspot*) {
 
 void Legend(int16_t textX, int16_t textY, int16_t text, const uint8_t* rgb) {
     DoTextId(textX, textY, text, 11);
-    SetDrawAttribute(2, StatBarColour(rgb));
-    DoFilledBox(int16_t(textX + 6), int16_t(textY - 3), 7, 7);
+    DoStatKey(int16_t(textX + 6), int16_t(textY - 3), rgb);
 }
 
 #define GVAR(field) &g.field[0]

@@ -70,11 +70,6 @@ void StackedBar(int16_t x, int16_t base, int16_t thickness, float bottom, float 
     DoStatBar(1, x, int16_t(base - low), high, thickness, topColour, 1, 1, 1);
 }
 
-void Swatch(int16_t x, int16_t y, const uint8_t* rgb) {
-    SetDrawAttribute(2, StatBarColour(rgb));
-    DoFilledBox(x, y, 7, 7);
-}
-
 #define MVAR(field) &g.field[0]
 const MenuItem kBarLabelColumns[] = {{kItemTextIdVar, 0, 0, 6, 2, MVAR(barLabels), nullptr},
                                      {kItemEnd, 0, 0, 0, 0, nullptr, nullptr}};
@@ -192,11 +187,11 @@ void DrawMiscShotBars(int16_t, int16_t, int16_t, int16_t, int16_t) {
     }
     SetFont(0);
     DoTextId(280, 98, kTextOffTarget, 11);
-    Swatch(286, 95, kForOff);
-    Swatch(295, 95, kAgainstOff);
+    DoStatKey(286, 95, kForOff);
+    DoStatKey(295, 95, kAgainstOff);
     DoTextId(280, 108, kTextOnTarget, 11);
-    Swatch(286, 105, kForOn);
-    Swatch(295, 105, kAgainstOn);
+    DoStatKey(286, 105, kForOn);
+    DoStatKey(295, 105, kAgainstOn);
     SetFont(1);
 }
 

@@ -74,6 +74,14 @@ void PutOn(int16_t figure, int16_t x, int16_t y) {
     f.Y16 = y * kFixedOne;
 }
 
+// The side's taker on the spot with the ball, the camera on the ball and the others in their formation.
+void TakerOnTheSpot(int side, int16_t taker, int16_t x, int16_t y) {
+    MatchState.CameraFigure = kBallFigure;
+    MatchState.Possession = static_cast<uint8_t>(side);
+    mq::ResetToFormation();
+    PutOn(taker, x, y);
+}
+
 void MarkRestart(int16_t x, int16_t y) {
     PutOn(kMarkerFigure, x, y);
     MatchState.RestartTargetX = x;
@@ -498,10 +506,7 @@ void ThrowInPhase() {
     MarkRestart(static_cast<int16_t>(m.ThrowInX < g.CentreX ? m.ThrowInX + kThrowInMarker
                                                             : m.ThrowInX - kThrowInMarker),
                 m.ThrowInY);
-    m.CameraFigure = kBallFigure;
-    m.Possession = static_cast<uint8_t>(side);
-    mq::ResetToFormation();
-    PutOn(thrower, m.ThrowInX, m.ThrowInY);
+    TakerOnTheSpot(side, thrower, m.ThrowInX, m.ThrowInY);
     StoppageChanges();
 }
 
@@ -571,10 +576,7 @@ void CornerPhase() {
     MarkRestart(g.CentreX, targetY);
     m.CornerSpotX =
         static_cast<int16_t>(m.CornerSpotX < g.CentreX ? g.TouchLineLeftX + 4 : g.TouchLineRightX - 4);
-    m.CameraFigure = kBallFigure;
-    m.Possession = static_cast<uint8_t>(attacking);
-    mq::ResetToFormation();
-    PutOn(taker, m.CornerSpotX, m.CornerSpotY);
+    TakerOnTheSpot(attacking, taker, m.CornerSpotX, m.CornerSpotY);
     OpenPendingChanges();
 }
 
