@@ -169,6 +169,18 @@ void MatchSummary::Add(MatchEngine engine) {
     const uint32_t a = Word(away + kMatchResultGoals);
     ++matches_;
     goals_ += h + a;
+    homeGoals_ += h;
+    awayGoals_ += a;
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t* block = GetMatchResultSide(side);
+        for (int g = 0; g < kMatchResultGoalEvents; ++g) {
+            const uint8_t* goal = block + kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g);
+            if (Word(goal + kGoalEventScorer) == kEndOfGoals) break;
+            const int type = goal[kGoalEventKind] & 0x1F;
+            penaltyGoals_ += type == kPenaltyGoalType ? 1 : 0;
+            ownGoals_ += type == kOwnGoalType ? 1 : 0;
+        }
+    }
     homeWins_ += h > a ? 1 : 0;
     draws_ += h == a ? 1 : 0;
     awayWins_ += h < a ? 1 : 0;
@@ -186,12 +198,15 @@ void MatchSummary::Add(MatchEngine engine) {
 
 std::string MatchSummary::Line() const {
     const double n = matches_ > 0 ? matches_ : 1;
-    char text[256];
+    char text[384];
     std::snprintf(text, sizeof text,
                   "Summary: %d matches, goals per match %.2f, home wins %" PRId64 ", draws %" PRId64
-                  ", away wins %" PRId64 ", shots %.2f, corners %.2f, yellows %.2f, reds %.2f",
+                  ", away wins %" PRId64 ", shots %.2f, corners %.2f, yellows %.2f, reds %.2f, home goals "
+                  "%.2f, away goals %.2f, penalty goals %.2f, own goals %.2f",
                   matches_, static_cast<double>(goals_) / n, homeWins_, draws_, awayWins_,
                   static_cast<double>(shots_) / n, static_cast<double>(corners_) / n,
-                  static_cast<double>(yellows_) / n, static_cast<double>(reds_) / n);
+                  static_cast<double>(yellows_) / n, static_cast<double>(reds_) / n,
+                  static_cast<double>(homeGoals_) / n, static_cast<double>(awayGoals_) / n,
+                  static_cast<double>(penaltyGoals_) / n, static_cast<double>(ownGoals_) / n);
     return text;
 }

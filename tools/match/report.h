@@ -25,4 +25,5 @@ private:
     int matches_ = 0;
     int64_t goals_ = 0, homeWins_ = 0, draws_ = 0, awayWins_ = 0;
     int64_t shots_ = 0, corners_ = 0, yellows_ = 0, reds_ = 0;
+    int64_t homeGoals_ = 0, awayGoals_ = 0, penaltyGoals_ = 0, ownGoals_ = 0;
 };
