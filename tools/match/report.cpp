@@ -162,38 +162,45 @@ std::string HashLine() {
     return text;
 }
 
-void MatchSummary::Add(MatchEngine engine) {
+MatchFigures FiguresOfLastMatch(MatchEngine engine) {
+    MatchFigures f;
     const uint8_t* home = GetMatchResultSide(0);
     const uint8_t* away = GetMatchResultSide(1);
-    const uint32_t h = Word(home + kMatchResultGoals);
-    const uint32_t a = Word(away + kMatchResultGoals);
-    ++matches_;
-    goals_ += h + a;
-    homeGoals_ += h;
-    awayGoals_ += a;
-    for (int side = 0; side < 2; ++side) {
-        const uint8_t* block = GetMatchResultSide(side);
+    f.homeGoals = static_cast<int>(Word(home + kMatchResultGoals));
+    f.awayGoals = static_cast<int>(Word(away + kMatchResultGoals));
+    for (const uint8_t* s : {home, away}) {
+        f.shots +=
+            static_cast<int>(Word(s + kMatchResultShotsOnTarget) + Word(s + kMatchResultShotsOffTarget));
+        f.corners += static_cast<int>(Word(s + kMatchResultCorners));
         for (int g = 0; g < kMatchResultGoalEvents; ++g) {
-            const uint8_t* goal = block + kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g);
+            const uint8_t* goal = s + kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g);
             if (Word(goal + kGoalEventScorer) == kEndOfGoals) break;
             const int type = goal[kGoalEventKind] & 0x1F;
-            penaltyGoals_ += type == kPenaltyGoalType ? 1 : 0;
-            ownGoals_ += type == kOwnGoalType ? 1 : 0;
+            f.penaltyGoals += type == kPenaltyGoalType ? 1 : 0;
+            f.ownGoals += type == kOwnGoalType ? 1 : 0;
         }
     }
-    homeWins_ += h > a ? 1 : 0;
-    draws_ += h == a ? 1 : 0;
-    awayWins_ += h < a ? 1 : 0;
-    for (const uint8_t* s : {home, away}) {
-        shots_ += Word(s + kMatchResultShotsOnTarget) + Word(s + kMatchResultShotsOffTarget);
-        corners_ += Word(s + kMatchResultCorners);
-    }
     std::vector<Event> cards;
-    int yellows = 0, reds = 0;
-    AddCardsOf(engine, cards, 0, &yellows, &reds);
-    AddCardsOf(engine, cards, 1, &yellows, &reds);
-    yellows_ += yellows;
-    reds_ += reds;
+    AddCardsOf(engine, cards, 0, &f.yellows, &f.reds);
+    AddCardsOf(engine, cards, 1, &f.yellows, &f.reds);
+    return f;
+}
+
+void MatchSummary::Add(MatchEngine engine) {
+    const MatchFigures f = FiguresOfLastMatch(engine);
+    ++matches_;
+    goals_ += f.homeGoals + f.awayGoals;
+    homeWins_ += f.homeGoals > f.awayGoals ? 1 : 0;
+    draws_ += f.homeGoals == f.awayGoals ? 1 : 0;
+    awayWins_ += f.homeGoals < f.awayGoals ? 1 : 0;
+    shots_ += f.shots;
+    corners_ += f.corners;
+    yellows_ += f.yellows;
+    reds_ += f.reds;
+    homeGoals_ += f.homeGoals;
+    awayGoals_ += f.awayGoals;
+    penaltyGoals_ += f.penaltyGoals;
+    ownGoals_ += f.ownGoals;
 }
 
 std::string MatchSummary::Line() const {
