@@ -101,21 +101,7 @@ protected:
         Fig(kCarrier).State = kStateOpenPlay;
         Fig(kCarrier).HasBall = 1;
     }
-    // One step of the figure's state as the per-player step runs it: from its place and back to it.
-    static void Run(int16_t figure) {
-        MatchStateRecord& m = MatchState;
-        MatchPlayerRecord& f = Fig(figure);
-        m.CurrentX16 = f.X16;
-        m.CurrentY16 = f.Y16;
-        m.CurrentX = f.X;
-        m.CurrentY = f.Y;
-        m.CurrentTeam = static_cast<uint8_t>(SideOf(figure));
-        RunPlayerState(figure);
-        f.X16 = m.CurrentX16;
-        f.Y16 = m.CurrentY16;
-        f.X = static_cast<int16_t>(f.X16 / kFixedOne);
-        f.Y = static_cast<int16_t>(f.Y16 / kFixedOne);
-    }
+    static void Run(int16_t figure) { RunFigureStep(figure); }
     // One entry to the state, played to its clip's end: the steps in which it acted, or -1 when it never
     // left the state.
     static int Entry(int16_t figure, int16_t state, int16_t ballHeight, bool (*acted)(int16_t)) {
