@@ -134,9 +134,9 @@ bool HumanChooses(int side) {
     return IsHumanSide(side) != 0 && MatchFlag(MF::HumanPlays) != 0;
 }
 
-// The human manager makes his own change. The changes menu may leave the place empty (for now it leaves
-// at once): true when it did, so that the place is filled as a computer side's would be. The menu must
-// not disturb what the man leaving left behind for that.
+// The human manager makes his own change on the changes menu, which may leave the place empty (as it
+// does at once headless, with no menu installed): true when it did, so that the place is filled as a
+// computer side's would be. The menu must not disturb what the man leaving left behind for that.
 bool HumanLeftPlaceEmpty(int side, int place) {
     const uint8_t left = LeftLineUpSlot;
     StoppageTeamScreen();

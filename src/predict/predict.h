@@ -497,6 +497,7 @@ void ResetMatchScreenState();
 
 // Plays one fixture: the clubs, the CompetitionCode, the rules (non-zero = on) and whether it is a
 // fixture of the human manager's competition of the day. The current human manager's club outside code
-// 118 would be shown; the shown match is not built, so every match is played quietly and 0 returned.
+// 118 is shown: the watched match (PlayWatchedMatch) plays it on the match screen; every other match is
+// played quietly. The engine's own result is returned.
 int16_t PlayMatch(int16_t home, int16_t away, int16_t code, int16_t extraTime, int16_t goldenGoal,
                   int16_t penalties, int16_t ticker);

@@ -12,5 +12,5 @@ set(TB_MATCH_RUNS
     "watched 0 1 0 1 1 15cf0136c72ca5cf"
     "watched 1 7 20 30 5 600a3c30fd637cef"
     "3d 0 1 0 1 1 7406fd0912733e62"
-    "3d 0 3 40 41 20 2482afc59e3581fd"
-    "3d 1 7 20 30 5 cd3ca44a655d3c3d")
+    "3d 0 3 40 41 20 540c092eb9d1243d"
+    "3d 1 7 20 30 5 658c233dee95e849")

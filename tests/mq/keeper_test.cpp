@@ -1152,14 +1152,20 @@ TEST_F(CloseSaveTest, TheClearanceIsKickedAtTheFirstStepFromFrameThirtyEightWith
     k.Intelligence = 40;
     Ball(796, 204, 0);
     int kickedAt = -1;
+    int16_t kickFacing = 0;
     for (int n = 0; n < 100 && k.State == kStateKeeperClearFeet; ++n) {
         Run(kKeeperA);
-        if (kickedAt < 0 && k.Kicked != 0) kickedAt = k.ShownFrame;
+        if (kickedAt < 0 && k.Kicked != 0) {
+            kickedAt = k.ShownFrame;
+            kickFacing = k.Facing;
+        }
     }
     EXPECT_EQ(kickedAt, 38);
     EXPECT_EQ(MatchState.BallVelZ, 147456 - 40 * 512);
-    PolarToXY(k.Facing, 60 + 120, 256);
+    // Kicked once, along his facing of that step: the clip's end, with the ball still near, kicks no more.
+    PolarToXY(kickFacing, 60 + 120, 256);
     EXPECT_EQ(MatchState.BallVelX, MatchState.VecSin * 4096);
+    EXPECT_EQ(MatchState.BallVelY, -MatchState.VecCos * 4096);
     // With the ball never near he runs through the clip without a kick.
     In(kStateKeeperClearFeet);
     Ball(796, 400, 0);

@@ -1,5 +1,6 @@
 #include "mqtest.h"
 
+#include "mq/sim/playerstates.h"
 #include "mq/view/matchview.h"
 
 ReportLog Reports;
@@ -19,6 +20,21 @@ PresentationTable CountingPresentation() {
     t.ReplayStarted = [] { ++Reports.replaysStarted; };
     t.OpenPauseMenu = [] { ++Reports.menus; };
     return t;
+}
+
+void RunFigureStep(int16_t figure) {
+    MatchStateRecord& m = MatchState;
+    MatchPlayerRecord& f = MatchPlayer[static_cast<size_t>(figure)];
+    m.CurrentX16 = f.X16;
+    m.CurrentY16 = f.Y16;
+    m.CurrentX = f.X;
+    m.CurrentY = f.Y;
+    m.CurrentTeam = static_cast<uint8_t>(SideOf(figure));
+    RunPlayerState(figure);
+    f.X16 = m.CurrentX16;
+    f.Y16 = m.CurrentY16;
+    f.X = static_cast<int16_t>(f.X16 / kFixedOne);
+    f.Y = static_cast<int16_t>(f.Y16 / kFixedOne);
 }
 
 void MatchStateTest::SetUp() {

@@ -26,6 +26,10 @@ extern ReportLog Reports;
 extern int32_t TestClipFrames;
 PresentationTable CountingPresentation();
 
+// One step of the figure's state as the per-player loop runs it: the step globals from its place, the
+// handler, and its place back from them.
+void RunFigureStep(int16_t figure);
+
 // A test with a clean match state and the counting presentation installed.
 class MatchStateTest : public ::testing::Test {
 protected:

@@ -60,21 +60,7 @@ protected:
         f.Y16 = y * kFixedOne;
     }
     static void Script(std::vector<int> draws) { ScriptGameRandom(draws); }
-    // One step of the figure's state as the per-player loop runs it.
-    static void Run(int16_t figure) {
-        MatchStateRecord& m = MatchState;
-        MatchPlayerRecord& f = Fig(figure);
-        m.CurrentTeam = static_cast<uint8_t>(SideOf(figure));
-        m.CurrentX = f.X;
-        m.CurrentY = f.Y;
-        m.CurrentX16 = f.X16;
-        m.CurrentY16 = f.Y16;
-        RunPlayerState(figure);
-        f.X16 = m.CurrentX16;
-        f.Y16 = m.CurrentY16;
-        f.X = static_cast<int16_t>(f.X16 / kFixedOne);
-        f.Y = static_cast<int16_t>(f.Y16 / kFixedOne);
-    }
+    static void Run(int16_t figure) { RunFigureStep(figure); }
     // Steps the figure until it leaves the state (at most n); the steps taken.
     static int RunWhile(int16_t figure, int16_t state, int n) {
         int k = 0;

@@ -71,21 +71,7 @@ protected:
         f.X16 = x * kFixedOne;
         f.Y16 = y * kFixedOne;
     }
-    // One step of the figure's state as the per-player step runs it: from its place and back to it.
-    static void Run(int16_t figure) {
-        MatchStateRecord& m = MatchState;
-        MatchPlayerRecord& f = Fig(figure);
-        m.CurrentX16 = f.X16;
-        m.CurrentY16 = f.Y16;
-        m.CurrentX = f.X;
-        m.CurrentY = f.Y;
-        m.CurrentTeam = static_cast<uint8_t>(SideOf(figure));
-        RunPlayerState(figure);
-        f.X16 = m.CurrentX16;
-        f.Y16 = m.CurrentY16;
-        f.X = static_cast<int16_t>(f.X16 / kFixedOne);
-        f.Y = static_cast<int16_t>(f.Y16 / kFixedOne);
-    }
+    static void Run(int16_t figure) { RunFigureStep(figure); }
 };
 
 TEST_F(TacklesTest, ASlideFromBehindThatMissesTheBallIsAFoulWithACard) {

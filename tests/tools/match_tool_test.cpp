@@ -29,6 +29,7 @@ struct RunSummary {
     double goals = 0;
     int homeWins = 0, draws = 0, awayWins = 0;
     double shots = 0;
+    double homeGoals = 0, awayGoals = 0;
 };
 void ExpectRunLines(const std::vector<std::string>& lines, int count, RunSummary* out) {
     ASSERT_EQ(lines.size(), 2u);
@@ -36,9 +37,11 @@ void ExpectRunLines(const std::vector<std::string>& lines, int count, RunSummary
     const std::regex summary(
         "Summary: " + std::to_string(count) +
         R"( matches, goals per match (\d+\.\d\d), home wins (\d+), draws (\d+), away wins (\d+), )"
-        R"(shots (\d+\.\d\d), corners \d+\.\d\d, yellows \d+\.\d\d, reds \d+\.\d\d)");
+        R"(shots (\d+\.\d\d), corners \d+\.\d\d, yellows \d+\.\d\d, reds \d+\.\d\d, )"
+        R"(home goals (\d+\.\d\d), away goals (\d+\.\d\d), penalty goals \d+\.\d\d, own goals \d+\.\d\d)");
     ASSERT_TRUE(std::regex_match(lines[0], m, summary)) << lines[0];
-    *out = {std::stod(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stod(m[5])};
+    *out = {std::stod(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]),
+            std::stod(m[5]), std::stod(m[6]), std::stod(m[7])};
     EXPECT_EQ(out->homeWins + out->draws + out->awayWins, count);
     EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(MatchResult hash: [0-9a-f]{16})"))) << lines[1];
 }
@@ -94,6 +97,7 @@ TEST(MatchToolTest, ACountPrintsOneSummaryAndTheLastHash) {
     ExpectRunLines(lines, 200, &s);
     if (HasFatalFailure()) return;
     EXPECT_GT(s.goals, 0.0);
+    EXPECT_NEAR(s.homeGoals + s.awayGoals, s.goals, 0.011);
     // The run goes on from match to match: its last match is not the first one again.
     const GameRun one = Match("--nation 0 --seed 1 --home 0 --away 1");
     EXPECT_NE(Lines(one.output).back(), lines[1]);
@@ -153,6 +157,23 @@ TEST(MatchToolTest, TheWatchedMatchPlaysNineStepsAMinuteOnTheClock) {
     const std::vector<std::string> summary = Lines(many.output);
     ASSERT_EQ(summary.size(), 2u) << many.output;
     EXPECT_EQ(summary[0].rfind("Summary: 5 matches, ", 0), 0u) << summary[0];
+}
+
+// The human club's selection posts news that the watched match's display shows in a box: the tool's
+// human reads it (the line) and clicks it away, and the match is played. Under a time limit, since a box
+// left waiting for a click would never end.
+TEST(MatchToolTest, TheWatchingHumanAnswersEveryBoxAndTheMatchIsPlayed) {
+    const GameRun run = RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" TB_MATCH_TOOL
+                                   "' --nation 0 --seed 3 --home 71 --away 72 --watched");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = Lines(run.output);
+    size_t k = 0;
+    while (k < lines.size() && std::regex_match(lines[k], std::regex(R"(Message box: \S.*)"))) ++k;
+    EXPECT_GE(k, 1u) << run.output;
+    ASSERT_LT(k, lines.size()) << run.output;
+    EXPECT_TRUE(std::regex_match(lines[k], std::regex(R"(Score: .+ \d+-\d+ .+)"))) << lines[k];
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(MatchResult hash: [0-9a-f]{16})")))
+        << lines.back();
 }
 
 TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {

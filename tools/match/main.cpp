@@ -31,6 +31,7 @@
 #include "report.h"
 #include "season/matchprep.h"
 #include "season/matchsides.h"
+#include "season/screenhooks.h"
 #include "toolusage.h"
 
 namespace {
@@ -56,7 +57,8 @@ constexpr const char kUsage[] =
     "  --watched    the home club is human manager 1's, and each match is played by the watched\n"
     "               match on the match screen of a headless menu display, the timer driven by hand\n"
     "               (each wait passes at once); one match prints before its hash line\n"
-    "               'Clock: <ticks> ticks, <steps> steps'.\n"
+    "               'Clock: <ticks> ticks, <steps> steps'. Each message box shown on the way (news\n"
+    "               of the human club's selection) prints 'Message box: <text>' and is clicked away.\n"
     "  --engine E   quiet (the default) plays each match by the quiet match simulator as above; 3d\n"
     "               plays the same prepared record by the 3D match, headless: nothing is drawn or\n"
     "               heard, the motion-capture clips are read from the game folder's pak sets, and its\n"
@@ -250,6 +252,20 @@ bool FieldsATeam(int side) {
     return false;
 }
 
+// The headless human at the watched match's display. Every box the day's business or the match shows
+// (news of his selection, say) comes through the season's message-box entry and has one button; he
+// reads the box (it is printed) and clicks it away at once, since the display has no one to give the
+// click it would wait for.
+void AnswerMessageBox(const char* text, int16_t) {
+    PrintUtf8Line(std::string("Message box: ") + text);
+}
+
+void InstallHeadlessHuman() {
+    ScreenHooks hooks = GetScreenHooks();
+    hooks.messageBox = AnswerMessageBox;
+    SetScreenHooks(hooks);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -262,6 +278,7 @@ int main(int argc, char** argv) {
         HeadlessTakeCharge(1, static_cast<int16_t>(a.home));
         BringUpMenuDisplay(false);
         InstallScreenHooks();
+        InstallHeadlessHuman();
     }
     if (a.shown.highlights) StartHighlightsDisplay();
     HeadlessStartOfPlay();

@@ -162,36 +162,58 @@ std::string HashLine() {
     return text;
 }
 
-void MatchSummary::Add(MatchEngine engine) {
+MatchFigures FiguresOfLastMatch(MatchEngine engine) {
+    MatchFigures f;
     const uint8_t* home = GetMatchResultSide(0);
     const uint8_t* away = GetMatchResultSide(1);
-    const uint32_t h = Word(home + kMatchResultGoals);
-    const uint32_t a = Word(away + kMatchResultGoals);
-    ++matches_;
-    goals_ += h + a;
-    homeWins_ += h > a ? 1 : 0;
-    draws_ += h == a ? 1 : 0;
-    awayWins_ += h < a ? 1 : 0;
+    f.homeGoals = static_cast<int>(Word(home + kMatchResultGoals));
+    f.awayGoals = static_cast<int>(Word(away + kMatchResultGoals));
     for (const uint8_t* s : {home, away}) {
-        shots_ += Word(s + kMatchResultShotsOnTarget) + Word(s + kMatchResultShotsOffTarget);
-        corners_ += Word(s + kMatchResultCorners);
+        f.shots +=
+            static_cast<int>(Word(s + kMatchResultShotsOnTarget) + Word(s + kMatchResultShotsOffTarget));
+        f.corners += static_cast<int>(Word(s + kMatchResultCorners));
+        for (int g = 0; g < kMatchResultGoalEvents; ++g) {
+            const uint8_t* goal = s + kMatchResultGoalList + kGoalEventSize * static_cast<size_t>(g);
+            if (Word(goal + kGoalEventScorer) == kEndOfGoals) break;
+            const int type = goal[kGoalEventKind] & 0x1F;
+            f.penaltyGoals += type == kPenaltyGoalType ? 1 : 0;
+            f.ownGoals += type == kOwnGoalType ? 1 : 0;
+        }
     }
     std::vector<Event> cards;
-    int yellows = 0, reds = 0;
-    AddCardsOf(engine, cards, 0, &yellows, &reds);
-    AddCardsOf(engine, cards, 1, &yellows, &reds);
-    yellows_ += yellows;
-    reds_ += reds;
+    AddCardsOf(engine, cards, 0, &f.yellows, &f.reds);
+    AddCardsOf(engine, cards, 1, &f.yellows, &f.reds);
+    return f;
+}
+
+void MatchSummary::Add(MatchEngine engine) {
+    const MatchFigures f = FiguresOfLastMatch(engine);
+    ++matches_;
+    goals_ += f.homeGoals + f.awayGoals;
+    homeWins_ += f.homeGoals > f.awayGoals ? 1 : 0;
+    draws_ += f.homeGoals == f.awayGoals ? 1 : 0;
+    awayWins_ += f.homeGoals < f.awayGoals ? 1 : 0;
+    shots_ += f.shots;
+    corners_ += f.corners;
+    yellows_ += f.yellows;
+    reds_ += f.reds;
+    homeGoals_ += f.homeGoals;
+    awayGoals_ += f.awayGoals;
+    penaltyGoals_ += f.penaltyGoals;
+    ownGoals_ += f.ownGoals;
 }
 
 std::string MatchSummary::Line() const {
     const double n = matches_ > 0 ? matches_ : 1;
-    char text[256];
+    char text[384];
     std::snprintf(text, sizeof text,
                   "Summary: %d matches, goals per match %.2f, home wins %" PRId64 ", draws %" PRId64
-                  ", away wins %" PRId64 ", shots %.2f, corners %.2f, yellows %.2f, reds %.2f",
+                  ", away wins %" PRId64 ", shots %.2f, corners %.2f, yellows %.2f, reds %.2f, home goals "
+                  "%.2f, away goals %.2f, penalty goals %.2f, own goals %.2f",
                   matches_, static_cast<double>(goals_) / n, homeWins_, draws_, awayWins_,
                   static_cast<double>(shots_) / n, static_cast<double>(corners_) / n,
-                  static_cast<double>(yellows_) / n, static_cast<double>(reds_) / n);
+                  static_cast<double>(yellows_) / n, static_cast<double>(reds_) / n,
+                  static_cast<double>(homeGoals_) / n, static_cast<double>(awayGoals_) / n,
+                  static_cast<double>(penaltyGoals_) / n, static_cast<double>(ownGoals_) / n);
     return text;
 }

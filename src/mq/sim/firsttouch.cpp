@@ -50,12 +50,14 @@ void Control(int16_t figure, int16_t clip) {
     MatchPlayerRecord& f = Fig(figure);
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     TurnTowards(figure, static_cast<int16_t>(f.BallDirection));
+    const int16_t state = f.State;
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, clip, 1, kStateStand);
     if (f.Kicked == 0 && NotArrived(m.CurrentX, m.CurrentY, f.MoveX, f.MoveY, kGroundOnly) != 0)
         MoveAtHeading(figure, kMeetSpeed, DirectionTo(m.CurrentX, m.CurrentY, f.MoveX, f.MoveY), kMeetAccel);
-    if (f.Kicked != 0 || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, kControlReach, kBelowHeight) != 0)
+    if (touched || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, kControlReach, kBelowHeight) != 0)
         return;
-    ++f.Kicked;
+    MarkContact(figure, state);
     RecordBallTouch(figure);
     ControlTouch(figure, kSoftTouch, kLooseTouch);
 }
@@ -92,11 +94,11 @@ void PS_FirstTouch(int16_t figure) {
     MatchPlayerRecord& f = Fig(figure);
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     TurnTowards(figure, static_cast<int16_t>(f.BallDirection));
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, kClipFirstTouch, 1, kStateStand);
-    if (f.Kicked != 0 ||
-        NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, kFirstTouchReach, kBelowHeight) != 0)
+    if (touched || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, kFirstTouchReach, kBelowHeight) != 0)
         return;
-    ++f.Kicked;
+    MarkContact(figure, kStateFirstTouch);
     RecordBallTouch(figure);
     const int16_t r = FindReceiverClose(figure);
     int16_t h = 0;

@@ -130,18 +130,19 @@ void HeaderRecord(int16_t figure, uint8_t strike) {
 // to the meeting point; true when the ball is met this step (Kicked is then counted).
 bool JumpAndMeet(int16_t figure, int16_t state, int16_t clip, int16_t contact) {
     MatchPlayerRecord& f = Fig(figure);
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, clip, 1, kStateStand);
     if (state == kStateHeaderAtGoal && f.State != kStateHeaderAtGoal) MatchState.HeaderReceiver = -1;
     if (state != kStateStandingHeader) JumpProfile(f, contact);
-    DoubleSpeed(figure, clip, contact);
+    if (f.State == state) DoubleSpeed(figure, clip, contact);
     const MatchStateRecord& m = MatchState;
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     const int32_t reach = state == kStateStandingHeader
                               ? NotAtFootAhead(m.CurrentX, m.CurrentY, ball.X, ball.Y, figure, kFootAhead)
                               : HeadReach(figure);
     RunToMeetingPoint(figure);
-    if (!MeetsBall(f, reach, contact)) return false;
-    ++f.Kicked;
+    if (touched || !MeetsBall(f, reach, contact)) return false;
+    MarkContact(figure, state);
     CheckOffside(figure);
     return true;
 }
@@ -267,10 +268,10 @@ void PS_ChestControl(int16_t figure) {
     MatchPlayerRecord& f = Fig(figure);
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     TurnTowards(figure, static_cast<int16_t>(f.BallDirection));
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, 92, 1, kStateStand);
-    if (f.Kicked != 0 || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, kChestReach, kChestBelow) != 0)
-        return;
-    ++f.Kicked;
+    if (touched || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, kChestReach, kChestBelow) != 0) return;
+    MarkContact(figure, kStateChestControl);
     RecordBallTouch(figure);
     ControlTouch(figure, kCushioned, kSpilled);
 }
@@ -280,18 +281,19 @@ void PS_JumpControl(int16_t figure) {
     MatchPlayerRecord& f = Fig(figure);
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     TurnTowards(figure, static_cast<int16_t>(f.BallDirection));
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, 158, 1, kStateStand);
     JumpProfile(f, kJumpControlContact);
     // Double speed until the ball arrives, and for the rest of the clip once he has it.
-    if (f.Kicked != 0 || f.StateAux < kJumpControlContact) {
+    if (f.State == kStateJumpControl && (f.Kicked != 0 || f.StateAux < kJumpControlContact)) {
         PlayClipThen(figure, 158, 1, kStateStand);
         ++f.StateAux;
     }
     const int32_t reach =
         NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, f.Height + 8, f.Heading / 20 + 16);
     RunToMeetingPoint(figure);
-    if (!MeetsBall(f, reach, 1)) return;
-    ++f.Kicked;
+    if (touched || !MeetsBall(f, reach, 1)) return;
+    MarkContact(figure, kStateJumpControl);
     CheckOffside(figure);
     ControlTouch(figure, kCushioned, kSpilled);
     HeaderRecord(figure, 0);

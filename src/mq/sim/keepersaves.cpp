@@ -115,11 +115,13 @@ void BlockSide(int16_t figure, const std::array<int16_t, 3>& clips) {
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     // StateAux holds the ball's height when he went for it.
     const int16_t clip = clips[f.StateAux < 4 ? 0 : f.StateAux < 8 ? 1 : 2];
+    const int16_t state = f.State;
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, clip, 1, kStateKeeperReady);
     f.BallDistance =
         static_cast<int16_t>(DistanceAlong(f.BallDirection, ball.X - m.CurrentX, ball.Y - m.CurrentY));
-    if (f.BallDistance > f.Keeping / 10 + 9 || f.Kicked != 0 || m.BallHeight > 12) return;
-    f.Kicked = 1;
+    if (f.BallDistance > f.Keeping / 10 + 9 || touched || m.BallHeight > 12) return;
+    MarkContact(figure, state);
     ParryBall(figure);
     const int r = GameRandom() % 32;
     m.LastReboundDraw = static_cast<int16_t>(r);
@@ -226,14 +228,15 @@ void PS_KeeperTipOver(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
     JumpMovement(figure);
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, kTipOverClip, 1, kStateKeeperReady);
-    if (!CanTouchHigh(f)) return;
+    if (touched || !CanTouchHigh(f)) return;
     m.BallVelX /= 3;
     m.BallVelY /= 3;
     m.BallVelZ += 2 * kFixedOne;
     m.KeeperTouchPause = kTipPause;
     m.LastToucher = figure;
-    f.Kicked = 1;
+    MarkContact(figure, kStateKeeperTipOver);
     m.Possession = m.CurrentTeam;
     CountUp(f.Stats.Tips);
     if (CountShotOnTarget()) Presentation().ActivateHighLight(HL_CHANCE, 200);
@@ -248,13 +251,14 @@ void PS_KeeperPunch(int16_t figure) {
     if (height > peak) height = 2 * peak - height;
     f.Height = static_cast<int16_t>(std::max(height, 0));
     JumpMovement(figure);
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, kPunchClip, 1, kStateKeeperReady);
-    if (!CanTouchHigh(f)) return;
+    if (touched || !CanTouchHigh(f)) return;
     PolarToXY(f.Facing, f.Power / 2 + 50, 256);
     m.BallVelX = m.VecSin * 2048;
     m.BallVelY = -m.VecCos * 2048;
     m.BallVelZ = (m.LastReboundDraw & 15) * 6144 + 98304;
-    f.Kicked = 1;
+    MarkContact(figure, kStateKeeperPunch);
     Presentation().PlayMatchSound(SFX_KICK_LIGHT);
     MarkOffsidePlayers(figure);
     m.LastToucher = figure;
@@ -300,14 +304,15 @@ void PS_KeeperClearFeet(int16_t figure) {
     TurnTowards(figure, DirectionTo(m.CurrentX, m.CurrentY, ball.X, ball.Y));
     const bool near = InReach(ball.X, ball.Y, 12, 8);
     MoveForward(figure, 64, 1);
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, kClearClip, 1, kStateKeeperReady);
     if (near && f.ShownFrame < kClearFrame) {
         // He runs onto the ball and carries it.
         PlaceBallAtFeet(figure);
         StopBall();
     }
-    if (f.ShownFrame < kClearFrame || f.Kicked != 0 || !near) return;
-    f.Kicked = 1;
+    if (f.ShownFrame < kClearFrame || touched || !near) return;
+    MarkContact(figure, kStateKeeperClearFeet);
     PolarToXY(f.Facing, f.Power + 120, 256);
     m.BallVelX = m.VecSin * 4096;
     m.BallVelY = -m.VecCos * 4096;

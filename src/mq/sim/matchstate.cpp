@@ -86,6 +86,11 @@ void PlayClipThen(int16_t figure, int16_t clip, int16_t step, int16_t nextState)
     f.ShownFrame = f.Frame;
 }
 
+void MarkContact(int16_t figure, int16_t state) {
+    MatchPlayerRecord& f = Fig(figure);
+    if (f.State == state) f.Kicked = 1;
+}
+
 void LoopClip(int16_t figure, int16_t clip, int16_t step, int16_t restartFrame) {
     MatchPlayerRecord& f = Fig(figure);
     f.Clip = clip;

@@ -589,6 +589,9 @@ void TurnStep(int16_t figure, int16_t facing);
 // Plays the clip by step frames; at the clip's end (or frame 0 going back) the figure enters the next
 // state instead.
 void PlayClipThen(int16_t figure, int16_t clip, int16_t step, int16_t nextState);
+// Kicked marks the one ball contact of an entry to a state. PlayClipThen clears it at the clip's end, so a
+// handler reads it before the clip, and a contact in that last step marks nothing for the next state.
+void MarkContact(int16_t figure, int16_t state);
 // Plays the clip by step frames, starting again at the restart frame at its end.
 void LoopClip(int16_t figure, int16_t clip, int16_t step, int16_t restartFrame);
 

@@ -334,14 +334,15 @@ void PS_StandingTackle(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
     if (f.ShownFrame < 24 && FigureInTheWay(figure) == 0) MoveForward(figure, 96, 2);
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, 76, 2, kStateOpenPlay);
-    if (m.KeeperHolding != 0 || f.BallDistance >= 16 || f.Kicked != 0 || m.BallHeight >= 8) return;
+    if (m.KeeperHolding != 0 || f.BallDistance >= 16 || touched || m.BallHeight >= 8) return;
     // The ball is knocked on along his facing.
     PolarToXY(f.Facing, f.Power * 2048, 256);
     m.BallVelX += m.VecSin;
     m.BallVelY -= m.VecCos;
     m.BallVelZ = kFixedOne;
-    f.Kicked = 1;
+    MarkContact(figure, kStateStandingTackle);
     const int16_t owner = m.LastToucher;
     const bool other = owner >= 0 && owner < kPlayerFigures && owner != figure;
     if (m.MatchPhase == 0 && other) {

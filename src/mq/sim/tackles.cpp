@@ -220,13 +220,14 @@ void PS_SlideTackleLong(int16_t figure) {
 void PS_ShoulderCharge(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
+    const bool charged = f.Kicked != 0;
     MoveForward(figure, 140, 8);
     PlayClipThen(figure, 74, 1, kStateOpenPlay);
     const int16_t carrier = m.LastToucher;
     if (Challenges(f, carrier) && Fig(carrier).State <= kStateRunToReceive &&
         SideOf(carrier) != m.CurrentTeam) {
         const int draw = GameRandom() % 1000;
-        if (draw < m.FoulThreshold && Fig(carrier).BallDistance > f.Tackling / 12 && f.Kicked == 0 &&
+        if (draw < m.FoulThreshold && Fig(carrier).BallDistance > f.Tackling / 12 && !charged &&
             m.MatchPhase == 0) {
             CountUp(f.Stats.FoulsB);
             Presentation().InfoBar(INFOBAR_PUSHING, 0, 0);
@@ -234,11 +235,11 @@ void PS_ShoulderCharge(int16_t figure) {
             ChargeCard(figure);
         }
     }
-    if (m.KeeperHolding == 0 && f.BallDistance < kReach && f.Kicked == 0 && m.BallHeight < 8 &&
+    if (m.KeeperHolding == 0 && f.BallDistance < kReach && !charged && m.BallHeight < 8 &&
         ValidFigure(carrier)) {
         MatchPlayerRecord& c = Fig(carrier);
         if (SkillDraw(c.Dribble, 100) > c.Dribble) {
-            f.Kicked = 1;
+            MarkContact(figure, kStateShoulderCharge);
             if (c.Speed != 0) c.Speed = static_cast<uint16_t>(GameRandom() % c.Speed);
             c.TouchCooldown = 16;
             if (m.MatchPhase == 0 && carrier != figure) {
@@ -276,10 +277,11 @@ void PS_Stumble(int16_t figure) {
 void PS_Dive(int16_t figure) {
     MatchStateRecord& m = MatchState;
     MatchPlayerRecord& f = Fig(figure);
+    const bool dived = f.Kicked != 0;
     PlayClipThen(figure, 84, 1, kStateOpenPlay);
     MoveForward(figure, 0, 2);
-    if (f.Kicked != 0) return;
-    f.Kicked = 1;
+    if (dived) return;
+    MarkContact(figure, kStateDive);
     const int draw = GameRandom() % 100;
     if (draw >= f.Dribble) return;
     const int other = SideOf(figure) ^ 1;
@@ -317,9 +319,10 @@ void PS_Handball(int16_t figure) {
     MatchPlayerRecord& f = Fig(figure);
     const MatchPlayerRecord& ball = MatchPlayer[kBallFigure];
     TurnTowards(figure, static_cast<int16_t>(f.BallDirection));
+    const bool touched = f.Kicked != 0;
     PlayClipThen(figure, 93, 1, kStateStand);
-    if (f.Kicked != 0 || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, 12, 16) != 0) return;
-    ++f.Kicked;
+    if (touched || NotWithin(m.CurrentX, m.CurrentY, ball.X, ball.Y, 12, 16) != 0) return;
+    MarkContact(figure, kStateHandball);
     PolarToXY(f.Facing, kFixedOne, 256);
     m.BallVelX = m.VecSin;
     m.BallVelY = -m.VecCos;
