@@ -153,6 +153,17 @@ struct SideFrame {
 
 constexpr double kDepth = 192;
 
+// The match's corner camera stands high behind the near side's stand, 208 units behind its boards and
+// 450 up; a roof over the front rows would lie across its view of the boards and the near touchline.
+// So a roof covers only the back rows, its front edge below the line from that camera to the boards'
+// top, with room to spare.
+constexpr double kCameraBehindBoards = 1900 - 1692, kCameraHeight = 450, kBoardsTop = 22, kSightRoom = 12;
+double RoofFront(const Profile& p) {
+    const double under =
+        (p.roof - 10 + kSightRoom - kBoardsTop) * kCameraBehindBoards / (kCameraHeight - kBoardsTop);
+    return std::clamp(under, 40.0, kDepth - 16);
+}
+
 void AddSide(Mesh& m, int side, int level, bool building) {
     const SideFrame f{side};
     const Profile p = StandProfile(level);
@@ -175,9 +186,10 @@ void AddSide(Mesh& m, int side, int level, bool building) {
         if (p.roofed && !building) {
             m.Quad(f.At(a, kDepth, back + 20), f.At(b, kDepth, back + 20), f.At(b, kDepth, p.roof),
                    f.At(a, kDepth, p.roof), in, wall);
-            m.Quad(f.At(a, 40, p.roof - 10), f.At(b, 40, p.roof - 10), f.At(b, kDepth, p.roof),
+            const double front = RoofFront(p);
+            m.Quad(f.At(a, front, p.roof - 10), f.At(b, front, p.roof - 10), f.At(b, kDepth, p.roof),
                    f.At(a, kDepth, p.roof), {0, 0, -1}, roof);
-            m.Quad(f.At(a, 40, p.roof - 10), f.At(b, 40, p.roof - 10), f.At(b, kDepth, p.roof),
+            m.Quad(f.At(a, front, p.roof - 10), f.At(b, front, p.roof - 10), f.At(b, kDepth, p.roof),
                    f.At(a, kDepth, p.roof), up, roof);
         }
     }
