@@ -122,7 +122,7 @@ set(TB_GOLDEN_FRAMES
     "match3d match-day a86a4d43af544c40"
     "match3d kick-off 64f86b6ffa56a721"
     "match3d camera-f5 915207184a74e515"
-    "match3d camera-f6 b8fe804d52bdfb5d"
+    "match3d camera-f6 73a1e30de738aab5"
     "match3d camera-f7 25d42639114e4751"
     "match3d camera-f8 0f4ba10b50cf667d"
     "match3d names-f3 e42cc12a13149835"

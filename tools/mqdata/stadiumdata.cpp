@@ -372,11 +372,16 @@ void AddTextures(std::vector<MadeFile>* out) {
                          uint8_t (*t)(int, int, Noise&)) {
         out->push_back(TextureFile(std::string(kTextures) + "\\" + name, w, h, Picture(w, h, seed, t)));
     };
-    add("sky.gfx", 64, 64, 1, [](int, int y, Noise& n) -> uint8_t {
-        if (y >= 56) return uint8_t(n.Next(3) == 0 ? mp::kDarkGreen : 18); // the hills along the bottom
+    // The sky's texels and the land's stand hundreds of units wide round the stadium: a texel-by-texel
+    // noise of greens there read as a checkerboard. The hills are one green under a smooth line, the
+    // land one green.
+    add("sky.gfx", 64, 64, 1, [](int x, int y, Noise& n) -> uint8_t {
+        const double ridge =
+            57 - 2.5 * std::sin(x * 6.283185307 / 64) - 1.5 * std::sin(x * 6.283185307 * 3 / 64);
+        if (y >= ridge) return mp::kDarkGreen; // the hills along the bottom
         return uint8_t(247 + std::min(3, (y + n.Next(4)) / 14));
     });
-    add("ground.gfx", 32, 32, 2, [](int, int, Noise& n) -> uint8_t { return uint8_t(17 + n.Next(3)); });
+    add("ground.gfx", 32, 32, 2, [](int, int, Noise&) -> uint8_t { return mp::kDarkGreen; });
     add("boards.gfx", 64, 16, 3, [](int x, int y, Noise&) -> uint8_t {
         if (y < 2 || y > 13) return 224;
         const int panel = x / 16;
