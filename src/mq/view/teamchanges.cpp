@@ -233,6 +233,8 @@ int16_t g_sideColour[2] = {};
 // within its first word when that alone is too wide), so that the two stay apart.
 constexpr int32_t kSideNameRoom = 150 - 8;
 int32_t SideNameWidth(const char* text) {
+    // The watched commentary match draws the menu on the front end's screen, in its own fonts.
+    if (CurrentMenuEnvironment() != kInMatchEnvironment) return 0;
     return std::max(FONT_TextWidth(text, 1), FONT_TextWidth(text, 4));
 }
 void ShortName(const char* name, char* out) {
