@@ -127,7 +127,7 @@ set(TB_GOLDEN_FRAMES
     "match3d camera-f8 0f4ba10b50cf667d"
     "match3d names-f3 e42cc12a13149835"
     "match3d resolution-f9 bb3afdda6f03d9fd"
-    "match3d replay-bar 9664a1869fd1bde1"
+    "match3d replay-bar d9d02ddbb36dde95"
     "match3d pause-menu 0e6658eabbf0f701"
     "match3d statistics-sheet ac0ee764e1046361"
     "match3d changes-at-stoppage 1942e39890fd1ed1"
