@@ -202,13 +202,26 @@ void MakeCubePalette(uint8_t* palette) {
             }
 }
 
+namespace {
+
+// The search for a free name goes on from the last grab's: starting from grab0001 at every grab
+// tried every name taken so far, and the game slowed as the grabs piled up.
+int g_nextGrab = 1;
+int g_grabNamesTried = 0;
+
+} // namespace
+
 void SaveScreenGrab() {
     char name[16];
-    for (int n = 1; n <= kMaxGrabs; ++n) {
+    g_grabNamesTried = 0;
+    for (int n = g_nextGrab; n <= kMaxGrabs; ++n) {
         std::snprintf(name, sizeof name, "grab%04d.tga", n);
+        ++g_grabNamesTried;
         FILE* existing = HostFOpen(name, "rb");
         if (existing == nullptr) {
+            g_nextGrab = n;
             if (WriteScreenGrab(name, 0, 0, GfxScreenWidth(), GfxScreenHeight())) {
+                g_nextGrab = n + 1;
                 std::putchar(7);
                 std::fflush(stdout);
             }
@@ -216,7 +229,17 @@ void SaveScreenGrab() {
         }
         std::fclose(existing);
     }
+    g_nextGrab = kMaxGrabs + 1;
     std::printf("Error: too many screen grabs\n");
+}
+
+int ScreenGrabNamesTried() {
+    return g_grabNamesTried;
+}
+
+void ResetScreenGrabNumbers() {
+    g_nextGrab = 1;
+    g_grabNamesTried = 0;
 }
 
 bool WriteScreenGrab(const char* name, int32_t x, int32_t y, int32_t width, int32_t height) {

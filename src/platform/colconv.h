@@ -54,7 +54,11 @@ void RGB565ToCubeBlock(uint8_t* buffer, uint32_t count);
 void RGB565ToCubeBlockTrans(uint8_t* buffer, uint32_t count, uint16_t key);
 void MakeCubePalette(uint8_t* palette);
 
-// Writes the whole screen to the first free "grab%04d.tga" of the current folder.
+// Writes the whole screen to the first free "grab%04d.tga" of the current folder, searching from the
+// number after the run's last grab (from grab0001 at the run's first).
 void SaveScreenGrab();
+// Test hooks: the names the last grab looked at; the next grab searching from grab0001 again.
+int ScreenGrabNamesTried();
+void ResetScreenGrabNumbers();
 // Writes a rectangle of the screen as a TGA file; false, with a line on the log, when it could not.
 bool WriteScreenGrab(const char* name, int32_t x, int32_t y, int32_t width, int32_t height);

@@ -1,5 +1,6 @@
 #include "platform/winlib.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -183,9 +184,37 @@ void WinClientOrigin(int32_t* x, int32_t* y) {
 
 void WinSetClientSize(int width, int height) {
     if (!WinIsWindowed()) return;
+    constexpr DWORD kStyle = WS_DLGFRAME | WS_CAPTION | WS_SYSMENU;
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+    const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    const int desktopWidth = GetSystemMetrics(SM_CXSCREEN), desktopHeight = GetSystemMetrics(SM_CYSCREEN);
+    // A mode larger than the desktop gets the largest window of its own shape that the desktop holds:
+    // the picture is scaled to the window.
+    const int64_t roomWidth = desktopWidth - frameWidth, roomHeight = desktopHeight - frameHeight;
+    if (roomWidth > 0 && roomHeight > 0 && width > 0 && height > 0 &&
+        (width > roomWidth || height > roomHeight)) {
+        if (int64_t(width) * roomHeight > int64_t(height) * roomWidth) {
+            height = int(std::max<int64_t>(1, height * roomWidth / width));
+            width = int(roomWidth);
+        } else {
+            width = int(std::max<int64_t>(1, width * roomHeight / height));
+            height = int(roomHeight);
+        }
+    }
     RECT r{0, 0, width, height};
-    AdjustWindowRectEx(&r, WS_DLGFRAME | WS_CAPTION | WS_SYSMENU, FALSE, 0);
-    SetWindowPos(g_win.window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+    AdjustWindowRectEx(&r, kStyle, FALSE, 0);
+    const int windowWidth = r.right - r.left, windowHeight = r.bottom - r.top;
+    SetWindowPos(g_win.window, nullptr, 0, 0, windowWidth, windowHeight, SWP_NOMOVE | SWP_NOZORDER);
+    // It stays where it was unless that would take it past the desktop's right or bottom edge.
+    if (desktopWidth <= 0 || desktopHeight <= 0) return;
+    int32_t x = 0, y = 0;
+    WinClientOrigin(&x, &y);
+    const int left = x + r.left, top = y + r.top;
+    const int keptLeft = std::max(0, std::min(left, desktopWidth - windowWidth));
+    const int keptTop = std::max(0, std::min(top, desktopHeight - windowHeight));
+    if (keptLeft != left || keptTop != top)
+        SetWindowPos(g_win.window, nullptr, keptLeft, keptTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 int WinMessageBox(const char* text, UINT style) {

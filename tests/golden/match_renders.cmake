@@ -7,7 +7,7 @@
 # why; the failing test leaves the picture in its work folder.
 set(TB_MATCH_RENDERS
     "CentreKick 0 1 0 1 470 8 640x480 f2e845dca1b155cd 7406fd0912733e62"
-    "OpenPlay 0 1 0 1 2500 8 640x480 d74ece79cf31d4d5 7406fd0912733e62"
-    "Corner 0 1 0 1 3120 8 640x480 265fe54ddac53dff 7406fd0912733e62"
+    "OpenPlay 0 1 0 1 2500 8 640x480 2e48f3e3904f6439 7406fd0912733e62"
+    "Corner 0 1 0 1 3120 8 640x480 ec218f2e290350f3 7406fd0912733e62"
     "OpenPlaySide 0 1 0 1 2500 6 1280x1024 0f7648f9993296c7 7406fd0912733e62"
 )

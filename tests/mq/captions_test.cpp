@@ -234,6 +234,54 @@ TEST_F(CaptionsTest, TheScoreBoxWidensOnlyForTwoDigitScoresAndShowsTheShootOut) 
     EXPECT_EQ(ScoreBoxText(), "Alderwarren City  4 - 3  Brackwell United");
 }
 
+// In the small views our long names would run the score box into the clock: they give up words until
+// the box ends short of it; at 640 x 480 they stand whole.
+TEST_F(CaptionsTest, TheScoreBoxEndsShortOfTheClockInEveryView) {
+    uint8_t* info = GetEnterGameInfo();
+    for (const auto& [side, name] :
+         {std::pair{0, "Wimbourne Wanderers Athletic"}, std::pair{1, "Kingsmarsh Rovers"}}) {
+        std::memset(GetTeamInfo(info, side) + kTeamName, 0, kTeamNameSize);
+        std::memcpy(GetTeamInfo(info, side) + kTeamName, name, std::strlen(name));
+    }
+    MatchState.Goals = {10, 12};
+    ClockAt(44);
+    const auto columns = [this](void (*draw)()) {
+        Clear();
+        FONT_SetCurrent(1);
+        draw();
+        int first = 640, last = -1;
+        for (int x = 0; x < 640; ++x)
+            if (Changed(x, 0, 1, 40) > 0) {
+                first = std::min(first, x);
+                last = x;
+            }
+        return std::pair{first, last};
+    };
+    for (int16_t width : {320, 360, 400, 512, 640}) {
+        ViewWidth = width;
+        const int scoreEnd = columns(DrawScoreBox).second, clockStart = columns(DrawMatchClock).first;
+        EXPECT_LT(scoreEnd + 2, clockStart) << "a view " << width << " wide";
+        EXPECT_GT(scoreEnd, 100) << width;
+    }
+    EXPECT_EQ(FittedScoreBoxText(600), ScoreBoxText());
+    const std::string fitted = FittedScoreBoxText(200);
+    EXPECT_LE(FONT_TextWidth(fitted.c_str(), 1), 200) << fitted;
+    EXPECT_EQ(fitted.substr(0, 4), "Wimb") << fitted;
+    EXPECT_NE(fitted.find("10 - 12 King"), std::string::npos) << fitted;
+    EXPECT_EQ(FittedScoreBoxText(330), "Wimbourne 10 - 12 Kingsmarsh") << "a word at a time";
+    // While a replay shows, the box also ends short of the blinking "Replay" in the middle.
+    for (int16_t width : {400, 512, 640}) {
+        ViewWidth = width;
+        MatchState.ReplayShowing = 1;
+        TickCount = 64;
+        const int scoreEnd = columns(DrawScoreBox).second, markerStart = columns(DrawReplayMarker).first;
+        ASSERT_LT(markerStart, 640) << "the marker is drawn";
+        EXPECT_LT(scoreEnd + 2, markerStart) << "a view " << width << " wide, a replay showing";
+        MatchState.ReplayShowing = 0;
+    }
+    ViewWidth = 640;
+}
+
 TEST_F(CaptionsTest, TheClockIsDrawnOnlyWhileItRunsAndNeverInTheShootOut) {
     const auto clockDrawn = [this] {
         Clear();

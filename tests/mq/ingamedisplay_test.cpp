@@ -20,6 +20,7 @@
 #include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
+#include "mq/view/captions.h"
 #include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/matchview.h"
@@ -127,6 +128,32 @@ TEST_F(MatchMenuDisplayTest, ThePauseMenuTheStatisticsSheetAndTheTeamChangesDraw
     EXPECT_EQ(MenuState(), kMenuStateReady);
     ASSERT_EQ(output.size(), 4u);
     EXPECT_EQ(ViewWidth, 640);
+}
+
+// The frozen match behind the menus shows no name labels: through the darkened panel they read as if
+// written over the menu. The statistics sheet and the changes look the same with the labels on or off.
+TEST_F(MatchMenuDisplayTest, NoNameLabelShowsUnderTheMenus) {
+    std::vector<std::string> shots[3];
+    for (int16_t option : {0, 1, 2}) {
+        NamesNumbersOption = option;
+        output.clear();
+        Script("wait 2\n"
+               "click 217 175\n" // team A's Performance: the statistics sheet
+               "wait 2\n"
+               "shot sheet\n"
+               "click 520 430\n" // Done: back to the pause menu
+               "wait 2\n"
+               "click 217 140\n" // team A's Tactics: the team changes
+               "wait 2\n"
+               "shot changes\n"
+               "click 545 430\n", // Done
+               [] { OpenPauseMenu(); });
+        HostResetScript();
+        shots[option] = output;
+    }
+    ASSERT_EQ(shots[0].size(), 2u);
+    EXPECT_EQ(shots[1], shots[0]) << "names as numbers";
+    EXPECT_EQ(shots[2], shots[0]) << "names on";
 }
 
 TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {

@@ -473,6 +473,27 @@ TEST_F(InGameMenuTest, NoTwoTextsOfThePauseMenuTheSheetsPagesOrTheChangesMeetInT
     }
 }
 
+// Our club names in the match font: the longest that the side buttons were cut to (14 characters)
+// ran together, 150 apart ("Dewhollow TownDewhollow Town"); each is cut to the room between them.
+TEST_F(InGameMenuTest, TheChangesMenusTwoClubNamesStayApartWhateverTheirLength) {
+    for (const char* name : {"Dewhollow Town", "Wimbourne Wanderers", "Mmmmmmmmmmmmmmmmmmmm", "Bow"}) {
+        for (int side = 0; side < 2; ++side) {
+            uint8_t* team = GetTeamInfo(GetEnterGameInfo(), side);
+            std::memset(team + kTeamName, 0, kTeamNameSize);
+            std::memcpy(team + kTeamName, name, std::strlen(name));
+        }
+        for (int16_t stoppage : {0, 1}) {
+            MenuAtStoppage = stoppage;
+            MenuTeam = 0;
+            InGameMenuId = kInGameTeamChanges;
+            MenuScript::Move(300, 300);
+            EXPECT_FALSE(MenuScript::Run(stoppage != 0 ? [] { OpenTeamChangesAtStoppage(0); }
+                                                       : [] { OpenTeamChanges(); }));
+            EXPECT_EQ(TextsThatMeet(), "") << name << ", at a stoppage " << stoppage;
+        }
+    }
+}
+
 // ---- The team changes ----
 
 class TeamChangesTest : public InGameMenuTest {

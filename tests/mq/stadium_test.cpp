@@ -313,6 +313,57 @@ TEST_F(WorldTest, EveryViewDrawsTheWholePicture) {
     }
 }
 
+// The corner camera (view 8) stands high behind the near stand: at every stand level, wherever on the
+// pitch it looks, the stands and the horizon cover almost nothing of the picture's lower third, and the
+// near touchline's point level with its target, where it is in the picture, is uncovered.
+TEST_F(WorldTest, TheCornerCameraSeesTheNearTouchlineOverTheNearStand) {
+    const PitchGeometryRecord& g = PitchGeometry;
+    MatchState.CameraFigure = kBallFigure;
+    const size_t bytes = size_t(ViewBitmap->bytesPerLine) * ViewBitmap->height;
+    int touchlines = 0;
+    for (int level : {0, 2, 4, 7}) {
+        Free3DWorld();
+        TEXT_FreeTextures();
+        uint8_t* info = GetEnterGameInfo();
+        for (int j = 0; j < 4; ++j) PutU16LE(info + kInfoStadiumLevel + 2 * j, uint16_t(level));
+        TEXT_ClearTextures();
+        NORMTEXT_Clear();
+        Create3DWorld();
+        for (int16_t y = g.GoalLineTopY; y <= g.GoalLineBottomY; y += 240)
+            for (int16_t x : {g.TouchLineLeftX, g.CentreX, int16_t(g.TouchLineRightX - 60)}) {
+                MatchPlayer[kBallFigure].X = x;
+                MatchPlayer[kBallFigure].Y = y;
+                InitCameraView();
+                SetCameraViewNumber(8);
+                for (int k = 0; k < 200; ++k) UpdateCamera();
+                // The pitch alone, then the whole scene: what differs is covered by the stadium.
+                Clear();
+                DrawPitchSurface(ViewBitmap);
+                DrawPitchLines();
+                DrawPitchArcs();
+                const std::vector<uint8_t> pitch(ViewBitmap->pixels, ViewBitmap->pixels + bytes);
+                Clear();
+                DrawStadium();
+                const auto covered = [&](int px, int py) {
+                    const size_t at = size_t(py) * ViewBitmap->bytesPerLine + size_t(px);
+                    return ViewBitmap->pixels[at] != pitch[at];
+                };
+                const std::string where =
+                    "level " + std::to_string(level) + " at " + std::to_string(x) + ", " + std::to_string(y);
+                int lowerThird = 0;
+                for (int py = 64 + 320; py < 64 + 480; ++py)
+                    for (int px = 64; px < 64 + 640; ++px) lowerThird += covered(px, py) ? 1 : 0;
+                EXPECT_LT(lowerThird, 640 * 160 / 20) << where;
+                double px = 0, py = 0;
+                Project(float(g.TouchLineRightX), float(y), 0.0f, &px, &py);
+                if (px < 64 || px >= 64 + 640 || py < 64 || py >= 64 + 480) continue;
+                ++touchlines;
+                EXPECT_FALSE(covered(int(px), int(py))) << where;
+            }
+    }
+    EXPECT_GE(touchlines, 4 * 9) << "the near touchline is in the picture wherever the camera looks near it";
+}
+
 // The 3400 KB arena of a small machine holds the world beside the 640 x 480 display.
 class SmallWorldTest : public WorldTest {
 protected:

@@ -161,6 +161,7 @@ protected:
     void SetUp() override {
         GfxTest::SetUp();
         HostSetDrive('C', DRIVE_FIXED, folder.path());
+        ResetScreenGrabNumbers();
     }
 };
 
@@ -212,13 +213,31 @@ TEST_F(GrabTest, AHiColourGrabIsTrueColourFromTheTop) {
 
 TEST_F(GrabTest, TheFirstFreeNumberIsTakenAndGapsAreFilled) {
     EnterMode(320, 200, GFX_KIND_8BIT);
-    for (const char* name : {"grab0001.tga", "grab0002.tga", "grab0003.tga"}) folder.Write(name, "x");
+    for (const char* name : {"grab0001.tga", "grab0002.tga", "grab0003.tga", "grab0006.tga"})
+        folder.Write(name, "x");
     CaptureOutput([] { SaveScreenGrab(); });
     EXPECT_TRUE(folder.Exists("grab0004.tga"));
+    // Within the run the numbers go on from the last grab, past a file made meanwhile.
     std::remove((folder / "grab0002.tga").c_str());
     CaptureOutput([] { SaveScreenGrab(); });
+    EXPECT_TRUE(folder.Exists("grab0005.tga"));
+    CaptureOutput([] { SaveScreenGrab(); });
+    EXPECT_TRUE(folder.Exists("grab0007.tga"));
+    // The next run's first grab fills the gap.
+    ResetScreenGrabNumbers();
+    CaptureOutput([] { SaveScreenGrab(); });
     EXPECT_GT(folder.Read("grab0002.tga").size(), 1u);
-    EXPECT_FALSE(folder.Exists("grab0005.tga"));
+    EXPECT_FALSE(folder.Exists("grab0008.tga"));
+}
+
+// A grab looks at one name however many the run has made: its cost does not grow with the pile.
+TEST_F(GrabTest, AGrabLooksAtOneNameHoweverManyCameBefore) {
+    EnterMode(320, 200, GFX_KIND_8BIT);
+    for (int k = 1; k <= 60; ++k) {
+        CaptureOutput([] { SaveScreenGrab(); });
+        EXPECT_EQ(ScreenGrabNamesTried(), 1) << "grab " << k;
+    }
+    EXPECT_TRUE(folder.Exists("grab0060.tga"));
 }
 
 TEST_F(GrabTest, AFailedWriteIsReportedAndLeavesNoFile) {

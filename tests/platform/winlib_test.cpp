@@ -117,6 +117,30 @@ TEST_F(WinlibTest, ClientOriginAndSize) {
     EXPECT_GE(y, 0);
 }
 
+// A mode larger than the desktop (SDL's dummy desktop is 1024 x 768) gets the largest window of its
+// shape that the desktop holds, on the desktop; one that fits gets its own size.
+TEST_F(WinlibTest, TheWindowOfAModeStaysInsideTheDesktop) {
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    struct Case {
+        int width, height, wantWidth, wantHeight;
+    };
+    for (const Case& c : {Case{2048, 1024, 1024, 512}, Case{1280, 1024, 960, 768}, Case{1024, 768, 1024, 768},
+                          Case{800, 600, 800, 600}, Case{320, 200, 320, 200}}) {
+        WinSetClientSize(c.width, c.height);
+        RECT r;
+        ASSERT_TRUE(GetClientRect(WinGetWindow(), &r));
+        EXPECT_EQ(r.right, c.wantWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(r.bottom, c.wantHeight) << c.width << "x" << c.height;
+        int32_t x = -1, y = -1;
+        WinClientOrigin(&x, &y);
+        EXPECT_GE(x, 0);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(x + r.right, 1024) << c.width << "x" << c.height;
+        EXPECT_LE(y + r.bottom, 768) << c.width << "x" << c.height;
+    }
+}
+
 // Each way of closing the window ends the process with exit code 1 at the next pump.
 TEST_F(WinlibTest, ClosingEndsTheProcessWithExitCodeOne) {
     EXPECT_FATAL(

@@ -257,6 +257,36 @@ TEST_F(StadiumCheckTest, TheMadeStadiumPassesAndEachFaultFails) {
     EXPECT_TRUE(one(p, "line.gfx: 4095 bytes, not 4096"));
 }
 
+// The land round the stadium and the hills under the sky stand hundreds of units to a texel: the land
+// is one colour and each column of the sky has one hill edge (a texel-by-texel noise of greens there
+// showed a checkerboard above the stands and beyond them).
+TEST(StadiumArt, TheLandAndTheHillsHaveNoCheckerOfTexels) {
+    const auto texture = [](const std::string& name) {
+        for (const MadeFile& f : MakeStadium())
+            if (f.name == "WORLDGFX\\TEXTURES\\" + name) return f.bytes;
+        ADD_FAILURE() << name;
+        return std::vector<uint8_t>(4, 0);
+    };
+    const std::vector<uint8_t> ground = texture("ground.gfx");
+    ASSERT_GT(ground.size(), 4u);
+    for (size_t i = 4; i < ground.size(); ++i) EXPECT_EQ(ground[i], ground[4]) << "land texel " << i - 4;
+    const std::vector<uint8_t> sky = texture("sky.gfx");
+    const int h = sky[0] | sky[1] << 8, w = sky[2] | sky[3] << 8;
+    ASSERT_EQ(sky.size(), size_t(4 + w * h));
+    const uint8_t hills = sky[size_t(4 + (h - 1) * w)];
+    for (int x = 0; x < w; ++x) {
+        int edges = 0;
+        bool below = false;
+        for (int y = 0; y < h; ++y) {
+            const bool hill = sky[size_t(4 + y * w + x)] == hills;
+            EXPECT_TRUE(!below || hill) << "column " << x << " row " << y << ": sky under the hills";
+            if (hill && !below) ++edges;
+            below = hill;
+        }
+        EXPECT_EQ(edges, 1) << "column " << x;
+    }
+}
+
 class MatchArtCheckTest : public ClipCheckTest {
 protected:
     // The made palettes, fonts and pictures, one changed first, checked in a pak set.

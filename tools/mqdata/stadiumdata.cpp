@@ -153,6 +153,17 @@ struct SideFrame {
 
 constexpr double kDepth = 192;
 
+// The match's corner camera stands high behind the near side's stand, 208 units behind its boards and
+// 450 up; a roof over the front rows would lie across its view of the boards and the near touchline.
+// So a roof covers only the back rows, its front edge below the line from that camera to the boards'
+// top, with room to spare.
+constexpr double kCameraBehindBoards = 1900 - 1692, kCameraHeight = 450, kBoardsTop = 22, kSightRoom = 12;
+double RoofFront(const Profile& p) {
+    const double under =
+        (p.roof - 10 + kSightRoom - kBoardsTop) * kCameraBehindBoards / (kCameraHeight - kBoardsTop);
+    return std::clamp(under, 40.0, kDepth - 16);
+}
+
 void AddSide(Mesh& m, int side, int level, bool building) {
     const SideFrame f{side};
     const Profile p = StandProfile(level);
@@ -175,9 +186,10 @@ void AddSide(Mesh& m, int side, int level, bool building) {
         if (p.roofed && !building) {
             m.Quad(f.At(a, kDepth, back + 20), f.At(b, kDepth, back + 20), f.At(b, kDepth, p.roof),
                    f.At(a, kDepth, p.roof), in, wall);
-            m.Quad(f.At(a, 40, p.roof - 10), f.At(b, 40, p.roof - 10), f.At(b, kDepth, p.roof),
+            const double front = RoofFront(p);
+            m.Quad(f.At(a, front, p.roof - 10), f.At(b, front, p.roof - 10), f.At(b, kDepth, p.roof),
                    f.At(a, kDepth, p.roof), {0, 0, -1}, roof);
-            m.Quad(f.At(a, 40, p.roof - 10), f.At(b, 40, p.roof - 10), f.At(b, kDepth, p.roof),
+            m.Quad(f.At(a, front, p.roof - 10), f.At(b, front, p.roof - 10), f.At(b, kDepth, p.roof),
                    f.At(a, kDepth, p.roof), up, roof);
         }
     }
@@ -360,11 +372,16 @@ void AddTextures(std::vector<MadeFile>* out) {
                          uint8_t (*t)(int, int, Noise&)) {
         out->push_back(TextureFile(std::string(kTextures) + "\\" + name, w, h, Picture(w, h, seed, t)));
     };
-    add("sky.gfx", 64, 64, 1, [](int, int y, Noise& n) -> uint8_t {
-        if (y >= 56) return uint8_t(n.Next(3) == 0 ? mp::kDarkGreen : 18); // the hills along the bottom
+    // The sky's texels and the land's stand hundreds of units wide round the stadium: a texel-by-texel
+    // noise of greens there read as a checkerboard. The hills are one green under a smooth line, the
+    // land one green.
+    add("sky.gfx", 64, 64, 1, [](int x, int y, Noise& n) -> uint8_t {
+        const double ridge =
+            57 - 2.5 * std::sin(x * 6.283185307 / 64) - 1.5 * std::sin(x * 6.283185307 * 3 / 64);
+        if (y >= ridge) return mp::kDarkGreen; // the hills along the bottom
         return uint8_t(247 + std::min(3, (y + n.Next(4)) / 14));
     });
-    add("ground.gfx", 32, 32, 2, [](int, int, Noise& n) -> uint8_t { return uint8_t(17 + n.Next(3)); });
+    add("ground.gfx", 32, 32, 2, [](int, int, Noise&) -> uint8_t { return mp::kDarkGreen; });
     add("boards.gfx", 64, 16, 3, [](int x, int y, Noise&) -> uint8_t {
         if (y < 2 || y > 13) return 224;
         const int panel = x / 16;

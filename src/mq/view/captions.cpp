@@ -221,8 +221,39 @@ std::string ScoreBoxText() {
     return text;
 }
 
+std::string FittedScoreBoxText(int32_t room) {
+    const MatchStateRecord& m = MatchState;
+    const bool shootOut = m.Period == kShootOutPeriod;
+    const int a = shootOut ? m.ShootOutGoals[0] : m.Goals[0], b = shootOut ? m.ShootOutGoals[1] : m.Goals[1];
+    std::string names[2] = {TeamName(0), TeamName(1)};
+    const auto text = [&] {
+        char t[128];
+        std::snprintf(t, sizeof t, "%s %2d - %-2d %s", names[0].c_str(), a, b, names[1].c_str());
+        return std::string(t);
+    };
+    // The wider name gives up its last word first; a name of one word, its last letters.
+    std::string t = text();
+    while (FONT_TextWidth(t.c_str(), 1) > room && (names[0].size() > 1 || names[1].size() > 1)) {
+        std::string& n =
+            FONT_TextWidth(names[0].c_str(), 1) >= FONT_TextWidth(names[1].c_str(), 1) && names[0].size() > 1
+                ? names[0]
+                : names[1];
+        const size_t space = n.find_last_of(' ');
+        n.resize(space != std::string::npos && space > 0 ? space : n.size() - 1);
+        t = text();
+    }
+    return t;
+}
+
 void DrawScoreBox() {
-    const std::string score = ScoreBoxText();
+    // Our club names run to 39 letters: in a small view both whole would run the box into the clock's,
+    // so they give up words until the box ends short of the widest clock; while a replay shows, short
+    // of the blinking "Replay" in the middle of the top edge too.
+    const int32_t clock = std::max(46, FONT_TextWidth("120:00", 1) + 10);
+    int32_t end = ViewWidth - clock;
+    if (MatchState.ReplayShowing != 0)
+        end = std::min(end, ViewWidth / 2 - FONT_TextWidth(GetText(kReplayText), 2) / 2);
+    const std::string score = FittedScoreBoxText(end - 6 - 4 - 6);
     const char* text = score.c_str();
     FONT_SetCurrent(1);
     Box(6, 6, FONT_TextWidth(text, 1) + 4, FontHeight(1) + 4);

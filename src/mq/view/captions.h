@@ -51,6 +51,8 @@ void ResetInfoBar();
 void DrawInfoBar();
 // "A 2 - 1 B": the two-digit fields widen only for a score of 10 or more; the shoot-out's goals in it.
 std::string ScoreBoxText();
+// The same with the names giving up their last words until it fits room pixels in font 1.
+std::string FittedScoreBoxText(int32_t room);
 void DrawScoreBox();
 void DrawMatchClock();
 // The seconds the clock shows; in the shoot-out the match's last minute, 120 after extra time, else 90.

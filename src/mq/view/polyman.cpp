@@ -9,6 +9,7 @@
 #include "mq/view/ball.h"
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
+#include "mq/view/ingame.h"
 #include "mq/view/mocap.h"
 #include "mq/view/nodfiles.h"
 #include "mq/view/pcmisc.h"
@@ -17,6 +18,7 @@
 #include "mq/view/textures.h"
 #include "mq/view/transform.h"
 #include "platform/debug.h"
+#include "predict/teamscreens.h"
 
 namespace {
 
@@ -278,7 +280,9 @@ void DrawFigures() {
     static const ObjectType kTypes[] = {
         FigureObjectType(), BallObjectType(), StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
     ObjectDisplay(kTypes);
-    if (NamesNumbersOption == 0) return;
+    // Behind the in-game menus the match stands still without its labels: they would show through
+    // the darkened page over its texts.
+    if (NamesNumbersOption == 0 || InGameMenuId != kInGameNoMenu) return;
     // The order runs farthest first from the camera figure: the last are the nearest.
     int32_t labelled = 0;
     for (int32_t k = kPlayerFigures - 1; k >= 0 && labelled < kLabelledFigures; --k) {

@@ -10,6 +10,7 @@
 #include "database/tactics.h"
 #include "database/texts.h"
 #include "mq/sim/matchstate.h"
+#include "mq/view/fontgame.h"
 #include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/livecalls.h"
@@ -227,18 +228,32 @@ constexpr size_t kShortName = 14;
 char g_sideNames[2][kShortName + 1] = {"", ""};
 int16_t g_sideColour[2] = {};
 
-// The side buttons stand 150 apart: a longer name is cut after its last whole word that fits in 14
-// characters (or at 14 when the first word is longer), so that the two stay apart.
+// The side buttons' names are centred 150 apart: a longer name is cut after its last whole word that
+// fits in 14 characters and in the room between the two in the match font, white or yellow (or
+// within its first word when that alone is too wide), so that the two stay apart.
+constexpr int32_t kSideNameRoom = 150 - 8;
+int32_t SideNameWidth(const char* text) {
+    // The watched commentary match draws the menu on the front end's screen, in its own fonts.
+    if (CurrentMenuEnvironment() != kInMatchEnvironment) return 0;
+    return std::max(FONT_TextWidth(text, 1), FONT_TextWidth(text, 4));
+}
 void ShortName(const char* name, char* out) {
     size_t n = 0;
     while (n < kShortName && name[n] != '\0') ++n;
-    if (name[n] != '\0') {
-        size_t cut = n;
-        while (cut > 0 && name[cut] != ' ') --cut;
-        if (cut > 0) n = cut;
+    const auto fits = [&](size_t k) {
+        std::memcpy(out, name, k);
+        out[k] = '\0';
+        return SideNameWidth(out) <= kSideNameRoom;
+    };
+    size_t k = n;
+    while (k > 0 && !((name[k] == '\0' || name[k] == ' ') && fits(k))) {
+        --k;
+        while (k > 0 && name[k] != ' ') --k;
     }
-    std::memcpy(out, name, n);
-    out[n] = '\0';
+    if (k == 0)
+        for (k = n; k > 1 && !fits(k); --k) {
+        }
+    fits(k);
 }
 char g_line1[96] = "";
 char g_line2[96] = "";
