@@ -41,8 +41,8 @@ fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 # The unit tests of the database, the season, the quiet and watched match and the 3D match under the
-# sanitizers (build-san/); the rest of that build is by hand (README), to keep CI within a two-core
-# machine's time. A leak in a system library is not ours to mend (tests/lsan.supp).
+# sanitizers (build-san/); the rest of that build is by hand (docs/development.md), to keep CI
+# within a two-core machine's time. A leak in a system library is not ours to mend (tests/lsan.supp).
 tb_sanitized=(database season predict mq)
 tb_build_sanitized $(printf 'test_%s ' "${tb_sanitized[@]}")
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
