@@ -324,14 +324,16 @@ void ClubBuyPlayers(int16_t club) {
     const int16_t inUse = SlotsInUse(club);
     if (!IsTransferMarketOpen(SeasonCalendar.DayNo)) return;
     const int32_t budget = GetClubTransferBudget(club);
-    if (AvailableCount + inUse >= SquadTarget + 2 || budget == 0) return;
+    // A club without a goalkeeper is short of one however many others it has.
+    const bool noKeeper = CountClubGoalkeepers(club) == 0;
+    if ((AvailableCount + inUse >= SquadTarget + 2 && !noKeeper) || budget == 0) return;
     const int32_t wageCap = GetClubMaxWage(club);
 
     int32_t threshold = 0;
-    if (AvailableCount < kShortSquad) {
+    if (AvailableCount < kShortSquad || noKeeper) {
         // A club short of players takes anyone who can fill a gap, a goalkeeper first while it has none.
         NeedFlag = 1;
-        WantedPosition = CountClubGoalkeepers(club) == 0 ? 0 : 5;
+        WantedPosition = noKeeper ? 0 : 5;
         WantedSide = 0;
     } else {
         threshold = FindClubNeed(club);

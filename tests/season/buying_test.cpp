@@ -228,6 +228,28 @@ TEST_F(ClubBuyPlayersTest, AShortClubWithoutAGoalkeeperBidsForOneFirst) {
     EXPECT_EQ(GetClubBidG(kBuyer), bench);
 }
 
+// However full its squad, a club whose last goalkeeper has gone buys one, as a short club does.
+TEST_F(ClubBuyPlayersTest, AFullClubWithoutAGoalkeeperBidsForOne) {
+    SetPlayerClub(keeper_, 255);
+    SquadManager = FindClubManager(kBuyer);
+    BuildSquadList(kBuyer);
+    AvailableCount = 24;
+    SquadTarget = 20;
+    ClubBuyPlayers(kBuyer);
+    EXPECT_FALSE(ClubBidsForPlayer(kBuyer, candidate_));
+    const int16_t bench = SellersKeepers()[1];
+    EXPECT_EQ(GetClubBidG(kBuyer), bench);
+    EXPECT_GE(FindBidInfo(bench), 0);
+    // With its goalkeeper back the full club buys nobody.
+    ClearClubBids(kBuyer);
+    ClearAllBidInfo();
+    SetPlayerClub(keeper_, kBuyer);
+    BuildSquadList(kBuyer);
+    ClubBuyPlayers(kBuyer);
+    EXPECT_FALSE(ClubBidsForPlayer(kBuyer, bench));
+    EXPECT_FALSE(ClubBidsForPlayer(kBuyer, candidate_));
+}
+
 TEST_F(ClubBuyPlayersTest, ASecondClubsBidJoinsThePlayersEntry) {
     const int16_t slot = FindFreeBidInfo();
     RecordBidInfo(candidate_, slot);
