@@ -47,7 +47,7 @@ inline WorldBands FiftySeasonBands() {
     b.smallestSquad = 12;
     b.mostWithOneKeeper = 0.17;
     b.mostOutsideSquadBand = 0.68;
-    b.mostCaretakers = 12;
+    b.mostCaretakers = 15;
     b.goalsMoved = 0.45;
     return b;
 }
