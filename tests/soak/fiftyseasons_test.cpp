@@ -4,41 +4,26 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
-#include "headless/environment.h"
-#include "support/database.h"
-#include "support/host.h"
+#include "support/generatedgame.h"
 #include "support/seasonsoak.h"
 
 namespace {
 
-// The nation and the generator's seed of each game.
-class FiftySeasonsTest : public ::testing::TestWithParam<std::pair<int, uint32_t>> {
-protected:
-    void SetUp() override {
-        ResetHostState();
-        HeadlessStartUp(TB_GAME_DIR);
-        ResetDatabaseState();
-    }
-    void TearDown() override {
-        ResetDatabaseState();
-        HeadlessShutDown();
-        ResetHostState();
-    }
-};
+// The parameter is the nation x 100 + the generator's seed.
+constexpr int kSeeds = 100;
+
+class FiftySeasonsTest : public GeneratedGameTest {};
 
 TEST_P(FiftySeasonsTest, EverySeasonHoldsTheBands) {
-    const auto [nation, seed] = GetParam();
-    PlayAndHoldSeasons(static_cast<int8_t>(nation), seed, 50, FiftySeasonBands());
+    PlayAndHoldSeasons(static_cast<int8_t>(GetParam() / kSeeds), static_cast<uint32_t>(GetParam() % kSeeds),
+                       50, FiftySeasonBands());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, FiftySeasonsTest,
-                         ::testing::Values(std::pair{0, 1u}, std::pair{0, 2u}, std::pair{0, 3u},
-                                           std::pair{1, 1u}, std::pair{1, 2u}),
-                         [](const ::testing::TestParamInfo<std::pair<int, uint32_t>>& info) {
-                             return "Nation" + std::to_string(info.param.first) + "Seed" +
-                                    std::to_string(info.param.second);
+INSTANTIATE_TEST_SUITE_P(Games, FiftySeasonsTest, ::testing::Values(1, 2, 3, kSeeds + 1, kSeeds + 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Nation" + std::to_string(info.param / kSeeds) + "Seed" +
+                                    std::to_string(info.param % kSeeds);
                          });
 
 } // namespace
