@@ -20,7 +20,8 @@ struct WorldBands {
     // sale agreed before: it refills when the market opens again, the reserves filling its shirts.
     int smallestSquad = 14;
     // A club whose last goalkeeper has just gone is buying one: the season may end in that short gap,
-    // the market being shut for its last weeks.
+    // the market being shut for its last weeks and a club seeing to its squad once a month after the
+    // last league day.
     int mostWithoutKeeper = 1;
     // Of the league's clubs: those with a single goalkeeper (a full club buys no second one) and those
     // outside 23 to 30 players (a poor club's target is about 20, a rich one's buys past 30).
