@@ -49,4 +49,5 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
     ctest --test-dir build-san --output-on-failure -j "$(nproc)" -L "^($(IFS='|'; echo "${tb_sanitized[*]}"))\$"
 
 # The test summary stays the last thing printed.
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The soak label's long games are left to be run by hand (README).
+ctest --test-dir build --output-on-failure -j "$(nproc)" -LE '^soak$'

@@ -112,16 +112,7 @@ struct SquadCounts {
 // What one search reads again and again and no step of it changes: the clubs' standings as sellers, and
 // how many slots of the other clubs name each player.
 struct SearchFacts {
-    explicit SearchFacts(int16_t buyer) : buyer(buyer), buyerStanding(GetClubStanding(buyer, false)) {
-        rivalBids.assign(static_cast<size_t>(std::max<int32_t>(FullPlayerCount, 0)), 0);
-        for (int16_t other = 0; other < kClubNumbers; ++other) {
-            if (other == buyer) continue;
-            for (BidGetter bid : kBidPlayers) {
-                const int32_t named = bid(other);
-                if (named >= 0 && named < FullPlayerCount) ++rivalBids[static_cast<size_t>(named)];
-            }
-        }
-    }
+    explicit SearchFacts(int16_t buyer) : buyer(buyer), buyerStanding(GetClubStanding(buyer, false)) {}
     bool ReleaseApplies(int16_t player, int32_t seller) {
         if (seller < 0 || seller >= kClubNumbers || !GetPlayerBRClause(player)) return false;
         if (!ranksKnown) {
@@ -131,13 +122,28 @@ struct SearchFacts {
         const auto c = static_cast<size_t>(seller);
         return buyerStanding < ClubStandingAtRank(static_cast<int16_t>(seller), ranks[c], true);
     }
-    int32_t RivalBids(int16_t player) const { return rivalBids[static_cast<size_t>(player)]; }
+    // Counted when a search first asks: many find nobody who comes that far.
+    int32_t RivalBids(int16_t player) {
+        if (!bidsKnown) {
+            rivalBids.assign(static_cast<size_t>(std::max<int32_t>(FullPlayerCount, 0)), 0);
+            for (int16_t other = 0; other < kClubNumbers; ++other) {
+                if (other == buyer) continue;
+                for (BidGetter bid : kBidPlayers) {
+                    const int32_t named = bid(other);
+                    if (named >= 0 && named < FullPlayerCount) ++rivalBids[static_cast<size_t>(named)];
+                }
+            }
+            bidsKnown = true;
+        }
+        return rivalBids[static_cast<size_t>(player)];
+    }
 
     int16_t buyer;
     int32_t buyerStanding;
     std::array<int16_t, kLeagueRankClubs> ranks{};
     bool ranksKnown = false;
     std::vector<int32_t> rivalBids;
+    bool bidsKnown = false;
 };
 
 } // namespace
@@ -324,14 +330,16 @@ void ClubBuyPlayers(int16_t club) {
     const int16_t inUse = SlotsInUse(club);
     if (!IsTransferMarketOpen(SeasonCalendar.DayNo)) return;
     const int32_t budget = GetClubTransferBudget(club);
-    if (AvailableCount + inUse >= SquadTarget + 2 || budget == 0) return;
+    // A club without a goalkeeper is short of one however many others it has.
+    const bool noKeeper = CountClubGoalkeepers(club) == 0;
+    if ((AvailableCount + inUse >= SquadTarget + 2 && !noKeeper) || budget == 0) return;
     const int32_t wageCap = GetClubMaxWage(club);
 
     int32_t threshold = 0;
-    if (AvailableCount < kShortSquad) {
+    if (AvailableCount < kShortSquad || noKeeper) {
         // A club short of players takes anyone who can fill a gap, a goalkeeper first while it has none.
         NeedFlag = 1;
-        WantedPosition = CountClubGoalkeepers(club) == 0 ? 0 : 5;
+        WantedPosition = noKeeper ? 0 : 5;
         WantedSide = 0;
     } else {
         threshold = FindClubNeed(club);

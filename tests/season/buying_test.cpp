@@ -194,12 +194,25 @@ protected:
         keeper_ = AddFullPlayer({.club = kBuyer, .position = 0, .wage = 1});
     }
     int16_t keeper_ = -1;
-    void Buy() {
+    // Short of players unless told otherwise; 22 or more available fill the target of 20.
+    void Buy(int16_t available = 12) {
         SquadManager = FindClubManager(kBuyer);
         BuildSquadList(kBuyer);
-        AvailableCount = 12;
+        AvailableCount = available;
         SquadTarget = 20;
         ClubBuyPlayers(kBuyer);
+    }
+    // The buyer asked for the seller's second goalkeeper, not for the better outfield player, and the
+    // seller's answer is started.
+    void ExpectBidForTheBenchKeeper() {
+        EXPECT_FALSE(ClubBidsForPlayer(kBuyer, candidate_));
+        const int16_t bench = SellersKeepers()[1];
+        EXPECT_EQ(GetClubBidG(kBuyer), bench);
+        EXPECT_GE(FindBidInfo(bench), 0);
+    }
+    static void ForgetBids() {
+        ClearClubBids(kBuyer);
+        ClearAllBidInfo();
     }
 };
 
@@ -215,17 +228,26 @@ TEST_F(ClubBuyPlayersTest, AShortClubBidsForTheBestPlayerAndStartsHisAnswer) {
 TEST_F(ClubBuyPlayersTest, AShortClubWithoutAGoalkeeperBidsForOneFirst) {
     SetPlayerClub(keeper_, 255);
     Buy();
-    EXPECT_FALSE(ClubBidsForPlayer(kBuyer, candidate_));
-    const int16_t bench = SellersKeepers()[1];
-    EXPECT_EQ(GetClubBidG(kBuyer), bench);
-    EXPECT_GE(FindBidInfo(bench), 0);
+    ExpectBidForTheBenchKeeper();
     // A reserve taken on for a match is nobody's goalkeeper.
-    ClearClubBids(kBuyer);
-    ClearAllBidInfo();
+    ForgetBids();
     SetPlayerClub(keeper_, kBuyer);
     SetPlayerWage(keeper_, 0);
     Buy();
-    EXPECT_EQ(GetClubBidG(kBuyer), bench);
+    EXPECT_EQ(GetClubBidG(kBuyer), SellersKeepers()[1]);
+}
+
+// However full its squad, a club whose last goalkeeper has gone buys one, as a short club does.
+TEST_F(ClubBuyPlayersTest, AFullClubWithoutAGoalkeeperBidsForOne) {
+    SetPlayerClub(keeper_, 255);
+    Buy(24);
+    ExpectBidForTheBenchKeeper();
+    // With its goalkeeper back the full club buys nobody.
+    ForgetBids();
+    SetPlayerClub(keeper_, kBuyer);
+    Buy(24);
+    EXPECT_FALSE(ClubBidsForPlayer(kBuyer, SellersKeepers()[1]));
+    EXPECT_FALSE(ClubBidsForPlayer(kBuyer, candidate_));
 }
 
 TEST_F(ClubBuyPlayersTest, ASecondClubsBidJoinsThePlayersEntry) {

@@ -263,20 +263,25 @@ TEST(SeasonToolTest, TheTurnOfTheSeasonReportsTitlesMovesAndPlayOffs) {
     // Five season-end lines, the World line, five tables, the money, the clubs, the players, the close.
     ASSERT_EQ(lines.size(), 15u) << run.output;
     const std::regex world(
-        "World 1998/99: league players ([0-9]+), per club ([0-9]+\\.[0-9]) min ([0-9]+), under 16 ([0-9]+), "
-        "without a goalkeeper ([0-9]+), mean age ([0-9]+\\.[0-9]), aged 21 or less ([0-9]+), at overseas "
-        "([0-9]+), managers ([0-9]+), caretakers ([0-9]+), player-managers ([0-9]+), best eleven division 1 "
-        "([0-9]+\\.[0-9]) division 5 ([0-9]+\\.[0-9])");
+        "World 1998/99: league players ([0-9]+), per club ([0-9]+\\.[0-9]) min ([0-9]+) max ([0-9]+), 23 to "
+        "30 "
+        "([0-9]+), under 16 ([0-9]+), without a goalkeeper ([0-9]+), with one ([0-9]+), mean age "
+        "([0-9]+\\.[0-9]), aged 21 or less ([0-9]+), at overseas ([0-9]+), without a club ([0-9]+), managers "
+        "([0-9]+), caretakers ([0-9]+), player-managers ([0-9]+), best eleven division 1 ([0-9]+\\.[0-9]) "
+        "division 5 ([0-9]+\\.[0-9]), division 1 goals a match ([0-9]+\\.[0-9]{2})");
     std::smatch w;
     ASSERT_TRUE(std::regex_match(lines[5], w, world)) << lines[5];
-    // The generated league: 114 clubs of 23 or more, none short, its managers in place, its top division
-    // stronger than its lowest.
+    // The generated league: 114 clubs, nearly all of 23 to 30, none short, each with goalkeepers, its
+    // managers in place, its top division stronger than its lowest, and goals scored.
     EXPECT_NEAR(std::stoi(w[1].str()) / 114.0, std::stod(w[2].str()), 0.05);
     EXPECT_GE(std::stoi(w[3].str()), 16);
-    EXPECT_EQ(w[4].str(), "0");
-    EXPECT_EQ(w[5].str(), "0");
-    EXPECT_EQ(std::stoi(w[9].str()) + std::stoi(w[10].str()) + std::stoi(w[11].str()), 114);
-    EXPECT_GT(std::stod(w[12].str()), std::stod(w[13].str()) + 10);
+    EXPECT_LE(std::stoi(w[3].str()), std::stoi(w[4].str()));
+    EXPECT_GE(std::stoi(w[5].str()), 100);
+    EXPECT_EQ(w[6].str(), "0");
+    EXPECT_EQ(w[7].str(), "0");
+    EXPECT_EQ(std::stoi(w[13].str()) + std::stoi(w[14].str()) + std::stoi(w[15].str()), 114);
+    EXPECT_GT(std::stod(w[16].str()), std::stod(w[17].str()) + 10);
+    EXPECT_GT(std::stod(w[18].str()), 1.0);
     lines.erase(lines.begin() + 5);
     const std::regex line(
         "Division ([1-5]) 1998/99: champions ([^;]+); runners-up ([^;]+); promoted ([^;]+); "

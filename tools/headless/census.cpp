@@ -13,6 +13,7 @@
 #include "database/player.h"
 #include "headless/frontend.h"
 #include "season/calendar.h"
+#include "season/leaguetable.h"
 #include "season/squadlist.h"
 #include "season/teamselection.h"
 
@@ -23,6 +24,9 @@ constexpr int32_t kKeeperPosition = 0;
 constexpr int32_t kOverseasClub = 252;
 constexpr int32_t kAgeFieldYears = 16;
 constexpr int kSmallSquad = 16;
+constexpr int kBandSquad[2] = {23, 30};
+constexpr int32_t kFreeClub = 255;
+constexpr int16_t kFirstOrdinaryPlayer = 5;
 constexpr int32_t kYoungAge = 21;
 constexpr size_t kEleven = 11;
 constexpr int32_t kStaminaWeight = 20;
@@ -58,8 +62,8 @@ WorldCensus TakeWorldCensus(int16_t season) {
     census.season = season;
     const std::vector<int16_t> clubs = LeagueClubs();
     census.leagueClubs = static_cast<int>(clubs.size());
-    std::vector<bool> league(kClubNumbers, false), keeper(kClubNumbers, false);
-    std::vector<int> squad(kClubNumbers, 0);
+    std::vector<bool> league(kClubNumbers, false);
+    std::vector<int> squad(kClubNumbers, 0), keepers(kClubNumbers, 0);
     std::vector<std::vector<double>> qualities(kClubNumbers);
     for (int16_t club : clubs) league[static_cast<size_t>(club)] = true;
     int64_t years = 0;
@@ -68,11 +72,12 @@ WorldCensus TakeWorldCensus(int16_t season) {
         if (GetPlayerPositionOrManager(player) == kManagerRole) continue;
         const int32_t club = GetPlayerClub(player);
         if (club == kOverseasClub) ++census.overseas;
+        if (club == kFreeClub && p >= kFirstOrdinaryPlayer) ++census.freePlayers;
         if (club < 0 || club >= kClubNumbers || !league[static_cast<size_t>(club)]) continue;
         const auto c = static_cast<size_t>(club);
         ++census.players;
         ++squad[c];
-        if (GetPlayerPosition(player) == kKeeperPosition) keeper[c] = true;
+        if (GetPlayerPosition(player) == kKeeperPosition) ++keepers[c];
         const int32_t age = GetPlayerAge(player) + kAgeFieldYears;
         years += age;
         if (age <= kYoungAge) ++census.young;
@@ -84,8 +89,11 @@ WorldCensus TakeWorldCensus(int16_t season) {
     for (int16_t club : clubs) {
         const auto c = static_cast<size_t>(club);
         census.smallestSquad = std::min(census.smallestSquad, squad[c]);
+        census.largestSquad = std::max(census.largestSquad, squad[c]);
+        if (squad[c] >= kBandSquad[0] && squad[c] <= kBandSquad[1]) ++census.squadsInBand;
         if (squad[c] < kSmallSquad) ++census.squadsUnder16;
-        if (!keeper[c]) ++census.withoutKeeper;
+        if (keepers[c] == 0) ++census.withoutKeeper;
+        if (keepers[c] == 1) ++census.singleKeeper;
         const int16_t manager = FindClubManager(club);
         if (manager == kNoClubManager)
             ++census.withoutManager;
@@ -97,34 +105,47 @@ WorldCensus TakeWorldCensus(int16_t season) {
             ++census.managers;
     }
     census.lastDivision = std::max(0, TBX_GetNumDivisions() - 1);
+    // The lists the season was played in: a club's own division already names next season's once its
+    // promotion or relegation is settled.
     auto divisionEleven = [&](int32_t division) {
         double sum = 0;
         int n = 0;
-        for (int16_t club : clubs) {
-            if (GetClubDivision(club) != division) continue;
-            sum += BestEleven(qualities[static_cast<size_t>(club)]);
+        for (uint8_t club : DivisionList[static_cast<size_t>(division)]) {
+            if (club == kNoTableClub || !league[club]) continue;
+            sum += BestEleven(qualities[club]);
             ++n;
         }
         return n == 0 ? 0.0 : sum / n;
     };
     census.topEleven = divisionEleven(0);
     census.bottomEleven = divisionEleven(census.lastDivision);
+    int64_t goals = 0, played = 0;
+    for (uint8_t club : DivisionList[0]) {
+        if (club == kNoTableClub) continue;
+        const LeagueStandingRecord& s = LeagueStanding[club];
+        goals += s.HomeFor + s.AwayFor;
+        played += s.Played;
+    }
+    // Each match is played by two of the division's clubs.
+    census.topGoals = played == 0 ? 0 : 2.0 * static_cast<double>(goals) / static_cast<double>(played);
     return census;
 }
 
 std::string WorldLine(const WorldCensus& c) {
     const int first = StartDate.Year + c.season;
     const double perClub = c.leagueClubs == 0 ? 0 : static_cast<double>(c.players) / c.leagueClubs;
-    char text[400];
+    char text[512];
     std::snprintf(
         text, sizeof text,
-        "World %04d/%02d: league players %lld, per club %.1f min %d, under 16 %d, without a "
-        "goalkeeper %d, mean age %.1f, aged 21 or less %lld, at overseas %lld, managers %d, caretakers "
-        "%d, player-managers %d, best eleven division 1 %.1f division %d %.1f",
-        first, (first + 1) % 100, static_cast<long long>(c.players), perClub, c.smallestSquad,
-        c.squadsUnder16, c.withoutKeeper, c.meanAge, static_cast<long long>(c.young),
-        static_cast<long long>(c.overseas), c.managers, c.caretakers, c.playerManagers, c.topEleven,
-        c.lastDivision + 1, c.bottomEleven);
+        "World %04d/%02d: league players %lld, per club %.1f min %d max %d, 23 to 30 %d, under 16 %d, "
+        "without a goalkeeper %d, with one %d, mean age %.1f, aged 21 or less %lld, at overseas %lld, "
+        "without a club %lld, managers %d, caretakers %d, player-managers %d, best eleven division 1 "
+        "%.1f division %d %.1f, division 1 goals a match %.2f",
+        first, (first + 1) % 100, static_cast<long long>(c.players), perClub, c.smallestSquad, c.largestSquad,
+        c.squadsInBand, c.squadsUnder16, c.withoutKeeper, c.singleKeeper, c.meanAge,
+        static_cast<long long>(c.young), static_cast<long long>(c.overseas),
+        static_cast<long long>(c.freePlayers), c.managers, c.caretakers, c.playerManagers, c.topEleven,
+        c.lastDivision + 1, c.bottomEleven, c.topGoals);
     return text;
 }
 
