@@ -49,5 +49,5 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
     ctest --test-dir build-san --output-on-failure -j "$(nproc)" -L "^($(IFS='|'; echo "${tb_sanitized[*]}"))\$"
 
 # The test summary stays the last thing printed.
-# The soak label's long games are left to be run by hand (README).
+# The soak label's long games are left to be run by hand (docs/tools.md).
 ctest --test-dir build --output-on-failure -j "$(nproc)" -LE '^soak$'
