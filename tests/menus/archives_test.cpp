@@ -81,17 +81,6 @@ protected:
         ClubOnShow = club;
         LayFixtures({});
     }
-    bool TurnWith(int16_t option, const std::string& script) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
-        return scriptFailures.size() == failures;
-    }
     void Log(int i, int16_t seller, int16_t buyer, int16_t player, int32_t fee, int day, int month,
              int year) {
         uint8_t* r = TransferLog[size_t(i)].data();

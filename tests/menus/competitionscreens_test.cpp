@@ -47,18 +47,6 @@ protected:
         SeedGameRandom(randomState);
         MenuEngineTest::TearDown();
     }
-    bool TurnWith(int16_t option, const std::string& script) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        if (onPump) HostSetPumpHook(onPump);
-        const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
-        return scriptFailures.size() == failures;
-    }
     static bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h) {
         return std::any_of(p.hotspots.begin(), p.hotspots.end(), [&](const MenuHotspot& s) {
             return s.x == x && s.y == y && s.width == w && s.height == h;

@@ -66,17 +66,6 @@ protected:
         SeedGameRandom(randomState);
         MenuEngineTest::TearDown();
     }
-    bool TurnWith(int16_t option, const std::string& script) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
-        return scriptFailures.size() == failures;
-    }
     // A goal into the next free row of the column (0 for, 1 against), with the club at home or away;
     // the goal keeps the scoring side, as a match leaves it.
     void AddGoal(int side, int16_t scorer, int minute, int kind, int area, int away, int code) {

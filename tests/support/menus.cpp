@@ -293,6 +293,19 @@ void MenuEngineTest::RunSet(const MenuItem* set, const std::string& script) {
     EXPECT_FALSE(watchdogFired) << "the set was not left";
 }
 
+bool MenuEngineTest::TurnWith(int16_t option, const std::string& script, void (*turn)()) {
+    MenuOption = option;
+    ScriptRun run(script);
+    HostSetScriptFailureHandler([this](int, const std::string& message) {
+        scriptFailures.push_back(message);
+        HostSetPumpHook([] { HostFireTimer(1); });
+    });
+    if (onPump) HostSetPumpHook(onPump);
+    const size_t failures = scriptFailures.size();
+    (turn != nullptr ? turn : DoMainMenuTurn)();
+    return scriptFailures.size() == failures;
+}
+
 std::vector<DrawTraceEntry> MenuEngineTest::TickDraws() const {
     std::vector<DrawTraceEntry> all = g_tickDraws;
     all.insert(all.end(), g_draws.begin(), g_draws.end());

@@ -100,6 +100,9 @@ protected:
     void TearDown() override;
     // Pushes and runs the set under the script until one of its handlers (or the watchdog) leaves it.
     void RunSet(const MenuItem* set, const std::string& script);
+    // One turn of the screens with MenuOption set, under the script (the main menu's turn unless
+    // another is given): whether the script ran without a failure.
+    bool TurnWith(int16_t option, const std::string& script, void (*turn)() = nullptr);
     // Called at every pump while RunSet runs (the script drives the clock).
     std::function<void()> onPump;
     // Everything drawn since the last pass began, passes aside (ticks, tooltips, the bar).
