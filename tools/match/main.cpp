@@ -6,7 +6,6 @@
 // (with --render under the full view, one frame written; with --highlights in highlights-only play, the
 // analysis screen's picture); prints the match (or with --count a summary of the run) and the hash of
 // the last match's result.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,11 +117,8 @@ struct Arguments {
 
 // A whole decimal number within lo .. hi, else the arguments are bad.
 long long Number(const char* text, long long lo, long long hi, const char* what) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (text[0] < '0' || text[0] > '9' || errno != 0 || *end != '\0' || value < lo || value > hi)
-        BadArguments(std::string("bad ") + what + " '" + text + "'");
+    long long value = 0;
+    if (!ToolNumber(text, lo, hi, value)) BadArguments(std::string("bad ") + what + " '" + text + "'");
     return value;
 }
 
