@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
         InstallScreenHooks();
         InstallHeadlessHuman();
     }
-    if (a.shown.highlights) StartHighlightsDisplay();
+    if (a.shown.highlights) BringUpHeadlessDisplay();
     HeadlessStartOfPlay();
     // As the Office does before the match day: the day's matches are human manager 1's.
     CurrentManager = 1;
@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
         PrepareLeagueMatch(home, away);
         for (int side = 0; side < 2; ++side) {
             if (FieldsATeam(side)) continue;
-            if (a.shown.highlights) StopHighlightsDisplay();
+            if (a.shown.highlights) TakeDownHeadlessDisplay();
             if (a.watched)
                 StopMenuDisplay();
             else
@@ -333,7 +333,7 @@ int main(int argc, char** argv) {
     if (!render.empty()) PrintUtf8Line(render);
     PrintUtf8Line(HashLine());
     std::fflush(stdout);
-    if (a.shown.highlights) StopHighlightsDisplay();
+    if (a.shown.highlights) TakeDownHeadlessDisplay();
     if (a.watched)
         StopMenuDisplay();
     else
