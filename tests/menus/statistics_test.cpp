@@ -91,17 +91,6 @@ protected:
         StoreU16(GetClubRecord(club)->data() + kSeasonMatchCountersOffset + 20 * venue + 10 * side + 2 * k,
                  uint16_t(value));
     }
-    static std::vector<const DrawTraceEntry*> TextsAt(const RecordedPass& p, const std::string& text) {
-        std::vector<const DrawTraceEntry*> found;
-        for (const DrawTraceEntry& e : p.draws)
-            if (e.kind == DrawKind::Text && e.text == text) found.push_back(&e);
-        return found;
-    }
-    static bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h) {
-        return std::any_of(p.hotspots.begin(), p.hotspots.end(), [&](const MenuHotspot& s) {
-            return s.x == x && s.y == y && s.width == w && s.height == h;
-        });
-    }
     // The boxes of the colour, in drawing order.
     // Translucent bars are shaded; the legends' swatches and the attendance bars are filled.
     static std::vector<const DrawTraceEntry*> Bodies(const RecordedPass& p, const uint8_t* rgb,

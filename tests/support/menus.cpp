@@ -1,5 +1,6 @@
 #include "support/menus.h"
 
+#include <algorithm>
 #include <map>
 
 #include "formats/gfx0write.h"
@@ -310,6 +311,19 @@ std::vector<DrawTraceEntry> MenuEngineTest::TickDraws() const {
     std::vector<DrawTraceEntry> all = g_tickDraws;
     all.insert(all.end(), g_draws.begin(), g_draws.end());
     return all;
+}
+
+std::vector<const DrawTraceEntry*> TextsAt(const RecordedPass& p, const std::string& text) {
+    std::vector<const DrawTraceEntry*> found;
+    for (const DrawTraceEntry& e : p.draws)
+        if (e.kind == DrawKind::Text && e.text == text) found.push_back(&e);
+    return found;
+}
+
+bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h) {
+    return std::any_of(p.hotspots.begin(), p.hotspots.end(), [&](const MenuHotspot& s) {
+        return s.x == x && s.y == y && s.width == w && s.height == h;
+    });
 }
 
 bool MenuEngineTest::DrewText(const std::string& prefix) const {

@@ -87,6 +87,11 @@ struct RecordedPass {
     std::vector<DrawTraceEntry> draws;
 };
 
+// The pass's draws of this text, in order.
+std::vector<const DrawTraceEntry*> TextsAt(const RecordedPass& p, const std::string& text);
+// Whether the pass has a hotspot of just this rectangle.
+bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h);
+
 // Ends a test set: the watchdog leaves it after this many ticks (while no bar or list is open).
 extern const MenuItem kWatchdogItem;
 constexpr int kWatchdogTicks = 4000;
