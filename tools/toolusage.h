@@ -4,10 +4,20 @@
 // it with 2. So a mistyped option never becomes a file or folder name.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+// A whole decimal number within lo .. hi, in digits only (the number reader would take a sign or
+// leading blanks as well); false for anything else.
+inline bool ToolNumber(const char* text, long long lo, long long hi, long long& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text, &end, 10);
+    return text[0] >= '0' && text[0] <= '9' && errno == 0 && *end == '\0' && value >= lo && value <= hi;
+}
 
 // Help, wherever it stands among the arguments; for tools that read their own options.
 inline void AnswerToolHelp(const char* usage, int argc, char** argv) {

@@ -1,9 +1,10 @@
-// Small kernels over a side's sixteen places or a player's stats, each byte or word a lane. Each comes
-// as a plain form, compiled on every build and the reference the tests hold the other to, and an SSE2
-// form where the build has it (every x86-64 build, whose baseline it is); the name without a suffix is
-// the form the build runs.
+// Small kernels over a side's sixteen places or a player's stats and skills, each byte or word a lane.
+// Each comes as a plain form, compiled on every build and the reference the tests hold the other to,
+// and an SSE2 form where the build has it (every x86-64 build, whose baseline it is); the name without
+// a suffix is the form the build runs.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -198,5 +199,93 @@ inline uint32_t CarrierMembersPlain(const SideRoster& roster, const std::array<i
     return CarrierMembersSse2(roster, carries);
 #else
     return CarrierMembersPlain(roster, carries);
+#endif
+}
+
+// The eleven skills a side's set-up stretches against the best of both sides, each one byte of the
+// record, all within the 16 bytes from kScaledFirst.
+inline constexpr PP::F kScaledSkills[] = {PP::Shooting, PP::Passing, PP::Tackling, PP::Keeping,
+                                          PP::Control,  PP::Dribble, PP::Agility,  PP::Composure,
+                                          PP::Power,    PP::Heading, PP::Deadball};
+constexpr size_t kScaledFirst = 3;
+static_assert([] {
+    for (const PP::F f : kScaledSkills)
+        if (f.bits.width != 8 || f.bits.bytes != 1 || f.isSigned || f.bits.byte < kScaledFirst ||
+            f.bits.byte >= kScaledFirst + 16)
+            return false;
+    return kScaledFirst + 16 <= kPredictPlayerSize;
+}());
+
+// Each skill of the first `masked` players times 90 over the best of all `count` at it, plus 1, in
+// single precision and truncated; a skill nobody has stays as it is.
+inline void StretchSkillsPlain(PredictPlayer* const* players, int count, int masked) {
+    for (const PP::F skill : kScaledSkills) {
+        const size_t at = skill.bits.byte;
+        int largest = 0;
+        for (int k = 0; k < count; ++k) largest = std::max<int>(largest, players[k]->Data[at]);
+        if (largest == 0) continue;
+        const float factor = 90.0f / static_cast<float>(largest);
+        for (int k = 0; k < masked; ++k) {
+            uint8_t& value = players[k]->Data[at];
+            const float scaled = static_cast<float>(value) * factor + 1.0f;
+            value = static_cast<uint8_t>(std::clamp(static_cast<int>(scaled), 0, 255));
+        }
+    }
+}
+#if defined(__SSE2__)
+namespace skill_lanes {
+// The lanes of the 16 bytes from kScaledFirst that are skills.
+alignas(16) inline constexpr std::array<uint8_t, 16> kLanes = [] {
+    std::array<uint8_t, 16> lanes{};
+    for (const PP::F f : kScaledSkills) lanes[f.bits.byte - kScaledFirst] = 0xFF;
+    return lanes;
+}();
+} // namespace skill_lanes
+// The same, every skill of a player at once: the same single-precision steps in each lane.
+inline void StretchSkillsSse2(PredictPlayer* const* players, int count, int masked) {
+    const auto bytesOf = [](PredictPlayer* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p->Data.data() + kScaledFirst));
+    };
+    const __m128i zero = _mm_setzero_si128();
+    __m128i largest = zero;
+    for (int k = 0; k < count; ++k) largest = _mm_max_epu8(largest, bytesOf(players[k]));
+    // A skill nobody has stays as it is, as do the bytes between the skills.
+    const __m128i scaledLanes =
+        _mm_andnot_si128(_mm_cmpeq_epi8(largest, zero),
+                         _mm_load_si128(reinterpret_cast<const __m128i*>(skill_lanes::kLanes.data())));
+    if (_mm_movemask_epi8(scaledLanes) == 0) return;
+    const auto quarter = [zero](__m128i bytes, int q) __attribute__((always_inline)) {
+        const __m128i words = q < 2 ? _mm_unpacklo_epi8(bytes, zero) : _mm_unpackhi_epi8(bytes, zero);
+        return _mm_cvtepi32_ps((q & 1) == 0 ? _mm_unpacklo_epi16(words, zero)
+                                            : _mm_unpackhi_epi16(words, zero));
+    };
+    const __m128 ninety = _mm_set1_ps(90.0f);
+    const __m128 one = _mm_set1_ps(1.0f);
+    // Lanes of a skill nobody has divide by nought; they are not written back.
+    const __m128 factor0 = _mm_div_ps(ninety, quarter(largest, 0));
+    const __m128 factor1 = _mm_div_ps(ninety, quarter(largest, 1));
+    const __m128 factor2 = _mm_div_ps(ninety, quarter(largest, 2));
+    const __m128 factor3 = _mm_div_ps(ninety, quarter(largest, 3));
+    const auto scale = [&](__m128i bytes, int q, __m128 factor) __attribute__((always_inline)) {
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(quarter(bytes, q), factor), one));
+    };
+    for (int k = 0; k < masked; ++k) {
+        PredictPlayer* p = players[k];
+        const __m128i bytes = bytesOf(p);
+        // At most 91 in every written lane: the packs keep it whole.
+        const __m128i packed =
+            _mm_packus_epi16(_mm_packs_epi32(scale(bytes, 0, factor0), scale(bytes, 1, factor1)),
+                             _mm_packs_epi32(scale(bytes, 2, factor2), scale(bytes, 3, factor3)));
+        const __m128i merged =
+            _mm_or_si128(_mm_and_si128(scaledLanes, packed), _mm_andnot_si128(scaledLanes, bytes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p->Data.data() + kScaledFirst), merged);
+    }
+}
+#endif
+inline void StretchSkills(PredictPlayer* const* players, int count, int masked) {
+#if defined(__SSE2__)
+    StretchSkillsSse2(players, count, masked);
+#else
+    StretchSkillsPlain(players, count, masked);
 #endif
 }

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "database/fixturetable.h"
 #include "database/funcs.h"
 #include "database/handover.h"
@@ -355,14 +351,6 @@ void BuildMatchSides() {
 
 namespace {
 
-constexpr PP::F kScaled[] = {PP::Shooting, PP::Passing,   PP::Tackling, PP::Keeping, PP::Control, PP::Dribble,
-                             PP::Agility,  PP::Composure, PP::Power,    PP::Heading, PP::Deadball};
-static_assert([] {
-    for (const PP::F f : kScaled)
-        if (f.bits.width != 8 || f.bits.bytes != 1 || f.isSigned) return false;
-    return true;
-}());
-
 // The players in slot order, those of the sides in the mask first; how many of them are of the mask.
 int ScaledPlayers(int mask, std::array<PredictPlayer*, 2 * kSlotsPerSide>& players, int& count) {
     count = 0;
@@ -377,89 +365,20 @@ int ScaledPlayers(int mask, std::array<PredictPlayer*, 2 * kSlotsPerSide>& playe
     return masked;
 }
 
-#if defined(__SSE2__)
-// The scaled skills lie in the 16 bytes from kScaledFirst; the lanes of those bytes are marked.
-constexpr size_t kScaledFirst = 3;
-static_assert([] {
-    for (const PP::F f : kScaled)
-        if (f.bits.byte < kScaledFirst || f.bits.byte >= kScaledFirst + 16) return false;
-    return kScaledFirst + 16 <= kPredictPlayerSize;
-}());
-alignas(16) constexpr std::array<uint8_t, 16> kScaledLanes = [] {
-    std::array<uint8_t, 16> lanes{};
-    for (const PP::F f : kScaled) lanes[f.bits.byte - kScaledFirst] = 0xFF;
-    return lanes;
-}();
-#endif
-
 } // namespace
 
 void ScaleSkillsByRecords(int mask) {
     std::array<PredictPlayer*, 2 * kSlotsPerSide> players{};
     int count = 0;
     const int masked = ScaledPlayers(mask, players, count);
-    for (const PP::F skill : kScaled) {
-        // Every scaled skill is one byte of the record.
-        const size_t at = skill.bits.byte;
-        int largest = 0;
-        for (int k = 0; k < count; ++k)
-            largest = std::max<int>(largest, players[static_cast<size_t>(k)]->Data[at]);
-        // A skill nobody has stays as it is.
-        if (largest == 0) continue;
-        const float factor = 90.0f / static_cast<float>(largest);
-        for (int k = 0; k < masked; ++k) {
-            uint8_t& value = players[static_cast<size_t>(k)]->Data[at];
-            const float scaled = static_cast<float>(value) * factor + 1.0f;
-            value = static_cast<uint8_t>(ByteOf(static_cast<int>(scaled)));
-        }
-    }
+    StretchSkillsPlain(players.data(), count, masked);
 }
 
 void ScaleSkills(int mask) {
-#if defined(__SSE2__)
-    // The same, every skill of a player at once: the same single-precision steps in each lane.
     std::array<PredictPlayer*, 2 * kSlotsPerSide> players{};
     int count = 0;
     const int masked = ScaledPlayers(mask, players, count);
-    const auto bytesOf = [](PredictPlayer* p) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p->Data.data() + kScaledFirst));
-    };
-    const __m128i zero = _mm_setzero_si128();
-    __m128i largest = zero;
-    for (int k = 0; k < count; ++k) largest = _mm_max_epu8(largest, bytesOf(players[static_cast<size_t>(k)]));
-    // A skill nobody has stays as it is, as do the bytes between the skills.
-    const __m128i scaledLanes = _mm_andnot_si128(
-        _mm_cmpeq_epi8(largest, zero), _mm_load_si128(reinterpret_cast<const __m128i*>(kScaledLanes.data())));
-    if (_mm_movemask_epi8(scaledLanes) == 0) return;
-    const auto quarter = [zero](__m128i bytes, int q) __attribute__((always_inline)) {
-        const __m128i words = q < 2 ? _mm_unpacklo_epi8(bytes, zero) : _mm_unpackhi_epi8(bytes, zero);
-        return _mm_cvtepi32_ps((q & 1) == 0 ? _mm_unpacklo_epi16(words, zero)
-                                            : _mm_unpackhi_epi16(words, zero));
-    };
-    const __m128 ninety = _mm_set1_ps(90.0f);
-    const __m128 one = _mm_set1_ps(1.0f);
-    // Lanes of a skill nobody has divide by nought; they are not written back.
-    const __m128 factor0 = _mm_div_ps(ninety, quarter(largest, 0));
-    const __m128 factor1 = _mm_div_ps(ninety, quarter(largest, 1));
-    const __m128 factor2 = _mm_div_ps(ninety, quarter(largest, 2));
-    const __m128 factor3 = _mm_div_ps(ninety, quarter(largest, 3));
-    const auto scale = [&](__m128i bytes, int q, __m128 factor) __attribute__((always_inline)) {
-        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(quarter(bytes, q), factor), one));
-    };
-    for (int k = 0; k < masked; ++k) {
-        PredictPlayer* p = players[static_cast<size_t>(k)];
-        const __m128i bytes = bytesOf(p);
-        // At most 91 in every written lane: the packs keep it whole.
-        const __m128i packed =
-            _mm_packus_epi16(_mm_packs_epi32(scale(bytes, 0, factor0), scale(bytes, 1, factor1)),
-                             _mm_packs_epi32(scale(bytes, 2, factor2), scale(bytes, 3, factor3)));
-        const __m128i merged =
-            _mm_or_si128(_mm_and_si128(scaledLanes, packed), _mm_andnot_si128(scaledLanes, bytes));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p->Data.data() + kScaledFirst), merged);
-    }
-#else
-    ScaleSkillsByRecords(mask);
-#endif
+    StretchSkills(players.data(), count, masked);
 }
 
 void RollMatchConditions(int16_t code, int16_t /*home*/) {

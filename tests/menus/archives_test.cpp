@@ -81,17 +81,6 @@ protected:
         ClubOnShow = club;
         LayFixtures({});
     }
-    bool TurnWith(int16_t option, const std::string& script) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
-        return scriptFailures.size() == failures;
-    }
     void Log(int i, int16_t seller, int16_t buyer, int16_t player, int32_t fee, int day, int month,
              int year) {
         uint8_t* r = TransferLog[size_t(i)].data();
@@ -105,17 +94,6 @@ protected:
     }
     void ClearLog() {
         for (TransferLogRecord& r : TransferLog) r.fill(0xFF);
-    }
-    static std::vector<const DrawTraceEntry*> TextsAt(const RecordedPass& p, const std::string& text) {
-        std::vector<const DrawTraceEntry*> found;
-        for (const DrawTraceEntry& e : p.draws)
-            if (e.kind == DrawKind::Text && e.text == text) found.push_back(&e);
-        return found;
-    }
-    static bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h) {
-        return std::any_of(p.hotspots.begin(), p.hotspots.end(), [&](const MenuHotspot& s) {
-            return s.x == x && s.y == y && s.width == w && s.height == h;
-        });
     }
     static void ExpectAreas(const RecordedPass& p, const std::vector<std::array<int16_t, 4>>& areas) {
         for (auto [x, y, w, h] : areas)

@@ -94,28 +94,14 @@ protected:
         MenuEngineTest::TearDown();
     }
     // One turn of the dispatcher with the script; false when the script failed.
-    bool TurnWith(int16_t option, const std::string& script) {
-        return RunWith(option, script, DoMainMenuTurn);
-    }
     // The stand-in's turn as the dispatcher runs it for a number with no screen of its own (every
     // number has one now, so the tests lend it one).
     bool StandInWith(int16_t option, const std::string& script) {
-        return RunWith(option, script, [] {
+        return TurnWith(option, script, [] {
             SetMenuTurn(MenuOption);
             RememberScreen(MenuOption);
             ::RunSet(StandInScreen, MenuOption);
         });
-    }
-    bool RunWith(int16_t option, const std::string& script, void (*turn)()) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        const size_t failures = scriptFailures.size();
-        turn();
-        return scriptFailures.size() == failures;
     }
     // Every text drawn since the test began, in passes and between them.
     std::vector<std::string> AllTexts() const {

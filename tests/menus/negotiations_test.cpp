@@ -189,17 +189,11 @@ protected:
     }
     // The screen's turn under the script; pump, when given, runs at every pump of the message loop.
     bool Turn(int16_t option, const std::string& script, std::function<void()> pump = nullptr) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        if (pump) HostSetPumpHook(pump);
-        const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
+        onPump = std::move(pump);
+        const bool ran = TurnWith(option, script);
+        onPump = nullptr;
         HostSetPumpHook(nullptr);
-        return scriptFailures.size() == failures;
+        return ran;
     }
     // Buying their player, or their bid for one of his.
     void Buying(int16_t p) {

@@ -63,17 +63,7 @@ protected:
                                              .shirt = i < 16 ? 16 - i : 0}));
         }
     }
-    bool Turn(const std::string& script, int16_t option = 7) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
-        return scriptFailures.size() == failures;
-    }
+    bool Turn(const std::string& script, int16_t option = 7) { return TurnWith(option, script); }
     // Where the hotspot of row r's badge (or name) is, from a pass.
     std::string ClickAt(const RecordedPass& pass, int row, bool name) const {
         const int16_t x = row < 16 ? (name ? 36 : 12) : (name ? 334 : 290);

@@ -66,17 +66,6 @@ protected:
         SeedGameRandom(randomState);
         MenuEngineTest::TearDown();
     }
-    bool TurnWith(int16_t option, const std::string& script) {
-        MenuOption = option;
-        ScriptRun run(script);
-        HostSetScriptFailureHandler([this](int, const std::string& message) {
-            scriptFailures.push_back(message);
-            HostSetPumpHook([] { HostFireTimer(1); });
-        });
-        const size_t failures = scriptFailures.size();
-        DoMainMenuTurn();
-        return scriptFailures.size() == failures;
-    }
     // A goal into the next free row of the column (0 for, 1 against), with the club at home or away;
     // the goal keeps the scoring side, as a match leaves it.
     void AddGoal(int side, int16_t scorer, int minute, int kind, int area, int away, int code) {
@@ -101,17 +90,6 @@ protected:
     void SetCounter(int venue, int side, int k, int value) {
         StoreU16(GetClubRecord(club)->data() + kSeasonMatchCountersOffset + 20 * venue + 10 * side + 2 * k,
                  uint16_t(value));
-    }
-    static std::vector<const DrawTraceEntry*> TextsAt(const RecordedPass& p, const std::string& text) {
-        std::vector<const DrawTraceEntry*> found;
-        for (const DrawTraceEntry& e : p.draws)
-            if (e.kind == DrawKind::Text && e.text == text) found.push_back(&e);
-        return found;
-    }
-    static bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h) {
-        return std::any_of(p.hotspots.begin(), p.hotspots.end(), [&](const MenuHotspot& s) {
-            return s.x == x && s.y == y && s.width == w && s.height == h;
-        });
     }
     // The boxes of the colour, in drawing order.
     // Translucent bars are shaded; the legends' swatches and the attendance bars are filled.

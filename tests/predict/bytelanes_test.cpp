@@ -160,4 +160,54 @@ TEST(ByteLanesTest, TheCarriersOfTheVectorFormAreThePlainOnes) {
 #endif
 }
 
+TEST(ByteLanesTest, AStretchedSkillIsNinetyTimesItsShareOfTheBestPlusOne) {
+    std::array<PredictPlayer, 3> records{};
+    records[0].Set(PP::Passing, 80);
+    records[1].Set(PP::Passing, 40);
+    records[2].Set(PP::Passing, 120); // the best, but not among those stretched
+    records[0].Set(PP::Tackling, 9);
+    records[1].Set(PP::Tackling, 1);
+    records[0].Set(PP::Pace, 200);
+    std::array<PredictPlayer*, 3> players = {&records[0], &records[1], &records[2]};
+    StretchSkillsPlain(players.data(), 3, 2);
+    EXPECT_EQ(records[0].Get(PP::Passing), 61); // 80 x 90/120 + 1
+    EXPECT_EQ(records[1].Get(PP::Passing), 31);
+    EXPECT_EQ(records[2].Get(PP::Passing), 120) << "past the masked players nothing is written";
+    EXPECT_EQ(records[0].Get(PP::Tackling), 91);
+    EXPECT_EQ(records[1].Get(PP::Tackling), 11);
+    EXPECT_EQ(records[0].Get(PP::Heading), 0) << "a skill nobody has stays as it is";
+    EXPECT_EQ(records[0].Get(PP::Pace), 200) << "Pace is not stretched";
+}
+
+TEST(ByteLanesTest, TheSkillsStretchedByTheVectorFormAreThePlainOnes) {
+#if defined(__SSE2__)
+    SeedGameRandom(9);
+    constexpr int kByteEdges[] = {0, 1, 2, 89, 90, 91, 127, 128, 254, 255};
+    for (int round = 0; round < 5000; ++round) {
+        std::array<PredictPlayer, 2 * kSlotsPerSide> records{};
+        for (PredictPlayer& p : records)
+            for (uint8_t& b : p.Data) {
+                // Now and then a skill nobody has.
+                const int value = DrawWithEdges(kByteEdges, 0, 255);
+                b = static_cast<uint8_t>(Draw(0, 15) == 0 ? 0 : value);
+            }
+        if (round % 7 == 0)
+            for (PredictPlayer& p : records) p.Set(PP::Heading, 0);
+        std::array<PredictPlayer*, 2 * kSlotsPerSide> players{};
+        for (size_t k = 0; k < records.size(); ++k) players[k] = &records[k];
+        const int count = Draw(0, 2 * kSlotsPerSide);
+        const int masked = Draw(0, count);
+        const auto before = records;
+        StretchSkillsPlain(players.data(), count, masked);
+        const auto plain = records;
+        records = before;
+        StretchSkillsSse2(players.data(), count, masked);
+        for (size_t k = 0; k < records.size(); ++k)
+            ASSERT_EQ(records[k].Data, plain[k].Data) << "round " << round << " player " << k;
+    }
+#else
+    GTEST_SKIP() << "this build has no SSE2 form";
+#endif
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/menus.h"
 
+#include <algorithm>
 #include <map>
 
 #include "formats/gfx0write.h"
@@ -293,10 +294,36 @@ void MenuEngineTest::RunSet(const MenuItem* set, const std::string& script) {
     EXPECT_FALSE(watchdogFired) << "the set was not left";
 }
 
+bool MenuEngineTest::TurnWith(int16_t option, const std::string& script, void (*turn)()) {
+    MenuOption = option;
+    ScriptRun run(script);
+    HostSetScriptFailureHandler([this](int, const std::string& message) {
+        scriptFailures.push_back(message);
+        HostSetPumpHook([] { HostFireTimer(1); });
+    });
+    if (onPump) HostSetPumpHook(onPump);
+    const size_t failures = scriptFailures.size();
+    (turn != nullptr ? turn : DoMainMenuTurn)();
+    return scriptFailures.size() == failures;
+}
+
 std::vector<DrawTraceEntry> MenuEngineTest::TickDraws() const {
     std::vector<DrawTraceEntry> all = g_tickDraws;
     all.insert(all.end(), g_draws.begin(), g_draws.end());
     return all;
+}
+
+std::vector<const DrawTraceEntry*> TextsAt(const RecordedPass& p, const std::string& text) {
+    std::vector<const DrawTraceEntry*> found;
+    for (const DrawTraceEntry& e : p.draws)
+        if (e.kind == DrawKind::Text && e.text == text) found.push_back(&e);
+    return found;
+}
+
+bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h) {
+    return std::any_of(p.hotspots.begin(), p.hotspots.end(), [&](const MenuHotspot& s) {
+        return s.x == x && s.y == y && s.width == w && s.height == h;
+    });
 }
 
 bool MenuEngineTest::DrewText(const std::string& prefix) const {

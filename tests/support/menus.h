@@ -87,6 +87,11 @@ struct RecordedPass {
     std::vector<DrawTraceEntry> draws;
 };
 
+// The pass's draws of this text, in order.
+std::vector<const DrawTraceEntry*> TextsAt(const RecordedPass& p, const std::string& text);
+// Whether the pass has a hotspot of just this rectangle.
+bool HasArea(const RecordedPass& p, int16_t x, int16_t y, int16_t w, int16_t h);
+
 // Ends a test set: the watchdog leaves it after this many ticks (while no bar or list is open).
 extern const MenuItem kWatchdogItem;
 constexpr int kWatchdogTicks = 4000;
@@ -100,6 +105,9 @@ protected:
     void TearDown() override;
     // Pushes and runs the set under the script until one of its handlers (or the watchdog) leaves it.
     void RunSet(const MenuItem* set, const std::string& script);
+    // One turn of the screens with MenuOption set, under the script (the main menu's turn unless
+    // another is given): whether the script ran without a failure.
+    bool TurnWith(int16_t option, const std::string& script, void (*turn)() = nullptr);
     // Called at every pump while RunSet runs (the script drives the clock).
     std::function<void()> onPump;
     // Everything drawn since the last pass began, passes aside (ticks, tooltips, the bar).

@@ -49,7 +49,7 @@ void StartMenuDisplay(const std::string& gameDir, bool palettised) {
     BringUpMenuDisplay(palettised);
 }
 
-void BringUpMenuDisplay(bool palettised) {
+void BringUpHeadlessDisplay() {
     HostSetManualTimer(true);
     HostSetPumpHook([] { HostFireTimer(1); });
     InitMouseDriver();
@@ -57,18 +57,26 @@ void BringUpMenuDisplay(bool palettised) {
     InitTimerInterrupt();
     InitPoll();
     InitKeyboardInterrupt();
-    DisableHiColour = palettised ? 1 : 0;
-    InitSetOfMenus();
 }
 
-void StopMenuDisplay() {
-    UninitSetOfMenus();
+void TakeDownHeadlessDisplay() {
     ClearKeyboardInterrupt();
     UninitPoll();
     ClearTimerInterrupt();
     GfxUninit();
     UninitMouseDriver();
     HostSetPumpHook(nullptr);
+}
+
+void BringUpMenuDisplay(bool palettised) {
+    BringUpHeadlessDisplay();
+    DisableHiColour = palettised ? 1 : 0;
+    InitSetOfMenus();
+}
+
+void StopMenuDisplay() {
+    UninitSetOfMenus();
+    TakeDownHeadlessDisplay();
     HeadlessShutDown();
 }
 

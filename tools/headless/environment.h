@@ -13,6 +13,10 @@ void HeadlessShutDown();
 // own path cannot be read).
 std::string DefaultGameFolder();
 
+// The drawing, the clock and the input on the headless window, the timer moving a tick at every pump:
+// what the menu display and the 3D match draw on; and their end, in reverse order.
+void BringUpHeadlessDisplay();
+void TakeDownHeadlessDisplay();
 // The menu display of a game folder on a headless window (16-bit unless palettised), for the checks,
 // the screen grabs and the shown match; the timer moves one tick at every pump.
 void StartMenuDisplay(const std::string& gameDir, bool palettised);

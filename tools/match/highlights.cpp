@@ -7,7 +7,6 @@
 
 #include "formats/tgawrite.h"
 #include "headless/matchbuilder.h"
-#include "host/hostcontrol.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/presentation.h"
 #include "mq/sim/replay.h"
@@ -15,11 +14,6 @@
 #include "mq/view/matchview.h"
 #include "mq/view/pcmisc.h"
 #include "platform/bytes.h"
-#include "platform/gfx.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/poll.h"
-#include "platform/timerint.h"
 #include "query/statehash.h"
 
 namespace {
@@ -73,25 +67,6 @@ bool ParseHighlightOption(const std::string& option, HighlightOptions* o, std::s
     if (o->highlights) *error = "repeated option '--highlights'";
     o->highlights = true;
     return true;
-}
-
-void StartHighlightsDisplay() {
-    HostSetManualTimer(true);
-    HostSetPumpHook([] { HostFireTimer(1); });
-    InitMouseDriver();
-    GfxInit();
-    InitTimerInterrupt();
-    InitPoll();
-    InitKeyboardInterrupt();
-}
-
-void StopHighlightsDisplay() {
-    ClearKeyboardInterrupt();
-    UninitPoll();
-    ClearTimerInterrupt();
-    GfxUninit();
-    UninitMouseDriver();
-    HostSetPumpHook(nullptr);
 }
 
 std::string PlayHighlightsMatch(int16_t home, int16_t away, int16_t minutes, const HighlightOptions& o) {

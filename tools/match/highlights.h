@@ -16,10 +16,6 @@ struct HighlightOptions {
 // from the tool's own --render.
 bool ParseHighlightOption(const std::string& option, HighlightOptions* o, std::string* error);
 
-// The display the match draws on (no menus), and its end.
-void StartHighlightsDisplay();
-void StopHighlightsDisplay();
-
 // The prepared record played in highlights-only play. With a render step, the first analysis screen
 // drawn at or after that simulation step goes to the file as a 24-bit TGA; the line
 // "Render: step <S> <16 hex>" (the FNV-1a 64 of its RGB bytes) is returned, or "" when the match ended

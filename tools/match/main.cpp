@@ -6,7 +6,6 @@
 // (with --render under the full view, one frame written; with --highlights in highlights-only play, the
 // analysis screen's picture); prints the match (or with --count a summary of the run) and the hash of
 // the last match's result.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,11 +117,8 @@ struct Arguments {
 
 // A whole decimal number within lo .. hi, else the arguments are bad.
 long long Number(const char* text, long long lo, long long hi, const char* what) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (text[0] < '0' || text[0] > '9' || errno != 0 || *end != '\0' || value < lo || value > hi)
-        BadArguments(std::string("bad ") + what + " '" + text + "'");
+    long long value = 0;
+    if (!ToolNumber(text, lo, hi, value)) BadArguments(std::string("bad ") + what + " '" + text + "'");
     return value;
 }
 
@@ -280,7 +276,7 @@ int main(int argc, char** argv) {
         InstallScreenHooks();
         InstallHeadlessHuman();
     }
-    if (a.shown.highlights) StartHighlightsDisplay();
+    if (a.shown.highlights) BringUpHeadlessDisplay();
     HeadlessStartOfPlay();
     // As the Office does before the match day: the day's matches are human manager 1's.
     CurrentManager = 1;
@@ -296,7 +292,7 @@ int main(int argc, char** argv) {
         PrepareLeagueMatch(home, away);
         for (int side = 0; side < 2; ++side) {
             if (FieldsATeam(side)) continue;
-            if (a.shown.highlights) StopHighlightsDisplay();
+            if (a.shown.highlights) TakeDownHeadlessDisplay();
             if (a.watched)
                 StopMenuDisplay();
             else
@@ -337,7 +333,7 @@ int main(int argc, char** argv) {
     if (!render.empty()) PrintUtf8Line(render);
     PrintUtf8Line(HashLine());
     std::fflush(stdout);
-    if (a.shown.highlights) StopHighlightsDisplay();
+    if (a.shown.highlights) TakeDownHeadlessDisplay();
     if (a.watched)
         StopMenuDisplay();
     else

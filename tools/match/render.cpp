@@ -5,6 +5,7 @@
 
 #include "formats/filewrite.h"
 #include "formats/tgawrite.h"
+#include "headless/environment.h"
 #include "headless/matchbuilder.h"
 #include "headless/utf8.h"
 #include "host/hostcontrol.h"
@@ -15,9 +16,6 @@
 #include "platform/bytes.h"
 #include "platform/debug.h"
 #include "platform/gfx.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/poll.h"
 #include "platform/timerint.h"
 #include "query/statehash.h"
 
@@ -69,24 +67,13 @@ bool Play3DLeagueMatchRendered(int16_t home, int16_t away, int16_t minutes, cons
     g_request = request;
     g_steps = 0;
     g_written = g_writeFailed = false;
-    HostSetManualTimer(true);
-    HostSetPumpHook([] { HostFireTimer(1); });
-    InitMouseDriver();
-    GfxInit();
-    InitTimerInterrupt();
-    InitPoll();
-    InitKeyboardInterrupt();
+    BringUpHeadlessDisplay();
     PresentationTable table = FullPresentation();
     table.FirstInitGameEnvironment = FirstInit;
     table.StartMatchDisplay = Start;
     table.PaceAndShowFrame = Pace;
     Play3DLeagueMatch(home, away, minutes, &table);
-    ClearKeyboardInterrupt();
-    UninitPoll();
-    ClearTimerInterrupt();
-    GfxUninit();
-    UninitMouseDriver();
-    HostSetPumpHook(nullptr);
+    TakeDownHeadlessDisplay();
     HostSetManualTimer(false);
     if (g_writeFailed) {
         *error = g_writeError;

@@ -2,7 +2,6 @@
 // through the front end's entry points; prints each cup's final, each finished season's titles and moves,
 // the league tables, the money, the players out and the state hash. --load SLOT starts from a saved game
 // instead, --save SLOT saves the game after the last day, --transfers lists the transfers of the run.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,14 +89,9 @@ struct Arguments {
 
 // A whole decimal number within lo .. hi, else the arguments are bad.
 long long Number(const char* text, long long lo, long long hi, const char* what) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    // Digits only: the number reader would take a sign or leading blanks as well.
-    if (text[0] < '0' || text[0] > '9' || errno != 0 || *end != '\0' || value < lo || value > hi) {
-        const std::string why = std::string("bad ") + what + " '" + text + "'";
-        BadArguments(why.c_str());
-    }
+    long long value = 0;
+    if (!ToolNumber(text, lo, hi, value))
+        BadArguments((std::string("bad ") + what + " '" + text + "'").c_str());
     return value;
 }
 
