@@ -53,6 +53,7 @@ struct ScriptState {
     uint64_t releaseMark = 0; // the read count at the last release
     uint64_t restTicks = 0;   // at the start of a rest: the timer's ticks, the processor time (us)
     uint64_t restCpu = 0;
+    int restPresents = 0;
     std::chrono::steady_clock::time_point restWall;
     HostScriptGame game;
     std::string shotFolder;
@@ -360,6 +361,7 @@ bool Rest(const Command& c) {
         HostTimerToThreads();
         s.restTicks = HostTicksFired();
         s.restCpu = CpuMicroseconds();
+        s.restPresents = HostPresentCount();
         s.restWall = std::chrono::steady_clock::now();
         return false;
     }
@@ -369,10 +371,11 @@ bool Rest(const Command& c) {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - s.restWall)
             .count();
     HostTimerToManual();
-    char line[128];
-    std::snprintf(line, sizeof line, "rest %u ticks: %lld ms, cpu %llu ms (%.1f%% of a core)", c.a,
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "rest %u ticks: %lld ms, cpu %llu ms (%.1f%% of a core), %d frames presented", c.a,
                   static_cast<long long>(wall / 1000), static_cast<unsigned long long>(cpu / 1000),
-                  wall > 0 ? 100.0 * double(cpu) / double(wall) : 0.0);
+                  wall > 0 ? 100.0 * double(cpu) / double(wall) : 0.0, HostPresentCount() - s.restPresents);
     Say(line);
     return true;
 }

@@ -136,8 +136,9 @@ TEST_F(ScriptTest, ARestRunsTheTimerOnTheClockThenHandsItBack) {
     // The clock's ticks: one more when the game came late to see the last.
     EXPECT_GE(TickCount - start, 2u + 3u);
     ASSERT_EQ(run.output.size(), 1u);
-    EXPECT_TRUE(std::regex_match(run.output[0],
-                                 std::regex(R"(rest 3 ticks: \d+ ms, cpu \d+ ms \(\d+\.\d% of a core\))")))
+    EXPECT_TRUE(std::regex_match(
+        run.output[0],
+        std::regex(R"(rest 3 ticks: \d+ ms, cpu \d+ ms \(\d+\.\d% of a core\), 0 frames presented)")))
         << run.output[0];
     const uint32_t rested = TickCount;
     while (!HostScriptDone() && run.failure == 0) Poll();

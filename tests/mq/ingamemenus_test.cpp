@@ -30,6 +30,7 @@
 #include "mq/view/ingame.h"
 #include "mq/view/livecalls.h"
 #include "mq/view/matchview.h"
+#include "mq/view/mgraphic.h"
 #include "mq/view/polyman.h"
 #include "mq/view/tbmenusys.h"
 #include "mq/view/teamchanges.h"
@@ -859,6 +860,46 @@ TEST(PitchCells, ThePitchAreasLastPixelsStayOnTheGrid) {
         EXPECT_EQ(row, c.row) << c.x << "," << c.y;
         EXPECT_EQ(column, c.column) << c.x << "," << c.y;
     }
+}
+
+// Our art in the changes diagram: a man's figure, where the diagram puts it (centred, its foot 5
+// pixels below his cell's centre), covers only his own cell, so a click on him is a click on his
+// cell; and the pitch picture's lines run outside the men of the outer rows and columns, so a wide
+// tactic's wingers stand on the field, not on or past its border.
+TEST_F(TeamChangesTest, AMansFigureStaysInHisCellAndOnTheField) {
+    int32_t graphic = 0, frame = 0, pitch = 0;
+    ASSERT_TRUE(MenuIconGraphic(6, &graphic, &frame));
+    ASSERT_TRUE(MenuIconGraphic(1, &pitch, &frame));
+    MGraphic_Load(graphic);
+    MGraphic_Load(pitch);
+    const MGraphicEntry& man = MGraphGetItem(graphic);
+    const MGraphicEntry& field = MGraphGetItem(pitch);
+    ASSERT_NE(field.block, nullptr);
+    ASSERT_EQ(field.width, kPitchW);
+    ASSERT_EQ(field.height, kPitchH);
+    const auto at = [&](int x, int y) { return field.block[size_t(y) * size_t(field.width) + size_t(x)]; };
+    // The halfway line's colour, then the outermost lines across and along the field.
+    const uint8_t line = at(kPitchW / 2, 10);
+    int top = kPitchH, bottom = -1, left = kPitchW, right = -1;
+    for (int y = 0; y < kPitchH; ++y)
+        if (at(20, y) == line) top = std::min(top, y), bottom = std::max(bottom, y);
+    for (int x = 0; x < kPitchW; ++x)
+        if (at(x, 20) == line) left = std::min(left, x), right = std::max(right, x);
+    for (int16_t r = 0; r < kPitchRows; ++r)
+        for (int16_t c = 0; c < kPitchColumns; ++c) {
+            const int x0 = CellX(c) - man.width / 2, y0 = CellY(r) + 5 - man.height;
+            const int x1 = x0 + man.width - 1, y1 = y0 + man.height - 1;
+            for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y1}}) {
+                int16_t row = -1, column = -1;
+                PitchCellAt(x, y, &row, &column);
+                EXPECT_EQ(row, r) << "row " << r << ", column " << c << " at " << x << "," << y;
+                EXPECT_EQ(column, c) << "row " << r << ", column " << c << " at " << x << "," << y;
+            }
+            EXPECT_GT(y0 - kPitchY, top) << "row " << r;
+            EXPECT_LT(y1 - kPitchY, bottom) << "row " << r;
+            EXPECT_GT(x0 - kPitchX, left) << "column " << c;
+            EXPECT_LT(x1 - kPitchX, right) << "column " << c;
+        }
 }
 
 TEST_F(TeamChangesTest, ArrowsHaveTwoStrokesBackFromTheTip) {

@@ -611,4 +611,57 @@ TEST_F(KeeperlessMatchTest, WholeCupMatchesWithKeepersMissingEndWithNobodyElseIn
     EXPECT_GT(shootOuts, 5) << "level cup ties go to penalties";
 }
 
+// Keepers dive in open play, not only in the shoot-out: over three whole league matches the keepers
+// start dives (catching or parrying) in the halves, and each runs on for more than a step.
+int g_openPlayDives = 0;
+int g_diveSteps = 0;
+int16_t g_lastState[2] = {0, 0};
+
+bool Diving(int16_t state) {
+    switch (state) {
+        case kStateKeeperDiveHighFar:
+        case kStateKeeperDiveHighNear:
+        case kStateKeeperDiveMidFar:
+        case kStateKeeperDiveMidNear:
+        case kStateKeeperDiveLowFar:
+        case kStateKeeperDiveLowNear:
+        case kStateKeeperParryHighFar:
+        case kStateKeeperParryHighNear:
+        case kStateKeeperParryMidFar:
+        case kStateKeeperParryMidNear:
+        case kStateKeeperParryLowFar:
+        case kStateKeeperParryLowNear: return true;
+        default: return false;
+    }
+}
+
+void WatchTheKeepers() {
+    if (MatchState.Period >= kShootOutPeriod) return;
+    for (int side = 0; side < 2; ++side) {
+        const int16_t state = Fig(int16_t(16 * side)).State;
+        if (Diving(state)) {
+            ++g_diveSteps;
+            if (state != g_lastState[side]) ++g_openPlayDives;
+        }
+        g_lastState[side] = state;
+    }
+}
+
+TEST_F(KeeperlessMatchTest, KeepersDiveInOpenPlay) {
+    g_openPlayDives = g_diveSteps = 0;
+    for (uint32_t seed : {21u, 22u, 23u}) {
+        PrepareMatch3D({.seed = seed});
+        g_lastState[0] = g_lastState[1] = 0;
+        PresentationTable watcher = HeadlessPresentation();
+        watcher.PaceAndShowFrame = WatchTheKeepers;
+        SetPresentation(watcher);
+        SetLaunchRules(0, false);
+        RunEnterGame();
+        SetPresentation(HeadlessPresentation());
+        ClosePreparedMatch3D();
+    }
+    EXPECT_GE(g_openPlayDives, 3) << "dives in three matches";
+    EXPECT_GT(g_diveSteps, 10 * g_openPlayDives) << "a dive plays its clip";
+}
+
 } // namespace

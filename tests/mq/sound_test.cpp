@@ -3,7 +3,9 @@
 // highlights-only play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -408,6 +410,35 @@ TEST_F(MatchSoundTest, HighlightsOnlyPlayKeepsTheCrowdLowAndSilent) {
     EXPECT_EQ(On(7).bank, -1) << "no reactions";
     PlayMatchSound(SFX_WHISTLE);
     EXPECT_EQ(On(4).sample, 30) << "the effects still sound";
+}
+
+// A goal at its loudest: both crowd beds and an extra at the full volumes the crowd can reach, the
+// kick, the whistle and the goal's cheer and roar started together, through every extra. The sum
+// must stay inside 16 bits: a frame at full scale is a clipped one.
+TEST_F(MatchSoundTest, AGoalsSoundsMixedTogetherHoldNoClippedFrame) {
+    SndLoad(PreCrowdSoundBank, -1);
+    for (int extra = 0; extra < kAmbientExtras; ++extra) {
+        SndStop(-1);
+        SeedViewRandom(uint32_t(extra) + 1);
+        const int bed = extra % 4;
+        // The crowd at 100: the beds at 8 x 100 / 10, an extra at min(100 x 1.25, 100).
+        SndPlay(PreCrowdSoundBank, bed, 0, 80, -100);
+        SndPlay(PreCrowdSoundBank, (bed + 1) % 4, 1, 80, 100);
+        SndPlay(CrowdSoundBank, AmbientExtras[size_t(extra)].sample, 2, 100, 0);
+        PlayMatchSound(SFX_KICK);
+        PlayMatchSound(extra % 2 == 0 ? SFX_GOAL : SFX_GOAL_LEVEL);
+        PlayMatchSound(SFX_WHISTLE);
+        int clipped = 0;
+        for (int k = 0; k < 40 && SndIsChannelIdle(7) == 0; ++k) {
+            const std::vector<int16_t> mix = HostMixAudio(2205);
+            for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+                const int peak = std::max(std::abs(int(mix[i])), std::abs(int(mix[i + 1])));
+                clipped += peak >= 32767 ? 1 : 0;
+            }
+            SndUpdateChanels();
+        }
+        EXPECT_EQ(clipped, 0) << "extra " << extra << ": " << CrowdName(AmbientExtras[size_t(extra)].sample);
+    }
 }
 
 } // namespace

@@ -79,7 +79,8 @@ TEST(GameSounds, EachIsHeardAndTheLoopsRunOnSeamlessly) {
             peak = std::max(peak, std::abs(int(s.samples[i]) - 128));
             if (i > 0) widestStep = std::max(widestStep, std::abs(int(s.samples[i]) - int(s.samples[i - 1])));
         }
-        EXPECT_GE(peak, 30) << s.name;
+        const bool alone = BankOf(s.name) == 3;
+        EXPECT_GE(peak, alone ? 30 : int(30 * SOUND_MATCH_HEADROOM)) << s.name;
         if (!s.loops) {
             // A one-shot starts and ends at silence.
             EXPECT_LE(std::abs(int(s.samples.front()) - 128), 2) << s.name;

@@ -15,14 +15,14 @@ const char* const kMatchFontFace = "DejaVuSans-Bold.ttf";
 const char* const kDigitFace = "DejaVuSansMono-Bold.ttf";
 
 const MatchGraphicStyle kMatchGraphicStyles[23] = {
-    {"SHADOW", 64, 64, 1},           {"REPBAR", 32, 40, 40},           {"mouse", 16, 16, 1},
-    {"fonts\\6high", 10, 6, 16},     {"fonts\\6high_y", 10, 6, 16},    {"hilite\\HiLight", 640, 480, 1},
-    {"hilite\\ball2", 8, 8, 1},      {"hilite\\digifont", 12, 16, 11}, {"hilite\\arrows", 40, 25, 3},
-    {"hilite\\arrows2", 40, 25, 3},  {"hilite\\plus", 25, 25, 4},      {"hilite\\spin", 12, 12, 35},
-    {"hilite\\spin2", 12, 12, 35},   {"hilite\\spinout", 12, 12, 35},  {"hilite\\bars", 294, 10, 2},
-    {"hilite\\tickbox", 12, 12, 2},  {"hilite\\cards", 16, 16, 3},     {"hilite\\pitch", 300, 200, 1},
-    {"hilite\\players", 16, 16, 16}, {"hilite\\shirts", 16, 16, 10},   {"hilite\\isoicons", 26, 16, 3},
-    {"hilite\\smlltck", 10, 10, 2},  {"hilite\\smshirts", 14, 14, 7},
+    {"SHADOW", 64, 64, 1},          {"REPBAR", 32, 40, 40},           {"mouse", 16, 16, 1},
+    {"fonts\\6high", 10, 6, 16},    {"fonts\\6high_y", 10, 6, 16},    {"hilite\\HiLight", 640, 480, 1},
+    {"hilite\\ball2", 8, 8, 1},     {"hilite\\digifont", 12, 16, 11}, {"hilite\\arrows", 40, 25, 3},
+    {"hilite\\arrows2", 40, 25, 3}, {"hilite\\plus", 25, 25, 4},      {"hilite\\spin", 12, 12, 35},
+    {"hilite\\spin2", 12, 12, 35},  {"hilite\\spinout", 12, 12, 35},  {"hilite\\bars", 294, 10, 2},
+    {"hilite\\tickbox", 12, 12, 2}, {"hilite\\cards", 16, 16, 3},     {"hilite\\pitch", 300, 200, 1},
+    {"hilite\\players", 12, 9, 16}, {"hilite\\shirts", 16, 16, 10},   {"hilite\\isoicons", 26, 16, 3},
+    {"hilite\\smlltck", 10, 10, 2}, {"hilite\\smshirts", 14, 14, 7},
 };
 
 bool MatchFontGlyph(int c) {
@@ -351,12 +351,16 @@ IndexPicture Cards() {
     return p;
 }
 
+// The changes diagram's grid spans the whole picture and its outer rows and columns stand a few
+// pixels from its edge: the field and its lines run to the edge so that every man stands on it.
 IndexPicture PitchIcon() {
     IndexPicture p(300, 200, 1);
-    for (int s = 0; s < 10; ++s)
-        Rect(p, 0, 8 + s * 284 / 10, 8, 284 / 10 + 1, 184, uint8_t(s & 1 ? kGrass : kGrassStripe));
-    PitchLines(p, 0, 8, 8, 285, 184, kWhite);
-    Outline(p, 0, kBlack);
+    for (int s = 0; s < 10; ++s) Rect(p, 0, s * 30, 0, 30, 200, uint8_t(s & 1 ? kGrass : kGrassStripe));
+    PitchLines(p, 0, 1, 1, 298, 198, kWhite);
+    Rect(p, 0, 0, 0, 300, 1, kBlack);
+    Rect(p, 0, 0, 199, 300, 1, kBlack);
+    Rect(p, 0, 0, 0, 1, 200, kBlack);
+    Rect(p, 0, 299, 0, 1, 200, kBlack);
     return p;
 }
 
@@ -390,14 +394,16 @@ void Shirt(IndexPicture& p, int f, double x, double y, double s, uint8_t colour,
             second);
 }
 
+// A man in the changes diagram stands bottom-aligned 5 pixels below his cell's centre: 9 pixels
+// tall and 12 wide he stays inside his 13 x 16 cell, so a click on him picks his own cell.
 IndexPicture Players() {
-    IndexPicture p(16, 16, 16);
+    IndexPicture p(12, 9, 16);
     for (int f = 0; f < 16; ++f) {
-        Fill(p, f, Disc(8, 3, 2.2), kSkin);
-        Shirt(p, f, 3.5, 5, 9, kKitColours[f], kWhite, 0);
-        Rect(p, f, 5, 12, 6, 2, kKitColours[f] == kBlack ? kWhite : kBlack);
-        Rect(p, f, 5, 14, 2, 2, kSkin);
-        Rect(p, f, 9, 14, 2, 2, kSkin);
+        Fill(p, f, Disc(6, 1.6, 1.5), kSkin);
+        Rect(p, f, 3, 3, 6, 3, kKitColours[f]);
+        Rect(p, f, 4, 6, 4, 1, kKitColours[f] == kBlack ? kWhite : kBlack);
+        Rect(p, f, 4, 7, 1, 2, kSkin);
+        Rect(p, f, 7, 7, 1, 2, kSkin);
         Outline(p, f, kBlack);
     }
     return p;

@@ -791,6 +791,9 @@ Wave PreCrowd(int n) {
 
 } // namespace
 
+// The intro's tune plays alone; the match's banks share the mix.
+constexpr int kIntroBank = 3;
+
 bool GameSoundLoops(int bank, int sample) {
     if (bank == 1) return true;
     if (bank != 2) return false;
@@ -834,6 +837,10 @@ std::vector<GeneratedSound> MakeGameSounds() {
             } else {
                 w = IntroTune();
             }
+            // The match sums up to eight of these at once (beds, an extra, the whistle, the ball, the
+            // roar and the cheer at a goal): each is made with room for the others beside it.
+            if (bank != kIntroBank)
+                for (float& v : w) v *= float(SOUND_MATCH_HEADROOM);
             s.samples = ToBytes(w);
             sounds.push_back(std::move(s));
         }

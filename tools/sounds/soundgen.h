@@ -11,6 +11,9 @@
 constexpr uint32_t SOUND_RATE = 22050;
 // What the banks held in memory may take together, beside everything else in the arena.
 constexpr uint32_t SOUND_MEMORY_BUDGET = 1024 * 1024;
+// The share of full scale the match's banks are made at: the intro's tune plays alone, but a goal
+// sums up to eight match sounds at once and must not clip.
+constexpr double SOUND_MATCH_HEADROOM = 0.42;
 
 struct GeneratedSound {
     std::string name;             // as the bank names it: "sound\ingame\000000.wav"
