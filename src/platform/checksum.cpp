@@ -17,13 +17,16 @@ constexpr std::array<uint32_t, 256> kCrcTable = [] {
 
 } // namespace
 
-uint32_t Crc32(std::span<const uint8_t> bytes) {
-    uint32_t c = 0xFFFFFFFFu;
+uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc) {
+    uint32_t c = crc ^ 0xFFFFFFFFu;
     for (uint8_t b : bytes) c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
-uint32_t FileSeal(std::span<const uint8_t> bytes) {
-    const uint32_t crc = Crc32(bytes);
+uint32_t SealOfCrc(uint32_t crc) {
     return std::popcount(crc) < 2 ? crc ^ 0xA5A5A5A5u : crc;
+}
+
+uint32_t FileSeal(std::span<const uint8_t> bytes) {
+    return SealOfCrc(Crc32(bytes));
 }
