@@ -15,6 +15,7 @@
 #include "mqdata/kitdata.h"
 #include "platform/blit.h"
 #include "platform/bytes.h"
+#include "toolusage.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ bool RenderStadiumViews(const std::string& outDir, const StadiumRenderSettings& 
     TEXT_ClearTextures();
     NORMTEXT_Clear();
     Create3DWorld();
-    std::filesystem::create_directories(outDir);
+    MakeToolFolder("mqdata", outDir);
     bool ok = true;
     for (uint16_t view = 5; view <= 8 && ok; ++view) {
         InitCameraView();
