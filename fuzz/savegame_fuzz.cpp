@@ -15,6 +15,8 @@
 #include "database/player.h"
 #include "database/smalltables.h"
 #include "host/hostcontrol.h"
+#include "platform/bytes.h"
+#include "platform/checksum.h"
 #include "platform/winlib.h"
 #include "query/savegame.h"
 #include "season/cups.h"
@@ -90,6 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             uint32_t at = (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24) % length;
             undo.push_back({at, staged.data[at]});
             staged.data[at] = data[4];
+        }
+        // A whole file is sealed again, so that the patches reach the content checks behind the seal
+        // (whole files of the fuzzer's own bytes meet the seal as written).
+        if (length == staged.data.size() && length >= 4) {
+            for (size_t i = length - 4; i < length; ++i) undo.push_back({i, staged.data[i]});
+            PutU32LE(&staged.data[length - 4],
+                     FileSeal(std::span<const uint8_t>(staged.data).first(length - 4)));
         }
         file = std::span<const uint8_t>(staged.data).first(length);
     }

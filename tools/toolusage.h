@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <string>
+#include <system_error>
 
 // A whole decimal number within lo .. hi, in digits only (the number reader would take a sign or
 // leading blanks as well); false for anything else.
@@ -41,4 +44,20 @@ inline void CheckToolOptions(const char* tool, const char* usage, int argc, char
             std::exit(2);
         }
     }
+}
+
+// The tool's output folder, with the folders above it: one that cannot be made ends the tool with 1 and
+// says which and why, where the library's exception would end it with an abort.
+inline bool MakeFolder(const std::filesystem::path& dir, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec) return true;
+    *error = "cannot make the folder '" + dir.string() + "': " + ec.message();
+    return false;
+}
+inline void MakeToolFolder(const char* tool, const std::filesystem::path& dir) {
+    std::string error;
+    if (MakeFolder(dir, &error)) return;
+    std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
+    std::exit(1);
 }

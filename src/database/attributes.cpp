@@ -1,9 +1,11 @@
 #include "database/attributes.h"
 
 #include <array>
+#include <cstring>
 
 #include "database/dataerror.h"
 #include "database/player.h"
+#include "platform/bytes.h"
 #include "platform/poll.h"
 #include "platform/random.h"
 
@@ -516,4 +518,46 @@ void BuildStatCurveTable() {
 
 int16_t GetPlayerPersonalityGrade(int16_t player) {
     return static_cast<int16_t>(GetPlayerPersonalityStat(player, kStatOutlook) / 20);
+}
+
+const char* StatCurveFault(std::span<const uint8_t> statCurves) {
+    for (size_t at = 0; at + 2 <= statCurves.size(); at += 2)
+        if (GetU16LE(&statCurves[at]) >= kAgeCurveRows) return "stat curve beyond the age curves";
+    return nullptr;
+}
+
+const char* PlayerRowFault(std::span<const uint8_t> full, std::span<const uint8_t> extra,
+                           std::span<const uint8_t> perm, int32_t fullCount, int32_t total, int32_t* player) {
+    const auto beyond = [](uint32_t row) { return row >= static_cast<uint32_t>(kProfileRows); };
+    for (int32_t p = 0; p < total; ++p) {
+        *player = p;
+        const size_t permAt = static_cast<size_t>(p) * kPlayerPermRecordSize;
+        if (permAt + kPlayerPermRecordSize > perm.size()) return "player without a permanent record";
+        PlayerPermRecord permanent;
+        std::memcpy(permanent.data(), &perm[permAt], kPlayerPermRecordSize);
+        if (beyond(Read(permanent, kPermPersonalityStats))) return "personality profile row";
+        uint32_t curve = 0, ability = 0, physical = 0;
+        if (p < fullCount) {
+            const size_t at = static_cast<size_t>(p) * kPlayerRecordSize;
+            if (at + kPlayerRecordSize > full.size()) return "player without a record";
+            PlayerRecord record;
+            std::memcpy(record.data(), &full[at], kPlayerRecordSize);
+            curve = Read(record, kFullAbilityCurve);
+            ability = Read(record, kFullAbilityHigh) * 8 + Read(permanent, kPermAbilityLow);
+            physical = Read(record, kFullPhysicalStats);
+        } else {
+            const size_t at = static_cast<size_t>(p - fullCount) * kExtraPlayerRecordSize;
+            if (at + kExtraPlayerRecordSize > extra.size()) return "player without a record";
+            ExtraPlayerRecord record;
+            std::memcpy(record.data(), &extra[at], kExtraPlayerRecordSize);
+            curve = Read(record, kExtraAbilityCurve);
+            ability = Read(record, kExtraAbilityStats);
+            physical = Read(record, kExtraPhysicalStats);
+        }
+        // The stat curves have a row per ability curve, as the profiles have.
+        if (beyond(curve)) return "ability curve row";
+        if (beyond(ability)) return "ability profile row";
+        if (beyond(physical)) return "physical profile row";
+    }
+    return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 constexpr int kProfileRows = 250;
 constexpr int kAgeCurveRows = 250;
@@ -105,6 +106,14 @@ void BuildPhysicalProfiles();
 void BuildAbilityProfiles(); // ends with BuildPositionProfileIndex
 void BuildAgeCurveTable();   // sorts with SortAgeCurveTable
 void BuildStatCurveTable();
+
+// What of a saved game's tables and players would send a stat to a row outside its table (checked at
+// a load, before the game takes them): the stat curves' words, every player's ability curve and profile
+// rows. The records are the files' bytes: full players' and their permanent records, then the extra
+// players'. nullptr when every row is in its table.
+const char* StatCurveFault(std::span<const uint8_t> statCurves);
+const char* PlayerRowFault(std::span<const uint8_t> full, std::span<const uint8_t> extra,
+                           std::span<const uint8_t> perm, int32_t fullCount, int32_t total, int32_t* player);
 
 // Also after every load of the permanent file.
 void BuildPositionProfileIndex();

@@ -84,10 +84,10 @@ constexpr PlayerField kSaleStatus{"Sale Status", {4, 0, 1}, Rule::Flag, 0, 1,
     "Trying excessive Sale Status with player: '%d,%d'"};
 constexpr PlayerField kPhysicalStats{"PhysicalStats", kFullPhysicalStats, Rule::Clamp, 0, 249,
     "Trying to get PhysicalStats of neg player : '%d'", "Trying to give negative player physical stats: '%d,%d'",
-    nullptr, Extra::Stored, 0, {3, 0, 8, 1}};
+    nullptr, Extra::Stored, 0, kExtraPhysicalStats};
 constexpr PlayerField kAbilityCurve{"Ability Curve", kFullAbilityCurve, Rule::Clamp, 0, 249,
     "Trying to get Ability Curve of neg player : '%d'", "Trying to give negative player ability curve: '%d,%d'",
-    nullptr, Extra::Stored, 0, {5, 0, 8, 1}};
+    nullptr, Extra::Stored, 0, kExtraAbilityCurve};
 constexpr PlayerField kCareerGoals{"career goals", {10, 21, 10}, Rule::Clamp, 0, 1023,
     "Trying to get career goals of neg player : '%d'", "Trying to give negative player career goals: '%d,%d'"};
 constexpr PlayerField kCareerApps{"career apps", kFullCareerApps, Rule::Clamp, 0, 2047,
@@ -181,7 +181,6 @@ constexpr PermField kTactic{"tactic", kPermTactic, Rule::LowBits, 0, 0, "Trying 
 constexpr FullBits kFileId{8, 0, 16, 2};
 constexpr FullBits kAbilityHigh = kFullAbilityHigh;
 constexpr PermBits kAbilityLow = kPermAbilityLow;
-constexpr ExtraBits kExtraAbilityStats{4, 0, 8, 1};
 constexpr FullBits kAge = kFullAge;
 constexpr ExtraBits kExtraAgeCode{0, 10, 6, 2};
 constexpr FullBits kPerf{18, 0, 6};

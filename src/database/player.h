@@ -56,6 +56,10 @@ constexpr Field<kPlayerRecordSize> kFullTraining{30, 16, 12};
 constexpr Field<kPlayerRecordSize> kFullInFlag{30, 31, 1};
 constexpr Field<kPlayerPermRecordSize> kPermAbilityLow{0, 16, 3}; // AbilityStats % 8
 constexpr Field<kPlayerPermRecordSize> kPermPosition{0, 19, 4};
+// An extra player's rows of the stat tables.
+constexpr Field<kExtraPlayerRecordSize> kExtraPhysicalStats{3, 0, 8, 1};
+constexpr Field<kExtraPlayerRecordSize> kExtraAbilityStats{4, 0, 8, 1};
+constexpr Field<kExtraPlayerRecordSize> kExtraAbilityCurve{5, 0, 8, 1};
 
 // Whether a player has a full and a permanent record: for him every getter reads its field as it
 // stands, with no check left to fail, so the hottest readers may read the

@@ -1,5 +1,6 @@
 #include "database/tactics.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "database/bitfield.h"
@@ -45,7 +46,11 @@ void GetComputerTactics(TacticRecord& destination, int16_t tactic) {
     PakReadFile(destination.data(), static_cast<uint32_t>(tactic) * kTacticRecordSize, kTacticRecordSize,
                 file);
     PakCloseFile(file);
-    // The engines would play a place off the grid at some other place, or not at all.
+    // The engines would play a place off the grid at some other place, or not at all; a record of zeros
+    // (a file cleared or never written) would stand all eleven on one spot.
+    if (std::all_of(destination.begin(), destination.end(), [](uint8_t b) { return b == 0; }))
+        FatalError("Error: GetComputerTactics(): tactic %d of '%s' is corrupt: it is all zeros\n", tactic,
+                   kTacticsFileName);
     int entry = 0;
     if (const char* fault = TacticRecordFault(destination, &entry))
         FatalError("Error: GetComputerTactics(): tactic %d of '%s' is corrupt: shirt %d %s\n", tactic,

@@ -114,7 +114,7 @@ void LoadFontGlyphs(MenuFont& font) {
     Gfx0Header header{};
     switch (ReadGfx0Header({font.glyphs, size}, kGfx0FontPixel, &header)) {
         case ReadStatus::Ok: break;
-        case ReadStatus::BadMagic: FatalError("Error: LoadFont(): Bad font file\n");
+        case ReadStatus::BadMagic: FatalError("Error: LoadFont(): Bad font file '%s'\n", name.c_str());
         case ReadStatus::BadCount:
             FatalError("Error: LoadFont(): font file '%s' has no glyph pixels\n", name.c_str());
         default: FatalError("Error: LoadFont(): font file '%s' is wrong size\n", name.c_str());

@@ -45,6 +45,7 @@ bool Unpack(const FilmFrameInfo& info, const uint8_t* stored, uint8_t* out) {
 
 [[noreturn]] void Fail(FilmStatus status, const FilmHandle* film, uint32_t type) {
     const char* name = PakEntryName(film->file);
+    const FatalFileScope scope(PakEntryOrigin(film->file));
     switch (status) {
         case FilmStatus::FrameSizeWrong: ABORT(kModule, "ReadFilmFrame(): frame size wrong");
         case FilmStatus::ObsoletePalette:

@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "host/hostcontrol.h"
 #include "platform/gfx.h"
@@ -16,6 +18,8 @@ constexpr const char kRule[] =
 constexpr int kFatalTextLength = 512;
 
 bool g_inFatal = false;
+const FatalFileScope* g_fileScope = nullptr;
+const std::string* g_fileName = nullptr;
 
 void PrintFramed(const char* text) {
     std::fputs(kRule, stdout);
@@ -40,6 +44,11 @@ void FatalError(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+    if (g_fileName != nullptr && std::strstr(text, g_fileName->c_str()) == nullptr) {
+        const size_t used = std::strlen(text);
+        std::snprintf(text + used, sizeof text - used, "%sWhile reading %s\n",
+                      used > 0 && text[used - 1] != '\n' ? "\n" : "", g_fileName->c_str());
+    }
 
     // The desktop comes back before anything is printed or shown.
     if (!g_inFatal && !HostIsExiting() && IsGraphicMode()) {
@@ -63,4 +72,14 @@ void FatalError(const char* format, ...) {
 
 void Abort(const char* module, int line, const char* message) {
     FatalError("Abort error: %s\n(File: %s  Line: %d)\n", message, module, line);
+}
+
+FatalFileScope::FatalFileScope(std::string file) : file_(std::move(file)), outer_(g_fileScope) {
+    g_fileScope = this;
+    g_fileName = &file_;
+}
+
+FatalFileScope::~FatalFileScope() {
+    g_fileScope = outer_;
+    g_fileName = outer_ != nullptr ? &outer_->file_ : nullptr;
 }

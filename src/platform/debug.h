@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // 0 is quiet; a message with threshold t is printed when DebugLevel is t or more.
 extern int32_t DebugLevel;
@@ -16,3 +17,18 @@ void Log(int threshold, const char* format, ...) __attribute__((format(printf, 2
 [[noreturn]] void Abort(const char* module, int line, const char* message);
 
 #define ABORT(module, message) Abort(module, __LINE__, message)
+
+// While one lives, every fatal error names the file being read (a pak entry with its set), unless its
+// text already does: a reader deep in a format need not know where its bytes came from. Scopes nest;
+// the innermost names.
+class FatalFileScope {
+public:
+    explicit FatalFileScope(std::string file);
+    ~FatalFileScope();
+    FatalFileScope(const FatalFileScope&) = delete;
+    FatalFileScope& operator=(const FatalFileScope&) = delete;
+
+private:
+    std::string file_;
+    const FatalFileScope* outer_;
+};

@@ -29,7 +29,9 @@ struct PakState {
     uint32_t stringsUsed = 0;
     uint32_t stringsCapacity = 0;
     FILE* dataFiles[MAX_PAK_DATA_FILES] = {};
+    std::string dataSets[MAX_PAK_DATA_FILES]; // each data file's pak set, for the messages
     int dataFileCount = 0;
+    std::string listName; // the list file being read
     char filename[80] = {};
 };
 
@@ -109,6 +111,7 @@ void AddIndex(const char* base) {
                      e.offset, e.storedSize);
         });
     if (status != ReadStatus::Ok) IndexFault(status, base);
+    g_pak.dataSets[g_pak.dataFileCount] = base;
     g_pak.dataFiles[g_pak.dataFileCount++] = data;
     FreeMem(&g_pak.indexBlock);
 }
@@ -141,6 +144,12 @@ std::string UpperCase(std::string s) {
     return s;
 }
 
+// A fault of the list file being read, naming it.
+[[noreturn]] void ListFault(const char* what) {
+    const std::string message = std::string("ListFile2Index(): ") + what + " ('" + g_pak.listName + "')";
+    ABORT(kModule, message.c_str());
+}
+
 // Patterns may name the installation folder and the data disc, nothing else: no parent folders,
 // no rooted paths, no other drives.
 void CheckPatternFolder(const std::string& dir) {
@@ -153,8 +162,8 @@ void CheckPatternFolder(const std::string& dir) {
         allowed = type == DRIVE_FIXED || type == DRIVE_CDROM;
     }
     if (!allowed && status != HostPathStatus::UnknownDrive)
-        ABORT(kModule, "ListFile2Index(): pattern reaches outside the game folders");
-    if (!allowed) ABORT(kModule, "ListFile2Index(): pattern names an unknown drive");
+        ListFault("pattern reaches outside the game folders");
+    if (!allowed) ListFault("pattern names an unknown drive");
 }
 
 int AddListPattern(const std::string& pattern, uint16_t flags, bool recurse) {
@@ -173,7 +182,7 @@ int AddListPattern(const std::string& pattern, uint16_t flags, bool recurse) {
             Log(80, "ListFile2Index(): '%s' already exists\n", name.c_str());
             continue;
         }
-        if (e.size > 0xFFFFFFFFu) ABORT(kModule, "ListFile2Index(): file too large for the file table");
+        if (e.size > 0xFFFFFFFFu) ListFault("file too large for the file table");
         Log(80, "ListFile2Index(): adding '%s' - %d bytes\n", name.c_str(), int(e.size));
         AddEntry(name.c_str(), uint32_t(e.size), PAK_INDEX_LOOSE, uint16_t(flags | PAK_FLAG_LOOSE), 0, 0);
         ++added;
@@ -191,12 +200,13 @@ int AddListPattern(const std::string& pattern, uint16_t flags, bool recurse) {
 
 void ListFile2Index(const char* listName) {
     Log(10, "ListFile2Index(): virtual filelist from '%s'\n", listName);
+    g_pak.listName = listName;
     FILE* file = DOSOpenFile(listName);
     char line[kListLineLength + 1];
     while (std::fgets(line, sizeof line, file) != nullptr) {
         char* newline = std::strchr(line, '\n');
-        if (newline == nullptr) ABORT(kModule, "ListFile2Index(): line too long in list file");
-        if (newline == line || newline[-1] != '\r') ABORT(kModule, "ListFile2Index(): bad line in list file");
+        if (newline == nullptr) ListFault("line too long in list file");
+        if (newline == line || newline[-1] != '\r') ListFault("bad line in list file");
         newline[-1] = '\0';
         if (line[0] == '\0' || line[0] == '#' || line[0] == ';' || (line[0] == '/' && line[1] == '/'))
             continue;
@@ -223,7 +233,7 @@ void ListFile2Index(const char* listName) {
                 case '1': flags |= 0x0100; break;
                 case '2': flags |= 0x0200; break;
                 case '4': flags |= 0x0300; break;
-                default: ABORT(kModule, "ListFile2Index(): unknown option");
+                default: ListFault("unknown option");
             }
         }
         Log(20, "ListFile2Index(): adding files matching '%s'\n", pattern.c_str());
@@ -407,34 +417,48 @@ void PakReadFile(void* buffer, uint32_t offset, uint32_t count, PakFileEntry* ha
     if (PakEntryOpens(handle) == 0) ABORT(kModule, "PakReadFile(): already fully closed");
     uint32_t size = PakEntrySize(handle);
     uint16_t flags = PakEntryFlags(handle);
+    const std::string origin = PakEntryOrigin(handle);
+    // The decoders below name no file of their own.
+    const FatalFileScope scope(origin);
+    const auto fault = [&origin](const char* what) {
+        const std::string message = std::string("PakReadFile(): ") + what + " " + origin;
+        ABORT(kModule, message.c_str());
+    };
     if ((flags & PAK_FLAG_COMPRESSED) && (offset != 0 || count != size))
-        FatalError("Error: PakReadFile(): partial read from '%s', but it's compressed\n", name);
-    // In 64 bits: a count and an offset that wrap 32 bits must not pass for a short read.
-    if (uint64_t(offset) + count > size || offset >= size)
-        FatalError("Error: PakReadFile(): read in '%s' of %ud bytes from %ud, but file is only %ud bytes\n",
-                   name, count, offset, size);
+        FatalError("Error: PakReadFile(): partial read from %s, but it's compressed\n", origin.c_str());
+    // In 64 bits: a count and an offset that wrap 32 bits must not pass for a short read. Nothing at
+    // all may be read from anywhere up to the end, so an empty file reads as empty.
+    if (uint64_t(offset) + count > size)
+        FatalError("Error: PakReadFile(): read of %u bytes from %u in %s, but the file is only %u bytes\n",
+                   count, offset, origin.c_str(), size);
+    if (count == 0) return;
     if (flags & PAK_FLAG_LOOSE) {
         FILE* file = HostFOpen(name, "rb");
-        if (file == nullptr) ABORT(kModule, "PakReadFile(): immediate file not found");
-        if (fseeko(file, off_t(offset), SEEK_SET) != 0)
-            ABORT(kModule, "PakReadFile(): immediate file seek failed");
-        if (std::fread(buffer, 1, count, file) != count)
-            ABORT(kModule, "PakReadFile(): immediate file read failed");
+        if (file == nullptr) fault("immediate file not found:");
+        const bool read =
+            fseeko(file, off_t(offset), SEEK_SET) == 0 && std::fread(buffer, 1, count, file) == count;
         std::fclose(file);
+        if (!read) fault("immediate file read failed:");
         return;
     }
     FILE* data = g_pak.dataFiles[PakEntryPakIndex(handle)];
     if (flags & PAK_FLAG_COMPRESSED) {
-        if (fseeko(data, off_t(PakEntryOffset(handle)), SEEK_SET) != 0)
-            ABORT(kModule, "PakReadFile(): seek in data file failed");
+        if (fseeko(data, off_t(PakEntryOffset(handle)), SEEK_SET) != 0) fault("seek in data file failed:");
         if (DecompressDataFile(data, PakEntryPackedSize(handle), static_cast<uint8_t*>(buffer), size) != size)
-            ABORT(kModule, "PakReadFile(): decompressed data wasn't the correct size");
+            fault("decompressed data wasn't the correct size:");
         return;
     }
     if (fseeko(data, off_t(PakEntryOffset(handle)) + off_t(offset), SEEK_SET) != 0)
-        ABORT(kModule, "PakReadFile(): seek in data file failed");
-    if (std::fread(buffer, 1, count, data) != count)
-        ABORT(kModule, "PakReadFile(): read in data file failed");
+        fault("seek in data file failed:");
+    if (std::fread(buffer, 1, count, data) != count) fault("read in data file failed:");
+}
+
+std::string PakEntryOrigin(const PakFileEntry* entry) {
+    const std::string name = std::string("'") + PakEntryName(entry) + "'";
+    if ((PakEntryFlags(entry) & PAK_FLAG_LOOSE) != 0) return name;
+    const uint16_t set = PakEntryPakIndex(entry);
+    if (set >= g_pak.dataFileCount) return name;
+    return name + " of pak set '" + g_pak.dataSets[set] + "'";
 }
 
 void PakCloseFile(PakFileEntry* handle) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "platform/bytes.h"
 #include "platform/memory.h"
@@ -31,6 +32,8 @@ uint16_t PakEntryFlags(const PakFileEntry* entry);
 uint32_t PakEntryOffset(const PakFileEntry* entry);
 uint32_t PakEntryPackedSize(const PakFileEntry* entry);
 uint16_t PakEntryOpens(const PakFileEntry* entry);
+// Where an entry comes from, for messages: "'NAME' of pak set 'SET'", or "'NAME'" for a listed file.
+std::string PakEntryOrigin(const PakFileEntry* entry);
 
 // An index file: "PAK0", entry table offset, entry count, stride, string table offset; entries of
 // flags (2), unused (2), offset, stored size, name offset, size.

@@ -523,6 +523,7 @@ const SampleInfo* GetSampInfo(int16_t key, int32_t sample) {
         PakFileSize(file),
         [file](uint32_t offset, uint32_t count, uint8_t* out) { PakReadFile(out, offset, count, file); },
         &wav);
+    const FatalFileScope scope(PakEntryOrigin(file));
     PakCloseFile(file);
     if (status != WavStatus::Ok) Abort(kModule, __LINE__, WavStatusMessage(status));
     info.rate = wav.rate;

@@ -23,6 +23,7 @@
 #include "database/teamnumbers.h"
 #include "database/texts.h"
 #include "host/files.h"
+#include "platform/checksum.h"
 #include "platform/debug.h"
 #include "platform/poll.h"
 #include "platform/startup.h"
@@ -345,6 +346,8 @@ enum SavedBlock : size_t {
     kBlockRanking = 53,
     kBlockTrainingTable = 55,
     kBlockShortList = 56,
+    kBlockPlayers = 43,
+    kBlockCustomTactics = 57,
     kBlockTactic = 58,
     kBlockTrainingTableAgain = 60,
     kBlockTrainingSlots = 61,
@@ -363,9 +366,14 @@ enum SavedBlock : size_t {
     kBlockCareer = 77,
     kBlockJobApplications = 78,
 };
+constexpr size_t kPermBlockStatCurves = 4;
+constexpr size_t kPermBlockPlayers = 5;
+constexpr size_t kPermBlockExtraPlayers = 6;
 constexpr size_t kPermBlockSmallClubs = 7;
 
 SaveGameHook g_saveHook = nullptr;
+
+constexpr const char kTeamFile[] = "a:\\SaveTeam";
 
 } // namespace
 
@@ -404,8 +412,9 @@ void BuildInto(SaveBlockList list, const char kind[4], std::vector<uint8_t>& fil
         if (w.Position() - start != block.size) ABORT(kModule, "BuildDataBlockFile(): a block left its size");
         Poll();
     }
-    w.Bytes("END0\0\0\0\0", kSaveTrailerSize);
-    if (w.Overflow() || w.Position() != file.size()) ABORT(kModule, "BuildDataBlockFile(): file size");
+    w.Bytes("END0", 4);
+    if (w.Overflow() || w.Position() + 4 != file.size()) ABORT(kModule, "BuildDataBlockFile(): file size");
+    w.U32(FileSeal(std::span<const uint8_t>(file).first(w.Position())));
 }
 
 } // namespace
@@ -446,6 +455,9 @@ int16_t ParseDataBlockFile(SaveBlockList list, std::span<const uint8_t> file, co
     r.Bytes(trailer, sizeof trailer);
     if (r.Overflow()) return kBlockTrailerUnread;
     if (std::memcmp(trailer, "END0", 4) != 0) return kBlockBadTrailer;
+    // A file written before files carried a seal has 0 there, and gets the content checks alone.
+    const uint32_t seal = GetU32LE(trailer + 4);
+    if (seal != 0 && seal != FileSeal(file.first(r.Position() - 4))) return kBlockBadSeal;
     staged.offsets = std::move(offsets);
     for (size_t i = 0; i < count; ++i) staged.sizes.push_back(list[i].size);
     return static_cast<int16_t>(list.size() - count);
@@ -493,9 +505,12 @@ namespace {
 
 constexpr uint32_t kFree16 = 0xFFFF;
 
-// A file whose content fails a check is of the wrong format; the log says which check.
+// What the last content check refused, for the load to name with its file.
+const char* g_refusal = "";
+
+// A file whose content fails a check is of the wrong format; the load says which check.
 bool Refuse(const char* what) {
-    Log(1, "Warning: a saved file refused: bad %s\n", what);
+    g_refusal = what;
     return false;
 }
 
@@ -679,6 +694,7 @@ bool IsPermanentDataValid(const StagedBlocks& perm, int32_t playerTotal) {
     if (!ClubWords(PermJobApplications(perm), 6, 0) ||
         !PlayerWords(PermInjuries(perm), sizeof(InjuryRecord), playerTotal))
         return Refuse("club or player of the permanent data");
+    if (const char* fault = StatCurveFault(perm.Block(kPermBlockStatCurves))) return Refuse(fault);
     return true;
 }
 
@@ -768,7 +784,21 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     int16_t tactic = S16At(save.Block(kBlockTactic));
     if (tactic < 0 || tactic > kLastTacticNumber) return Refuse("tactic");
 
+    // A custom tactic the manager made is played as it stands.
+    for (int t = 0; t < kCustomTacticCount; ++t) {
+        TacticRecord record;
+        std::memcpy(record.data(), save.Block(kBlockCustomTactics).data() + t * kTacticRecordSize,
+                    kTacticRecordSize);
+        int entry = 0;
+        if (!CustomTacticEmpty(record) && TacticRecordFault(record, &entry) != nullptr)
+            return Refuse("custom tactic");
+    }
+
     if (!IsPermanentDataValid(perm, total)) return false;
+    int32_t player = 0;
+    if (const char* fault = PlayerRowFault(save.Block(kBlockPlayers), perm.Block(kPermBlockExtraPlayers),
+                                           perm.Block(kPermBlockPlayers), full, total, &player))
+        return Refuse(fault);
     // Both files hold these tables: the permanent data of another game (or of another day) differs.
     std::span<const uint8_t> injuries =
         save.Block(kBlockInjuries).first(kPermInjuries * sizeof(InjuryRecord));
@@ -778,25 +808,37 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     return true;
 }
 
+const char* LastContentRefusal() {
+    return g_refusal;
+}
+
 bool IsExportedTeamValid(const StagedBlocks& team) {
-    if (team.offsets.size() != TeamBlocks.size()) return false;
+    if (team.offsets.size() != TeamBlocks.size())
+        return Refuse("player, tactic or name of the exported team");
     std::span<const uint8_t> t = team.Block(0);
     for (int k = 0; k < kExportedShirts; ++k) {
         std::span<const uint8_t> info = t.subspan(static_cast<size_t>(k) * kPlayerInfoSize, kPlayerInfoSize);
-        if (!Terminated(info.subspan(kPlayerInfoName, kPlayerInfoNameSize))) return false;
-        if (info[kPlayerInfoType] > 13) return false;
+        if (!Terminated(info.subspan(kPlayerInfoName, kPlayerInfoNameSize)))
+            return Refuse("player, tactic or name of the exported team");
+        if (info[kPlayerInfoType] > 13) return Refuse("player, tactic or name of the exported team");
         // Skin, hair colour and hair style pick a texture each; the other two words are -1.
         for (size_t look : {0, 2, 6})
-            if (GetU16LE(&info[kPlayerInfoLook + look]) > 7) return false;
+            if (GetU16LE(&info[kPlayerInfoLook + look]) > 7)
+                return Refuse("player, tactic or name of the exported team");
         int16_t position = S16At(info, kPlayerInfoPosition);
         int16_t shirt = S16At(info, kPlayerInfoShirt);
-        if (position < 0 || position > 13 || shirt < 0 || shirt > kExportedShirts) return false;
+        if (position < 0 || position > 13 || shirt < 0 || shirt > kExportedShirts)
+            return Refuse("player, tactic or name of the exported team");
     }
     int16_t tactic = S16At(t, kExportedTactic);
     int16_t teamNumber = S16At(t, kExportedTeamNumber);
-    if (tactic < 0 || tactic > kLastTacticNumber) return false;
-    if (teamNumber < 0 || teamNumber >= kTeamNameCount) return false;
-    return Terminated(t.subspan(kExportedTeamName, kExportedTeamNameSize));
+    if (tactic < 0 || tactic > kLastTacticNumber)
+        return Refuse("player, tactic or name of the exported team");
+    if (teamNumber < 0 || teamNumber >= kTeamNameCount)
+        return Refuse("player, tactic or name of the exported team");
+    if (!Terminated(t.subspan(kExportedTeamName, kExportedTeamNameSize)))
+        return Refuse("player, tactic or name of the exported team");
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -871,6 +913,35 @@ ReadResult ReadFile(const std::string& name, SaveBlockList list, const char kind
     return result;
 }
 
+// Why the container reader stopped, in words.
+const char* ContainerFault(int16_t code) {
+    switch (code) {
+        case kBlockHeaderUnread: return "it ends inside the header";
+        case kBlockLengthUnread: return "it ends at a block's length";
+        case kBlockDataUnread: return "it ends inside a block";
+        case kBlockTrailerUnread: return "it ends inside the trailer";
+        case kBlockBadSeal: return "its checksum does not match: the file is damaged";
+        case kBlockBadMagic: return "it is not a DAT0 file";
+        case kBlockTooMany: return "it has more blocks than the game";
+        case kBlockBadTotal: return "its header's total does not match its blocks";
+        case kBlockBadLength: return "a block's length is not the game's";
+        case kBlockBadTrailer: return "its trailer is not END0";
+        case kBlockWrongKind: return "it is a file of another kind";
+        default: return code > 0 ? "it has fewer blocks than the game (an older layout)" : "it failed";
+    }
+}
+const char* ReadFault(const ReadResult& read) {
+    if (!read.opened) return "it could not be opened";
+    if (read.code != 0) return ContainerFault(read.code);
+    return read.closed ? "its content is bad" : "it could not be closed";
+}
+
+// A file a load refuses is named with what was wrong, whatever the debug level.
+void ReportRefused(const std::string& file, const char* what) {
+    Log(1, "Warning: '%s' not loaded: %s\n", file.c_str(), what);
+    std::fprintf(stderr, "Warning: '%s' not loaded: %s\n", file.c_str(), what);
+}
+
 // A reader's code as a load's result: a failed read, or a file of another format or an older layout.
 int16_t LoadResult(int16_t code) {
     if (code == 0) return kFileOk;
@@ -942,14 +1013,25 @@ bool Exists(const std::string& name) {
     return HostFileExists(name.c_str());
 }
 
-// The two files read and checked as one game, with LoadGame's results.
+// The two files read and checked as one game, with LoadGame's results; a file that is there but fails
+// is named with its fault.
 int16_t ReadPair(const std::string& saveName, const std::string& permName, StagedBlocks& save,
                  StagedBlocks& perm) {
-    int16_t result = LoadResult(ReadFile(saveName, SavedGameBlocks, "SAV0", save));
-    if (result != kFileOk) return result;
-    result = PermLoadResult(LoadResult(ReadFile(permName, PermanentBlocks, "PRM0", perm)));
-    if (result != kFileOk) return result;
-    return IsSavedGameValid(save, perm) ? kFileOk : kFileWrongFormat;
+    ReadResult read = ReadFile(saveName, SavedGameBlocks, "SAV0", save);
+    int16_t result = LoadResult(read);
+    if (result != kFileOk) {
+        if (read.opened || Exists(saveName)) ReportRefused(saveName, ReadFault(read));
+        return result;
+    }
+    read = ReadFile(permName, PermanentBlocks, "PRM0", perm);
+    result = PermLoadResult(LoadResult(read));
+    if (result != kFileOk) {
+        ReportRefused(permName, read.opened || Exists(permName) ? ReadFault(read) : "it is missing");
+        return result;
+    }
+    if (IsSavedGameValid(save, perm)) return kFileOk;
+    ReportRefused(saveName + "' with '" + permName, (std::string("bad ") + g_refusal).c_str());
+    return kFileWrongFormat;
 }
 
 // The slot's game found: the pair in place when it loads, else the whole pair that a save cut short left
@@ -1144,16 +1226,28 @@ int16_t LoadGame(int16_t slot) {
     StagedBlocks& save = SaveStage();
     StagedBlocks& perm = PermStage();
     int16_t inPlace = kFileOk;
-    if (FindSlotGame(slot, save, perm, inPlace) == SlotState::Empty) return inPlace;
+    if (FindSlotGame(slot, save, perm, inPlace) == SlotState::Empty) {
+        const std::string name = SlotPath("save", slot);
+        if (!Exists(name)) ReportRefused(name, "it is missing");
+        return inPlace;
+    }
     CommitStaged(save, perm);
     return kFileOk;
 }
 
 int16_t LoadPermFile(int16_t slot) {
     StagedBlocks perm;
-    int16_t result = LoadResult(ReadFile(SlotPath("perm", slot), PermanentBlocks, "PRM0", perm));
-    if (result != kFileOk) return result;
-    if (!IsPermanentDataValid(perm, PlayerTotal)) return kFileWrongFormat;
+    const std::string name = SlotPath("perm", slot);
+    const ReadResult read = ReadFile(name, PermanentBlocks, "PRM0", perm);
+    int16_t result = LoadResult(read);
+    if (result != kFileOk) {
+        ReportRefused(name, ReadFault(read));
+        return result;
+    }
+    if (!IsPermanentDataValid(perm, PlayerTotal)) {
+        ReportRefused(name, (std::string("bad ") + g_refusal).c_str());
+        return kFileWrongFormat;
+    }
     CommitBlocks(PermanentBlocks, perm);
     PackCareerHistory();
     BuildPositionProfileIndex();
@@ -1171,17 +1265,20 @@ int16_t LoadGameFromBytes(std::span<const uint8_t> save, std::span<const uint8_t
 }
 
 int16_t SaveTeamToFloppy() {
-    return ReplaceFile("a:\\SaveTeam", TeamBlocks, "TEM1", SaveFile::Team);
+    return ReplaceFile(kTeamFile, TeamBlocks, "TEM1", SaveFile::Team);
 }
 
 int16_t LoadTeamFromFloppy(int16_t slot) {
     if (!IsFriendlySlot(slot)) ABORT(kModule, "LoadTeamFromFloppy(): friendly slot must be 0 or 1");
     StagedBlocks team;
-    ReadResult read = ReadFile("a:\\SaveTeam", TeamBlocks, "TEM1", team);
+    ReadResult read = ReadFile(kTeamFile, TeamBlocks, "TEM1", team);
+    if (!read.opened || read.code != 0 || !read.closed) ReportRefused(kTeamFile, ReadFault(read));
     if (!read.opened) return kFileOpenFailed;
     if (read.code != 0) return kFileReadWriteFailed;
     if (!read.closed) return kFileCloseFailed;
-    return LoadTeamStaged(read.code, team, slot);
+    const int16_t result = LoadTeamStaged(read.code, team, slot);
+    if (result != kFileOk) ReportRefused(kTeamFile, (std::string("bad ") + g_refusal).c_str());
+    return result;
 }
 
 int16_t LoadTeamFromBytes(std::span<const uint8_t> bytes, int16_t slot) {

@@ -22,6 +22,7 @@ constexpr int16_t kBlockHeaderUnread = -1;
 constexpr int16_t kBlockLengthUnread = -2;
 constexpr int16_t kBlockDataUnread = -3;
 constexpr int16_t kBlockTrailerUnread = -4;
+constexpr int16_t kBlockBadSeal = -5; // the trailer's checksum does not match the bytes before it
 constexpr int16_t kBlockBadMagic = -10;
 constexpr int16_t kBlockTooMany = -11;
 constexpr int16_t kBlockBadTotal = -12;
@@ -30,6 +31,8 @@ constexpr int16_t kBlockBadTrailer = -14;
 constexpr int16_t kBlockWrongKind = -20;
 
 constexpr size_t kSaveHeaderSize = 16;
+// The trailer: "END0", then the FileSeal of every byte before the seal (0 in a file written before
+// files carried one).
 constexpr size_t kSaveTrailerSize = 8;
 
 // One block: its size, how its bytes are made from the game and how the game takes them back.
@@ -65,6 +68,8 @@ int16_t ReadDataBlockFile(SaveBlockList list, FILE* file, const char kind[4], St
 bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm);
 bool IsPermanentDataValid(const StagedBlocks& perm, int32_t playerTotal);
 bool IsExportedTeamValid(const StagedBlocks& team);
+// What the last of those checks to fail refused ("" before any has).
+const char* LastContentRefusal();
 // Gives every staged block to the game, in list order.
 void CommitBlocks(SaveBlockList list, const StagedBlocks& staged);
 

@@ -72,6 +72,12 @@ TEST(StandardTactics, AShortLongOrCorruptFileEndsTheRunNamingIt) {
         {"a habit of 2",
          [&](std::vector<uint8_t>& f) { f[tactic9 + kTacticEntrySize + kTacticLongBall] = 2; }, 9,
          "shirt 2 has a habit other than 0 or 1"},
+        // Every place, run and band of it is on the grid, but all eleven stand on one spot.
+        {"a tactic of zeros",
+         [&](std::vector<uint8_t>& f) { std::fill_n(f.begin() + long(tactic9), kTacticRecordSize, 0); }, 9,
+         "GetComputerTactics\\(\\): tactic 9 of 'tactics\\\\tactics.dat' is corrupt: it is all zeros"},
+        {"a file of zeros", [](std::vector<uint8_t>& f) { std::fill(f.begin(), f.end(), 0); }, 0,
+         "tactic 0 of 'tactics\\\\tactics.dat' is corrupt: it is all zeros"},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> file = StandardTacticsFile();

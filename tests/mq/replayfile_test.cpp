@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
+#include "database/tactics.h"
 #include "host/files.h"
 #include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
@@ -143,6 +145,12 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// A file changed on purpose sealed again, so that its checks are what refuse it.
+void Reseal(Bytes& file) {
+    if (file.size() >= kReplayControlAt + kReplayControlSeal + 4)
+        PutU32LE(file.data() + kReplayControlAt + kReplayControlSeal, ReplaySeal(file));
+}
+
 uint8_t* FrameAt(Bytes& file, int slot) {
     return file.data() + kReplayRingAt + size_t(slot) * kReplayFrameBytes;
 }
@@ -158,7 +166,9 @@ TEST_F(ReplayFileTest, ASaveBeforeTheRingIsFullWritesEveryFrameAndTheCountTellsT
     EXPECT_EQ(GetU32LE(control + kReplayControlWriteIndex), 10u);
     EXPECT_EQ(GetU32LE(control + kReplayControlFrameCount), 10u);
     EXPECT_EQ(GetU32LE(control + kReplayControlPeriodLength), 15000u);
-    for (size_t k = 0; k < kReplayControlWriteIndex; ++k) ASSERT_EQ(control[k], 0) << k;
+    // The first word seals the rest of the file; the reserved bytes after it are zero.
+    EXPECT_EQ(GetU32LE(control + kReplayControlSeal), ReplaySeal(file));
+    for (size_t k = kReplayControlSeal + 4; k < kReplayControlWriteIndex; ++k) ASSERT_EQ(control[k], 0) << k;
     EXPECT_EQ(std::memcmp(file.data() + kReplayInfoAt, GetEnterGameInfo(), kEnterGameInfoSize), 0);
     Bytes copy = file;
     for (int k = 0; k < 10; ++k)
@@ -304,7 +314,7 @@ TEST_F(ReplayFileTest, LoadReplayReadsTheSlotsFileAndFindsNoFileOrASlotOutOfRang
     EXPECT_EQ(LoadReplayFile(), kReplayLoaded);
     ReplayLoadSlot = 6;
     EXPECT_EQ(CaptureOutput([] { EXPECT_EQ(LoadReplayFile(), kReplayNotOpened); }),
-              "Warning: LoadReplay(): 'Replay06.sav' not loaded (-1)\n");
+              "Warning: LoadReplay(): 'Replay06.sav' not loaded (-1): it could not be opened\n");
 }
 
 TEST_F(ReplayFileTest, AFileCutAtAnyPartBoundaryOrLongerLoadsNothingAndChangesNothing) {
@@ -406,6 +416,7 @@ TEST_F(ReplayFileTest, EachCheckedFieldOutOfRangeGivesTheContentResultAndChanges
     for (const Case& c : cases) {
         Bytes bad = file;
         c.change(bad);
+        Reseal(bad);
         EXPECT_EQ(LoadReplayBytes(5, bad, TestClips()), kReplayBadContent) << c.what;
         ASSERT_TRUE(Snapshot::Take() == before) << c.what;
     }
@@ -421,7 +432,106 @@ TEST_F(ReplayFileTest, EachCheckedFieldOutOfRangeGivesTheContentResultAndChanges
                             }}}) {
         Bytes edge = file;
         c.change(edge);
+        Reseal(edge);
         EXPECT_EQ(LoadReplayBytes(5, edge, TestClips()), kReplayLoaded) << c.what;
+    }
+}
+
+// Damage the seal proves: every single bit flipped and every cut is refused, with what was wrong, and
+// changes nothing. A sample by default; TB_REPLAY_FLIPS and TB_REPLAY_CUTS ask for more.
+TEST_F(ReplayFileTest, EveryFlippedBitOrCutIsRefusedAndSaysWhy) {
+    Record(40);
+    const Bytes file = SavedFile(2);
+    ASSERT_EQ(LoadReplayBytes(2, file, TestClips()), kReplayLoaded);
+    const auto count = [](const char* name, size_t fallback) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? size_t(std::strtoul(value, nullptr, 10)) : fallback;
+    };
+    const Snapshot before = Snapshot::Take();
+    const size_t flips = count("TB_REPLAY_FLIPS", 48);
+    for (size_t k = 0; k < flips; ++k) {
+        const size_t bit = (k * 2654435761u + 999) % (8 * file.size());
+        Bytes bad = file;
+        bad[bit / 8] = uint8_t(bad[bit / 8] ^ (1u << (bit % 8)));
+        EXPECT_NE(LoadReplayBytes(2, bad, TestClips()), kReplayLoaded) << "bit " << bit;
+        EXPECT_STRNE(ReplayRefusal(), "") << "bit " << bit;
+        ASSERT_TRUE(Snapshot::Take() == before) << "bit " << bit;
+    }
+    const size_t cuts = count("TB_REPLAY_CUTS", 12);
+    for (size_t k = 0; k < cuts; ++k) {
+        const size_t keep = (k * 2246822519u + 3) % file.size();
+        EXPECT_NE(LoadReplayBytes(2, std::span(file).first(keep), TestClips()), kReplayLoaded) << keep;
+        ASSERT_TRUE(Snapshot::Take() == before) << keep;
+    }
+    // The playback's entry names the file and the fault.
+    Bytes bad = file;
+    bad[kReplayRingAt + 1000] ^= 4;
+    Write(ReplayFileName(2), bad);
+    ReplayLoadSlot = 2;
+    EXPECT_EQ(
+        CaptureOutput([] { EXPECT_EQ(LoadReplayFile(), kReplayBadContent); }),
+        "Warning: LoadReplay(): 'Replay02.sav' not loaded (-3): its checksum does not match: the file is "
+        "damaged\n");
+}
+
+// A file written before replays were sealed gets the checks alone; among them, the custom tactics as the
+// set-up plays them: a chosen one that is empty, and any one off the grid, are refused before playback
+// (it would end the match's set-up).
+TEST_F(ReplayFileTest, AnUnsealedFileIsCheckedAndItsCustomTacticsToo) {
+    Record(12);
+    Bytes file = SavedFile(4);
+    PutU32LE(file.data() + kReplayControlAt + kReplayControlSeal, 0);
+    const auto custom = [](Bytes& f, int side, int t) {
+        return GetTeamInfo(f.data() + kReplayInfoAt, side) + kTeamCustomTactics + size_t(t) * kTeamTacticSize;
+    };
+    // A tactic every engine plays: each place on the grid, its band, no feed.
+    const auto playable = [](uint8_t* record) {
+        for (int e = 0; e < kTacticEntries; ++e) {
+            uint8_t* at = record + size_t(e) * kTacticEntrySize;
+            std::memset(at, 0, kTacticEntrySize);
+            StoreU16(at + kTacticRow, uint32_t(e));
+            StoreU16(at + kTacticColumn, uint32_t(e + 2));
+            StoreU16(at + kTacticRunRow, uint32_t(e));
+            StoreU16(at + kTacticRunColumn, uint32_t(e + 3));
+            at[kTacticColumnBand] = uint8_t((e + 2) / 3);
+            at[kTacticRowBand] = uint8_t(e / 3);
+            at[kTacticFeed] = kTacticNoFeed;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> change;
+        int32_t result;
+    };
+    const std::vector<Case> cases = {
+        {"as saved", [](Bytes&) {}, kReplayLoaded},
+        {"custom tactic chosen",
+         [&](Bytes& f) {
+             playable(custom(f, 1, 3));
+             StoreU16(GetTeamInfo(f.data() + kReplayInfoAt, 1) + kTeamTactic, kFirstCustomTactic + 3);
+         },
+         kReplayLoaded},
+        {"empty custom tactic not chosen", [&](Bytes& f) { StoreU16(custom(f, 0, 5) + kTacticRow, 0xFFFF); },
+         kReplayLoaded},
+        {"empty custom tactic chosen",
+         [&](Bytes& f) {
+             StoreU16(custom(f, 1, 3) + kTacticRow, 0xFFFF);
+             StoreU16(GetTeamInfo(f.data() + kReplayInfoAt, 1) + kTeamTactic, kFirstCustomTactic + 3);
+         },
+         kReplayBadContent},
+        {"custom tactic off the grid",
+         [&](Bytes& f) {
+             playable(custom(f, 0, 7));
+             StoreU16(custom(f, 0, 7) + 4 * kTacticEntrySize + kTacticColumn, 18);
+         },
+         kReplayBadContent},
+        {"custom tactic feeding no team-mate", [&](Bytes& f) { custom(f, 1, 0)[kTacticFeed] = 12; },
+         kReplayBadContent},
+    };
+    for (const Case& c : cases) {
+        Bytes changed = file;
+        c.change(changed);
+        EXPECT_EQ(LoadReplayBytes(4, changed, TestClips()), c.result) << c.what << ": " << ReplayRefusal();
     }
 }
 
@@ -430,8 +540,10 @@ TEST_F(ReplayFileTest, FramesBeyondTheCountAreNotChecked) {
     Bytes file = SavedFile(1);
     StoreU16(FrameAt(file, 10) + 460, 999);
     StoreU16(FrameAt(file, kReplayFrames - 1) + 6, 500);
+    Reseal(file);
     EXPECT_EQ(LoadReplayBytes(1, file, TestClips()), kReplayLoaded);
     StoreU16(FrameAt(file, 9) + 460, 999);
+    Reseal(file);
     EXPECT_EQ(LoadReplayBytes(1, file, TestClips()), kReplayBadContent);
 }
 

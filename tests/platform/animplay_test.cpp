@@ -221,6 +221,15 @@ TEST_F(FilmTest, BadFramesAreFatalWithAClearMessage) {
             },
             bad.message);
     }
+    // The frame reader names no file of its own; the fatal error names the film it was reading.
+    EXPECT_FATAL(
+        {
+            const BadFilm bad = BadFilms()[0];
+            FilmHandle* handle = Open(bad.film);
+            Bytes picture(size_t(bad.film.width * bad.film.height), 0);
+            ReadFilmFrame(handle, picture.data());
+        },
+        "frame size wrong\n\\(File: animplay  Line: [0-9]+\\)\nWhile reading 'TEST.FIL'");
 }
 
 TEST(FilmWriting, DeltasReproduceTheNextPicture) {

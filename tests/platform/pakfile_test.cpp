@@ -110,16 +110,39 @@ TEST_F(PakTest, ReadsMustLieInsideTheFile) {
     PakFileEntry* h = PakOpenFile("twelve");
     EXPECT_EQ(Read(h, 5, 7), "56789AB");
     EXPECT_EQ(Read(h, 11, 0), "");
-    EXPECT_FATAL(Read(h, 5, 10),
-                 "Error: PakReadFile\\(\\): read in 'TWELVE' of 10d bytes from 5d, but file is only "
-                 "12d bytes\n");
-    EXPECT_FATAL(Read(h, 12, 0), "of 0d bytes from 12d");
+    // Each number is the number, and the entry is named with its pak set.
+    EXPECT_FATAL(
+        Read(h, 5, 10),
+        "Error: PakReadFile\\(\\): read of 10 bytes from 5 in 'TWELVE' of pak set 'p', but the file is "
+        "only 12 bytes\n");
+    EXPECT_FATAL(Read(h, 12, 1), "of 1 bytes from 12 in 'TWELVE'");
     // An offset and count that wrap 32 bits are no short read.
-    EXPECT_FATAL(PakReadFile(nullptr, 0xFFFFFFF8u, 0x10, h), "of 16d bytes from 4294967288d");
+    EXPECT_FATAL(PakReadFile(nullptr, 0xFFFFFFF8u, 0x10, h), "of 16 bytes from 4294967288 in");
+    // Nothing at all reads from anywhere up to the end: an empty entry reads as empty.
+    EXPECT_EQ(Read(h, 12, 0), "");
     PakFileEntry* e = PakOpenFile("empty");
-    EXPECT_FATAL(Read(e, 0, 0), "file is only 0d bytes");
+    EXPECT_EQ(Read(e, 0, 0), "");
+    EXPECT_FATAL(Read(e, 0, 1), "in 'EMPTY' of pak set 'p', but the file is only 0 bytes");
     PakCloseFile(h);
     PakCloseFile(e);
+}
+
+// Damaged compressed data ends the run naming the entry and its pak set, though the decoder that finds
+// the fault knows neither.
+TEST_F(PakTest, DamagedCompressedDataNamesItsEntry) {
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += "the club won the cup ";
+    IndexSet("pakfiles/cmp", {{"T.TXT", B(text)}}, 1);
+    std::string data = install.Read("pakfiles/cmp.pkd");
+    const size_t magic = data.find("CMP0");
+    ASSERT_NE(magic, std::string::npos);
+    data[magic] = 'X';
+    install.Write("pakfiles/cmp.pkd", data);
+    Open({"pakfiles\\cmp"});
+    PakFileEntry* h = PakOpenFile("t.txt");
+    EXPECT_FATAL(Read(h, 0, uint32_t(text.size())),
+                 "DecompressDataFile\\(\\): no ID field on compressed data\n\\(File: compress  Line: "
+                 "[0-9]+\\)\nWhile reading 'T.TXT' of pak set 'pakfiles\\\\cmp'\n");
 }
 
 TEST_F(PakTest, CompressedFilesAreReadWhole) {
@@ -135,9 +158,10 @@ TEST_F(PakTest, CompressedFilesAreReadWhole) {
     EXPECT_EQ(PakEntryFlags(h) & PAK_FLAG_COMPRESSED, PAK_FLAG_COMPRESSED);
     EXPECT_LT(PakEntryPackedSize(h), text.size());
     EXPECT_EQ(Read(h, 0, uint32_t(text.size())), text);
-    EXPECT_FATAL(Read(h, 1, 10),
-                 "Error: PakReadFile\\(\\): partial read from 'T.TXT', but it's compressed\n");
-    EXPECT_FATAL(Read(h, 0, 10), "partial read from 'T.TXT'");
+    EXPECT_FATAL(
+        Read(h, 1, 10),
+        "Error: PakReadFile\\(\\): partial read from 'T.TXT' of pak set 'm0', but it's compressed\n");
+    EXPECT_FATAL(Read(h, 0, 10), "partial read from 'T.TXT' of pak set 'm0'");
     PakCloseFile(h);
     PakFileUninit();
     for (int method = 1; method < 4; ++method) {
@@ -209,7 +233,7 @@ TEST_F(PakTest, ListFileFaults) {
         std::string list;
         const char* fatal;
     } cases[] = {
-        {"sounds\\*.wav x\r\n", "Abort error: ListFile2Index\\(\\): unknown option\n"},
+        {"sounds\\*.wav x\r\n", "Abort error: ListFile2Index\\(\\): unknown option \\('list.pkl'\\)\n"},
         {"sounds\\*.wav\r\nlast line", "ListFile2Index\\(\\): line too long in list file"},
         {"sounds\\*.wav\n", "ListFile2Index\\(\\): bad line in list file"},
         {"\n", "ListFile2Index\\(\\): bad line in list file"},

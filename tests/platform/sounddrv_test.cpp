@@ -317,7 +317,8 @@ TEST_F(SoundTest, ABadSampleStopsTheRunWhenFirstPlayedOrLoaded) {
     wide[34] = 16; // bits per sample
     Files({{"s/wide.wav", wide}});
     const int16_t key = AddBank({"s\\wide.wav"}, kMemory);
-    EXPECT_FATAL(SndLoad(key, 0), "GetSampInfo\\(\\): only 8 bit samples supported\n\\(File: sounddrv");
+    EXPECT_FATAL(SndLoad(key, 0), "GetSampInfo\\(\\): only 8 bit samples supported\n\\(File: sounddrv  Line: "
+                                  "[0-9]+\\)\nWhile reading 'S.WIDE.WAV'");
     SndSetActiveChannels(1);
     EXPECT_FATAL(SndPlay(key, 0, -1, 100, 0), "GetSampInfo\\(\\): only 8 bit samples supported");
 }

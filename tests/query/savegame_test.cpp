@@ -29,6 +29,7 @@
 #include "headless/standin.h"
 #include "host/files.h"
 #include "platform/bytes.h"
+#include "platform/checksum.h"
 #include "platform/debug.h"
 #include "platform/memory.h"
 #include "platform/pakfile.h"
@@ -70,6 +71,11 @@ size_t BlockAt(SaveBlockList list, size_t block) {
     size_t at = kSaveHeaderSize;
     for (size_t i = 0; i < block; ++i) at += 4 + list[i].size;
     return at;
+}
+
+// A file changed on purpose sealed again, so that its content checks are what refuse it.
+void Reseal(Bytes& file) {
+    if (file.size() >= 4) PutU32LE(&file[file.size() - 4], FileSeal(std::span(file).first(file.size() - 4)));
 }
 
 void PutS16(Bytes& file, size_t at, int16_t value) {
@@ -149,7 +155,7 @@ protected:
         for (size_t i = 0; i < 3 * kStaffOnMarket; i += 3) StaffMarket[i] = 1;
         HumanTacticNumber = 98;
         HumanTacticOption = 3;
-        CustomTactics[4][7] = 0x5A;
+        PutU16LE(&CustomTactics[4][kTacticRunColumn], 13);
         SetPieceChoice = {5, 6, 7, -1};
         SquadTrainingTable[2] = {9, 3, 400};
         JobApplication[1] = {12, 200, -1};
@@ -187,7 +193,11 @@ TEST_F(SaveGameTest, FilesHaveTheirExactSizes) {
     EXPECT_EQ(ToString(Bytes(save.begin(), save.begin() + 8)), "DAT0SAV0");
     EXPECT_EQ(GetU32LE(&save[8]), 2328867u);
     EXPECT_EQ(GetU16LE(&save[12]), 79);
-    EXPECT_EQ(ToString(Bytes(save.end() - 8, save.end())), std::string("END0\0\0\0\0", 8));
+    // The trailer's second word seals every byte before it.
+    for (const Bytes* file : {&save, &perm}) {
+        EXPECT_EQ(ToString(Bytes(file->end() - 8, file->end() - 4)), "END0");
+        EXPECT_EQ(GetU32LE(&*(file->end() - 4)), FileSeal(std::span(*file).first(file->size() - 4)));
+    }
     EXPECT_EQ(ToString(Bytes(perm.begin(), perm.begin() + 8)), "DAT0PRM0");
     EXPECT_EQ(GetU16LE(&perm[12]), 8);
     EXPECT_FALSE(install.Exists("SaveData/save1.tmp"));
@@ -239,7 +249,7 @@ TEST_F(SaveGameTest, ALoadedGameHoldsTheSavedRecords) {
     StagedBlocks savedBlocks, permBlocks;
     ASSERT_EQ(ParseDataBlockFile(SavedGameBlocks, save, "SAV0", savedBlocks), 0);
     ASSERT_EQ(ParseDataBlockFile(PermanentBlocks, perm, "PRM0", permBlocks), 0);
-    ASSERT_TRUE(IsSavedGameValid(savedBlocks, permBlocks));
+    ASSERT_TRUE(IsSavedGameValid(savedBlocks, permBlocks)) << LastContentRefusal();
     CommitBlocks(SavedGameBlocks, savedBlocks);
     CommitBlocks(PermanentBlocks, permBlocks);
     EXPECT_TRUE(BuildDataBlockFile(SavedGameBlocks, "SAV0") == save);
@@ -597,6 +607,8 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         SCOPED_TRACE(c.name);
         Bytes s = save, p = perm;
         c.change(s, p);
+        Reseal(s);
+        Reseal(p);
         WriteInstall("SaveData/save1", s);
         if (p.empty())
             HostRemove("SaveData\\perm1");
@@ -636,6 +648,126 @@ TEST_F(SaveGameTest, TruncationAtEveryBlockBoundaryIsAFailedRead) {
     EXPECT_EQ(LoadGameFromBytes(save, perm), kFileOk);
 }
 
+// Damage the seal proves: every single bit flipped and every cut of a saved file is refused, names the
+// file, and leaves the running game as it was. A sample of each by default; TB_SAVE_FLIPS and
+// TB_SAVE_CUTS ask for more (the full count is run by hand).
+TEST_F(SaveGameTest, EveryFlippedBitOrCutIsRefusedNamingTheFile) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes save = ReadInstall("SaveData/save1");
+    const Bytes perm = ReadInstall("SaveData/perm1");
+    const auto count = [](const char* name, size_t fallback) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? static_cast<size_t>(std::strtoul(value, nullptr, 10)) : fallback;
+    };
+    const size_t flips = count("TB_SAVE_FLIPS", 48);
+    const size_t cuts = count("TB_SAVE_CUTS", 12);
+    const Bytes state = StateImage();
+    const uint64_t hash = GameStateHash();
+    auto refused = [&](const Bytes& s, const Bytes& p, const char* file) {
+        WriteInstall("SaveData/save1", s);
+        WriteInstall("SaveData/perm1", p);
+        testing::internal::CaptureStderr();
+        const int16_t result = LoadGame(1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(result, kFileOk);
+        EXPECT_NE(said.find(std::string("'") + file + "' not loaded: "), std::string::npos) << said;
+        EXPECT_TRUE(StateImage() == state);
+        EXPECT_EQ(GameStateHash(), hash);
+    };
+    // The places spread over both files, odd steps so that every byte offset and bit comes up.
+    const size_t bits = 8 * (save.size() + perm.size());
+    for (size_t k = 0; k < flips; ++k) {
+        const size_t bit = (k * 2654435761u + 12345) % bits;
+        SCOPED_TRACE("bit " + std::to_string(bit));
+        Bytes s = save, p = perm;
+        const bool inSave = bit / 8 < save.size();
+        Bytes& target = inSave ? s : p;
+        const size_t at = inSave ? bit / 8 : bit / 8 - save.size();
+        target[at] = static_cast<uint8_t>(target[at] ^ (1u << (bit % 8)));
+        refused(s, p, inSave ? "SaveData\\save1" : "SaveData\\perm1");
+    }
+    for (size_t k = 0; k < cuts; ++k) {
+        const bool inSave = k % 2 == 0;
+        const size_t size = inSave ? save.size() : perm.size();
+        const size_t keep = (k * 2246822519u + 7) % size;
+        SCOPED_TRACE("cut to " + std::to_string(keep) + (inSave ? " of the save" : " of the permanent file"));
+        Bytes s = save, p = perm;
+        (inSave ? s : p).resize(keep);
+        refused(s, p, inSave ? "SaveData\\save1" : "SaveData\\perm1");
+    }
+    WriteInstall("SaveData/save1", save);
+    WriteInstall("SaveData/perm1", perm);
+    EXPECT_EQ(LoadGame(1), kFileOk);
+}
+
+// A file written before files were sealed loads as it did, its content checked: a stat curve or a
+// player's row beyond its table, and a custom tactic no engine can play, are refused before the game
+// takes them (the stats would end the run at the first player who reads them).
+TEST_F(SaveGameTest, AnUnsealedFileLoadsWithItsContentChecked) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    Bytes save = ReadInstall("SaveData/save1");
+    Bytes perm = ReadInstall("SaveData/perm1");
+    PutU32LE(&save[save.size() - 4], 0);
+    PutU32LE(&perm[perm.size() - 4], 0);
+    const SaveBlockList sav = SavedGameBlocks;
+    const size_t players = BlockAt(sav, 43) + 4;
+    const size_t extras = BlockAt(PermanentBlocks, 6) + 4;
+    const size_t full = GetU16LE(&save[BlockAt(sav, 38) + 4]);
+    const size_t tactics = BlockAt(sav, 57) + 4;
+    ASSERT_FALSE(CustomTacticEmpty(CustomTactics[4]));
+    struct Case {
+        const char* name;
+        std::function<void(Bytes& s, Bytes& p)> change;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        // Byte 13759 of the permanent file: a stat curve word of the age curve rows.
+        {"stat curve word", [](Bytes&, Bytes& p) { p[13759] = static_cast<uint8_t>(p[13759] | 0x80); },
+         "stat curve beyond the age curves"},
+        {"full player's physical profile", [=](Bytes& s, Bytes&) { s[players + 48 * 5 + 10] = 250; },
+         "physical profile row"},
+        {"full player's ability curve",
+         [=](Bytes& s, Bytes&) { PutU16LE(&s[players + 48 * 9 + 11], static_cast<uint16_t>(255u << 5)); },
+         "ability curve row"},
+        {"extra player's ability profile",
+         [=](Bytes& s, Bytes& p) {
+             // The world has none: the file gets one.
+             PutU16LE(&s[BlockAt(sav, 39) + 4], static_cast<uint16_t>(full + 1));
+             p[extras + 4] = 251;
+         },
+         "ability profile row"},
+        {"personality profile",
+         [=](Bytes&, Bytes& p) { p[BlockAt(PermanentBlocks, 5) + 4 + 10 * 7 + 5] = 250; },
+         "personality profile row"},
+        {"custom tactic off the grid",
+         [=](Bytes& s, Bytes&) { PutU16LE(&s[tactics + 4 * kTacticRecordSize + kTacticColumn], 18); },
+         "custom tactic"},
+    };
+    WriteInstall("SaveData/save1", save);
+    WriteInstall("SaveData/perm1", perm);
+    ASSERT_EQ(LoadGame(1), kFileOk);
+    const Bytes state = StateImage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes s = save, p = perm;
+        c.change(s, p);
+        WriteInstall("SaveData/save1", s);
+        WriteInstall("SaveData/perm1", p);
+        testing::internal::CaptureStderr();
+        const int16_t result = LoadGame(1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, kFileWrongFormat);
+        EXPECT_STREQ(LastContentRefusal(), c.refusal);
+        EXPECT_NE(
+            said.find("'SaveData\\save1' with 'SaveData\\perm1' not loaded: bad " + std::string(c.refusal)),
+            std::string::npos)
+            << said;
+        EXPECT_TRUE(StateImage() == state);
+    }
+}
+
 // The container reader's own codes, in the order it checks.
 TEST_F(SaveGameTest, TheReaderNamesTheFirstFault) {
     PlayGame(5);
@@ -663,8 +795,13 @@ TEST_F(SaveGameTest, TheReaderNamesTheFirstFault) {
              PutU16LE(&f[12], 6);
              PutU32LE(&f[8], static_cast<uint32_t>(BlockAt(list, 6) - kSaveHeaderSize));
              f.erase(f.begin() + static_cast<long>(BlockAt(list, 6)), f.end() - 8);
+             Reseal(f);
          },
          2},
+        // A file changed anywhere after it was written, and one written before files were sealed.
+        {"seal of a changed block", [list](Bytes& f) { f[BlockAt(list, 3) + 7] ^= 0x10; }, kBlockBadSeal},
+        {"seal changed", [](Bytes& f) { f[f.size() - 2] ^= 1; }, kBlockBadSeal},
+        {"no seal", [](Bytes& f) { PutU32LE(&f[f.size() - 4], 0); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1231,6 +1368,7 @@ TEST_F(SaveGameTest, ABadExportedTeamIsRefusedUnused) {
         SCOPED_TRACE(c.name);
         Bytes f = file;
         c.change(f);
+        Reseal(f);
         floppy.Write("SaveTeam", ToString(f));
         EXPECT_EQ(LoadTeamFromFloppy(0), c.result);
         EXPECT_EQ(ExportedTeam, exported);

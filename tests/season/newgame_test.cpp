@@ -287,7 +287,8 @@ TEST_F(RefusedFileTest, AShortFileIsThePakSystemsError) {
     InstallFiles({{"TBX\\Loaddata\\player1.Dat", std::vector<uint8_t>(100, 0)},
                   {"TBX\\Loaddata\\team1.Dat", TeamFileBytes({})}});
     SeasonCalendar.PlayedNation = kNation;
-    EXPECT_FATAL(LoadPlayerAndTeamFiles(), "PakReadFile\\(\\): read in");
+    EXPECT_FATAL(LoadPlayerAndTeamFiles(),
+                 "PakReadFile\\(\\): read of 280000 bytes from 0 in .TBX.+PLAYER1.DAT.");
 }
 
 } // namespace

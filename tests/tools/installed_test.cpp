@@ -138,10 +138,16 @@ TEST(Install, TheInstalledGameStartsFromItsPrefixAndReachesTheTitle) {
     fs::create_directories(home);
     // On an X server of its own when there is one, else under the dummy driver.
     const bool xvfb = RunCommand("command -v xvfb-run").exitCode == 0;
+    // Under the sanitizers through SDL's software renderer, as tests/CMakeLists.txt says why.
+#ifdef TB_X_SOFTWARE_RENDERER
+    const std::string renderer = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ";
+#else
+    const std::string renderer;
+#endif
     const std::string display =
-        xvfb ? "SDL_VIDEODRIVER=x11 TARROWBY_ALWAYS_ACTIVE=1 xvfb-run --auto-servernum "
-               "--server-args='-screen 0 1024x768x24' "
-             : "SDL_VIDEODRIVER=dummy ";
+        xvfb ? renderer + "SDL_VIDEODRIVER=x11 TARROWBY_ALWAYS_ACTIVE=1 xvfb-run --auto-servernum "
+                          "--server-args='-screen 0 1024x768x24' "
+             : std::string("SDL_VIDEODRIVER=dummy ");
     const GameRun run =
         RunCommand("cd '" + scratch.path() +
                    "' && env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR "

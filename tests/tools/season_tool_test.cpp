@@ -131,14 +131,18 @@ TEST(SeasonToolTest, EachFailureHasItsExitCodeAndMessage) {
         {"team file breaking a rule", TeamFileBreakingARule, run, 1,
          "Error: LoadPlayerAndTeamFiles(): team file record 2: division 9 outside 0..6\n", Match::Whole},
         {"load of an empty slot", linked, "--load 7 --seed 1 --days 1 --game 'DIR'", 1,
-         "season: loading slot 7 failed: the file could not be opened (-1)\n", Match::Whole},
+         "Warning: 'SaveData\\save7' not loaded: it is missing\n"
+         "season: loading slot 7 failed: the file could not be opened (-1)\n",
+         Match::Whole},
         {"load of another format",
          [](const TempDir& dir) {
              LinkBuildGameFolder(dir.path());
              dir.Write("SaveData/save7", "DAT0SAV0 not a game");
              dir.Write("SaveData/perm7", "");
          },
-         "--load 7 --seed 1 --days 1 --game 'DIR'", 1, "season: loading slot 7 failed: wrong format (-20)\n",
+         "--load 7 --seed 1 --days 1 --game 'DIR'", 1,
+         "Warning: 'SaveData\\save7' not loaded: it has more blocks than the game\n"
+         "season: loading slot 7 failed: wrong format (-20)\n",
          Match::Whole},
         {"saved game that cannot be put in place",
          [](const TempDir& dir) {

@@ -44,7 +44,7 @@ int Make(const std::string& data, const std::string& out) {
         return 1;
     }
     const fs::path target = fs::path(out) / "menus" / "Comm_eng.dat";
-    fs::create_directories(target.parent_path());
+    MakeToolFolder("commentary", target.parent_path());
     if (!WriteBytes(target.string(), file, &error)) {
         std::fprintf(stderr, "commentary: %s\n", error.c_str());
         return 1;

@@ -26,6 +26,7 @@
 #include "platform/poll.h"
 #include "platform/startup.h"
 #include "platform/timerint.h"
+#include "toolusage.h"
 
 namespace fs = std::filesystem;
 
@@ -409,8 +410,7 @@ bool MakeMenuGraphics(const std::string& dataDir, const std::string& fontDir, co
     MenuGfxSources sources;
     if (!ReadMenuGfxSources(dataDir, &sources, error)) return false;
     const std::string outDir = setDir + "/menugfx";
-    fs::create_directories(outDir);
-    fs::create_directories(setDir + "/gfxgen");
+    if (!MakeFolder(outDir, error) || !MakeFolder(setDir + "/gfxgen", error)) return false;
     if (!WriteBytes(setDir + "/gfxgen/ball.gfx", MakeBallGraphic(), error) ||
         !WriteBytes(setDir + "/gfxgen/ball.pal", MakeBallPalette(), error))
         return false;

@@ -51,7 +51,7 @@ bool Write(const std::string& out, const std::string& name, const std::vector<ui
             path[i] = char(path[i] - 32);
     }
     const fs::path file = fs::path(out) / path;
-    fs::create_directories(file.parent_path());
+    MakeToolFolder("mqdata", file.parent_path());
     return WriteBytes(file.string(), bytes, error);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/blit.h"
 #include "platform/bytes.h"
 #include "query/statehash.h"
+#include "toolusage.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ bool RenderStadiumViews(const std::string& outDir, const StadiumRenderSettings& 
     TEXT_ClearTextures();
     NORMTEXT_Clear();
     Create3DWorld();
-    std::filesystem::create_directories(outDir);
+    MakeToolFolder("mqdata", outDir);
     bool ok = true;
     for (uint16_t view = 5; view <= 8 && ok; ++view) {
         InitCameraView();

@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
     }
     HostSetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
     const std::string out = argv[1];
-    std::filesystem::create_directories(out);
+    MakeToolFolder("shots", out);
     // The match's clubs come from a new game, made before the display so that no busy pointer turns.
     HostResetMessageQueue();
     HeadlessStartUp(argc > 2 ? argv[2] : TB_GAME_FOLDER);

@@ -30,7 +30,7 @@ int Make(const std::string& out) {
         for (char& c : path)
             if (c == '\\') c = '/';
         const fs::path file = fs::path(out) / path;
-        fs::create_directories(file.parent_path());
+        MakeToolFolder("sounds", file.parent_path());
         const std::vector<uint8_t> wav =
             s.loops ? MakeWav(SOUND_RATE, s.samples, WAV_FLAG_LOOPS) : MakeWav(SOUND_RATE, s.samples);
         if (!SaveWav(wav, file.string(), &error)) {

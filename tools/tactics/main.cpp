@@ -45,7 +45,7 @@ int Make(const std::string& data, const std::string& out) {
         return 1;
     }
     const fs::path target = fs::path(out) / "tactics" / "tactics.dat";
-    fs::create_directories(target.parent_path());
+    MakeToolFolder("tactics", target.parent_path());
     if (!WriteBytes(target.string(), file, &error)) {
         std::fprintf(stderr, "tactics: %s\n", error.c_str());
         return 1;

@@ -21,7 +21,7 @@ int Usage() {
 }
 
 bool Save(const fs::path& file, const void* data, size_t size) {
-    fs::create_directories(file.parent_path());
+    MakeToolFolder("worldgen", file.parent_path());
     const fs::path temporary = file.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary);

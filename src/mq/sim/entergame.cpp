@@ -155,6 +155,16 @@ bool EnterGameInfoInRange(const uint8_t* info) {
         const uint8_t* team = GetTeamInfo(info, side);
         if (!ended(team + kTeamName, kTeamNameSize) || !within(team + kTeamTactic, 0, kLastTacticNumber))
             return false;
+        // The custom tactics as the set-up plays them: the chosen one made, and none off the grid.
+        for (int t = 0; t < kTeamCustomTacticCount; ++t) {
+            TacticRecord record;
+            std::memcpy(record.data(), team + kTeamCustomTactics + static_cast<size_t>(t) * kTeamTacticSize,
+                        kTeamTacticSize);
+            const bool chosen = I16(team + kTeamTactic) == kFirstCustomTactic + t;
+            int entry = 0;
+            if (CustomTacticEmpty(record) ? chosen : TacticRecordFault(record, &entry) != nullptr)
+                return false;
+        }
         for (size_t taker : {kTeamCaptain, kTeamCornerTaker, kTeamPenaltyTaker, kTeamFreeKickTaker})
             if (!within(team + taker, 1, kSquadFigures)) return false;
         for (int k = 0; k < kSquadFigures; ++k) {

@@ -70,6 +70,7 @@ void LoadMocapClips() {
         uint8_t* image = nullptr;
         const uint32_t size = LoadPakFile(path, &image, MemType::ManualFree);
         MocapHeader header;
+        const FatalFileScope scope(path);
         switch (ReadMocapHeader(std::span<const uint8_t>(image, size), &header)) {
             case MocapStatus::Ok: break;
             case MocapStatus::WrongSize: FatalError("Error: Motion capture file wrong size\n");

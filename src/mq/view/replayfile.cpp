@@ -17,6 +17,7 @@
 #include "mq/view/mocap.h"
 #include "mq/view/tbmenusys.h"
 #include "platform/bytes.h"
+#include "platform/checksum.h"
 #include "platform/debug.h"
 #include "platform/pakfile.h"
 #include "platform/tbmenu.h"
@@ -30,6 +31,8 @@ int16_t ReplaySaveRaised = 0;
 int16_t ReplaySaveCovered = 1;
 
 namespace {
+
+const char* g_refusal = "";
 
 static_assert(kReplayInfoAt + kEnterGameInfoSize == kReplayRingAt);
 static_assert(kReplayRingAt + size_t(kReplayFrames) * kReplayFrameBytes == kReplayFileSize);
@@ -159,6 +162,7 @@ bool SaveReplay(int16_t slot) {
     std::memcpy(file.data() + kReplayInfoAt, GetEnterGameInfo(), kEnterGameInfoSize);
     const size_t filled = static_cast<size_t>(std::clamp(m.ReplayFrameCount, 0, kReplayFrames));
     std::memcpy(file.data() + kReplayRingAt, ReplayBuffer, filled * kReplayFrameBytes);
+    PutU32LE(control + kReplayControlSeal, ReplaySeal(file));
 
     const std::string name = ReplayFileName(slot);
     const std::string temp = name + ".tmp";
@@ -190,30 +194,51 @@ std::array<int32_t, kMocapClips> ReplayClipFrames() {
     return frames;
 }
 
+const char* ReplayRefusal() {
+    return g_refusal;
+}
+
+uint32_t ReplaySeal(std::span<const uint8_t> file) {
+    const size_t at = kReplayControlAt + kReplayControlSeal;
+    if (file.size() < at + 4) return SealOfCrc(Crc32(file));
+    return SealOfCrc(Crc32(file.subspan(at + 4), Crc32(file.first(at))));
+}
+
 int32_t LoadReplayBytes(int16_t slot, std::span<const uint8_t> file,
                         const std::array<int32_t, kMocapClips>& clipFrames) {
-    if (!SlotInRange(slot)) return kReplayNotOpened;
+    const auto refuse = [](int32_t code, const char* what) {
+        g_refusal = what;
+        return code;
+    };
+    g_refusal = "";
+    if (!SlotInRange(slot)) return refuse(kReplayNotOpened, "no such slot");
     if (ReplayBuffer == nullptr) ABORT("mq\\replayfile", "LoadReplay(): the replay ring is not allocated");
-    if (file.size() < kReplayHeaderSize) return kReplayShortHeader;
-    if (std::memcmp(file.data(), kMagic, kReplayMagicSize) != 0) return kReplayBadContent;
-    if (file.size() < kReplayInfoAt) return kReplayShortControl;
-    if (file.size() < kReplayRingAt) return kReplayShortInfo;
-    if (file.size() < kReplayFileSize) return kReplayShortRing;
-    if (file.size() > kReplayFileSize) return kReplayBadContent;
+    if (file.size() < kReplayHeaderSize) return refuse(kReplayShortHeader, "it ends inside the header");
+    if (std::memcmp(file.data(), kMagic, kReplayMagicSize) != 0)
+        return refuse(kReplayBadContent, "it does not start RP01");
+    if (file.size() < kReplayInfoAt) return refuse(kReplayShortControl, "it ends inside the control block");
+    if (file.size() < kReplayRingAt) return refuse(kReplayShortInfo, "it ends inside the match record");
+    if (file.size() < kReplayFileSize) return refuse(kReplayShortRing, "it ends inside the ring");
+    if (file.size() > kReplayFileSize) return refuse(kReplayBadContent, "it is longer than a replay");
 
     const uint8_t* control = file.data() + kReplayControlAt;
+    const uint32_t seal = GetU32LE(control + kReplayControlSeal);
+    if (seal != 0 && seal != ReplaySeal(file))
+        return refuse(kReplayBadContent, "its checksum does not match: the file is damaged");
     const int32_t writeIndex = I32(control + kReplayControlWriteIndex);
     const int32_t frameCount = I32(control + kReplayControlFrameCount);
     const int32_t periodLength = I32(control + kReplayControlPeriodLength);
-    if (writeIndex < 0 || writeIndex >= kReplayFrames) return kReplayBadContent;
-    if (frameCount < 0 || frameCount > kReplayFrames) return kReplayBadContent;
-    if (periodLength <= 0) return kReplayBadContent;
+    if (writeIndex < 0 || writeIndex >= kReplayFrames) return refuse(kReplayBadContent, "bad write index");
+    if (frameCount < 0 || frameCount > kReplayFrames) return refuse(kReplayBadContent, "bad frame count");
+    if (periodLength <= 0) return refuse(kReplayBadContent, "bad period length");
     // The slots a playback reaches are 0 .. frameCount - 1.
     const uint8_t* ring = file.data() + kReplayRingAt;
     for (int32_t k = 0; k < frameCount; ++k)
-        if (!FrameSound(ring + size_t(k) * kReplayFrameBytes, clipFrames)) return kReplayBadContent;
+        if (!FrameSound(ring + size_t(k) * kReplayFrameBytes, clipFrames))
+            return refuse(kReplayBadContent, "a frame out of range");
     const uint8_t* info = file.data() + kReplayInfoAt;
-    if (!EnterGameInfoInRange(info)) return kReplayBadContent;
+    if (!EnterGameInfoInRange(info))
+        return refuse(kReplayBadContent, "a value of the match record out of range");
 
     ReplayHeader& header = ReplaySlotHeader[size_t(slot)];
     std::memcpy(header.data(), file.data(), kReplayHeaderSize);
@@ -233,6 +258,7 @@ int32_t LoadReplayBytes(int16_t slot, std::span<const uint8_t> file,
 }
 
 int32_t LoadReplay(int16_t slot) {
+    g_refusal = "it could not be opened";
     if (!SlotInRange(slot)) return kReplayNotOpened;
     std::FILE* in = HostFOpen(ReplayFileName(slot).c_str(), "rb");
     if (in == nullptr) return kReplayNotOpened;
@@ -260,8 +286,8 @@ bool ReadCompleteReplayHeader(int16_t slot, ReplayHeader* header) {
 int32_t LoadReplayFile() {
     const int32_t result = LoadReplay(ReplayLoadSlot);
     if (result != kReplayLoaded)
-        std::printf("Warning: LoadReplay(): '%s' not loaded (%d)\n", ReplayFileName(ReplayLoadSlot).c_str(),
-                    result);
+        std::printf("Warning: LoadReplay(): '%s' not loaded (%d): %s\n",
+                    ReplayFileName(ReplayLoadSlot).c_str(), result, g_refusal);
     return result;
 }
 

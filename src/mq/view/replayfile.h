@@ -2,8 +2,8 @@
 // ("Replay%02d.sav"), listed by the in-game save menu and by the title's Replay screen, and loaded
 // back for a playback of its own. A file is 386,924 bytes, little-endian:
 //      0  the header: "RP01" and a 128-byte description, NUL-terminated
-//    132  the ring's control block: 896 zero bytes, i32 ReplayWriteIndex, i32 ReplayFrameCount,
-//         64 zero bytes, i32 the period length at saving time
+//    132  the ring's control block: u32 the file's seal, 892 zero bytes, i32 ReplayWriteIndex,
+//         i32 ReplayFrameCount, 64 zero bytes, i32 the period length at saving time
 //   1104  the match record, byte for byte
 //   9674  the 750 frames of the ring, slot 0 first
 // A save goes to a file beside the slot's and takes its place only when whole; a load is checked whole
@@ -26,6 +26,9 @@ constexpr size_t kReplayMagicSize = 4;
 constexpr size_t kReplayDescriptionSize = 128;
 constexpr size_t kReplayHeaderSize = kReplayMagicSize + kReplayDescriptionSize;
 constexpr size_t kReplayControlSize = 972;
+// The FileSeal of every other byte of the file, in the first reserved word (0 in a file written before
+// files carried one: such a file gets the checks alone).
+constexpr size_t kReplayControlSeal = 0;
 constexpr size_t kReplayControlWriteIndex = 896;
 constexpr size_t kReplayControlFrameCount = 900;
 constexpr size_t kReplayControlPeriodLength = 968;
@@ -78,11 +81,15 @@ bool SaveReplay(int16_t slot);
 // and its frame in it, the camera's figure, and the record as the match takes it.
 int32_t LoadReplay(int16_t slot);
 // The same over a file's bytes, with the clips' frame counts to check the frames against.
+// ReplayRefusal() then says what was wrong ("" when it loaded).
 int32_t LoadReplayBytes(int16_t slot, std::span<const uint8_t> file,
                         const std::array<int32_t, kMocapClips>& clipFrames);
 // The clips' frame counts: the loaded clips', else those their files in the pak sets make (0 for a
 // clip with no file that could load).
 std::array<int32_t, kMocapClips> ReplayClipFrames();
+const char* ReplayRefusal();
+// The seal of a replay file's bytes (its own word left out).
+uint32_t ReplaySeal(std::span<const uint8_t> file);
 // The front end's test of a slot: the file opens, its header reads whole, it starts "RP01" and it is
 // exactly one replay long. The header read goes into header either way (zeros when none).
 bool ReadCompleteReplayHeader(int16_t slot, ReplayHeader* header);
