@@ -212,7 +212,7 @@ int g_grabNamesTried = 0;
 } // namespace
 
 void SaveScreenGrab() {
-    char name[16];
+    char name[24]; // room for any int the compiler cannot rule out
     g_grabNamesTried = 0;
     for (int n = g_nextGrab; n <= kMaxGrabs; ++n) {
         std::snprintf(name, sizeof name, "grab%04d.tga", n);
