@@ -657,6 +657,29 @@ int16_t GetTextSize(const char* text, int16_t* w, int16_t* h) {
     return int16_t(pw / MenuScale);
 }
 
+void FitTextToWidth(const char* text, int16_t font, int16_t width, char* out, size_t size) {
+    if (size == 0) return;
+    const int16_t was = CurrentFont;
+    SetFont(font);
+    size_t n = 0;
+    while (n + 1 < size && text[n] != '\0') ++n;
+    const auto fits = [&](size_t k) {
+        std::memcpy(out, text, k);
+        out[k] = '\0';
+        return GetTextSize(out, nullptr, nullptr) <= width;
+    };
+    size_t k = n;
+    while (k > 0 && !((text[k] == '\0' || text[k] == ' ') && fits(k))) {
+        --k;
+        while (k > 0 && text[k] != ' ') --k;
+    }
+    if (k == 0)
+        for (k = n; k > 1 && !fits(k); --k) {
+        }
+    fits(k);
+    SetFont(was);
+}
+
 int16_t GetTextIdSize(int16_t textId, int16_t* w, int16_t* h) {
     return GetTextSize(GetText(textId), w, h);
 }

@@ -125,6 +125,9 @@ void DoWrappedTextAddr(int16_t x, int16_t y, const char* text, uint16_t align, i
 // no room left ends the split there. Returns the line count; lines has room for maxLines starts.
 int16_t XDoTextAddr(char* text, char** lines, int16_t width, size_t size, int maxLines = kMaxWrappedLines);
 int16_t GetTextSize(const char* text, int16_t* w, int16_t* h);
+// Copies text into out (size bytes) cut after its last whole word that leaves it no wider than width
+// in font, or within its first word when that alone is wider; the current font is kept.
+void FitTextToWidth(const char* text, int16_t font, int16_t width, char* out, size_t size);
 int16_t GetTextIdSize(int16_t textId, int16_t* w, int16_t* h);
 int16_t GetCharSize(uint8_t c, int16_t* w, int16_t* h);
 int16_t GetNumberTextSize(int16_t* w, int16_t* h);

@@ -518,6 +518,27 @@ TEST_F(DisplayTest, WrappedTextBreaksAtSpacesNewlinesAndInsideTooLongWords) {
     }
 }
 
+TEST_F(DisplayTest, AFittedTextGivesUpItsLastWordsOrWithinItsFirstWordTheLettersThatDoNotFit) {
+    SetFont(0);
+    // Font 1's characters are 10 wide; the room is 50, so five of them.
+    const struct {
+        const char* text;
+        const char* fitted;
+    } cases[] = {
+        {"AB CD", "AB CD"},       {"AB CD EF", "AB CD"}, {"ABC DEFG", "ABC"},
+        {"ABCDEFGH IJ", "ABCDE"}, {"ABCDE", "ABCDE"},    {"", ""},
+    };
+    for (const auto& c : cases) {
+        char out[16];
+        FitTextToWidth(c.text, 1, 50, out, sizeof out);
+        EXPECT_STREQ(out, c.fitted) << c.text;
+        EXPECT_EQ(CurrentFont, 0) << c.text;
+    }
+    char small[4];
+    FitTextToWidth("ABCDEFGH", 1, 50, small, sizeof small);
+    EXPECT_STREQ(small, "ABC"); // the buffer's room, too
+}
+
 TEST_F(DisplayTest, ABreakWithNoRoomLeftEndsTheSplitThere) {
     std::vector<char> text = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', '\0', '\0'};
     char* lines[kMaxWrappedLines + 1];

@@ -12,6 +12,7 @@
 #include "database/funcs.h"
 #include "database/screendata.h"
 #include "database/texts.h"
+#include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
 #include "support/database.h"
@@ -87,7 +88,9 @@ TEST_F(PlayerHistoryTest, RowsShowTheSeasonsClubsAndLoansAndAClubWithoutARecordH
     EXPECT_TRUE(has("2001"));
     EXPECT_TRUE(has("-"));
     EXPECT_TRUE(has("(On Loan)"));
-    EXPECT_TRUE(has(TBX_GetTeamName(TBX_GetClubTeamNumber(3))));
+    char fitted[64];
+    FitTextToWidth(TBX_GetTeamName(TBX_GetClubTeamNumber(3)), 1, 94, fitted, sizeof fitted);
+    EXPECT_TRUE(has(fitted));
     EXPECT_EQ(HistoryClubTextId(250), -1);
     EXPECT_EQ(HistoryClubTextId(251), -1);
     EXPECT_EQ(HistoryClubTextId(253), -1);
@@ -126,7 +129,9 @@ TEST_F(PlayerHistoryTest, TheRowTemplateSetsEachColumnAtItsPlaceAndAlignment) {
         ADD_FAILURE() << text << " not at y " << y;
         return nullptr;
     };
-    const std::string club = TBX_GetTeamName(TBX_GetClubTeamNumber(3));
+    char fitted[64];
+    FitTextToWidth(TBX_GetTeamName(TBX_GetClubTeamNumber(3)), 1, 94, fitted, sizeof fitted);
+    const std::string club = fitted;
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
         const int16_t y = int16_t(100 + 24 * r);
@@ -175,6 +180,45 @@ TEST_F(PlayerHistoryTest, TheRowTemplateSetsEachColumnAtItsPlaceAndAlignment) {
         } else if (e.kind == DrawKind::Text && e.text == TBX_GetPlayerName(player) && e.font == 2) {
             EXPECT_EQ(e.x, 80);
         }
+}
+
+// Our long names (font 1 from x 200) would run into the goals at 300: each gives up its last words
+// until it ends short of them.
+TEST_F(PlayerHistoryTest, AClubNameWiderThanItsColumnGivesUpItsLastWordsShortOfTheGoals) {
+    ResetDatabaseState();
+    const int16_t clubs[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (int16_t c : clubs) AddClub(c, {});
+    player = AddFullPlayer({.club = 0});
+    for (size_t n = 0; n < std::size(clubs); ++n) Season(n, uint32_t(clubs[n]), uint32_t(n), 30, 10, false);
+    Show("");
+    ASSERT_FALSE(passes.empty());
+    const std::vector<DrawTraceEntry>& draws = passes[0].draws;
+    int cut = 0;
+    for (size_t n = 0; n < std::size(clubs); ++n) {
+        const std::string name = TBX_GetTeamName(TBX_GetClubTeamNumber(clubs[n]));
+        SCOPED_TRACE(name);
+        const int16_t y = int16_t(100 + 24 * n);
+        const DrawTraceEntry* shown = nullptr;
+        const DrawTraceEntry* goals = nullptr;
+        for (const DrawTraceEntry& e : draws) {
+            if (e.kind != DrawKind::Text || e.y != y) continue;
+            if (e.x == 200) shown = &e;
+            if (e.x == 300) goals = &e;
+        }
+        ASSERT_TRUE(shown && goals);
+        EXPECT_EQ(goals->text, "10");
+        EXPECT_LT(shown->x + shown->w, goals->x);
+        // The whole name, or its first words.
+        ASSERT_LE(shown->text.size(), name.size());
+        EXPECT_EQ(name.compare(0, shown->text.size(), shown->text), 0);
+        // Cut after a whole word, or within the first when that alone is too wide.
+        if (shown->text.size() < name.size()) {
+            EXPECT_TRUE(name[shown->text.size()] == ' ' || shown->text.find(' ') == std::string::npos)
+                << shown->text;
+            ++cut;
+        }
+    }
+    EXPECT_GT(cut, 0);
 }
 
 } // namespace

@@ -373,13 +373,16 @@ TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOr
     const struct {
         int16_t option;
         int16_t x, y; // a control that leaves it
-    } screens[] = {{11, 590, 456}, {12, 590, 456}, {24, 515, 455}, {29, 115, 355}, {31, 55, 455},
-                   {33, 590, 456}, {41, 590, 456}, {42, 200, 255}, {45, 588, 454}, {52, 585, 451}};
+    } screens[] = {{11, 590, 456}, {12, 590, 456}, {24, 515, 455}, {29, 115, 355},
+                   {31, 55, 455},  {33, 590, 456}, {41, 590, 456}, {42, 200, 255},
+                   {45, 588, 454}, {48, 590, 456}, {52, 585, 451}};
     const std::string path = game / "trace.txt";
     ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
     for (const auto& s : screens) {
         SCOPED_TRACE(s.option);
         ClubOnShow = club;
+        // The manager whose turn it is, as the game's day always has one: Player Search's title is his club.
+        CurrentManager = 1;
         const std::string at = std::to_string(s.x) + " " + std::to_string(s.y);
         Run(s.option, "wait 20\nmove " + at + "\nwait 10\nclick " + at + "\n");
         EXPECT_NE(MenuOption, s.option);
@@ -393,8 +396,36 @@ TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOr
             return p.screen == s.option;
         })) << s.option;
     for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
-    for (const std::string& overlap : TextOverlaps(read))
-        ADD_FAILURE() << "texts run into each other: " << overlap;
+    // Player Search's layout sets "Ordered" and "Seats ordered" where its age wheels' digits stand.
+    std::vector<std::string> placedSo = {
+        "screen 48: \"8\" at (179, 380) and \"Ordered\" at (164, 381)",
+        "screen 48: \"2\" at (453, 380) and \"Seats ordered\" at (384, 381)"};
+    for (const std::string& overlap : TextOverlaps(read)) {
+        const auto placed = std::find(placedSo.begin(), placedSo.end(), overlap);
+        if (placed != placedSo.end())
+            placedSo.erase(placed);
+        else
+            ADD_FAILURE() << "texts run into each other: " << overlap;
+    }
+    EXPECT_TRUE(placedSo.empty()) << placedSo.front();
+}
+
+// A manager between jobs (sacked: the game puts him on Job Vacancies, whose bar offers Player Search)
+// sees the search screens with no club in their title; the lookup of his club ended the game.
+TEST_P(FirstNationScreenTest, AManagerWithoutAClubSeesThePlayerSearchesWithoutAClubName) {
+    TakeClub();
+    ASSERT_LT(TBX_FindHumanClub(2), 0);
+    for (int16_t option : {16, 48}) {
+        SCOPED_TRACE(option);
+        CurrentManager = 2;
+        Run(option, "wait 20\nmove 590 456\nwait 10\nclick 590 456\n");
+        EXPECT_NE(MenuOption, option);
+        EXPECT_TRUE(Drew(draws, "Player Search"));
+        EXPECT_FALSE(Drew(draws, TeamName(club)));
+    }
+    CurrentManager = 1;
+    Run(16, "wait 20\nmove 590 456\nwait 10\nclick 590 456\n");
+    EXPECT_TRUE(Drew(draws, TeamName(club))); // his own club's name while he has one
 }
 
 TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {

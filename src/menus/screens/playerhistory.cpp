@@ -2,6 +2,7 @@
 
 #include "database/club.h"
 #include "database/funcs.h"
+#include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
@@ -23,8 +24,11 @@ enum : int16_t {
     kTextOnLoan = 1180,
 };
 
-std::array<int16_t, kHistoryRows> g_firstYear{}, g_dash{}, g_secondYear{}, g_club{}, g_goals{}, g_apps{},
-    g_loan{};
+std::array<int16_t, kHistoryRows> g_firstYear{}, g_dash{}, g_secondYear{}, g_goals{}, g_apps{}, g_loan{};
+// A club's name runs from x 200 to short of the goals at 300: a longer one of ours gives up its last words.
+constexpr int16_t kClubRoom = 300 - 200 - 6;
+std::array<std::array<char, 64>, kHistoryRows> g_clubText{};
+std::array<const char*, kHistoryRows> g_club{};
 int16_t g_playerName = -1;
 const MenuItem* g_header = StandardHeader;
 
@@ -44,7 +48,8 @@ void HistoryInit() {
         const int index = HistoryScroll + r;
         if (index >= HistoryCount) {
             g_firstYear[i] = g_secondYear[i] = g_goals[i] = g_apps[i] = -32768;
-            g_dash[i] = g_club[i] = g_loan[i] = -1;
+            g_dash[i] = g_loan[i] = -1;
+            g_club[i] = nullptr;
             continue;
         }
         const CareerHistoryEntry& e = HistoryBuffer[static_cast<size_t>(index)];
@@ -52,7 +57,10 @@ void HistoryInit() {
         g_firstYear[i] = int16_t(1998 + season);
         g_dash[i] = kTextDash;
         g_secondYear[i] = int16_t(1999 + season);
-        g_club[i] = HistoryClubTextId(CareerEntryClub(e));
+        const int16_t club = HistoryClubTextId(CareerEntryClub(e));
+        FitTextToWidth(club >= 0 ? GetText(club) : "", 1, kClubRoom, g_clubText[i].data(),
+                       g_clubText[i].size());
+        g_club[i] = g_clubText[i].data();
         g_goals[i] = int16_t(CareerEntryGoals(e));
         g_apps[i] = int16_t(CareerEntryApps(e));
         g_loan[i] = CareerEntryOnLoan(e) ? int16_t(kTextOnLoan) : int16_t(-1);
@@ -82,7 +90,7 @@ const MenuItem kHistoryRow[] = {
     {kItemI16, 90, 0, 7, 2, &g_firstYear[0], nullptr},
     {kItemTextIdVar, 100, 0, 6, 2, &g_dash[0], nullptr},
     {kItemI16, 110, 0, kAlignLeftTop, 2, &g_secondYear[0], nullptr},
-    {kItemTextIdVar, 200, 0, kAlignLeftTop, 2, &g_club[0], nullptr},
+    {kItemStringVar, 200, 0, kAlignLeftTop, int16_t(sizeof(const char*)), &g_club[0], nullptr},
     {kItemI16, 300, 0, kAlignLeftTop, 2, &g_goals[0], nullptr},
     {kItemI16, 400, 0, kAlignLeftTop, 2, &g_apps[0], nullptr},
     {kItemTextIdVar, 500, 0, kAlignLeftTop, 2, &g_loan[0], nullptr},

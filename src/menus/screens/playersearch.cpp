@@ -82,7 +82,9 @@ void PlayerSearchInit() {
         f.lastDrawn.fill(kNeverDrawn);
         f.repaint = 1;
     }
-    g_show.clubName = TBX_GetTeamTextId(TBX_GetClubTeamNumber(TBX_FindHumanClub(CurrentManager)));
+    // A manager between jobs (sacked, the bar open on Job Vacancies) has no club to name.
+    const int16_t club = TBX_FindHumanClub(CurrentManager);
+    g_show.clubName = club >= 0 ? TBX_GetTeamTextId(TBX_GetClubTeamNumber(club)) : int16_t(-1);
     for (size_t i = 0; i < g_show.position.size(); ++i) g_show.position[i] = f.position == int(i) ? 1 : 0;
     for (size_t i = 0; i < g_show.side.size(); ++i) g_show.side[i] = f.side == int(i) ? 1 : 0;
     for (size_t i = 0; i < g_show.region.size(); ++i) g_show.region[i] = f.region == int(i) ? 1 : 0;

@@ -173,7 +173,9 @@ void CriteriaInit() {
         SetScreenHeader(3);
         g_header = StandardHeader;
         f = CriteriaFormState{};
-        g_show.clubName = TBX_GetTeamTextId(TBX_GetClubTeamNumber(TBX_FindHumanClub(CurrentManager)));
+        // A manager between jobs (sacked, the bar open on Job Vacancies) has no club to name.
+        const int16_t club = TBX_FindHumanClub(CurrentManager);
+        g_show.clubName = club >= 0 ? TBX_GetTeamTextId(TBX_GetClubTeamNumber(club)) : int16_t(-1);
     }
     for (size_t i = 0; i < 5; ++i) {
         g_show.position[i] = f.position == int(i) ? 1 : 0;
