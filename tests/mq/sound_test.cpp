@@ -266,8 +266,11 @@ TEST_F(MatchSoundTest, TheRefereesEventsSoundWhistlesAndTheBallsEventsSoundNone)
                 EXPECT_EQ(h.whistling, 0) << what << " is the ball's, not a whistle";
             } else {
                 EXPECT_GE(h.whistling * 10, h.heard * 7) << what << " is a whistle";
-                if (c.blasts > 0) EXPECT_EQ(h.blasts, c.blasts) << what;
-                if (c.blasts < 0) EXPECT_GE(h.blasts, -c.blasts) << what;
+                if (c.blasts > 0) {
+                    EXPECT_EQ(h.blasts, c.blasts) << what;
+                } else {
+                    EXPECT_GE(h.blasts, -c.blasts) << what;
+                }
             }
         }
 }
