@@ -1,5 +1,6 @@
 // The menus' graphics on any bytes, read in place of the installed game's own with the menu display
-// up: the generic graphic and its palette, a menu font's glyphs and its width table, and a background
+// up: the generic graphic and its palette, a menu font's glyphs and its width table, the pitch's icon
+// file, and a background
 // (of its one right size: a background of another size ends the game by its own exit, not a fatal
 // error). A file is refused by a fatal error that says why, or it is drawn without a read or write
 // outside the file and the screen.
@@ -29,7 +30,14 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-enum Kind { kGenericPixels, kGenericPalette, kFontCells, kFontWidths, kBackground, kKinds };
+enum Kind { kGenericPixels, kGenericPalette, kFontCells, kFontWidths, kPitchIcons, kBackground, kKinds };
+
+// The icon file of the pitch the menus draw the team's places on.
+int16_t PitchIconFile() {
+    for (int16_t entry = 1; IconFileTable[size_t(entry)].frames != 0; ++entry)
+        if (std::string(IconFileTable[size_t(entry)].name) == "pitch") return entry;
+    std::abort();
+}
 
 std::string PakName(int kind) {
     switch (kind) {
@@ -37,6 +45,8 @@ std::string PakName(int kind) {
         case kGenericPalette: return std::string("gfxgen\\") + GenericGraphics[0].name + ".pal";
         case kFontCells: return std::string("menugfx\\") + MenuFontTable[0].name + ".gfx";
         case kFontWidths: return std::string("menugfx\\") + MenuFontTable[0].name + ".wid";
+        case kPitchIcons:
+            return std::string("menugfx\\") + IconFileTable[size_t(PitchIconFile())].name + ".gfx";
         default: return std::string("menugfx\\") + BackgroundTable[1].name + ".bck";
     }
 }
@@ -58,7 +68,8 @@ void OpenPakSets() {
 // Every block read from one of the files goes, so that the next input is read afresh.
 void ForgetLoaded() {
     for (uint8_t** block : {&GenericGraphics[0].pixels, &GenericGraphics[0].palette, &MenuFontTable[0].glyphs,
-                            &MenuFontTable[0].widths, &BackgroundTable[1].picture})
+                            &MenuFontTable[0].widths, &IconFileTable[size_t(PitchIconFile())].block,
+                            &BackgroundTable[1].picture})
         if (*block != nullptr) FreeMem(block);
 }
 
@@ -134,6 +145,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::string every;
                 for (int c = 1; c < kFontGlyphs; ++c) every.push_back(char(c));
                 DrawString(every.c_str(), 0, 40);
+                break;
+            }
+            case kPitchIcons: {
+                // Every icon of the file, as the menus draw one.
+                for (int16_t icon = kFirstIcon; icon <= kLastIcon; ++icon) {
+                    if (IconMap[size_t(icon)].file != PitchIconFile()) continue;
+                    int16_t w = 0, h = 0;
+                    GetIconSize(icon, &w, &h);
+                    DrawIconPixels(0, 0, w, h, GetIconAddress(icon), 0);
+                }
                 break;
             }
             default: DoBackground(1);
