@@ -28,6 +28,8 @@ struct World {
 
 const World& TheWorld() {
     static const World world = [] {
+        // libFuzzer's interrupt stays libFuzzer's: the window would take it as the player's quit.
+        setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
         HeadlessStartUp(TB_GAME_DIR);
         // What a load writes goes to the fuzz folder, never into the installed game.
         HostSetDriveOverlay('C', FuzzFolder());
@@ -45,6 +47,12 @@ const World& TheWorld() {
 }
 
 } // namespace
+
+// The game is made before the first input, outside any input's time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheWorld();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

@@ -75,6 +75,8 @@ void ForgetLoaded() {
 
 const std::vector<Bytes>& GameFiles() {
     static const std::vector<Bytes> files = [] {
+        // libFuzzer's interrupt stays libFuzzer's: the window would take it as the player's quit.
+        setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         UseGameUnderFuzzFolder(TB_GAME_DIR);
@@ -100,6 +102,12 @@ const std::vector<Bytes>& GameFiles() {
 }
 
 } // namespace
+
+// The game is made before the first input, outside any input's time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    GameFiles();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

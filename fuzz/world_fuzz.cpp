@@ -63,6 +63,8 @@ struct Game {
 
 const Game& TheGame() {
     static const Game game = [] {
+        // libFuzzer's interrupt stays libFuzzer's: the window would take it as the player's quit.
+        setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         UseGameUnderFuzzFolder(TB_GAME_DIR);
@@ -89,6 +91,12 @@ const Game& TheGame() {
 }
 
 } // namespace
+
+// The game is made before the first input, outside any input's time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheGame();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
