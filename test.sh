@@ -12,23 +12,30 @@ if [ "$unformatted" != "0" ]; then
 fi
 
 # Each fuzz target for a short, bounded time; the corpus grows from run to run in build-fuzz/.
+# The targets run side by side: however many there are, they end together. A target that makes a
+# whole game replays its corpus slowly before libFuzzer's own clock is looked at, so each is also
+# interrupted a little after the time is up: an interrupt that found nothing is a clean end.
 if command -v clang++ >/dev/null 2>&1; then
     tb_build_fuzzers
+    fuzz_seconds=${TB_FUZZ_SECONDS:-10}
     pids=()
     names=()
     for f in build-fuzz/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
         name=$(basename "$f")
         mkdir -p "build-fuzz/corpus/$name"
-        "$f" -max_total_time="${TB_FUZZ_SECONDS:-10}" -timeout=10 -rss_limit_mb=2048 \
+        timeout --preserve-status -s INT -k 10 $((fuzz_seconds + 2)) \
+            "$f" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
             -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$name" >"build-fuzz/$name.log" 2>&1 &
         pids+=($!)
         names+=("$name")
     done
     failed=0
     for i in "${!pids[@]}"; do
-        if wait "${pids[$i]}"; then
-            echo "fuzz: ${names[$i]} $(grep -o 'Done [0-9]* runs' "build-fuzz/${names[$i]}.log")"
+        log="build-fuzz/${names[$i]}.log"
+        if wait "${pids[$i]}" || { grep -q 'libFuzzer: run interrupted; exiting' "$log" &&
+            ! grep -q '^SUMMARY: \|ERROR: libFuzzer' "$log"; }; then
+            echo "fuzz: ${names[$i]} $(grep -o 'Done [0-9]* runs\|run interrupted' "$log")"
         else
             tail -30 "build-fuzz/${names[$i]}.log"
             echo "fuzz: ${names[$i]} failed (see build-fuzz/${names[$i]}.log)" >&2

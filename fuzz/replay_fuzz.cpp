@@ -1,9 +1,12 @@
 // Any bytes as a replay file: a load that fails leaves the ring, its control block, the match record
 // and the slot headers exactly as they were; one that succeeds holds the file's parts and plays every
-// frame back with the phase, the referee, the camera's figure and each figure's clip frame in range.
+// frame back with the phase, the referee, the camera's figure and each figure's clip frame in range,
+// after the match's set-up from the file's record as the game does it before a replay: the record
+// mended to what the 3D match takes, the pitch and the match's rules from it.
 // The first byte picks the slot, and whether the rest is a whole file or patches to a sound one.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -12,6 +15,8 @@
 
 #include "database/bitfield.h"
 #include "database/handover.h"
+#include "mq/sim/driver.h"
+#include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/officials.h"
 #include "mq/sim/replay.h"
@@ -86,6 +91,8 @@ ReplayFrame g_ring[kReplayFrames];
 
 const Bytes& Valid() {
     static const Bytes valid = [] {
+        // The set-up's warnings of what it mends go nowhere: the fuzzer's reports are on standard error.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
         ReplayBuffer = g_ring;
         UseHeadlessPresentation();
         return SoundFile();
@@ -160,6 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (m.ReplayWriteIndex < 0 || m.ReplayWriteIndex >= kReplayFrames) std::abort();
     if (m.ReplayFrameCount < 0 || m.ReplayFrameCount > kReplayFrames) std::abort();
     if (m.ReplayFilePeriodLength == 0 || m.ReplayFilePeriodLength > uint32_t(INT32_MAX)) std::abort();
+    CheckEnterGameInfo(GetEnterGameInfo());
+    if (!EnterGameInfoInRange(GetEnterGameInfo())) std::abort();
+    SetPitchGeometry();
+    TakeMatchRules();
     CheckPlayback(clips);
     return 0;
 }

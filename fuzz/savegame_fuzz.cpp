@@ -47,6 +47,8 @@ void MakeValidGame() {
 std::vector<Kind>& Kinds() {
     static std::vector<Kind> kinds = [] {
         // The reader yields to Poll after each block, which wants the window up.
+        // libFuzzer's interrupt stays libFuzzer's: the window would take it as the player's quit.
+        setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         WinInit(HostInstance(), "Tarrowby fuzz", WIN_FLAG_WINDOWED);

@@ -18,6 +18,7 @@ constexpr const char kRule[] =
 constexpr int kFatalTextLength = 512;
 
 bool g_inFatal = false;
+FatalHook g_fatalHook = nullptr;
 const FatalFileScope* g_fileScope = nullptr;
 const std::string* g_fileName = nullptr;
 
@@ -50,6 +51,8 @@ void FatalError(const char* format, ...) {
                       used > 0 && text[used - 1] != '\n' ? "\n" : "", g_fileName->c_str());
     }
 
+    if (g_fatalHook != nullptr) g_fatalHook(text);
+
     // The desktop comes back before anything is printed or shown.
     if (!g_inFatal && !HostIsExiting() && IsGraphicMode()) {
         g_inFatal = true;
@@ -72,6 +75,10 @@ void FatalError(const char* format, ...) {
 
 void Abort(const char* module, int line, const char* message) {
     FatalError("Abort error: %s\n(File: %s  Line: %d)\n", message, module, line);
+}
+
+void SetFatalHook(FatalHook hook) {
+    g_fatalHook = hook;
 }
 
 FatalFileScope::FatalFileScope(std::string file) : file_(std::move(file)), outer_(g_fileScope) {

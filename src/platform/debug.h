@@ -18,6 +18,12 @@ void Log(int threshold, const char* format, ...) __attribute__((format(printf, 2
 
 #define ABORT(module, message) Abort(module, __LINE__, message)
 
+// Called with a fatal error's whole text before anything is printed or shown; a hook that returns
+// lets the exit go on. The game installs none: the fuzz targets install one that throws, so that a
+// reader's fatal refusal of bad input ends the one input cleanly.
+using FatalHook = void (*)(const char* text);
+void SetFatalHook(FatalHook hook);
+
 // While one lives, every fatal error names the file being read (a pak entry with its set), unless its
 // text already does: a reader deep in a format need not know where its bytes came from. Scopes nest;
 // the innermost names.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,7 +202,9 @@ int AddListPattern(const std::string& pattern, uint16_t flags, bool recurse) {
 void ListFile2Index(const char* listName) {
     Log(10, "ListFile2Index(): virtual filelist from '%s'\n", listName);
     g_pak.listName = listName;
-    FILE* file = DOSOpenFile(listName);
+    // Held so that a fatal hook that throws (the fuzz targets') leaves no file open.
+    std::unique_ptr<FILE, int (*)(FILE*)> held(DOSOpenFile(listName), std::fclose);
+    FILE* file = held.get();
     char line[kListLineLength + 1];
     while (std::fgets(line, sizeof line, file) != nullptr) {
         char* newline = std::strchr(line, '\n');
@@ -240,7 +243,7 @@ void ListFile2Index(const char* listName) {
         if (AddListPattern(pattern, flags, recurse) == 0)
             std::printf("Warning: ListFile2Index(): Pattern '%s' matched 0 files", pattern.c_str());
     }
-    DOSCloseFile(file);
+    DOSCloseFile(held.release());
 }
 
 } // namespace

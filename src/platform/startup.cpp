@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "host/files.h"
 #include "host/hostcontrol.h"
@@ -96,7 +97,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int) {
 }
 
 void LoadINIFile() {
-    FILE* file = HostFOpen("TB07.INI", "r");
+    // Held so that a fatal hook that throws (the fuzz targets') leaves no file open.
+    std::unique_ptr<FILE, int (*)(FILE*)> held(HostFOpen("TB07.INI", "r"), std::fclose);
+    FILE* file = held.get();
     if (file == nullptr) return;
     bool faulty = false;
     char line[kIniLineLength + 1];
@@ -126,7 +129,7 @@ void LoadINIFile() {
             faulty = true;
         }
     }
-    std::fclose(file);
+    held.reset();
     if (faulty) FatalError("Failed to load 'TB07.INI' because of errors\n");
 }
 

@@ -29,6 +29,19 @@ TEST(FatalErrorDeath, AbortPutsMessageAndPlaceOnTwoLines) {
         "-{75}\n\nAbort error: RemovePollFunction\\(\\): bad index\n\\(File: poll  Line: 123\\)\n\n-{75}");
 }
 
+// The hook sees the whole text, the file named; one that returns leaves the exit as it is.
+void FatalWithAHookThatReturns() {
+    SetFatalHook([](const char* text) { std::printf("hook: %s", text); });
+    FatalFileScope scope("TB07.INI");
+    FatalError("Error: Test(): broke %d\n", 7);
+}
+
+TEST(FatalErrorDeath, AHookThatReturnsSeesTheTextAndTheExitGoesOn) {
+    EXPECT_FATAL(FatalWithAHookThatReturns(),
+                 "hook: Error: Test\\(\\): broke 7\nWhile reading TB07.INI\n\n-{75}\n\nError: Test\\(\\): "
+                 "broke 7\nWhile reading TB07.INI\n");
+}
+
 TEST(FatalErrorDeath, TextIsCutAt512Characters) {
     std::string longText(600, 'x');
     // 512 characters of text, then straight into the closing rule.

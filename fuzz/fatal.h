@@ -1,0 +1,78 @@
+// For the fuzz targets of readers that end the game on bad input: the fatal error throws instead
+// of exiting, so that a refusal ends the one input cleanly, and the files a reader opens by name live
+// in a folder of their own that is the game's drives C: and D:.
+#pragma once
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "host/files.h"
+#include "host/windows.h"
+#include "platform/debug.h"
+
+struct FuzzRefusal {
+    std::string text;
+};
+
+inline void ThrowFuzzRefusal(const char* text) {
+    throw FuzzRefusal{text};
+}
+
+// Runs read(); true when it returned, false when it ended in a fatal error (whose text is not empty).
+template <class Read> bool ReadOrRefuse(Read&& read) {
+    SetFatalHook(ThrowFuzzRefusal);
+    try {
+        read();
+        return true;
+    } catch (const FuzzRefusal& refusal) {
+        if (refusal.text.empty()) std::abort();
+        return false;
+    }
+}
+
+// The folder (made once) the targets write their files in. The readers' own reports on standard
+// output go nowhere: the fuzzer's are on standard error.
+inline const std::string& FuzzFolder() {
+    static const std::string folder = [] {
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+        char pattern[] = "/tmp/tarrowby-fuzz-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) std::abort();
+        const std::string made = pattern;
+        if (mkdir((made + "/disc").c_str(), 0700) != 0) std::abort();
+        return made;
+    }();
+    return folder;
+}
+
+// The fuzz folder as drive C:, with an empty D: below it.
+inline void UseFuzzFolderAsDrives() {
+    HostClearDrives();
+    HostSetDrive('C', DRIVE_FIXED, FuzzFolder());
+    HostSetDrive('D', DRIVE_CDROM, FuzzFolder() + "/disc");
+}
+
+// The installed game as the drives, with the fuzz folder laid over C: so that what a target writes
+// there is read in place of the game's own.
+inline void UseGameUnderFuzzFolder(const std::string& game) {
+    HostClearDrives();
+    HostSetDrive('C', DRIVE_FIXED, game);
+    HostSetDriveOverlay('C', FuzzFolder());
+    HostSetDrive('D', DRIVE_CDROM, game + "/disc");
+    HostSetDrive('A', DRIVE_REMOVABLE, game + "/floppy");
+}
+
+// Writes bytes as the file of that name in the fuzz folder.
+inline void PutFuzzFile(const char* name, std::span<const uint8_t> bytes) {
+    const std::string path = FuzzFolder() + "/" + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) std::abort();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
+    if (std::fclose(file) != 0) std::abort();
+}
