@@ -20,11 +20,14 @@ if command -v clang++ >/dev/null 2>&1; then
     fuzz_seconds=${TB_FUZZ_SECONDS:-10}
     pids=()
     names=()
+    # What the targets write stays in the build folder: they end by a signal and leave it behind.
+    rm -rf build-fuzz/tmp
+    mkdir -p build-fuzz/tmp
     for f in build-fuzz/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
         name=$(basename "$f")
         mkdir -p "build-fuzz/corpus/$name"
-        timeout --preserve-status -s INT -k 10 $((fuzz_seconds + 2)) \
+        TMPDIR="$PWD/build-fuzz/tmp" timeout --preserve-status -s INT -k 10 $((fuzz_seconds + 2)) \
             "$f" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
             -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$name" >"build-fuzz/$name.log" 2>&1 &
         pids+=($!)

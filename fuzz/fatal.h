@@ -42,8 +42,11 @@ template <class Read> bool ReadOrRefuse(Read&& read) {
 inline const std::string& FuzzFolder() {
     static const std::string folder = [] {
         if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
-        char pattern[] = "/tmp/tarrowby-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) std::abort();
+        // A target is ended by a signal, so it cannot clear up: test.sh points TMPDIR into build-fuzz/.
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tarrowby-fuzz-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
         const std::string made = pattern;
         if (mkdir((made + "/disc").c_str(), 0700) != 0) std::abort();
         return made;
