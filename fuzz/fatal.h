@@ -12,9 +12,11 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/files.h"
 #include "host/windows.h"
+#include "platform/bytes.h"
 #include "platform/debug.h"
 
 struct FuzzRefusal {
@@ -78,4 +80,16 @@ inline void PutFuzzFile(const char* name, std::span<const uint8_t> bytes) {
     if (file == nullptr) std::abort();
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
     if (std::fclose(file) != 0) std::abort();
+}
+
+// Changes a good file as a patching input asks: a length to cut it to (0 keeps it), then
+// (u32 offset, u8 value) pairs.
+inline void CutAndPatch(std::vector<uint8_t>& file, const uint8_t* data, size_t size) {
+    if (size >= 4) {
+        const uint32_t cut = GetU32LE(data) % uint32_t(file.size() + 1);
+        if (cut != 0) file.resize(cut);
+        data += 4;
+        size -= 4;
+    }
+    for (; size >= 5 && !file.empty(); data += 5, size -= 5) file[GetU32LE(data) % file.size()] = data[4];
 }

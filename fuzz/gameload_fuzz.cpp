@@ -68,15 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         changed.assign(data, data + size);
     } else {
         changed = own;
-        // A length to cut the file to (0 keeps it), then (u32 offset, u8 value) pairs.
-        if (size >= 4) {
-            const uint32_t cut = GetU32LE(data) % uint32_t(changed.size() + 1);
-            if (cut != 0) changed.resize(cut);
-            data += 4;
-            size -= 4;
-        }
-        for (; size >= 5 && !changed.empty(); data += 5, size -= 5)
-            changed[GetU32LE(data) % changed.size()] = data[4];
+        CutAndPatch(changed, data, size);
         if (changed.size() == own.size())
             PutU32LE(&changed[changed.size() - 4],
                      FileSeal(std::span<const uint8_t>(changed).first(changed.size() - 4)));

@@ -121,14 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.assign(data, data + size);
     } else {
         file = own[size_t(kind)];
-        // A length to cut the game's file to (0 keeps it), then (u32 offset, u8 value) pairs.
-        if (size >= 4) {
-            const uint32_t cut = GetU32LE(data) % uint32_t(file.size() + 1);
-            if (cut != 0) file.resize(cut);
-            data += 4;
-            size -= 4;
-        }
-        for (; size >= 5 && !file.empty(); data += 5, size -= 5) file[GetU32LE(data) % file.size()] = data[4];
+        CutAndPatch(file, data, size);
     }
     if (kind == kBackground) file.resize(own[size_t(kind)].size());
 
