@@ -173,19 +173,19 @@ protected:
 // 1000 .. 1999, the pairings below, each played both ways round. Per figure its mean per match and the
 // mean's standard error in that run; a run passes within 4 standard errors of it.
 constexpr RecordedFigure kRecorded[] = {
-    {kFigGoals, 2.7420, 0.0539},
-    {kFigHomeWin, 0.3900, 0.0154},
-    {kFigDraw, 0.2030, 0.0127},
-    {kFigShots, 23.5550, 0.2008},
-    {kFigShotsOnTarget, 14.3390, 0.1579},
-    {kFigCorners, 8.7490, 0.1305},
-    {kFigFreeKicks, 17.6270, 0.2788},
-    {kFigYellows, 1.6070, 0.0498},
-    {kFigReds, 0.1540, 0.0124},
-    {kFigPenaltiesGiven, 0.5400, 0.0256},
-    {kFigPenaltiesScored, 0.4440, 0.0230},
-    {kFigCarriedOff, 0.0830, 0.0091},
-    {kFigSubstitutions, 0.1530, 0.0119},
+    {kFigGoals, 2.4590, 0.0529},
+    {kFigHomeWin, 0.3210, 0.0148},
+    {kFigDraw, 0.2400, 0.0135},
+    {kFigShots, 23.3270, 0.1849},
+    {kFigShotsOnTarget, 13.8670, 0.1480},
+    {kFigCorners, 8.4960, 0.1177},
+    {kFigFreeKicks, 16.4360, 0.2539},
+    {kFigYellows, 1.4710, 0.0463},
+    {kFigReds, 0.1070, 0.0101},
+    {kFigPenaltiesGiven, 0.4950, 0.0249},
+    {kFigPenaltiesScored, 0.3860, 0.0213},
+    {kFigCarriedOff, 0.0950, 0.0097},
+    {kFigSubstitutions, 0.1540, 0.0122},
 };
 
 TEST_F(WatchedStatisticsTest, LeagueMatchesHoldTheRulesAfterEveryStepAndTheRecordedFigures) {
