@@ -560,7 +560,9 @@ TEST_P(FirstNationScreenTest, ALoanRequestComesWithTheDaysAndNoLetsItLapseAndYes
         EXPECT_EQ(ClubOnShow, club);
         ASSERT_EQ(TBX_GetPlayerClub(player), club);
         ASSERT_TRUE(WishedFor(player));
-        if (a.bids) ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+        if (a.bids) {
+            ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+        }
         // Yes tells of the request in a box, which a press takes away as the screen leaves.
         MenuOption = 27;
         RunScript(Click(a.x, 405) + (a.bids ? kPressOnTheBox : ""), TurnThenPumps);
