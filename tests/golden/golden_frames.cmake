@@ -137,7 +137,7 @@ set(TB_GOLDEN_FRAMES
     "match3d pause-menu 0e6658eabbf0f701"
     "match3d statistics-sheet ac0ee764e1046361"
     "match3d changes-at-stoppage d8839dba7a6294c5"
-    "match3d substitution-question 2e064ce3bab88435"
+    "match3d substitution-question fa75a5f83e4d5031"
     "match3d substituted-and-swapped a95958822b787159"
     "match3d post-match 46aa610a4cdfbcf0"
     "match3d ban-news 8223ae10a5681a06"
