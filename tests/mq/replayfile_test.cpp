@@ -294,6 +294,29 @@ TEST_F(ReplayFileTest, ASecondHalfsReplayFileBringsBackItsPeriod) {
     EXPECT_EQ(MatchState.ReplayFilePeriod, 1);
 }
 
+// A figure that has just begun a short clip can still show a frame of its last one: the file keeps the
+// clip's last frame, the one the view draws, and loads.
+TEST_F(ReplayFileTest, AFramePastItsClipIsSavedAsTheClipsLastAndTheFileLoads) {
+    const std::array<int32_t, kMocapClips> clips = TestClips();
+    constexpr size_t kFigure = 4;
+    const int16_t clip = MatchPlayer[kFigure].Clip;
+    const auto shownAt = [](Bytes file, int frame) {
+        return int16_t(GetU16LE(FrameAt(file, frame) + kFigure * 12 + 8));
+    };
+    Record(5);
+    MatchPlayer[kFigure].ShownFrame = int16_t(clips[size_t(clip)] + 20);
+    Record(1);
+    MatchPlayer[kFigure].ShownFrame = -1;
+    Record(1);
+    std::memcpy(ReplaySlotHeader[3].data(), "RP01", 4);
+    ASSERT_TRUE(SaveReplay(3, clips));
+    const Bytes file = Read(ReplayFileName(3));
+    EXPECT_EQ(shownAt(file, 4), kFigure % kClipFrames);
+    EXPECT_EQ(shownAt(file, 5), clips[size_t(clip)] - 1);
+    EXPECT_EQ(shownAt(file, 6), 0);
+    EXPECT_EQ(LoadReplayBytes(3, file, clips), kReplayLoaded) << ReplayRefusal();
+}
+
 TEST_F(ReplayFileTest, LoadReplayReadsTheSlotsFileAndFindsNoFileOrASlotOutOfRange) {
     for (MatchPlayerRecord& p : MatchPlayer) p.Clip = -1; // no clips to check against without the data
     Record(30);

@@ -93,6 +93,19 @@ bool FrameSound(const uint8_t* frame, const std::array<int32_t, kMocapClips>& cl
            referee < kOfficialStates && camera >= 0 && camera < kFigures;
 }
 
+// A figure that has just begun a clip may still show a frame of the one before, past the new clip's
+// end: the view draws the clip's nearest frame, and the file keeps that frame, so that it loads.
+void KeepFramesInTheirClips(uint8_t* frame, const std::array<int32_t, kMocapClips>& clipFrames) {
+    for (int f = 0; f < kFigures; ++f) {
+        uint8_t* p = frame + size_t(f) * kFrameFigureBytes;
+        const int16_t clip = I16(p + kFrameClip);
+        if (clip < 0 || clip >= kMocapClips || clipFrames[size_t(clip)] <= 0) continue;
+        const int32_t shown = I16(p + kFrameShownFrame);
+        const int32_t drawn = std::clamp(shown, 0, clipFrames[size_t(clip)] - 1);
+        if (drawn != shown) PutU16LE(p + kFrameShownFrame, static_cast<uint16_t>(drawn));
+    }
+}
+
 } // namespace
 
 std::string ReplayFileName(int16_t slot) {
@@ -148,6 +161,10 @@ void DescribeRunningMatch(int16_t slot, char* out, size_t size) {
 }
 
 bool SaveReplay(int16_t slot) {
+    return SaveReplay(slot, ReplayClipFrames());
+}
+
+bool SaveReplay(int16_t slot, const std::array<int32_t, kMocapClips>& clipFrames) {
     if (!SlotInRange(slot) || ReplayBuffer == nullptr) {
         std::printf("Warning: SaveReplay(): no replay to save into slot %d\n", slot);
         return false;
@@ -162,6 +179,8 @@ bool SaveReplay(int16_t slot) {
     std::memcpy(file.data() + kReplayInfoAt, GetEnterGameInfo(), kEnterGameInfoSize);
     const size_t filled = static_cast<size_t>(std::clamp(m.ReplayFrameCount, 0, kReplayFrames));
     std::memcpy(file.data() + kReplayRingAt, ReplayBuffer, filled * kReplayFrameBytes);
+    for (size_t k = 0; k < filled; ++k)
+        KeepFramesInTheirClips(file.data() + kReplayRingAt + k * kReplayFrameBytes, clipFrames);
     PutU32LE(control + kReplayControlSeal, ReplaySeal(file));
 
     const std::string name = ReplayFileName(slot);

@@ -72,8 +72,11 @@ uint32_t MatchClockSeconds();
 
 // The slot's header, the ring's control block with the period length now, the match record and the
 // ring (the slots beyond the frame count as zeros) into the slot's file. A file that cannot be written
-// leaves the slot's old one in place and a warning on standard output; false then.
+// leaves the slot's old one in place and a warning on standard output; false then. A figure's frame
+// past the end of its clip is saved as the clip's last, the frame the view draws (the clips' frame
+// counts as ReplayClipFrames finds them, or as given).
 bool SaveReplay(int16_t slot);
+bool SaveReplay(int16_t slot, const std::array<int32_t, kMocapClips>& clipFrames);
 
 // The slot's file into the replay ring, its control block and the match record. Nothing changes
 // unless the whole file is sound: its parts whole, exactly one replay long, the tag, the ring's indices,
