@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
             return HOST_SCRIPT_BAD;
         }
     }
+    // A script may look for the icons a pass drew.
+    if (HostScriptLoaded()) KeepLastPassIcons(true);
     std::string commandLine = HostJoinCommandLine(argc, argv);
     int result = HostScriptFinish(WinMain(HostInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT));
     StopDrawTraceFile();

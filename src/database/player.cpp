@@ -79,7 +79,7 @@ struct PermField {
 };
 
 // clang-format off
-constexpr PlayerField kSaleStatus{"Sale Status", {4, 0, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kSaleStatus{"Sale Status", kFullSaleStatus, Rule::Flag, 0, 1,
     "Trying to get sale status of neg player : '%d'", "Trying to give negative player Sale status: '%d,%d'",
     "Trying excessive Sale Status with player: '%d,%d'"};
 constexpr PlayerField kPhysicalStats{"PhysicalStats", kFullPhysicalStats, Rule::Clamp, 0, 249,
@@ -97,13 +97,13 @@ constexpr PlayerField kDispoints{"Dispoints", {14, 17, 5}, Rule::Clamp, 0, 31,
 constexpr PlayerField kInitial{"Initial", kFullInitial, Rule::ZeroOutside, 0, 26,
     "Trying to get Initial of neg player : '%d'", "Trying to give negative player an initial at club: '%d,%d'",
     nullptr, Extra::Stored, 0, {0, 0, 5, 2}};
-constexpr PlayerField kBRClause{"BRClause", {14, 27, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kBRClause{"BRClause", kFullBRClause, Rule::Flag, 0, 1,
     "Trying to get BRClause of neg player : '%d'", "Trying to give negative player brc: '%d,%d'",
     "Trying excessive brclause with player: '%d,%d'"};
 constexpr PlayerField kRRClause{"RRclause", {14, 28, 1}, Rule::Flag, 0, 1,
     "Trying to get RRclause of neg player : '%d'", "Trying to give negative player rrc: '%d,%d'",
     "Trying excessive rrclause with player: '%d,%d'"};
-constexpr PlayerField kIntDuty{"Int Duty", {14, 29, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kIntDuty{"Int Duty", kFullIntDuty, Rule::Flag, 0, 1,
     "Trying to get Int Duty of neg player : '%d'", "Trying to give negative player int duty: '%d,%d'",
     "Trying excessive int duty with player: '%d,%d'"};
 constexpr PlayerField kTxReq{"txreq", {18, 7, 1}, Rule::Flag, 0, 1,
@@ -136,10 +136,10 @@ constexpr PlayerField kExperience{"Experience", {26, 16, 6}, Rule::Clamp, 0, 63,
 constexpr PlayerField kMorale{"Morale", {26, 22, 6}, Rule::Clamp, 0, 60,
     "Trying to get Morale of neg player : '%d'", "Trying to give negative player morale: '%d,%d'",
     nullptr, Extra::Fixed, 60};
-constexpr PlayerField kLoanList{"loan list", {26, 28, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kLoanList{"loan list", kFullLoanList, Rule::Flag, 0, 1,
     "Trying to get loan list of neg player : '%d'", "Trying to give negative player loanlist: '%d,%d'",
     "Trying excessive loanlist with player: '%d,%d'"};
-constexpr PlayerField kSusp{"Susp", {26, 29, 3}, Rule::Clamp, 0, 7,
+constexpr PlayerField kSusp{"Susp", kFullSusp, Rule::Clamp, 0, 7,
     "Trying to get Susp of neg player : '%d'", "Trying to give negative player suspension: '%d,%d'"};
 constexpr PlayerField kClub{"Club", kFullClub, Rule::Clamp, 0, 255,
     "Trying to get Club of neg player : '%d'", nullptr, nullptr, Extra::Stored, 0, {2, 0, 8, 1}};
@@ -151,7 +151,7 @@ constexpr PlayerField kCaretaker{"caretaker", {30, 15, 1}, Rule::Flag, 0, 1,
     "Trying to get caretaker of neg player : '%d'", "Trying to set negative player to caretaker at club: '%d,%d'"};
 constexpr PlayerField kTraining{"Training", kFullTraining, Rule::Clamp, 0, 4095,
     "Trying to get Training of neg player : '%d'", "Trying to give negative player training: '%d,%d'"};
-constexpr PlayerField kOnLoan{"OnLoan", {30, 28, 1}, Rule::Flag, 0, 1,
+constexpr PlayerField kOnLoan{"OnLoan", kFullOnLoan, Rule::Flag, 0, 1,
     "Trying to get OnLoan of neg player : '%d'", "Trying to give negative player loan: '%d,%d'",
     "Trying excessive loanflag with player: '%d,%d'"};
 constexpr PlayerField kBanwait{"banwait", {30, 29, 1}, Rule::Clamp, 0, 1,
@@ -164,7 +164,7 @@ constexpr PlayerField kInFlag{"InFlag", kFullInFlag, Rule::Flag, 0, 1,
 
 constexpr PermField kSurname{"Surname", kPermSurname, Rule::LowBits, 0, 0,
     "Trying to get Surname of neg player : '%d'"};
-constexpr PermField kSide{"Side", {0, 14, 2}, Rule::ZeroOutside, 0, 3,
+constexpr PermField kSide{"Side", kPermSide, Rule::ZeroOutside, 0, 3,
     "Trying to get Side of neg player : '%d'", "Trying to give negative player side: '%d,%d'"};
 constexpr PermField kPosition{"Position", kPermPosition, Rule::ZeroOutside, 0, 13,
     "Trying to get Position of neg player : '%d'", "Trying to give negative player an position at club: '%d,%d'"};
@@ -184,8 +184,8 @@ constexpr PermBits kAbilityLow = kPermAbilityLow;
 constexpr FullBits kAge = kFullAge;
 constexpr ExtraBits kExtraAgeCode{0, 10, 6, 2};
 constexpr FullBits kPerf{18, 0, 6};
-constexpr FullBits kTxList{18, 6, 1};
-constexpr FullBits kShirt{26, 11, 5};
+constexpr FullBits kTxList = kFullTxList;
+constexpr FullBits kShirt = kFullShirt;
 constexpr ExtraBits kExtraShirt{0, 5, 5, 2};
 constexpr int kCupTiedByte = 34;
 

@@ -39,8 +39,8 @@ constexpr Field<kPlayerPermRecordSize> kPermHairColour{6, 3, 3, 2};
 constexpr Field<kPlayerPermRecordSize> kPermHairStyle{6, 6, 3, 2};
 constexpr Field<kPlayerPermRecordSize> kPermTactic{6, 9, 3, 2};
 
-// The fields the hottest readers (the derived stats, the daily passes over every player) read straight
-// from a full player's records (see HasFullRecords).
+// The fields the hottest readers (the derived stats, the daily passes over every player, the transfer
+// searches) read straight from a full player's records (see HasFullRecords).
 constexpr Field<kPlayerRecordSize> kFullPhysicalStats{10, 0, 8};
 constexpr Field<kPlayerRecordSize> kFullAbilityHigh{10, 8, 5}; // AbilityStats / 8
 constexpr Field<kPlayerRecordSize> kFullAbilityCurve{10, 13, 8};
@@ -54,7 +54,16 @@ constexpr Field<kPlayerRecordSize> kFullWage{26, 0, 11};
 constexpr Field<kPlayerRecordSize> kFullClub{30, 0, 8};
 constexpr Field<kPlayerRecordSize> kFullTraining{30, 16, 12};
 constexpr Field<kPlayerRecordSize> kFullInFlag{30, 31, 1};
+constexpr Field<kPlayerRecordSize> kFullSaleStatus{4, 0, 1};
+constexpr Field<kPlayerRecordSize> kFullBRClause{14, 27, 1};
+constexpr Field<kPlayerRecordSize> kFullIntDuty{14, 29, 1};
+constexpr Field<kPlayerRecordSize> kFullTxList{18, 6, 1};
+constexpr Field<kPlayerRecordSize> kFullShirt{26, 11, 5};
+constexpr Field<kPlayerRecordSize> kFullLoanList{26, 28, 1};
+constexpr Field<kPlayerRecordSize> kFullSusp{26, 29, 3};
+constexpr Field<kPlayerRecordSize> kFullOnLoan{30, 28, 1};
 constexpr Field<kPlayerPermRecordSize> kPermAbilityLow{0, 16, 3}; // AbilityStats % 8
+constexpr Field<kPlayerPermRecordSize> kPermSide{0, 14, 2};
 constexpr Field<kPlayerPermRecordSize> kPermPosition{0, 19, 4};
 // An extra player's rows of the stat tables.
 constexpr Field<kExtraPlayerRecordSize> kExtraPhysicalStats{3, 0, 8, 1};

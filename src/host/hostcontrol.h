@@ -154,16 +154,24 @@ constexpr int HOST_SCRIPT_FAILED = 3; // it ran out while the game ran on, or a 
 // pointer fails after as many.
 constexpr int HOST_SCRIPT_GRACE_TICKS = 1000;
 
+// An icon a drawing pass of the screens drew, where it drew it (menu points).
+struct HostDrawnIcon {
+    int icon = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 // What the game lends the script: seeding its generator, the key (its key code: the set-1 scan
 // code, +128 for an extended key) that types a character, where its pointer is (false while it has
 // none: the pointer is then brought home to its corner first), the number of the screen that
-// waits for input (for "screen"), and whether anything waits for input (a screen or a box, for "idle").
+// waits for input (for "screen"), whether anything waits for input (a screen or a box, for "idle"),
+// and the icons the last finished drawing pass drew, in their order (for "if icon", "click icon").
 struct HostScriptGame {
     std::function<void(uint32_t seed)> seed;
     std::function<bool(uint8_t c, int* key, bool* shifted)> findKey;
     std::function<bool(int* x, int* y)> pointer;
     std::function<int()> screen;
     std::function<bool()> waiting;
+    std::function<std::vector<HostDrawnIcon>()> icons;
 };
 
 // Reads a script; false with "NAME:LINE: reason" for its first bad line. Replaces any script.

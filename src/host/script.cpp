@@ -3,10 +3,12 @@
 // whatever the game's loop does between two reads.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +26,29 @@ constexpr long kMaxPointerX = 634;
 constexpr long kMaxPointerY = 474;
 constexpr unsigned kShiftScan = 42;
 
-enum class Op { Seed, Wait, Rest, Move, Click, Press, Release, Key, Type, Shot, Screen, Idle };
+enum class Op {
+    Seed,
+    Wait,
+    Rest,
+    Move,
+    Click,
+    Press,
+    Release,
+    Key,
+    Type,
+    Shot,
+    Screen,
+    Idle,
+    If,
+    End,
+    ClickIcon
+};
+
+// The icons an "if icon" or a "click icon" looks for, and the area their middle must lie in.
+struct IconTest {
+    std::vector<uint32_t> icons;
+    uint32_t x = 0, y = 0, w = kMaxPointerX + 6, h = kMaxPointerY + 6;
+};
 
 struct Command {
     Op op = Op::Seed;
@@ -32,7 +56,10 @@ struct Command {
     uint32_t a = 0; // seed, ticks, x, key code, screen
     uint32_t b = 0; // y, the ticks a screen (or the wait for input) may take
     bool right = false;
-    std::string text; // typed text, shot name
+    std::string text;      // typed text, shot name, the icons an "if icon" or "click icon" looks for
+    IconTest look;         // "if icon", "click icon"
+    bool onScreen = false; // "if screen", else "if icon"
+    size_t skip = 0;       // "if": the command after its "end"
 };
 
 struct ScriptState {
@@ -49,6 +76,8 @@ struct ScriptState {
     int stalled = 0;
     int afterEnd = 0;
     bool posted = false;
+    long jump = -1; // an "if" that does not hold: the command to go on with
+    int clickX = 0, clickY = 0;
     bool pressed = false;     // a button of the script's is held
     uint64_t releaseMark = 0; // the read count at the last release
     uint64_t restTicks = 0;   // at the start of a rest: the timer's ticks, the processor time (us)
@@ -92,6 +121,13 @@ struct Parser {
     bool AtEnd() {
         Blanks();
         return pos >= line.size() || line[pos] == '#';
+    }
+    // Whether the next word is this one (nothing is read).
+    bool NextIs(const char* word) {
+        const size_t at = pos;
+        const bool is = Word() == word;
+        pos = at;
+        return is;
     }
     std::string Word() {
         Blanks();
@@ -189,6 +225,40 @@ struct Parser {
     bool Point(Command* c) {
         return Number("X", 0, kMaxPointerX, &c->a) && Number("Y", 0, kMaxPointerY, &c->b);
     }
+    // "N[,N...] [X Y W H]": the icons, then the area their middle must lie in (the whole screen).
+    bool Icons(IconTest* t, std::string* as) {
+        const std::string list = Word();
+        if (list.empty()) {
+            error = "needs the icon numbers";
+            return false;
+        }
+        size_t from = 0;
+        while (true) {
+            const size_t comma = list.find(',', from);
+            const std::string item = list.substr(from, comma == std::string::npos ? comma : comma - from);
+            Parser one(item);
+            uint32_t icon = 0;
+            if (!one.Number("an icon", 1, 32767, &icon) || !one.AtEnd()) {
+                error = one.error.empty() ? "'" + list + "' is not a list of icons" : one.error;
+                return false;
+            }
+            t->icons.push_back(icon);
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        if (!AtEnd()) {
+            if (!Number("the area's X", 0, kMaxPointerX + 5, &t->x) ||
+                !Number("the area's Y", 0, kMaxPointerY + 5, &t->y) ||
+                !Number("the area's width", 1, kMaxPointerX + 6, &t->w) ||
+                !Number("the area's height", 1, kMaxPointerY + 6, &t->h))
+                return false;
+        }
+        *as = list;
+        if (t->w != kMaxPointerX + 6 || t->h != kMaxPointerY + 6 || t->x != 0 || t->y != 0)
+            *as += " in " + std::to_string(t->x) + "," + std::to_string(t->y) + "," + std::to_string(t->w) +
+                   "," + std::to_string(t->h);
+        return true;
+    }
 };
 
 bool ValidShotName(const std::string& name) {
@@ -219,6 +289,10 @@ bool ParseLine(Parser& p, std::vector<Command>& out, int number) {
     } else if (word == "move") {
         c.op = Op::Move;
         ok = p.Point(&c);
+    } else if (word == "click" && p.NextIs("icon")) {
+        c.op = Op::ClickIcon;
+        p.Word();
+        ok = p.Icons(&c.look, &c.text);
     } else if (word == "click") {
         c.op = Op::Click;
         ok = p.Point(&c) && p.OptionalRight(&c.right);
@@ -245,6 +319,20 @@ bool ParseLine(Parser& p, std::vector<Command>& out, int number) {
         c.op = Op::Idle;
         c.b = HOST_SCRIPT_GRACE_TICKS;
         ok = p.AtEnd() || p.Number("the ticks", 1, 0xFFFFFFFFu, &c.b);
+    } else if (word == "if") {
+        c.op = Op::If;
+        const std::string what = p.Word();
+        if (what == "screen") {
+            c.onScreen = true;
+            ok = p.Number("the screen", 0, 32767, &c.a);
+        } else if (what == "icon") {
+            ok = p.Icons(&c.look, &c.text);
+        } else {
+            p.error = what.empty() ? "needs 'screen' or 'icon'" : "'" + what + "' is not 'screen' or 'icon'";
+            ok = false;
+        }
+    } else if (word == "end") {
+        c.op = Op::End;
     } else if (word == "shot") {
         c.op = Op::Shot;
         c.text = p.Word();
@@ -308,12 +396,12 @@ void MarkRead() {
 
 // The pointer phases shared by move and click: straight to the point when the game says where its
 // pointer is, else to the corner first and then out to the point.
-bool MovePhases(const Command& c) {
+bool MovePhases(int toX, int toY) {
     int x = 0, y = 0;
     switch (g_script.phase) {
         case 0:
             if (g_script.game.pointer && g_script.game.pointer(&x, &y)) {
-                HostMouseMoveBy(int(c.a) - x, int(c.b) - y);
+                HostMouseMoveBy(toX - x, toY - y);
                 MarkRead();
                 g_script.phase = 2;
                 return false;
@@ -324,7 +412,7 @@ bool MovePhases(const Command& c) {
             return false;
         case 1:
             if (!MouseRead()) return false;
-            HostMouseMoveBy(int(c.a), int(c.b));
+            HostMouseMoveBy(toX, toY);
             g_script.phase = 2;
             return false;
         case 2:
@@ -410,6 +498,33 @@ bool WaitedTooLong(const Command& c, const std::string& what) {
     return false;
 }
 
+bool Click(int x, int y, bool right) {
+    if (g_script.phase < 3 && !MovePhases(x, y)) return false;
+    if (g_script.phase == 3) {
+        SetButtons(ButtonMask(right));
+        MarkRead();
+        g_script.phase = 4;
+        return false;
+    }
+    // Held until the game has seen it; the release needs no read of its own, since every press
+    // waits for a read after the last release.
+    if (!MouseRead()) return false;
+    SetButtons(0);
+    return true;
+}
+
+// The first icon of the last finished drawing pass that the test names, its middle in the area.
+std::optional<HostDrawnIcon> FindIcon(const IconTest& t) {
+    if (!g_script.game.icons) return std::nullopt;
+    for (const HostDrawnIcon& d : g_script.game.icons()) {
+        if (std::find(t.icons.begin(), t.icons.end(), uint32_t(d.icon)) == t.icons.end()) continue;
+        const long mx = d.x + d.w / 2, my = d.y + d.h / 2;
+        if (mx >= long(t.x) && mx < long(t.x) + long(t.w) && my >= long(t.y) && my < long(t.y) + long(t.h))
+            return d;
+    }
+    return std::nullopt;
+}
+
 // Carries the command on; true when it is done.
 bool Run(const Command& c) {
     switch (c.op) {
@@ -425,20 +540,27 @@ bool Run(const Command& c) {
             }
             return g_script.counter == 0;
         case Op::Rest: return Rest(c);
-        case Op::Move: return MovePhases(c);
-        case Op::Click:
-            if (g_script.phase < 3 && !MovePhases(c)) return false;
-            if (g_script.phase == 3) {
-                SetButtons(ButtonMask(c.right));
-                MarkRead();
-                g_script.phase = 4;
-                return false;
+        case Op::Move: return MovePhases(int(c.a), int(c.b));
+        case Op::Click: return Click(int(c.a), int(c.b), c.right);
+        case Op::ClickIcon:
+            // The place is taken once: the click's own passes may draw the icon elsewhere or not at all.
+            if (g_script.phase == 0) {
+                const std::optional<HostDrawnIcon> icon = FindIcon(c.look);
+                if (!icon) {
+                    Fail(HOST_SCRIPT_FAILED, Where(c.line) + "click icon " + c.text +
+                                                 ": the last drawing pass drew no such icon");
+                    return false;
+                }
+                g_script.clickX = std::min(int(kMaxPointerX), icon->x + icon->w / 2);
+                g_script.clickY = std::min(int(kMaxPointerY), icon->y + icon->h / 2);
             }
-            // Held until the game has seen it; the release needs no read of its own, since every
-            // press waits for a read after the last release.
-            if (!MouseRead()) return false;
-            SetButtons(0);
+            return Click(g_script.clickX, g_script.clickY, false);
+        case Op::If:
+            if (!(c.onScreen ? g_script.game.screen && g_script.game.screen() == int(c.a)
+                             : FindIcon(c.look).has_value()))
+                g_script.jump = long(c.skip);
             return true;
+        case Op::End: return true;
         case Op::Press:
             if (g_script.phase == 0) {
                 if (HostMouseReadCount() == g_script.releaseMark) return false;
@@ -475,7 +597,7 @@ bool Run(const Command& c) {
 }
 
 bool Waits(const Command& c) {
-    return c.op == Op::Move || c.op == Op::Click || c.op == Op::Press;
+    return c.op == Op::Move || c.op == Op::Click || c.op == Op::ClickIcon || c.op == Op::Press;
 }
 
 } // namespace
@@ -486,6 +608,7 @@ bool HostLoadScript(const std::string& text, const std::string& name, std::strin
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    std::vector<size_t> open; // the "if"s whose "end" has not come yet
     while (std::getline(in, line)) {
         ++number;
         Parser p(line);
@@ -493,6 +616,21 @@ bool HostLoadScript(const std::string& text, const std::string& name, std::strin
             *error = "script " + name + ":" + std::to_string(number) + ": " + p.error;
             return false;
         }
+        if (commands.empty() || commands.back().line != number) continue;
+        if (commands.back().op == Op::If) open.push_back(commands.size() - 1);
+        if (commands.back().op == Op::End) {
+            if (open.empty()) {
+                *error = "script " + name + ":" + std::to_string(number) + ": 'end' without its 'if'";
+                return false;
+            }
+            commands[open.back()].skip = commands.size();
+            open.pop_back();
+        }
+    }
+    if (!open.empty()) {
+        *error =
+            "script " + name + ":" + std::to_string(commands[open.back()].line) + ": 'if' without its 'end'";
+        return false;
     }
     g_script.loaded = true;
     g_script.name = name;
@@ -550,7 +688,8 @@ bool HostScriptStep() {
                 Fail(HOST_SCRIPT_FAILED, Where(c.line) + "the game did not read the mouse");
             break;
         }
-        ++s.next;
+        s.next = s.jump >= 0 ? size_t(s.jump) : s.next + 1;
+        s.jump = -1;
         s.phase = 0;
         s.stalled = 0;
     }

@@ -15,6 +15,9 @@
 namespace {
 
 std::FILE* g_file = nullptr;
+bool g_keepIcons = false;
+// The icons drawn by the pass being drawn and by the last finished one.
+std::vector<HostDrawnIcon> g_passIcons, g_lastPassIcons;
 
 struct Box {
     int x, y, w, h;
@@ -104,10 +107,47 @@ void TraceIcon(const DrawTraceEntry& e) {
                  inIcon && onScreen ? "" : " refused", covers.c_str());
 }
 
+// Only what was drawn: an icon (or a part within it) that lies wholly on the screen.
+void KeepIcon(const DrawTraceEntry& e) {
+    if (e.number < kFirstIcon || e.number > kLastIcon) return;
+    const IconMapEntry& entry = IconMap[size_t(e.number)];
+    const IconFile& file = IconFileTable[size_t(entry.file)];
+    if (file.block == nullptr) return;
+    const int iconW = GetU16LE(file.block + 4), iconH = GetU16LE(file.block + 6);
+    const bool inIcon = e.w > 0 && e.h > 0 && e.sourceX >= 0 && e.sourceY >= 0 && e.sourceX + e.w <= iconW &&
+                        e.sourceY + e.h <= iconH && entry.frame < GetU16LE(file.block + 8);
+    const bool onScreen = e.x >= 0 && e.y >= 0 && e.x + e.w <= MenuScreenWidth() / MenuScale &&
+                          e.y + e.h <= MenuScreenHeight() / MenuScale;
+    if (inIcon && onScreen) g_passIcons.push_back({e.number, e.x, e.y, e.w, e.h});
+}
+
 void TraceEntry(const DrawTraceEntry& e) {
     if (!MenuPassDrawing()) return;
-    if (e.kind == DrawKind::Text) TraceText(e);
-    if (e.kind == DrawKind::Icon || e.kind == DrawKind::IconPart) TraceIcon(e);
+    if (g_file != nullptr && e.kind == DrawKind::Text) TraceText(e);
+    if (e.kind == DrawKind::Icon || e.kind == DrawKind::IconPart) {
+        if (g_file != nullptr) TraceIcon(e);
+        if (g_keepIcons) KeepIcon(e);
+    }
+}
+
+void PassEnds(const MenuPassReport& pass) {
+    if (g_file != nullptr) {
+        std::fprintf(g_file, "pass %d\n", pass.menuOption);
+        std::fflush(g_file);
+    }
+    g_passTexts.clear();
+    g_lastPassIcons.swap(g_passIcons);
+    g_passIcons.clear();
+}
+
+void Hook() {
+    if (g_file == nullptr && !g_keepIcons) {
+        SetDrawTraceHook(nullptr);
+        SetMenuPassHook(nullptr);
+        return;
+    }
+    SetDrawTraceHook(TraceEntry);
+    SetMenuPassHook(PassEnds);
 }
 
 } // namespace
@@ -116,19 +156,24 @@ bool StartDrawTraceFile(const char* path) {
     StopDrawTraceFile();
     g_file = std::fopen(path, "wb");
     if (g_file == nullptr) return false;
-    SetDrawTraceHook(TraceEntry);
-    SetMenuPassHook([](const MenuPassReport& pass) {
-        std::fprintf(g_file, "pass %d\n", pass.menuOption);
-        g_passTexts.clear();
-        std::fflush(g_file);
-    });
+    Hook();
     return true;
 }
 
 void StopDrawTraceFile() {
     if (g_file == nullptr) return;
-    SetDrawTraceHook(nullptr);
-    SetMenuPassHook(nullptr);
     std::fclose(g_file);
     g_file = nullptr;
+    Hook();
+}
+
+void KeepLastPassIcons(bool on) {
+    g_keepIcons = on;
+    g_passIcons.clear();
+    g_lastPassIcons.clear();
+    Hook();
+}
+
+std::vector<HostDrawnIcon> LastPassIcons() {
+    return g_lastPassIcons;
 }

@@ -2,6 +2,10 @@
 // scripted run of the real program can be checked for texts that run into one another.
 #pragma once
 
+#include <vector>
+
+#include "host/hostcontrol.h"
+
 // From now on every pass appends "text FONT BOXES TEXT" for each text it drew that shows something,
 // BOXES the box of the pixels each glyph covers in menu coordinates ("X,Y,W,H;..."), and ends with
 // "pass OPTION", the screen it drew. Each icon (or part of one) it drew or meant to draw appends
@@ -10,3 +14,8 @@
 // drawn between passes is left out. False when the file cannot be made; nothing is traced then.
 bool StartDrawTraceFile(const char* path);
 void StopDrawTraceFile();
+
+// For the input script's "if icon" and "click icon": from now on (until called with false) the icons
+// each pass draws wholly on the screen are kept until the next pass ends, in the order drawn.
+void KeepLastPassIcons(bool on);
+std::vector<HostDrawnIcon> LastPassIcons();

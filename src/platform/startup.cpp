@@ -213,7 +213,8 @@ void AttachInputScript() {
     HostAttachScript({[](uint32_t seed) { SeedGameRandom(seed); }, FindTypingKey,
                       [](int* x, int* y) { return g_frontEnd.pointer && g_frontEnd.pointer(x, y); },
                       [] { return g_frontEnd.screen ? g_frontEnd.screen() : -1; },
-                      [] { return g_frontEnd.waiting && g_frontEnd.waiting(); }});
+                      [] { return g_frontEnd.waiting && g_frontEnd.waiting(); },
+                      [] { return g_frontEnd.icons ? g_frontEnd.icons() : std::vector<HostDrawnIcon>{}; }});
 }
 
 int16_t IsLowMemory() {

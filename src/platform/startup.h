@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "host/hostcontrol.h"
 #include "host/windows.h"
 
 constexpr const char APP_NAME[] = "Tarrowby - Season 98-99";
@@ -18,9 +20,10 @@ extern int32_t DisableSound;
 // script sees no menu pointer.
 struct FrontEndEntry {
     int (*main)();
-    bool (*pointer)(int* x, int* y); // the menu pointer; false while the menu display is down
-    int (*screen)();                 // the screen on show
-    bool (*waiting)();               // the front end waits for input
+    bool (*pointer)(int* x, int* y);       // the menu pointer; false while the menu display is down
+    int (*screen)();                       // the screen on show
+    bool (*waiting)();                     // the front end waits for input
+    std::vector<HostDrawnIcon> (*icons)(); // the icons the last finished pass of the screens drew
 };
 void SetFrontEndEntry(const FrontEndEntry& entry);
 

@@ -109,18 +109,27 @@ struct SquadCounts {
     }
 };
 
-// What one search reads again and again and no step of it changes: the clubs' standings as sellers, and
-// how many slots of the other clubs name each player.
+// What one search reads again and again and no step of it changes: the clubs' standings as sellers, the
+// buyer's own slots, and how many slots of the other clubs name each player.
 struct SearchFacts {
-    explicit SearchFacts(int16_t buyer) : buyer(buyer), buyerStanding(GetClubStanding(buyer, false)) {}
-    bool ReleaseApplies(int16_t player, int32_t seller) {
-        if (seller < 0 || seller >= kClubNumbers || !GetPlayerBRClause(player)) return false;
-        if (!ranksKnown) {
-            ranks = LeagueTableRanks();
-            ranksKnown = true;
-        }
+    explicit SearchFacts(int16_t buyer) : buyer(buyer), buyerStanding(GetClubStanding(buyer, false)) {
+        for (size_t slot = 0; slot < kBidPlayers.size(); ++slot) ownBids[slot] = kBidPlayers[slot](buyer);
+    }
+    bool ReleaseApplies(bool brClause, int32_t seller) {
+        if (seller < 0 || seller >= kClubNumbers || !brClause) return false;
         const auto c = static_cast<size_t>(seller);
-        return buyerStanding < ClubStandingAtRank(static_cast<int16_t>(seller), ranks[c], true);
+        if (!sellerKnown[c]) {
+            if (!ranksKnown) {
+                ranks = LeagueTableRanks();
+                ranksKnown = true;
+            }
+            sellerStanding[c] = ClubStandingAtRank(static_cast<int16_t>(seller), ranks[c], true);
+            sellerKnown[c] = true;
+        }
+        return buyerStanding < sellerStanding[c];
+    }
+    bool BuyerBidsFor(int16_t player) const {
+        return std::find(ownBids.begin(), ownBids.end(), player) != ownBids.end();
     }
     // Counted when a search first asks: many find nobody who comes that far.
     int32_t RivalBids(int16_t player) {
@@ -140,11 +149,65 @@ struct SearchFacts {
 
     int16_t buyer;
     int32_t buyerStanding;
+    std::array<int32_t, 4> ownBids{};
     std::array<int16_t, kLeagueRankClubs> ranks{};
     bool ranksKnown = false;
+    std::array<int32_t, kClubNumbers> sellerStanding{};
+    std::array<bool, kClubNumbers> sellerKnown{};
     std::vector<int32_t> rivalBids;
     bool bidsKnown = false;
 };
+
+// A player as a search reads him: it steps on thousands a search and passes most over after a field or
+// two, so a full player's fields are read straight from his records (the getters' answers), anyone
+// else's through the getters.
+class Prospect {
+public:
+    explicit Prospect(int16_t player)
+        : player_(player), full_(HasFullRecords(player)),
+          record_(PlayerRecords[full_ ? static_cast<size_t>(player) : 0]),
+          perm_(PlayerPermRecords[full_ ? static_cast<size_t>(player) : 0]) {}
+
+    int32_t Club() const { return full_ ? Bits(kFullClub) : GetPlayerClub(player_); }
+    int32_t Wage() const { return full_ ? Bits(kFullWage) : GetPlayerWage(player_); }
+    bool IsManager() const {
+        if (!full_) return GetPlayerPositionOrManager(player_) == kManagerRole;
+        return Bits(kFullManager) != 0 || Perm(kPermPosition) == kManagerRole;
+    }
+    bool Tarrowby() const { return full_ ? Bits(kFullTarrowby) != 0 : GetPlayerTarrowby(player_) != 0; }
+    int32_t CareerApps() const { return full_ ? Bits(kFullCareerApps) : GetPlayerCareerApps(player_); }
+    bool SaleStatus() const { return full_ ? Bits(kFullSaleStatus) != 0 : GetPlayerSaleStatus(player_) != 0; }
+    bool BRClause() const { return full_ ? Bits(kFullBRClause) != 0 : GetPlayerBRClause(player_) != 0; }
+    bool OnLoan() const { return full_ ? Bits(kFullOnLoan) != 0 : GetPlayerOnLoan(player_) != 0; }
+    int32_t Shirt() const { return full_ ? Bits(kFullShirt) : GetPlayerShirt(player_); }
+    bool Engaged() const {
+        if (!full_)
+            return GetPlayerShirt(player_) != 0 || GetPlayerSusp(player_) != 0 || GetPlayerInFlag(player_) ||
+                   GetPlayerIntDuty(player_);
+        return Bits(kFullShirt) != 0 || Bits(kFullSusp) != 0 || Bits(kFullInFlag) != 0 ||
+               Bits(kFullIntDuty) != 0;
+    }
+    bool LoanListed() const { return full_ ? Bits(kFullLoanList) != 0 : GetPlayerLoanList(player_) != 0; }
+    int32_t TxList() const { return full_ ? Bits(kFullTxList) : GetPlayerTxList(player_); }
+    int32_t Side() const { return full_ ? Perm(kPermSide) : GetPlayerSide(player_); }
+    int32_t Position() const { return full_ ? Perm(kPermPosition) : GetPlayerPosition(player_); }
+
+private:
+    int32_t Bits(Field<kPlayerRecordSize> f) const { return static_cast<int32_t>(Read(record_, f)); }
+    int32_t Perm(Field<kPlayerPermRecordSize> f) const { return static_cast<int32_t>(Read(perm_, f)); }
+
+    int16_t player_;
+    bool full_;
+    const PlayerRecord& record_;
+    const PlayerPermRecord& perm_;
+};
+
+// The walk's next stride: one draw whatever the step, so that a walk over every player draws as one
+// that skips.
+int32_t NextStride(bool everyPlayer) {
+    const int draw = GameRandom();
+    return everyPlayer ? 1 : draw % 10 + 1;
+}
 
 } // namespace
 
@@ -171,9 +234,9 @@ bool ReleaseClauseApplies(int16_t player, int16_t buyer, int16_t seller) {
 int16_t SearchTransferTarget(int32_t minimum, int16_t club, int16_t scope, int16_t listing, int32_t maxValue,
                              int32_t wageCap) {
     int32_t cap = minimum * 2 / 100 + minimum;
-    int32_t step = 10;
+    bool everyPlayer = false;
     if (minimum == 0 || NeedFlag == 1) {
-        step = 1;
+        everyPlayer = true;
         cap = kAnyPlayerCap;
     }
     const int32_t division = GetClubDivision(club);
@@ -181,47 +244,44 @@ int16_t SearchTransferTarget(int32_t minimum, int16_t club, int16_t scope, int16
     SearchFacts facts(club);
     int16_t best = -1;
     int16_t bestRating = 0;
-    for (int32_t p = kFirstTarget; p < FullPlayerCount; p += GameRandom() % step + 1) {
+    for (int32_t p = kFirstTarget; p < FullPlayerCount; p += NextStride(everyPlayer)) {
         const auto player = static_cast<int16_t>(p);
-        const int32_t pc = GetPlayerClub(player);
-        if (GetPlayerWage(player) == 0 || GetPlayerPositionOrManager(player) == kManagerRole ||
-            GetPlayerTarrowby(player) || GetPlayerCareerApps(player) == 0)
-            continue;
+        const Prospect x(player);
+        const int32_t pc = x.Club();
+        if (x.Wage() == 0 || x.IsManager() || x.Tarrowby() || x.CareerApps() == 0) continue;
         if (pc == kFreeAgent && (division != 0 || GameRandom() % 100 != 0)) continue;
-        if (GetPlayerSaleStatus(player) && !facts.ReleaseApplies(player, pc)) continue;
-        const bool onLoan = GetPlayerOnLoan(player);
+        if (x.SaleStatus() && !facts.ReleaseApplies(x.BRClause(), pc)) continue;
+        const bool onLoan = x.OnLoan();
         if ((pc == club && !onLoan) || (onLoan && GetPlayerLoanClub(player) == club)) continue;
         if (pc < kClubNumbers) {
             const int32_t gap = division - GetClubDivision(static_cast<int16_t>(pc));
-            const bool engaged = GetPlayerShirt(player) != 0 || GetPlayerSusp(player) != 0 ||
-                                 GetPlayerInFlag(player) || GetPlayerIntDuty(player);
-            if (gap > 2 || (gap > 1 && engaged)) continue;
+            if (gap > 2 || (gap > 1 && x.Engaged())) continue;
         }
-        const bool loanListed = GetPlayerLoanList(player);
-        const bool fitsListing = GetPlayerTxList(player) == listing && 25 * GetPlayerWage(player) < wageCap;
+        const bool loanListed = x.LoanListed();
+        const bool fitsListing = x.TxList() == listing && 25 * x.Wage() < wageCap;
         if (!fitsListing && !(minimum == 0 && loanListed)) continue;
         const bool home = pc >= kClubNumbers || IsPlayedNationClub(pc);
         const bool inScope = scope == kSearchHome ? home : scope == kSearchAbroad && !home;
         if (!inScope) continue;
         if (minimum != 0) {
-            const int32_t side = GetPlayerSide(player);
+            const int32_t side = x.Side();
             if (side != WantedSide && side != 3) continue;
         }
         // A club that wants a goalkeeper looks among goalkeepers only: a league club never puts an
         // outfield player in goal, so one bought for it would leave the place as empty as before.
-        if (WantedPosition == 0 && GetPlayerPosition(player) != 0) continue;
+        if (WantedPosition == 0 && x.Position() != 0) continue;
         // No test from here on draws or changes anything, so the cheap ones come before the rating.
         if (facts.RivalBids(player) >= kMostRivalBids) continue;
-        if (minimum == 0 && IsShirtOfFirstEleven(GetPlayerShirt(player))) continue;
-        if (ClubBidsForPlayer(club, player)) continue;
+        if (minimum == 0 && IsShirtOfFirstEleven(x.Shirt())) continue;
+        if (facts.BuyerBidsFor(player)) continue;
         const int16_t rating = AgedRating(player);
         if (rating < minimum || rating > cap) continue;
         if (GetPlayerValue(player) > maxValue && !loanListed) continue;
         // Counted afresh: a club never sells below the floor of a squad.
         if (pc < kClubNumbers && squads.Of(pc) <= kShortSquad) continue;
         // Nor does a computer club let its last goalkeeper go.
-        if (pc < kClubNumbers && GetPlayerPosition(player) == 0 &&
-            GetClubControl(static_cast<int16_t>(pc)) == 0 && squads.KeepersOf(pc) <= 1)
+        if (pc < kClubNumbers && x.Position() == 0 && GetClubControl(static_cast<int16_t>(pc)) == 0 &&
+            squads.KeepersOf(pc) <= 1)
             continue;
         if (rating > bestRating) {
             bestRating = rating;

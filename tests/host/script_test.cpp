@@ -54,6 +54,24 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
         {"idle 3 4", "script s:1: '4' after the command"},
         {"rest", "script s:1: needs the ticks"},
         {"rest 0", "script s:1: the ticks must be from 1 to 360000, not 0"},
+        {"if", "script s:1: needs 'screen' or 'icon'"},
+        {"if view 3\nend", "script s:1: 'view' is not 'screen' or 'icon'"},
+        {"if screen\nend", "script s:1: needs the screen"},
+        {"if screen 3 4\nend", "script s:1: '4' after the command"},
+        {"if icon\nend", "script s:1: needs the icon numbers"},
+        {"if icon 96,x\nend", "script s:1: an icon must be a number from 1 to 32767, not 'x'"},
+        {"if icon 96,,97\nend", "script s:1: needs an icon"},
+        {"click icon 0", "script s:1: an icon must be from 1 to 32767, not 0"},
+        {"click icon 96 10 10 5", "script s:1: needs the area's height"},
+        {"click icon 96 10 10 0 5", "script s:1: the area's width must be from 1 to 640, not 0"},
+        {"click icon 96 640 0 1 1", "script s:1: the area's X must be from 0 to 639, not 640"},
+        {"click icon 96 1 2 3 4 5", "script s:1: '5' after the command"},
+        {"click icon 96 right", "script s:1: the area's X must be a number from 0 to 639, not 'right'"},
+        {"wait 1\nend", "script s:2: 'end' without its 'if'"},
+        {"end 3", "script s:1: '3' after the command"},
+        {"if screen 3\nwait 1\n", "script s:1: 'if' without its 'end'"},
+        {"if screen 3\nif icon 2\nend\nwait 1", "script s:1: 'if' without its 'end'"},
+        {"if screen 3\nend\nend", "script s:3: 'end' without its 'if'"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -65,7 +83,8 @@ TEST(ScriptReader, BadLinesAreRefusedNamingTheLine) {
     EXPECT_TRUE(HostLoadScript(
         "# a comment\nseed 7 # trailing\n  wait 0\n\nkey 28\ntype \"a \\\"b\\\" \\xA3\"\nkey 200\n"
         "press right\nrelease\nclick 634 474 right\nshot end_1.x\nscreen 36\nscreen 0 7\nrest "
-        "360000\nidle\nidle 9\n",
+        "360000\nidle\nidle 9\nif screen 7\n if icon 96,97 32 100 30 320 # a picked man\n  click icon "
+        "96,97 32 100 30 320\n end\n click icon 2\nend\n",
         "s", &error))
         << error;
     HostResetScript();
@@ -221,6 +240,112 @@ TEST_F(ScriptProbeTest, IdleFailsAfterItsTicksWhenNothingWaits) {
     EXPECT_EQ(failure, HOST_SCRIPT_FAILED);
     EXPECT_EQ(failureText, "script test:2: the game did not wait for input within 40 ticks");
     EXPECT_EQ(TickCount - start, 3u + 41u);
+}
+
+// An "if" runs its lines while its screen waits or its icon was drawn by the last pass, its middle in
+// the area; otherwise the script goes on after its "end". Blocks nest.
+TEST_F(ScriptProbeTest, AnIfRunsItsLinesOnlyWhileItsScreenWaitsOrItsIconWasDrawnInTheArea) {
+    const struct {
+        const char* condition;
+        bool holds;
+    } cases[] = {
+        {"screen 7", true},
+        {"screen 8", false},
+        {"icon 96", true},
+        {"icon 95,96", true},
+        {"icon 95", false},
+        {"icon 96 40 100 20 16", true},  // the icon's middle is (50, 108)
+        {"icon 96 51 100 20 16", false}, // the middle left of the area
+        {"icon 96 40 100 10 8", false},  // right of it
+        {"icon 96 40 100 11 9", true},
+        {"icon 96 0 0 30 30", false},
+    };
+    for (const auto& c : cases) {
+        HostScriptGame game;
+        game.screen = [] { return 7; };
+        game.icons = [] { return std::vector<HostDrawnIcon>{{5, 0, 0, 10, 10}, {96, 40, 100, 20, 16}}; };
+        Start(std::string("if ") + c.condition + "\nkey 28\nif screen 7\nkey 29\nend\nend\nkey 30\nwait 2\n",
+              game);
+        RunOut();
+        EXPECT_EQ(failure, 0) << failureText;
+        EXPECT_EQ(KeyHit(28), c.holds ? 1 : 0) << c.condition;
+        EXPECT_EQ(KeyHit(29), c.holds ? 1 : 0) << c.condition << ": the inner block";
+        EXPECT_EQ(KeyHit(30), 1) << c.condition << ": the line after the block";
+        HostResetScript();
+    }
+    // No block runs when the game lends no icons.
+    HostScriptGame none;
+    Start("if icon 96\nkey 28\nend\nkey 30\nwait 2\n", none);
+    RunOut();
+    EXPECT_EQ(KeyHit(28), 0);
+    EXPECT_EQ(KeyHit(30), 1);
+}
+
+// A game that reads the mouse once a pass, as the menus' driver does: it takes the cursor's move
+// and puts the cursor back, and notes where its pointer was when the left button went down.
+struct ReadingGame {
+    int x = 300, y = 200;
+    bool down = false;
+    std::vector<std::pair<int, int>> presses;
+    POINT origin{};
+    ReadingGame() { GetCursorPos(&origin); }
+    void Read() {
+        POINT p{};
+        GetCursorPos(&p);
+        x += int(p.x - origin.x);
+        y += int(p.y - origin.y);
+        SetCursorPos(int(origin.x), int(origin.y));
+        const bool now = GetAsyncKeyState(VK_LBUTTON) != 0;
+        if (now && !down) presses.emplace_back(x, y);
+        down = now;
+    }
+};
+
+TEST_F(ScriptProbeTest, ClickIconClicksTheMiddleOfTheFirstSuchIconTheLastPassDrewInTheArea) {
+    ReadingGame reader;
+    std::vector<HostDrawnIcon> drawn = {
+        {96, 34, 108, 20, 16}, {2, 312, 100, 16, 16}, {97, 312, 120, 20, 16}, {96, 312, 140, 20, 16}};
+    HostScriptGame game;
+    game.pointer = [&reader](int* x, int* y) {
+        *x = reader.x;
+        *y = reader.y;
+        return true;
+    };
+    game.icons = [&drawn] { return drawn; };
+    Start("click icon 96,97 300 0 300 480\nwait 2\nclick icon 2\nwait 2\n", game);
+    for (int i = 0; i < 5000 && failure == 0 && !HostScriptDone(); ++i) {
+        Poll();
+        reader.Read();
+        // What the click draws next has no bearing on where the line clicks.
+        if (reader.presses.size() == 1 && drawn.size() == 4) drawn.erase(drawn.begin() + 2);
+    }
+    EXPECT_EQ(failure, 0) << failureText;
+    ASSERT_EQ(reader.presses.size(), 2u);
+    EXPECT_EQ(reader.presses[0], std::make_pair(322, 128));
+    EXPECT_EQ(reader.presses[1], std::make_pair(320, 108));
+    EXPECT_FALSE(reader.down);
+}
+
+TEST_F(ScriptProbeTest, ClickIconFailsNamingItsLineWhenTheLastPassDrewNoSuchIcon) {
+    const struct {
+        const char* line;
+        const char* failure;
+    } cases[] = {
+        {"click icon 98", "script test:2: click icon 98: the last drawing pass drew no such icon"},
+        {"click icon 96,97 0 0 30 30",
+         "script test:2: click icon 96,97 in 0,0,30,30: the last drawing pass drew no such icon"},
+    };
+    for (const auto& c : cases) {
+        HostScriptGame game;
+        game.icons = [] { return std::vector<HostDrawnIcon>{{96, 34, 108, 20, 16}}; };
+        Start(std::string("wait 1\n") + c.line + "\nkey 28\n", game);
+        RunOut();
+        EXPECT_EQ(failure, HOST_SCRIPT_FAILED) << c.line;
+        EXPECT_EQ(failureText, c.failure);
+        EXPECT_EQ(KeyHit(28), 0) << "nothing after the line runs";
+        failure = 0;
+        HostResetScript();
+    }
 }
 
 // A view drawn only to be seen may leave frames undrawn while the script looks away: on a wait until

@@ -25,6 +25,7 @@
 #include "database/handover.h"
 #include "database/humanbusiness.h"
 #include "database/humanclub.h"
+#include "database/numbers.h"
 #include "database/player.h"
 #include "database/screendata.h"
 #include "database/smalltables.h"
@@ -40,8 +41,11 @@
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/matchday.h"
+#include "menus/screens/playerdata.h"
 #include "menus/screens/postmatch.h"
 #include "menus/screens/screens.h"
+#include "menus/screens/stadiumimprovements.h"
+#include "menus/screens/stadiumplanner.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -58,7 +62,10 @@
 #include "query/records.h"
 #include "query/savegame.h"
 #include "query/seasonentry.h"
+#include "query/stadium.h"
 #include "query/teamsheet.h"
+#include "query/transfers.h"
+#include "season/buying.h"
 #include "season/calendar.h"
 #include "season/clubnumbers.h"
 #include "season/cups.h"
@@ -478,6 +485,191 @@ const std::string kChooseCommentary = Click(146, 450);
 const std::string kChooseHighlights = Click(363, 450);
 const std::string kChooseFullMatch = Click(534, 450);
 
+// ---- The screens a season's events bring ----
+
+// A day as "Do a Day" plays it, without its screens: the day's wishes cleared, the day's matches (his
+// own quietly, with no match-day or post-match screen), the season's day step; then the manager's
+// events choose the next screen.
+void PlayADay() {
+    const ScreenHooks hooks = GetScreenHooks();
+    SetScreenHooks({});
+    SetMatchMenuCalls({});
+    TBX_ClearDailyTransferLists();
+    int16_t next = 0;
+    while (TBX_PlayMatchDay(&next) != 0) {
+    }
+    TBX_DoDay();
+    SetScreenHooks(hooks);
+    MenuOption = 3;
+    CheckManagerEvents();
+}
+
+// A box taken away by a press: the screen it stands on leaves before the release, so the turn is
+// followed by a few pumps of the input, where the press ends.
+const std::string kPressOnTheBox = "wait 20\nmove 320 240\nwait 10\npress\n";
+void TurnThenPumps() {
+    DoMainMenuTurn();
+    for (int i = 0; i < 4 && !HostScriptDone(); ++i) Poll();
+}
+
+bool WishedFor(int16_t player) {
+    const auto& wished = HumanSalesPlayers[0];
+    return std::find(wished.begin(), wished.end(), player) != wished.end();
+}
+
+// The screen's run on the trace file, held to the golden runs' check.
+void ExpectTheTraceHeldToTheCheck(const std::string& path, int16_t screen) {
+    std::string error;
+    const std::vector<TracePass> read = ReadDrawTrace(path, &error);
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(
+        std::any_of(read.begin(), read.end(), [&](const TracePass& p) { return p.screen == screen; }));
+    for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& overlap : TextOverlaps(read))
+        ADD_FAILURE() << "texts run into each other: " << overlap;
+}
+
+// A computer club's request to borrow one of the manager's players, as the days bring it: his whole
+// squad is on the loan list and the days are played until a club asks. No lets the request lapse; Yes
+// to the next one, drawn under the golden runs' check, registers the club's loan bid, and on the day
+// it is settled he goes to that club on loan or stays.
+TEST_P(FirstNationScreenTest, ALoanRequestComesWithTheDaysAndNoLetsItLapseAndYesBidsForTheLoan) {
+    TakeClub();
+    TBX_BuildSquadList(club);
+    for (int16_t p : SquadList)
+        if (p >= 0 && TBX_GetPlayerClub(p) == club) TBX_SetPlayerLoanList(p, 1);
+    const auto request = [] {
+        for (int day = 0; day < 40; ++day) {
+            PlayADay();
+            if (MenuOption == 27) return true;
+        }
+        return false;
+    };
+    const std::string path = game / "trace.txt";
+    struct Answer {
+        const char* what;
+        int x;
+        bool bids;
+    };
+    int16_t lent = -1, borrower = -1;
+    for (const Answer& a : {Answer{"No", 350, false}, Answer{"Yes", 290, true}}) {
+        SCOPED_TRACE(a.what);
+        ASSERT_TRUE(request()) << "no club asked for a player on loan";
+        const int16_t player = PlayerOnShow, asking = OtherClubOnShow;
+        EXPECT_EQ(CurrentManager, 1);
+        EXPECT_EQ(ClubOnShow, club);
+        ASSERT_EQ(TBX_GetPlayerClub(player), club);
+        ASSERT_TRUE(WishedFor(player));
+        if (a.bids) {
+            ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+        }
+        // Yes tells of the request in a box, which a press takes away as the screen leaves.
+        MenuOption = 27;
+        RunScript(Click(a.x, 405) + (a.bids ? kPressOnTheBox : ""), TurnThenPumps);
+        if (a.bids) {
+            StopDrawTraceFile();
+            ExpectTheTraceHeldToTheCheck(path, 27);
+        } else {
+            EXPECT_TRUE(Drew(draws, GetText(TBX_GetPlayerTextId(player))));
+            EXPECT_TRUE(Drew(draws, "Do You Wish To Loan Out This Player To..."));
+            EXPECT_TRUE(Drew(draws, TeamName(asking)));
+        }
+        // Either answer leads to his Player Data, which goes back to the Office.
+        EXPECT_EQ(MenuOption, 4);
+        EXPECT_EQ(PlayerDataReturn, 3);
+        EXPECT_FALSE(WishedFor(player));
+        EXPECT_EQ(TBX_FindBidInfo(player) >= 0, a.bids);
+        EXPECT_EQ(GetClubBidPriceForPlayer(asking, player), a.bids ? kLoanBidPrice : -1);
+        lent = player;
+        borrower = asking;
+    }
+    // The loan bid is answered on its day: a loan to the club that asked, or he stays.
+    for (int day = 0; day < 30 && TBX_FindBidInfo(lent) >= 0; ++day) PlayADay();
+    ASSERT_LT(TBX_FindBidInfo(lent), 0) << "the loan bid was never answered";
+    if (TBX_GetPlayerOnLoan(lent) != 0)
+        EXPECT_EQ(TBX_GetPlayerClub(lent), borrower);
+    else
+        EXPECT_EQ(TBX_GetPlayerClub(lent), club);
+}
+
+// The season's end with a stadium plan, as the last day brings it: the dates walked quietly to the
+// season's last day but one, that day played; the manager with stadium control and a plan gets
+// Stadium Improvements in its season-end form. Confirm beyond his balance is refused and the screen
+// stays; Cancel drops the plan and builds nothing; Confirm within it, drawn under the golden runs'
+// check, starts the works and takes the grand total the screen showed. Either answer ends with the
+// season's save advice.
+TEST_P(FirstNationScreenTest, TheSeasonsEndBringsTheStadiumPlanToConfirmOrCancel) {
+    TakeClub();
+    TBX_SetClubStadiumClause(club, 1);
+    // A new structure for the North stand with seats ordered, and seats alone for a stand with room.
+    const int16_t rebuilt = 0, current = CurrentStandStyle(club, rebuilt);
+    const int16_t style = current == 7 ? 6 : 7;
+    int16_t seated = -1;
+    for (int16_t s = 1; s < 4 && seated < 0; ++s)
+        if (SeatLimit(club, s) > 0) seated = s;
+    ASSERT_GE(seated, 0);
+    const auto plan = [&] {
+        for (int16_t s = 0; s < 4; ++s) {
+            PlannedStyle(s) = -1;
+            *TBX_GetStandPlan(1, s) = -1;
+            *TBX_GetStandPlanCapacity(1, s) = 0;
+        }
+        PlannedStyle(rebuilt) = style;
+        *TBX_GetStandPlan(1, rebuilt) = style;
+        *TBX_GetStandPlanCapacity(1, rebuilt) = 3;
+        *TBX_GetStandPlanCapacity(1, seated) = 1;
+    };
+    plan();
+    while (TBX_GetDayNo() < LastDayOfSeason() - 1) {
+        DailyStep(0);
+        ++SeasonCalendar.DayNo;
+    }
+    PlayADay();
+    ASSERT_EQ(MenuOption, 57);
+    EXPECT_EQ(CurrentManager, 1);
+
+    const int32_t seatedBefore = StandCapacityGetters[size_t(seated)](club);
+    TBX_ChangeClubBalance(club, -TBX_GetClubBalance(club));
+    const std::string confirm = Click(345, 406), cancel = Click(445, 406);
+    MenuOption = 57;
+    RunScript(confirm + Click(320, 240) + cancel + kPressOnTheBox, TurnThenPumps);
+    EXPECT_TRUE(Drew(draws, "Stadium Improvements"));
+    EXPECT_TRUE(Drew(draws, "You cannot afford this. Your balance is " + std::string(Price2str(0)) + "."));
+    // The save advice, in lines of its box.
+    EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [](const DrawTraceEntry& e) {
+        return e.kind == DrawKind::Text && e.text.rfind("Program is now at the end", 0) == 0;
+    }));
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(CurrentStandStyle(club, rebuilt), current);
+    EXPECT_EQ(StandCapacityGetters[size_t(seated)](club), seatedBefore);
+    EXPECT_EQ(TBX_GetClubBalance(club), 0);
+    for (int16_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(*TBX_GetStandPlan(1, s), -1) << s;
+        EXPECT_EQ(*TBX_GetStandPlanCapacity(1, s), 0) << s;
+        EXPECT_EQ(TBX_GetStandUnderConstruction(1, s), 0) << s;
+    }
+
+    // The plan made again on the same day: the events bring the screen back, and Confirm builds.
+    plan();
+    constexpr int32_t kBalance = 50000000;
+    TBX_ChangeClubBalance(club, kBalance);
+    MenuOption = 75;
+    DoMainMenuTurn();
+    ASSERT_EQ(MenuOption, 57);
+    const std::string path = game / "trace.txt";
+    ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+    MenuOption = 57;
+    RunScript("release\n" + confirm + kPressOnTheBox, TurnThenPumps);
+    StopDrawTraceFile();
+    ExpectTheTraceHeldToTheCheck(path, 57);
+    EXPECT_EQ(MenuOption, 3);
+    EXPECT_EQ(CurrentStandStyle(club, rebuilt), style);
+    EXPECT_EQ(StandCapacityGetters[size_t(rebuilt)](club), 0);
+    EXPECT_EQ(TBX_GetStandUnderConstruction(1, rebuilt), 3);
+    EXPECT_EQ(StandCapacityGetters[size_t(seated)](club), seatedBefore + 1);
+    EXPECT_EQ(TBX_GetClubBalance(club), kBalance - StadiumScreen.grandTotal);
+}
+
 // The Cup Run's rows keep every text clear of the next: the widest weekdays ("Wed.", "Thur.") before
 // two-digit days, December's month before the venue letter.
 TEST_P(FirstNationScreenTest, TheCupRunsDatesStandClearOfOneAnother) {
@@ -677,6 +869,44 @@ TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAnd
     EXPECT_TRUE(date);
     EXPECT_TRUE(Drew(draws, TeamName(home)));
     EXPECT_TRUE(Drew(draws, TeamName(away)));
+}
+
+// On his match day the manager looks at another division and picks a club there: Go To Game still
+// plays his own club's match, with its preview, its match-day screen and its result.
+TEST_P(FirstNationScreenTest, GoToGamePlaysTheManagersOwnMatchWhicheverClubTheOfficeShows) {
+    TakeClub();
+    const int16_t fixture = TBX_FindNextClubFixture(club);
+    ASSERT_GE(fixture, 0);
+    const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
+    for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
+        int16_t next = 0;
+        while (TBX_PlayMatchDay(&next) != 0) {
+        }
+        TBX_DoDay();
+    }
+    ASSERT_EQ(TBX_GetDayNo(), matchDay);
+    const int16_t home = int16_t(TBX_GetFixtureHome(fixture)), away = int16_t(TBX_GetFixtureAway(fixture));
+    // Div. 1 from the division list, then its second club from the club list.
+    const std::vector<int16_t> second = ClubsOf(1);
+    ASSERT_GE(second.size(), 2u);
+    Run(3, Click(84, 455) + Click(630, 200) + kSquad);
+    const std::vector<DrawTraceEntry> entry = TextDraws(draws, "Div. 1");
+    ASSERT_FALSE(entry.empty());
+    DayAdvanceMode = -1;
+    Run(3, Click(84, 455) + Click(entry[0].x + 10, entry[0].y + 8) + Click(70, 113) + kOpenDone +
+               Click(kDoneEntryX, kDoneEntryY[2]));
+    const std::vector<DrawTraceEntry> shown = TextDraws(draws, TeamName(second[1]));
+    ASSERT_TRUE(std::any_of(shown.begin(), shown.end(), [](const DrawTraceEntry& e) { return e.font == 2; }))
+        << "the Office never showed the club picked";
+    EXPECT_EQ(MenuOption, 62);
+    EXPECT_EQ(DayAdvanceMode, 2);
+    SetMatchMenuCalls({});
+    RunScript("wait 30\n" + kChooseCommentary + "wait 30\n" + Click(590, 456), [] { DoDayScreen(); });
+    EXPECT_EQ(MatchDayHomeClub, home);
+    EXPECT_EQ(MatchDayAwayClub, away);
+    EXPECT_TRUE(Drew(draws, TeamName(home)));
+    EXPECT_TRUE(Drew(draws, TeamName(away)));
+    EXPECT_NE(TBX_GetFixtureHomeGoals(fixture), 15) << "his match was not played";
 }
 
 TEST_P(ScreenTest, TheDivisionListOffersTheConferenceOnlyInTheFirstNationAndShowsTheDivisionsFirstClub) {

@@ -164,7 +164,7 @@ TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {
            "click 100 190\n" // the man in place 7
            "wait 2\n"
            "shot stoppage-question\n"
-           "click 540 395\n" // Yes
+           "click 475 395\n" // Yes
            "wait 2\n"
            "shot stoppage-after\n"
            "click 545 430\n", // Done

@@ -61,10 +61,10 @@ void ClickDone() {
     MenuScript::Click(545, 430);
 }
 void ClickYes() {
-    MenuScript::Click(540, 395);
+    MenuScript::Click(475, 395);
 }
 void ClickNo() {
-    MenuScript::Click(585, 395);
+    MenuScript::Click(512, 395);
 }
 int CellX(int column) {
     return kPitchX + kPitchW * (2 * column + 1) / (2 * kPitchColumns);
@@ -634,6 +634,7 @@ TEST_F(TeamChangesTest, AManCarriedOffCanBeReplacedOrTheSidePlaysOnShort) {
     EXPECT_TRUE(MenuScript::Drew(line));
     std::snprintf(line, sizeof line, GetText(902), 3);
     EXPECT_TRUE(MenuScript::Drew(line));
+    EXPECT_EQ(TextsThatMeet(), "");
     ClickDone();
     ClickNo(); // back to the menu
     ClickRow(13);
@@ -644,6 +645,63 @@ TEST_F(TeamChangesTest, AManCarriedOffCanBeReplacedOrTheSidePlaysOnShort) {
     EXPECT_EQ(InPosition(0, 6), on);
     EXPECT_EQ(MatchState.SubstitutionsMade[0], 1);
     EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+}
+
+// Each question of the menu stands on its two message lines, under the rows' shirts, with Yes and No
+// beside the second line at (460, 385) and (500, 385); in the match font no line reaches them.
+TEST_F(TeamChangesTest, EachQuestionsLinesStandClearOfItsYesAndNo) {
+    const struct {
+        const char* what;
+        int used; // substitutions made before the question
+        bool carriedOff;
+        int16_t line1, line2;
+    } cases[] = {
+        {"play on, three left", 0, true, 900, 902},
+        {"play on, one left", 2, true, 900, 901},
+        {"play on, none left", 3, true, 906, 907},
+        {"a substitution", 0, false, 693, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchState.SubstitutionsMade[0] = int16_t(c.used);
+        QuestionPending = PlayOnQuestion = 0;
+        PlayerOn = PlayerOff = -1;
+        const int16_t hurt = InPosition(0, 6);
+        Figure(0, hurt).OffPitch = c.carriedOff ? 1 : 0;
+        Figure(0, hurt).Injury = c.carriedOff ? 2 : 0;
+        if (c.carriedOff) {
+            ClickDone();
+        } else {
+            ClickRow(11);
+            ClickRow(7);
+        }
+        EXPECT_FALSE(RunAtStoppage());
+        ASSERT_EQ(QuestionPending, 1);
+        const DrawnItem *yes = nullptr, *no = nullptr;
+        std::vector<const DrawnItem*> lines;
+        for (const DrawnItem& d : MenuScript::LastPass()) {
+            if (d.kind != 't' || d.text.empty()) continue;
+            if (d.text == GetText(249)) yes = &d;
+            if (d.text == GetText(248)) no = &d;
+            if (d.x == 35 && (d.y == 365 || d.y == 385)) lines.push_back(&d);
+        }
+        ASSERT_NE(yes, nullptr);
+        ASSERT_NE(no, nullptr);
+        EXPECT_EQ(std::make_pair(yes->x, yes->y), std::make_pair(460, 385));
+        EXPECT_EQ(std::make_pair(no->x, no->y), std::make_pair(500, 385));
+        EXPECT_EQ(lines.size(), c.line2 < 0 ? 1u : 2u);
+        // The first line's words before its first figure.
+        const std::string first = lines.empty() ? "" : lines[0]->text, text = GetText(c.line1);
+        const std::string words = text.substr(0, text.find('%'));
+        EXPECT_NE(first.find(words.empty() ? text.substr(2, 8) : words), std::string::npos) << first;
+        EXPECT_EQ(TextsThatMeet(), "");
+        // No takes the question away.
+        ClickNo();
+        ClickDone();
+        MenuScript::Move(300, 300);
+        RunAtStoppage();
+        QuestionPending = PlayOnQuestion = 0;
+    }
 }
 
 TEST_F(TeamChangesTest, PlayingOnShortLeavesTheMenuAndGivesAwayTheRolesOfTheManWhoLeft) {

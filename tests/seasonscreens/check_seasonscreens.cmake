@@ -1,12 +1,16 @@
-# The first weeks of a season played by the real program on this folder's scripts: a new game of the
-# first nation, a tour of every screen the Office and the bar open, then MONTHS times WEEKS rounds of
-# weeks (match days played as they come, with commentary) and the tour again; the run must end by its
-# script's quit, must reach the screens that only a played match opens (Goal Data, Misc stats, the
-# seventh Club Data screen), and its draw trace must pass check_trace (no icon refused or over a text,
-# no texts run into each other). A sheet the game refuses (an injured player picked) stops the days:
-# the blind swaps below do not mend every sheet, so the run is held to the first two match days.
+# A whole season played by the real program on this folder's scripts: a new game of the first nation,
+# a tour of every screen the Office and the bar open, then ROUNDS rounds of a week (to the next match
+# day, or the manager's match played with Commentary), and the tour again after every TOUR rounds and
+# before the quit. A team sheet the game refuses is mended as a player would, by looking at the screen:
+# a picked man who cannot play (his status icon) changes places with a fit reserve, and a side left
+# without its captain gets the man in shirt 1 as captain. The run must end by its script's quit, must
+# reach the screens that only a played match opens (Goal Data, Misc stats, the seventh Club Data
+# screen), and its draw trace must pass check_trace (no icon refused or over a text, no texts run into
+# each other). With MATCHES, the post-match table must have come on that many days or more, and the
+# run must end in the new season's first days.
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPTS=<this folder> -DTRACE=<check_trace>
-# -DWORK=<folder> -DMONTHS=<months> -DWEEKS=<rounds of week.txt a month> [-DSEED=<seed>]
+# -DWORK=<folder> -DROUNDS=<rounds of week.txt> -DTOUR=<rounds between tours> [-DMATCHES=<days>]
+# [-DSEED=<seed>]
 include(${CMAKE_CURRENT_LIST_DIR}/../support/gamefolder.cmake)
 tb_make_game_folder(${WORK} ${INSTALL})
 if(NOT SEED)
@@ -19,22 +23,32 @@ foreach(_part start.txt tour.txt)
 endforeach()
 file(READ ${SCRIPTS}/week.txt _week)
 file(READ ${SCRIPTS}/office.txt _office)
-file(READ ${SCRIPTS}/match.txt _match)
+file(READ ${SCRIPTS}/match.txt _match_text)
+file(READ ${SCRIPTS}/keeper.txt _keeper)
+string(REPLACE "click 545 430\n" "click 545 430\n${_keeper}\n" _match_text "${_match_text}")
+# The match part runs only when the match day's screen is on show, told by the position badges of its
+# home side's column (the screen is a part of the day's advance, so no screen number tells it); elsewhere
+# its long waits are left out.
+set(_match "if icon 92,93,94,95 295 165 10 250\n${_match_text}end\n")
 file(READ ${SCRIPTS}/tour.txt _tour)
-foreach(_month RANGE 1 ${MONTHS})
-    string(APPEND _text "# ---- month ${_month}\n")
-    foreach(_w RANGE 1 ${WEEKS})
-        # A team sheet the game refused (an injured or suspended player picked) waits on the Squad:
-        # one of the eleven changes places with a reserve, a different pair each week, until the
-        # sheet passes; on the Office the two clicks pick clubs of its list, and a third picks the
-        # manager's own again (the first of the top division), on the Squad a heading.
-        math(EXPR _round "${_month} * ${WEEKS} + ${_w}")
-        math(EXPR _starter "115 + 20 * (${_round} % 11)")
-        math(EXPR _reserve "335 + 20 * (${_round} % 5)")
-        string(APPEND _text "${_week}idle 400000\nwait 40\nclick 40 ${_starter}\nwait 20\nclick 40 ${_reserve}\n"
-               "wait 20\nclick 100 89\nwait 20\n${_match}")
-    endforeach()
-    string(APPEND _text "${_match}${_office}${_tour}")
+file(READ ${SCRIPTS}/mend.txt _mend_once)
+file(READ ${SCRIPTS}/captain.txt _captain)
+# A sheet the game refuses shows its box, and the click after it leads to the Squad (or to Squad Stats
+# when the side has no captain): after each click of the week, once the game waits, the script looks
+# at the screen and mends what it sees. A sheet may lose up to six men at once.
+string(REPEAT "${_mend_once}" 6 _mend_men)
+# The same for the match day's screen: whichever click leads to it, the match is played next.
+set(_mend "wait 60\nidle 400000\nwait 40\nif screen 30\n${_captain}end\nif screen 7\n${_mend_men}end\n${_match}")
+string(REGEX REPLACE "(\nclick [0-9]+ [0-9]+\n)" "\\1${_mend}" _week "${_week}")
+string(REGEX REPLACE "(\nclick [0-9]+ [0-9]+\n)" "\\1${_mend}" _office "${_office}")
+# A match day's screen may come late after the last click: a longer look before the Office is awaited.
+string(REPLACE "screen 3 400000\n" "wait 300\n${_mend}screen 3 400000\n" _office "${_office}")
+foreach(_round RANGE 1 ${ROUNDS})
+    string(APPEND _text "# ---- round ${_round}\n${_week}${_match}")
+    math(EXPR _toured "${_round} % ${TOUR}")
+    if(_toured EQUAL 0 OR _round EQUAL ROUNDS)
+        string(APPEND _text "${_office}${_tour}")
+    endif()
 endforeach()
 file(READ ${SCRIPTS}/quit.txt _quit)
 string(APPEND _text "${_quit}")
@@ -68,3 +82,37 @@ foreach(_screen 43 46 47)
         message(FATAL_ERROR "no pass of screen ${_screen}: no match was played (${WORK}/season.txt)")
     endif()
 endforeach()
+
+# The days the run saw, as the screens' header showed them (its day line at y 21, then its month line
+# at y 33), and the post-match table (its "MIN" heading) on the days a match was played.
+if(DEFINED MATCHES)
+    file(STRINGS ${WORK}/trace.txt _lines
+         REGEX "^pass |^text 1 [0-9]+,91,[^ ]* MIN$|^text 1 [0-9]+,(21|33),[^ ]* [A-Za-z]+ [0-9]+$")
+    set(_day "")
+    set(_date "")
+    set(_post FALSE)
+    set(_played "")
+    foreach(_line IN LISTS _lines)
+        if(_line MATCHES "^text 1 [0-9]+,21,[^ ]* ([A-Za-z]+day [0-9]+)$")
+            set(_day "${CMAKE_MATCH_1}")
+        elseif(_line MATCHES "^text 1 [0-9]+,33,[^ ]* ([A-Za-z]+ 199[0-9])$" AND NOT _day STREQUAL "")
+            set(_date "${_day} ${CMAKE_MATCH_1}")
+        elseif(_line MATCHES " MIN$")
+            set(_post TRUE)
+        elseif(_post)
+            list(APPEND _played "${_date}")
+            set(_post FALSE)
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES _played)
+    list(LENGTH _played _count)
+    if(_count LESS MATCHES)
+        message(FATAL_ERROR "the post-match table came on ${_count} days, not on ${MATCHES} or more: ${_played}")
+    endif()
+    # The new season's first days: past its pre-season day (Monday 12 July 1999), in July or August.
+    if(NOT _date MATCHES "^[A-Za-z]+ ([0-9]+) (July|August) 1999$"
+       OR (CMAKE_MATCH_2 STREQUAL "July" AND CMAKE_MATCH_1 LESS 13))
+        message(FATAL_ERROR "the run ended on ${_date}, not in the new season's first days")
+    endif()
+    message(STATUS "matches on ${_count} days; the last day ${_date}")
+endif()

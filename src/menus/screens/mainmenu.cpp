@@ -13,6 +13,7 @@
 #include "database/screendata.h"
 #include "database/texts.h"
 #include "host/hostcontrol.h"
+#include "menus/drawtrace.h"
 #include "menus/gfx_gen.h"
 #include "menus/machine.h"
 #include "menus/matchlaunch.h"
@@ -400,7 +401,7 @@ void InstallFrontEnd() {
                           *y = PointerY;
                           return true;
                       },
-                      [] { return int(ScreenOnShow()); }, WaitingForInput});
+                      [] { return int(ScreenOnShow()); }, WaitingForInput, LastPassIcons});
 }
 
 std::string FrontEndEndText() {

@@ -58,7 +58,9 @@ constexpr int16_t kFigurePictures[4] = {6, 10, 14, 18};
 constexpr int16_t kShirtPictures[4] = {22, 23, 24, 25};
 constexpr int16_t kCrossPicture = 32, kShootPicture = 33, kLongBallPicture = 34;
 constexpr int16_t kPositionTexts[4] = {32, 33, 34, 35};
-constexpr int16_t kYesX = 520, kNoX = 565;
+// The message lines start under the rows' shirts: from x 240 the match font's longest second line
+// ("You still have 3 substitutes available", some 350 px) ran under Yes and No.
+constexpr int16_t kMessageX = 35, kYesX = 460, kNoX = 500;
 // A row's name starts at x 60 and its position at 170: the name keeps clear of it.
 constexpr int16_t kNameX = 60, kPositionX = 170;
 constexpr int32_t kNameWidth = kPositionX - kNameX - 8;
@@ -803,9 +805,10 @@ const MenuMapItem* TeamChangesMap() {
         map.push_back(White());
     }
     map.push_back(Align(kLeftTop));
-    map.push_back(MapItem(kMapText, kMapDataString, kMapDrawingPass, 240, 365, 0, 0, MapString(g_line1)));
-    map.push_back(MapItem(kMapText, kMapDataString, kMapDrawingPass, 240, 385, 0, 0, MapString(g_line2)));
-    // Yes and No beyond the second message line's end: its longest texts reach past x 460.
+    map.push_back(
+        MapItem(kMapText, kMapDataString, kMapDrawingPass, kMessageX, 365, 0, 0, MapString(g_line1)));
+    map.push_back(
+        MapItem(kMapText, kMapDataString, kMapDrawingPass, kMessageX, 385, 0, 0, MapString(g_line2)));
     map.push_back(MapItem(kMapText, kMapDataStringPointer, kMapDrawingPass, kYesX, 385, 40, 20,
                           MapStringPointer(&g_yes), YesItem));
     map.push_back(MapItem(kMapText, kMapDataStringPointer, kMapDrawingPass, kNoX, 385, 40, 20,
