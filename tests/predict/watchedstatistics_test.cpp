@@ -16,8 +16,10 @@
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/fixturetable.h"
+#include "database/funcs.h"
 #include "database/handover.h"
 #include "database/humanclub.h"
+#include "database/tactics.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/matchbuilder.h"
@@ -141,6 +143,15 @@ MatchMenuCalls QuietDisplay() {
             [](int16_t, int16_t, int16_t, int16_t, int16_t, const uint8_t*, int16_t, int16_t, int16_t) {}};
 }
 
+// The home club put in the human manager's charge with its own manager's tactic: the team is picked
+// for that formation, and the human's tactic of a new game (0) would field it in another one, a
+// handicap no computer side has (321 home wins against 439 away on the generated world).
+void HandToHuman(int16_t home) {
+    SetClubControl(home, kHumanManager);
+    HumanTacticNumber =
+        static_cast<int16_t>(TBX_GetFormation(home) * kTacticStyles + TBX_GetClubManagerStyle(home));
+}
+
 class WatchedStatisticsTest : public LeagueStatisticsTest {
 protected:
     static void SetUpTestSuite() {
@@ -151,6 +162,7 @@ protected:
     }
     static void TearDownTestSuite() {
         WatchedStepCall = WatchedStep;
+        HumanTacticNumber = 0;
         SetMatchMenuCalls({});
         LeagueStatisticsTest::TearDownTestSuite();
     }
@@ -159,7 +171,7 @@ protected:
     static std::string Watch(int16_t home, int16_t away, const MatchOptions& options = {},
                              const MatchRules& rules = {.watched = true}) {
         StepFault().clear();
-        SetClubControl(home, kHumanManager);
+        HandToHuman(home);
         WatchedStepsPlayed = 0;
         PlayBuiltMatch(home, away, options);
         SetClubControl(home, 0);
@@ -173,19 +185,19 @@ protected:
 // 1000 .. 1999, the pairings below, each played both ways round. Per figure its mean per match and the
 // mean's standard error in that run; a run passes within 4 standard errors of it.
 constexpr RecordedFigure kRecorded[] = {
-    {kFigGoals, 2.4590, 0.0529},
-    {kFigHomeWin, 0.3210, 0.0148},
-    {kFigDraw, 0.2400, 0.0135},
-    {kFigShots, 23.3270, 0.1849},
-    {kFigShotsOnTarget, 13.8670, 0.1480},
-    {kFigCorners, 8.4960, 0.1177},
-    {kFigFreeKicks, 16.4360, 0.2539},
-    {kFigYellows, 1.4710, 0.0463},
-    {kFigReds, 0.1070, 0.0101},
-    {kFigPenaltiesGiven, 0.4950, 0.0249},
-    {kFigPenaltiesScored, 0.3860, 0.0213},
-    {kFigCarriedOff, 0.0950, 0.0097},
-    {kFigSubstitutions, 0.1540, 0.0122},
+    {kFigGoals, 2.5580, 0.0558},
+    {kFigHomeWin, 0.3680, 0.0153},
+    {kFigDraw, 0.2440, 0.0136},
+    {kFigShots, 23.8240, 0.2021},
+    {kFigShotsOnTarget, 14.3440, 0.1642},
+    {kFigCorners, 8.5700, 0.1252},
+    {kFigFreeKicks, 16.7320, 0.2696},
+    {kFigYellows, 1.4420, 0.0464},
+    {kFigReds, 0.1020, 0.0102},
+    {kFigPenaltiesGiven, 0.4660, 0.0238},
+    {kFigPenaltiesScored, 0.3750, 0.0209},
+    {kFigCarriedOff, 0.1070, 0.0105},
+    {kFigSubstitutions, 0.1590, 0.0127},
 };
 
 TEST_F(WatchedStatisticsTest, LeagueMatchesHoldTheRulesAfterEveryStepAndTheRecordedFigures) {
@@ -206,7 +218,7 @@ TEST_F(WatchedStatisticsTest, ASideWithRaisedSkillsWinsMore) {
         kRuns, margin,
         [](int16_t home) {
             StepFault().clear();
-            SetClubControl(home, kHumanManager);
+            HandToHuman(home);
         },
         [](int16_t home) {
             SetClubControl(home, 0);
