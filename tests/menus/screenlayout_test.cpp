@@ -453,7 +453,7 @@ TEST_P(FirstNationScreenTest, AManagerWithoutAClubIsRefusedHisOwnClubsScreensAnd
     const struct {
         int16_t option;
         bool refused;
-    } cases[] = {{15, true}, {17, true}, {22, true}, {26, true},
+    } cases[] = {{15, true}, {17, true}, {21, true}, {22, true}, {26, true},
                  {34, true}, {35, true}, {38, true}, {28, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);

@@ -118,6 +118,7 @@ bool NeedsOwnClub(int16_t option) {
     switch (option) {
         case 15:
         case 17:
+        case 21:
         case 22:
         case 26:
         case 34:
