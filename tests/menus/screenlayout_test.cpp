@@ -435,6 +435,60 @@ TEST_P(FirstNationScreenTest, AManagerWithoutAClubSeesThePlayerSearchesWithoutAC
     EXPECT_TRUE(Drew(draws, TeamName(club))); // his own club's name while he has one
 }
 
+// A manager between jobs (sacked, or out of a club by any other way) reaches the screens of his own club
+// from the bar of Job Vacancies and the Office it leads to. Those that work on his squad tell him he has
+// none and give back the screen he came from; the search list shows without a club. None ended the game
+// on the club lookup, none shows the club he had.
+TEST_P(FirstNationScreenTest, AManagerWithoutAClubIsRefusedHisOwnClubsScreensAndLosesNothing) {
+    TakeClub();
+    TBX_ReleaseHumanClubs(1);
+    ASSERT_LT(TBX_FindHumanClub(1), 0);
+    const std::string refusal = GetText(1902);
+    ASSERT_EQ(refusal, "You have no club: that screen is for a club's manager.");
+    const int16_t other = ClubsOf(0)[1];
+    int16_t player = -1;
+    for (int16_t p = 4; p < int16_t(FullPlayerCount) && player < 0; ++p)
+        if (GetPlayerClub(p) == other) player = p;
+    ASSERT_GE(player, 0);
+    const struct {
+        int16_t option;
+        bool refused;
+    } cases[] = {{15, true}, {17, true}, {21, true}, {22, true}, {26, true},
+                 {34, true}, {35, true}, {38, true}, {28, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        CurrentManager = 1;
+        ClubOnShow = club;
+        OtherClubOnShow = other;
+        PlayerOnShow = player;
+        ForgetScreenHistory();
+        RememberScreen(3);
+        const std::string leave = "wait 20\nmove 590 456\nwait 10\nclick 590 456\n";
+        if (!c.refused) {
+            Run(c.option, leave);
+            EXPECT_NE(MenuOption, c.option);
+            EXPECT_FALSE(Drew(draws, refusal));
+            // His club's name would stand in the title; the rows may name it as a player's club.
+            for (const DrawTraceEntry& e : TextDraws(draws, TeamName(club))) EXPECT_NE(e.font, 2);
+        } else {
+            // The box, then the Office it gives back, left by its Squad button.
+            Draws turn;
+            MenuOption = c.option;
+            RunScript(leave + "wait 20\nmove 200 455\nwait 10\nclick 200 455\n", [&] {
+                DoMainMenuTurn();
+                turn = draws;
+                EXPECT_EQ(MenuOption, 3);
+                DoMainMenuTurn();
+            });
+            EXPECT_TRUE(Drew(turn, refusal));
+            EXPECT_FALSE(Drew(turn, TeamName(club)));
+            EXPECT_EQ(MenuOption, 7);
+        }
+        EXPECT_LT(TBX_FindHumanClub(1), 0);
+        EXPECT_EQ(TBX_GetClubControl(club), 0);
+    }
+}
+
 TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {
     TakeClub();
     // Squad leaves the Office.
