@@ -218,6 +218,21 @@ public:
         ASSERT_EQ(MenuOption, 3);
     }
 
+    // The days up to the club's next match as the day screen plays them: the day's matches, then the
+    // season's day step. The match's fixture, or -1 when the club has none within 60 days.
+    int16_t PlayToTheClubsNextMatchDay() {
+        const int16_t fixture = TBX_FindNextClubFixture(club);
+        if (fixture < 0) return -1;
+        const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
+        for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
+            int16_t next = 0;
+            while (TBX_PlayMatchDay(&next) != 0) {
+            }
+            TBX_DoDay();
+        }
+        return TBX_GetDayNo() == matchDay ? fixture : int16_t(-1);
+    }
+
     TempDir game;
     Draws draws, pass;
     std::vector<Draws> passes; // the drawing passes of the last run
@@ -888,18 +903,8 @@ TEST_P(FirstNationScreenTest, TheNameTheContractAndTheSlotsCarryTheGameStartBar)
 
 TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAndShowsThePreview) {
     TakeClub();
-    // The days up to the club's first match as the day screen plays them: the day's matches, then the
-    // season's day step.
-    const int16_t fixture = TBX_FindNextClubFixture(club);
+    const int16_t fixture = PlayToTheClubsNextMatchDay();
     ASSERT_GE(fixture, 0);
-    const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
-    for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
-        int16_t next = 0;
-        while (TBX_PlayMatchDay(&next) != 0) {
-        }
-        TBX_DoDay();
-    }
-    ASSERT_EQ(TBX_GetDayNo(), matchDay);
     ASSERT_EQ(TBX_FindNextClubFixture(club), fixture);
     // The new game's side is whole and has its captain: no message, the match day's advance.
     const int16_t home = int16_t(TBX_GetFixtureHome(fixture)), away = int16_t(TBX_GetFixtureAway(fixture));
@@ -929,16 +934,8 @@ TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAnd
 // plays his own club's match, with its preview, its match-day screen and its result.
 TEST_P(FirstNationScreenTest, GoToGamePlaysTheManagersOwnMatchWhicheverClubTheOfficeShows) {
     TakeClub();
-    const int16_t fixture = TBX_FindNextClubFixture(club);
+    const int16_t fixture = PlayToTheClubsNextMatchDay();
     ASSERT_GE(fixture, 0);
-    const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
-    for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
-        int16_t next = 0;
-        while (TBX_PlayMatchDay(&next) != 0) {
-        }
-        TBX_DoDay();
-    }
-    ASSERT_EQ(TBX_GetDayNo(), matchDay);
     const int16_t home = int16_t(TBX_GetFixtureHome(fixture)), away = int16_t(TBX_GetFixtureAway(fixture));
     // Div. 1 from the division list, then its second club from the club list.
     const std::vector<int16_t> second = ClubsOf(1);
