@@ -14,7 +14,9 @@ fi
 # Each fuzz target for a short, bounded time; the corpus grows from run to run in build-fuzz/.
 # The targets run side by side: however many there are, they end together. A target that makes a
 # whole game replays its corpus slowly before libFuzzer's own clock is looked at, so each is also
-# interrupted a little after the time is up: an interrupt that found nothing is a clean end.
+# interrupted after the time is up: an interrupt that found nothing is a clean end. The minute's
+# grace is for the set-up: the game-making targets make a world before the clock starts, which on a
+# busy two-core machine, with every target starting at once, took longer than the ten seconds.
 if command -v clang++ >/dev/null 2>&1; then
     tb_build_fuzzers
     fuzz_seconds=${TB_FUZZ_SECONDS:-10}
@@ -27,7 +29,7 @@ if command -v clang++ >/dev/null 2>&1; then
         [ -x "$f" ] || continue
         name=$(basename "$f")
         mkdir -p "build-fuzz/corpus/$name"
-        TMPDIR="$PWD/build-fuzz/tmp" timeout --preserve-status -s INT -k 10 $((fuzz_seconds + 2)) \
+        TMPDIR="$PWD/build-fuzz/tmp" timeout --preserve-status -s INT -k 10 $((fuzz_seconds + 60)) \
             "$f" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
             -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$name" >"build-fuzz/$name.log" 2>&1 &
         pids+=($!)

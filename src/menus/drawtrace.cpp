@@ -65,6 +65,18 @@ void TraceText(const DrawTraceEntry& e) {
     g_passTexts.push_back(std::move(glyphBoxes));
 }
 
+// The icon (or the part) lies wholly in its icon's frame and wholly on the screen. Its file is loaded.
+bool DrawnWhole(const DrawTraceEntry& e) {
+    const IconMapEntry& entry = IconMap[size_t(e.number)];
+    const uint8_t* block = IconFileTable[size_t(entry.file)].block;
+    const int iconW = GetU16LE(block + 4), iconH = GetU16LE(block + 6);
+    const bool inIcon = e.w > 0 && e.h > 0 && e.sourceX >= 0 && e.sourceY >= 0 && e.sourceX + e.w <= iconW &&
+                        e.sourceY + e.h <= iconH && entry.frame < GetU16LE(block + 8);
+    const bool onScreen = e.x >= 0 && e.y >= 0 && e.x + e.w <= MenuScreenWidth() / MenuScale &&
+                          e.y + e.h <= MenuScreenHeight() / MenuScale;
+    return inIcon && onScreen;
+}
+
 // An icon, or the part of one, as drawn: refused when it does not lie wholly on the screen (or the
 // part not wholly in its icon), and the texts of the pass so far that a pixel of it covers (its
 // transparent pixels cover nothing). The icon's file is in memory, as it was just drawn.
@@ -74,13 +86,9 @@ void TraceIcon(const DrawTraceEntry& e) {
     const IconFile& file = IconFileTable[size_t(entry.file)];
     if (file.block == nullptr) return;
     const int iconW = GetU16LE(file.block + 4), iconH = GetU16LE(file.block + 6);
-    const int frames = GetU16LE(file.block + 8);
-    const bool inIcon = e.w > 0 && e.h > 0 && e.sourceX >= 0 && e.sourceY >= 0 && e.sourceX + e.w <= iconW &&
-                        e.sourceY + e.h <= iconH && entry.frame < frames;
-    const bool onScreen = e.x >= 0 && e.y >= 0 && e.x + e.w <= MenuScreenWidth() / MenuScale &&
-                          e.y + e.h <= MenuScreenHeight() / MenuScale;
+    const bool drawn = DrawnWhole(e);
     std::string covers;
-    if (inIcon && onScreen) {
+    if (drawn) {
         const size_t bytes = size_t(MenuBytesPerPixel);
         const uint8_t* pixels =
             file.block + kGfx0HeaderSize + size_t(entry.frame) * size_t(iconW) * size_t(iconH) * bytes;
@@ -103,22 +111,15 @@ void TraceIcon(const DrawTraceEntry& e) {
             if (covered) covers += (covers.empty() ? " covers " : ",") + std::to_string(t);
         }
     }
-    std::fprintf(g_file, "icon %d %d,%d,%d,%d%s%s\n", e.number, e.x, e.y, e.w, e.h,
-                 inIcon && onScreen ? "" : " refused", covers.c_str());
+    std::fprintf(g_file, "icon %d %d,%d,%d,%d%s%s\n", e.number, e.x, e.y, e.w, e.h, drawn ? "" : " refused",
+                 covers.c_str());
 }
 
 // Only what was drawn: an icon (or a part within it) that lies wholly on the screen.
 void KeepIcon(const DrawTraceEntry& e) {
     if (e.number < kFirstIcon || e.number > kLastIcon) return;
-    const IconMapEntry& entry = IconMap[size_t(e.number)];
-    const IconFile& file = IconFileTable[size_t(entry.file)];
-    if (file.block == nullptr) return;
-    const int iconW = GetU16LE(file.block + 4), iconH = GetU16LE(file.block + 6);
-    const bool inIcon = e.w > 0 && e.h > 0 && e.sourceX >= 0 && e.sourceY >= 0 && e.sourceX + e.w <= iconW &&
-                        e.sourceY + e.h <= iconH && entry.frame < GetU16LE(file.block + 8);
-    const bool onScreen = e.x >= 0 && e.y >= 0 && e.x + e.w <= MenuScreenWidth() / MenuScale &&
-                          e.y + e.h <= MenuScreenHeight() / MenuScale;
-    if (inIcon && onScreen) g_passIcons.push_back({e.number, e.x, e.y, e.w, e.h});
+    if (IconFileTable[size_t(IconMap[size_t(e.number)].file)].block == nullptr) return;
+    if (DrawnWhole(e)) g_passIcons.push_back({e.number, e.x, e.y, e.w, e.h});
 }
 
 void TraceEntry(const DrawTraceEntry& e) {

@@ -218,6 +218,21 @@ public:
         ASSERT_EQ(MenuOption, 3);
     }
 
+    // The days up to the club's next match as the day screen plays them: the day's matches, then the
+    // season's day step. The match's fixture, or -1 when the club has none within 60 days.
+    int16_t PlayToTheClubsNextMatchDay() {
+        const int16_t fixture = TBX_FindNextClubFixture(club);
+        if (fixture < 0) return -1;
+        const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
+        for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
+            int16_t next = 0;
+            while (TBX_PlayMatchDay(&next) != 0) {
+            }
+            TBX_DoDay();
+        }
+        return TBX_GetDayNo() == matchDay ? fixture : int16_t(-1);
+    }
+
     TempDir game;
     Draws draws, pass;
     std::vector<Draws> passes; // the drawing passes of the last run
@@ -433,6 +448,60 @@ TEST_P(FirstNationScreenTest, AManagerWithoutAClubSeesThePlayerSearchesWithoutAC
     CurrentManager = 1;
     Run(16, "wait 20\nmove 590 456\nwait 10\nclick 590 456\n");
     EXPECT_TRUE(Drew(draws, TeamName(club))); // his own club's name while he has one
+}
+
+// A manager between jobs (sacked, or out of a club by any other way) reaches the screens of his own club
+// from the bar of Job Vacancies and the Office it leads to. Those that work on his squad tell him he has
+// none and give back the screen he came from; the search list shows without a club. None ended the game
+// on the club lookup, none shows the club he had.
+TEST_P(FirstNationScreenTest, AManagerWithoutAClubIsRefusedHisOwnClubsScreensAndLosesNothing) {
+    TakeClub();
+    TBX_ReleaseHumanClubs(1);
+    ASSERT_LT(TBX_FindHumanClub(1), 0);
+    const std::string refusal = GetText(1902);
+    ASSERT_EQ(refusal, "You have no club: that screen is for a club's manager.");
+    const int16_t other = ClubsOf(0)[1];
+    int16_t player = -1;
+    for (int16_t p = 4; p < int16_t(FullPlayerCount) && player < 0; ++p)
+        if (GetPlayerClub(p) == other) player = p;
+    ASSERT_GE(player, 0);
+    const struct {
+        int16_t option;
+        bool refused;
+    } cases[] = {{15, true}, {17, true}, {21, true}, {22, true}, {26, true},
+                 {34, true}, {35, true}, {38, true}, {28, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        CurrentManager = 1;
+        ClubOnShow = club;
+        OtherClubOnShow = other;
+        PlayerOnShow = player;
+        ForgetScreenHistory();
+        RememberScreen(3);
+        const std::string leave = "wait 20\nmove 590 456\nwait 10\nclick 590 456\n";
+        if (!c.refused) {
+            Run(c.option, leave);
+            EXPECT_NE(MenuOption, c.option);
+            EXPECT_FALSE(Drew(draws, refusal));
+            // His club's name would stand in the title; the rows may name it as a player's club.
+            for (const DrawTraceEntry& e : TextDraws(draws, TeamName(club))) EXPECT_NE(e.font, 2);
+        } else {
+            // The box, then the Office it gives back, left by its Squad button.
+            Draws turn;
+            MenuOption = c.option;
+            RunScript(leave + "wait 20\nmove 200 455\nwait 10\nclick 200 455\n", [&] {
+                DoMainMenuTurn();
+                turn = draws;
+                EXPECT_EQ(MenuOption, 3);
+                DoMainMenuTurn();
+            });
+            EXPECT_TRUE(Drew(turn, refusal));
+            EXPECT_FALSE(Drew(turn, TeamName(club)));
+            EXPECT_EQ(MenuOption, 7);
+        }
+        EXPECT_LT(TBX_FindHumanClub(1), 0);
+        EXPECT_EQ(TBX_GetClubControl(club), 0);
+    }
 }
 
 TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {
@@ -834,18 +903,8 @@ TEST_P(FirstNationScreenTest, TheNameTheContractAndTheSlotsCarryTheGameStartBar)
 
 TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAndShowsThePreview) {
     TakeClub();
-    // The days up to the club's first match as the day screen plays them: the day's matches, then the
-    // season's day step.
-    const int16_t fixture = TBX_FindNextClubFixture(club);
+    const int16_t fixture = PlayToTheClubsNextMatchDay();
     ASSERT_GE(fixture, 0);
-    const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
-    for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
-        int16_t next = 0;
-        while (TBX_PlayMatchDay(&next) != 0) {
-        }
-        TBX_DoDay();
-    }
-    ASSERT_EQ(TBX_GetDayNo(), matchDay);
     ASSERT_EQ(TBX_FindNextClubFixture(club), fixture);
     // The new game's side is whole and has its captain: no message, the match day's advance.
     const int16_t home = int16_t(TBX_GetFixtureHome(fixture)), away = int16_t(TBX_GetFixtureAway(fixture));
@@ -875,16 +934,8 @@ TEST_P(FirstNationScreenTest, OnTheClubsFirstMatchDayGoToGamePassesBothChecksAnd
 // plays his own club's match, with its preview, its match-day screen and its result.
 TEST_P(FirstNationScreenTest, GoToGamePlaysTheManagersOwnMatchWhicheverClubTheOfficeShows) {
     TakeClub();
-    const int16_t fixture = TBX_FindNextClubFixture(club);
+    const int16_t fixture = PlayToTheClubsNextMatchDay();
     ASSERT_GE(fixture, 0);
-    const int32_t matchDay = TBX_GetFixtureDayNo(fixture);
-    for (int days = 0; TBX_GetDayNo() < matchDay && days < 60; ++days) {
-        int16_t next = 0;
-        while (TBX_PlayMatchDay(&next) != 0) {
-        }
-        TBX_DoDay();
-    }
-    ASSERT_EQ(TBX_GetDayNo(), matchDay);
     const int16_t home = int16_t(TBX_GetFixtureHome(fixture)), away = int16_t(TBX_GetFixtureAway(fixture));
     // Div. 1 from the division list, then its second club from the club list.
     const std::vector<int16_t> second = ClubsOf(1);

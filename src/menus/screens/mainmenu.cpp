@@ -92,6 +92,7 @@ constexpr int16_t kTextNewContract = 1174;
 constexpr int16_t kTextPreSeason = 1176;
 constexpr int16_t kTextLoadFailed = 1633;
 constexpr int16_t kTextNotAvailableYet = 1900;
+constexpr int16_t kTextNoClub = 1902;
 
 constexpr int16_t kDataDiscSlot = 100;
 constexpr int16_t kStartOfPlaySubstitutes = 5;
@@ -109,6 +110,29 @@ void RunScreen(int16_t option) {
 
 int16_t ClubOfCurrentManager() {
     return TBX_FindHumanClub(CurrentManager);
+}
+
+// The screens that work on the manager's own club and squad. A manager between jobs reaches them from
+// the bar of Job Vacancies or the Office it leads to: he is told, and the screen he came from comes back.
+bool NeedsOwnClub(int16_t option) {
+    switch (option) {
+        case 15:
+        case 17:
+        case 21:
+        case 22:
+        case 26:
+        case 34:
+        case 35:
+        case 38: return true;
+        default: return false;
+    }
+}
+
+void RefuseWithoutClub(int16_t option) {
+    DoMessageBox(GetText(kTextNoClub), 0);
+    RememberScreen(option);
+    const int16_t previous = LeaveForPreviousScreen();
+    MenuOption = previous == kNoScreen ? int16_t(3) : previous;
 }
 
 // ---- The stand-in screen ----
@@ -172,7 +196,9 @@ int16_t BarJobVacancies(PullDownCall*) {
 }
 
 int16_t BarViewSquad(PullDownCall*) {
-    ClubOnShow = ClubOfCurrentManager();
+    const int16_t club = ClubOfCurrentManager();
+    if (club < 0) return Message(kTextNoClub);
+    ClubOnShow = club;
     return GoTo(2);
 }
 
@@ -183,9 +209,9 @@ bool PlayersOnHoliday() {
 }
 
 int16_t BarTeamTraining(PullDownCall*) {
-    // A manager without a club (just sacked) has no contract that gives him control.
     const int16_t club = ClubOfCurrentManager();
-    if (club < 0 || TBX_GetClubTrainingClause(club) == 0) return Message(kTextNoTrainingControl);
+    if (club < 0) return Message(kTextNoClub);
+    if (TBX_GetClubTrainingClause(club) == 0) return Message(kTextNoTrainingControl);
     if (PlayersOnHoliday()) return Message(kTextOnHoliday);
     return GoTo(34);
 }
@@ -196,7 +222,8 @@ int16_t BarTacticalSearch(PullDownCall*) {
 
 int16_t BarStadium(PullDownCall*) {
     const int16_t club = ClubOfCurrentManager();
-    if (club < 0 || TBX_GetClubStadiumClause(club) == 0) return Message(kTextNoStadiumControl);
+    if (club < 0) return Message(kTextNoClub);
+    if (TBX_GetClubStadiumClause(club) == 0) return Message(kTextNoStadiumControl);
     return GoTo(21);
 }
 
@@ -439,6 +466,10 @@ void DoMainMenuTurn() {
     SetMenuTurn(option);
     // Only the turn that ends the front end has a reason to give.
     g_leaveReason = nullptr;
+    if (NeedsOwnClub(option) && ClubOfCurrentManager() < 0) {
+        RefuseWithoutClub(option);
+        return;
+    }
     switch (option) {
         case -1: return;
         case 0: CreateNewGame(); return;

@@ -203,7 +203,9 @@ void SearchListInit() {
         SearchFirstEntry = 1;
         SearchRebuild = 1;
     }
-    g_clubName = TBX_GetTeamTextId(TBX_GetClubTeamNumber(ManagersClub()));
+    // A manager between jobs searches from the bar of Job Vacancies: no club to name, no money to spend.
+    const int16_t own = ManagersClub();
+    g_clubName = own >= 0 ? TBX_GetTeamTextId(TBX_GetClubTeamNumber(own)) : int16_t(-1);
     SetSortKeys(SearchSortKey, kSortPlayerNumber, kNoSortKey, kNoSortKey, kNoSortKey);
     if (SearchFirstEntry) {
         SearchTypeChoice = SearchSideChoice = SearchStatusChoice = kChoiceAny;
@@ -222,7 +224,7 @@ void SearchListInit() {
     }
     g_shortListColour = SearchShortListMode ? 1 : 0;
     g_compareColour = SearchCompareMode ? 1 : 0;
-    MoneyAvailable = TBX_GetClubTransferBudget(ManagersClub());
+    MoneyAvailable = own >= 0 ? TBX_GetClubTransferBudget(own) : 0;
 }
 
 // ---- Handlers ----
