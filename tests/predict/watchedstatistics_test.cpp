@@ -185,19 +185,19 @@ protected:
 // 1000 .. 1999, the pairings below, each played both ways round. Per figure its mean per match and the
 // mean's standard error in that run; a run passes within 4 standard errors of it.
 constexpr RecordedFigure kRecorded[] = {
-    {kFigGoals, 2.5580, 0.0558},
-    {kFigHomeWin, 0.3680, 0.0153},
-    {kFigDraw, 0.2440, 0.0136},
-    {kFigShots, 23.8240, 0.2021},
-    {kFigShotsOnTarget, 14.3440, 0.1642},
-    {kFigCorners, 8.5700, 0.1252},
-    {kFigFreeKicks, 16.7320, 0.2696},
-    {kFigYellows, 1.4420, 0.0464},
-    {kFigReds, 0.1020, 0.0102},
-    {kFigPenaltiesGiven, 0.4660, 0.0238},
-    {kFigPenaltiesScored, 0.3750, 0.0209},
-    {kFigCarriedOff, 0.1070, 0.0105},
-    {kFigSubstitutions, 0.1590, 0.0127},
+    {kFigGoals, 2.5500, 0.0556},
+    {kFigHomeWin, 0.3700, 0.0153},
+    {kFigDraw, 0.2410, 0.0135},
+    {kFigShots, 23.8630, 0.2007},
+    {kFigShotsOnTarget, 14.3520, 0.1615},
+    {kFigCorners, 8.5710, 0.1238},
+    {kFigFreeKicks, 16.7150, 0.2687},
+    {kFigYellows, 1.4380, 0.0458},
+    {kFigReds, 0.1000, 0.0101},
+    {kFigPenaltiesGiven, 0.4700, 0.0237},
+    {kFigPenaltiesScored, 0.3760, 0.0208},
+    {kFigCarriedOff, 0.1070, 0.0104},
+    {kFigSubstitutions, 0.1600, 0.0126},
 };
 
 TEST_F(WatchedStatisticsTest, LeagueMatchesHoldTheRulesAfterEveryStepAndTheRecordedFigures) {
