@@ -6,8 +6,9 @@
 # without its captain gets the man in shirt 1 as captain; a cup tie's shoot-out gets its takers chosen
 # on the takers screen. The run must end by its script's quit, must reach the screens that only a
 # played match opens (Goal Data, Misc stats, the seventh Club Data screen), and its draw trace must
-# pass check_trace (no icon refused or over a text, no texts run into each other). With MATCHES, the post-match table must have come on that many days or more, and the
-# run must end in the new season's first days.
+# pass check_trace (no icon refused or over a text, no texts run into each other). With MATCHES, the
+# post-match table must have come on that many days or more, and the run must end in the new season,
+# past its pre-season day (how far into it depends on how many match days the cups brought).
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPTS=<this folder> -DTRACE=<check_trace>
 # -DWORK=<folder> -DROUNDS=<rounds of week.txt> -DTOUR=<rounds between tours> [-DMATCHES=<days>]
 # [-DSEED=<seed>]
@@ -120,10 +121,10 @@ if(DEFINED MATCHES)
     if(_count LESS MATCHES)
         message(FATAL_ERROR "the post-match table came on ${_count} days, not on ${MATCHES} or more: ${_played}")
     endif()
-    # The new season's first days: past its pre-season day (Monday 12 July 1999), in July or August.
-    if(NOT _date MATCHES "^[A-Za-z]+ ([0-9]+) (July|August) 1999$"
+    # The new season: past its pre-season day (Monday 12 July 1999), before the year's end.
+    if(NOT _date MATCHES "^[A-Za-z]+ ([0-9]+) (July|August|September|October|November|December) 1999$"
        OR (CMAKE_MATCH_2 STREQUAL "July" AND CMAKE_MATCH_1 LESS 13))
-        message(FATAL_ERROR "the run ended on ${_date}, not in the new season's first days")
+        message(FATAL_ERROR "the run ended on ${_date}, not in the new season past its pre-season day")
     endif()
     message(STATUS "matches on ${_count} days; the last day ${_date}")
 endif()
