@@ -9,8 +9,8 @@ set(TB_MATCH_RUNS
     "quiet 0 3 40 41 200 15fb57233a5dddd8"
     "quiet 1 1 0 1 1 a3e31a31c5e0e80d"
     "quiet 1 7 20 30 200 f058e4c2b8cd4333"
-    "watched 0 1 0 1 1 d188c3d0da1fa6db"
-    "watched 1 7 20 30 5 631826bd56a657cf"
+    "watched 0 1 0 1 1 b78c03482c03ffd6"
+    "watched 1 7 20 30 5 f744c8578d15ea4f"
     "3d 0 1 0 1 1 6e532d8434837ce3"
     "3d 0 3 40 41 20 6358f52564186eaf"
     "3d 1 7 20 30 5 589c869090a22f61")
