@@ -117,6 +117,10 @@ void CrossFoul(int foulSide, int fouler, int victim, int kind) {
     CrossCalls.FoulCommentary(foulSide, fouler, victim, zone, kind);
     CrossCalls.PunishFoul(zone, kind, foulSide, fouler, victim);
     CrossCalls.HurtPlayerInPlay(1 - foulSide, victim, kind, fouler);
+    // Play going on after the cross target's own foul leaves the ball with him: the hand-over to the
+    // other side would give it to their man of his slot, who may not even be on the pitch.
+    if (BallState == kBallWonInTackle && foulSide == MatchFlag(MF::PossessionSide) && fouler == BallHolder)
+        BallState = kHolderActs;
 }
 
 void FinishCross(int a) {

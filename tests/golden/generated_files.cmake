@@ -1194,10 +1194,10 @@ set(TB_GENERATED_FILES
     "data/generated/cdcommon/WORLDGFX/line.gfx 37967593c4511653"
     "data/generated/desktop/tarrowby-128.png 9bf7a5506ec2824f"
     "data/generated/desktop/tarrowby-48.png 80bd10f7ba0d48bb"
-    "data/generated/disc/SaveData/perm100 f3d0da54a2ec0974"
-    "data/generated/disc/SaveData/save100 a17ba9b77415f650"
-    "data/generated/hdcommon/TBX/Loaddata/player0.Dat 39e8856baeb35eac"
-    "data/generated/hdcommon/TBX/Loaddata/player1.Dat 5210d88348ea759e"
+    "data/generated/disc/SaveData/perm100 92a030f48d154f0b"
+    "data/generated/disc/SaveData/save100 5ef2f94c53b6a896"
+    "data/generated/hdcommon/TBX/Loaddata/player0.Dat aa226acac673f3ad"
+    "data/generated/hdcommon/TBX/Loaddata/player1.Dat dbb6349c3c4db296"
     "data/generated/hdcommon/TBX/Loaddata/team0.Dat ebe33509d4e74cc5"
     "data/generated/hdcommon/TBX/Loaddata/team1.Dat 43c47bdee611a97b"
     "data/generated/hdcommon/gfxgen/ball.gfx 2b172e08fc7adb24"
@@ -1365,4 +1365,4 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menus/names1.ci 9f9cc4883776a615"
     "data/generated/hdcommon/tactics/tactics.dat 4facdbf680be58e3"
     "data/generated/hdlang/menus/Comm_eng.dat a53f612d489a5ea3"
-    "src/generated/worldtables.cpp fc6f25835dabfb1c")
+    "src/generated/worldtables.cpp 11ea90fe3ed3575b")

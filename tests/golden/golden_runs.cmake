@@ -2,7 +2,7 @@
 # fails. A change that moves a hash on purpose records the new one here in the same commit and says
 # why in its message.
 set(TB_GOLDEN_RUNS
-    "0 1 400 6de8d2b85a272419"
-    "0 2 400 75f39e2ee8706789"
-    "1 1 400 6b6e9aa6fb78459f"
-    "1 2 400 6f03fc0cff851a7c")
+    "0 1 400 a54007bf9d071a0f"
+    "0 2 400 9aa14d294bf2f839"
+    "1 1 400 d8c14cb40d6b803e"
+    "1 2 400 f1f5675220a9841a")

@@ -4,13 +4,13 @@
 # differs fails. A change that moves a hash on purpose records the new one here in the same commit and
 # says why in its message.
 set(TB_MATCH_RUNS
-    "quiet 0 1 0 1 1 6ca8a7d93f03f413"
-    "quiet 0 2 5 17 1 87d8c7d5c617c4c2"
-    "quiet 0 3 40 41 200 4c9ccbf9ee288f4d"
-    "quiet 1 1 0 1 1 53f459c88ca72c93"
-    "quiet 1 7 20 30 200 458dc84e72080075"
-    "watched 0 1 0 1 1 15cf0136c72ca5cf"
-    "watched 1 7 20 30 5 600a3c30fd637cef"
-    "3d 0 1 0 1 1 7406fd0912733e62"
-    "3d 0 3 40 41 20 540c092eb9d1243d"
-    "3d 1 7 20 30 5 658c233dee95e849")
+    "quiet 0 1 0 1 1 ee3b12df1b3d7f51"
+    "quiet 0 2 5 17 1 247795ced224e1db"
+    "quiet 0 3 40 41 200 15fb57233a5dddd8"
+    "quiet 1 1 0 1 1 a3e31a31c5e0e80d"
+    "quiet 1 7 20 30 200 f058e4c2b8cd4333"
+    "watched 0 1 0 1 1 b78c03482c03ffd6"
+    "watched 1 7 20 30 5 f744c8578d15ea4f"
+    "3d 0 1 0 1 1 6e532d8434837ce3"
+    "3d 0 3 40 41 20 6358f52564186eaf"
+    "3d 1 7 20 30 5 589c869090a22f61")

@@ -166,24 +166,24 @@ void ExpectRecorded(const EngineRun& run, std::span<const Recorded> recorded) {
 }
 
 // The runs the bands come from: nation 0, game seed 1, the 200 fixtures above, played by the engines
-// as mended (a state's ball contact once per entry).
+// as mended (a state's ball contact once per entry) on the world generated where the seasons keep it.
 constexpr Recorded kQuiet[] = {
-    {kGoals, 1.9050, 0.1197},        {kHomeGoals, 1.5750, 0.1174}, {kAwayGoals, 0.3300, 0.0485},
-    {kHomeWins, 0.6250, 0.0342},     {kDraws, 0.2700, 0.0314},     {kAwayWins, 0.1050, 0.0217},
-    {kYellows, 1.7200, 0.0884},      {kReds, 0.1850, 0.0301},      {kCorners, 6.8000, 0.2484},
-    {kPenaltyGoals, 0.2000, 0.0332}, {kOwnGoals, 0.0050, 0.0050},
+    {kGoals, 1.3450, 0.0950},        {kHomeGoals, 1.0000, 0.0831}, {kAwayGoals, 0.3450, 0.0422},
+    {kHomeWins, 0.4700, 0.0353},     {kDraws, 0.3950, 0.0346},     {kAwayWins, 0.1350, 0.0242},
+    {kYellows, 1.5200, 0.0815},      {kReds, 0.1600, 0.0269},      {kCorners, 5.1550, 0.2357},
+    {kPenaltyGoals, 0.1450, 0.0286}, {kOwnGoals, 0.0000, 0.0000},
 };
 constexpr Recorded kWatched[] = {
-    {kGoals, 3.1050, 0.1299},        {kHomeGoals, 2.0800, 0.1080}, {kAwayGoals, 1.0250, 0.0859},
-    {kHomeWins, 0.5950, 0.0347},     {kDraws, 0.2150, 0.0290},     {kAwayWins, 0.1900, 0.0277},
-    {kYellows, 1.4250, 0.1038},      {kReds, 0.1550, 0.0275},      {kCorners, 10.0450, 0.2857},
-    {kPenaltyGoals, 0.4900, 0.0520}, {kOwnGoals, 0.0050, 0.0050},
+    {kGoals, 2.8650, 0.1296},        {kHomeGoals, 1.8350, 0.1029}, {kAwayGoals, 1.0300, 0.0854},
+    {kHomeWins, 0.5650, 0.0351},     {kDraws, 0.2400, 0.0302},     {kAwayWins, 0.1950, 0.0280},
+    {kYellows, 1.3350, 0.0975},      {kReds, 0.1200, 0.0230},      {kCorners, 9.3650, 0.2825},
+    {kPenaltyGoals, 0.3650, 0.0454}, {kOwnGoals, 0.0000, 0.0000},
 };
 constexpr Recorded kThreeD[] = {
-    {kGoals, 2.1800, 0.1168},        {kHomeGoals, 1.3350, 0.0947}, {kAwayGoals, 0.8450, 0.0690},
-    {kHomeWins, 0.4500, 0.0352},     {kDraws, 0.2600, 0.0310},     {kAwayWins, 0.2900, 0.0321},
-    {kYellows, 4.3350, 0.1408},      {kReds, 0.8750, 0.0608},      {kCorners, 3.2050, 0.1314},
-    {kPenaltyGoals, 0.1800, 0.0306}, {kOwnGoals, 0.3300, 0.0401},
+    {kGoals, 2.3950, 0.1172},        {kHomeGoals, 1.3550, 0.0911}, {kAwayGoals, 1.0400, 0.0874},
+    {kHomeWins, 0.4300, 0.0350},     {kDraws, 0.2800, 0.0317},     {kAwayWins, 0.2900, 0.0321},
+    {kYellows, 4.2550, 0.1286},      {kReds, 0.8450, 0.0693},      {kCorners, 3.4950, 0.1402},
+    {kPenaltyGoals, 0.1000, 0.0224}, {kOwnGoals, 0.3050, 0.0401},
 };
 
 TEST_F(EngineFiguresTest, TheQuietEngine) {

@@ -11,7 +11,7 @@ namespace {
 class TwentySeasonsTest : public GeneratedGameTest {};
 
 TEST_P(TwentySeasonsTest, EverySeasonStartsSound) {
-    PlayAndHoldSeasons(Nation(), 26, 20, WorldBands{});
+    PlayAndHoldSeasons(Nation(), 26, 20, TwentySeasonBands(Nation()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachNation, TwentySeasonsTest, ::testing::Values(0, 1),

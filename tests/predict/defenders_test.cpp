@@ -102,6 +102,26 @@ TEST_F(DefendersTest, TheDefenderRacesTheTargetWithFoulsEitherWay) {
     }
 }
 
+// The target fouls the defender who beat him to a ball along the ground and the referee waves play on:
+// the target keeps the ball, and the next step does not hand it to the defending side's man of the
+// target's slot (here not on the pitch at all).
+TEST_F(DefendersTest, WhenTheTargetsFoulGoesUnpunishedHePlaysOnWithTheBall) {
+    Scene();
+    CrossCalls = RealCrossCalls();
+    SetReferee(0, 0, 0, 0);
+    SimPlayer(1, kTarget).Set(PP::Status, kSentOff);
+    ASSERT_FALSE(IsOnPitch(1, kTarget));
+    {
+        const ScriptScope script({59, 79});
+        DefenderChallengesCross(kDefender, 3, 1);
+    }
+    EXPECT_EQ(Codes().back(), "0158") << "play on";
+    EXPECT_EQ(BallState, kHolderActs);
+    WatchedStep();
+    EXPECT_EQ(MatchFlag(MF::PossessionSide), 0);
+    EXPECT_TRUE(IsOnPitch(MatchFlag(MF::PossessionSide), BallHolder));
+}
+
 TEST_F(DefendersTest, TheThreeRollsDecideWhereTheClearanceGoes) {
     enum Result { kToMate, kIntoSpace, kUpfield, kCorner, kMiscue, kOwnGoal };
     struct Case {

@@ -37,19 +37,19 @@ class QuietStatisticsTest : public LeagueStatisticsTest {};
 // Per figure its mean per match and the mean's standard error in that run; a run passes within 4
 // standard errors of it.
 constexpr RecordedFigure kRecorded[] = {
-    {kFigGoals, 1.7285, 0.0332},
-    {kFigHomeWin, 0.3320, 0.0105},
-    {kFigDraw, 0.3495, 0.0107},
-    {kFigShots, 19.1245, 0.1657},
-    {kFigShotsOnTarget, 11.5170, 0.1236},
-    {kFigCorners, 7.0170, 0.0910},
-    {kFigFreeKicks, 10.4300, 0.1200},
-    {kFigYellows, 2.0190, 0.0310},
-    {kFigReds, 0.2185, 0.0103},
-    {kFigPenaltiesGiven, 0.2270, 0.0116},
-    {kFigPenaltiesScored, 0.1855, 0.0102},
-    {kFigCarriedOff, 0.1310, 0.0078},
-    {kFigSubstitutions, 0.1890, 0.0094},
+    {kFigGoals, 1.3050, 0.0288},
+    {kFigHomeWin, 0.2890, 0.0101},
+    {kFigDraw, 0.4285, 0.0111},
+    {kFigShots, 15.9310, 0.1469},
+    {kFigShotsOnTarget, 9.3600, 0.1044},
+    {kFigCorners, 5.5835, 0.0768},
+    {kFigFreeKicks, 10.0865, 0.1143},
+    {kFigYellows, 2.0210, 0.0306},
+    {kFigReds, 0.1995, 0.0097},
+    {kFigPenaltiesGiven, 0.1845, 0.0102},
+    {kFigPenaltiesScored, 0.1550, 0.0093},
+    {kFigCarriedOff, 0.1600, 0.0090},
+    {kFigSubstitutions, 0.2005, 0.0100},
 };
 
 TEST_F(QuietStatisticsTest, TwoThousandLeagueMatchesHoldTheRulesAndTheRecordedFigures) {

@@ -16,8 +16,10 @@
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/fixturetable.h"
+#include "database/funcs.h"
 #include "database/handover.h"
 #include "database/humanclub.h"
+#include "database/tactics.h"
 #include "headless/environment.h"
 #include "headless/frontend.h"
 #include "headless/matchbuilder.h"
@@ -141,6 +143,15 @@ MatchMenuCalls QuietDisplay() {
             [](int16_t, int16_t, int16_t, int16_t, int16_t, const uint8_t*, int16_t, int16_t, int16_t) {}};
 }
 
+// The home club put in the human manager's charge with its own manager's tactic: the team is picked
+// for that formation, and the human's tactic of a new game (0) would field it in another one, a
+// handicap no computer side has (321 home wins against 439 away on the generated world).
+void HandToHuman(int16_t home) {
+    SetClubControl(home, kHumanManager);
+    HumanTacticNumber =
+        static_cast<int16_t>(TBX_GetFormation(home) * kTacticStyles + TBX_GetClubManagerStyle(home));
+}
+
 class WatchedStatisticsTest : public LeagueStatisticsTest {
 protected:
     static void SetUpTestSuite() {
@@ -151,6 +162,7 @@ protected:
     }
     static void TearDownTestSuite() {
         WatchedStepCall = WatchedStep;
+        HumanTacticNumber = 0;
         SetMatchMenuCalls({});
         LeagueStatisticsTest::TearDownTestSuite();
     }
@@ -159,7 +171,7 @@ protected:
     static std::string Watch(int16_t home, int16_t away, const MatchOptions& options = {},
                              const MatchRules& rules = {.watched = true}) {
         StepFault().clear();
-        SetClubControl(home, kHumanManager);
+        HandToHuman(home);
         WatchedStepsPlayed = 0;
         PlayBuiltMatch(home, away, options);
         SetClubControl(home, 0);
@@ -173,19 +185,19 @@ protected:
 // 1000 .. 1999, the pairings below, each played both ways round. Per figure its mean per match and the
 // mean's standard error in that run; a run passes within 4 standard errors of it.
 constexpr RecordedFigure kRecorded[] = {
-    {kFigGoals, 2.7420, 0.0539},
-    {kFigHomeWin, 0.3900, 0.0154},
-    {kFigDraw, 0.2030, 0.0127},
-    {kFigShots, 23.5550, 0.2008},
-    {kFigShotsOnTarget, 14.3390, 0.1579},
-    {kFigCorners, 8.7490, 0.1305},
-    {kFigFreeKicks, 17.6270, 0.2788},
-    {kFigYellows, 1.6070, 0.0498},
-    {kFigReds, 0.1540, 0.0124},
-    {kFigPenaltiesGiven, 0.5400, 0.0256},
-    {kFigPenaltiesScored, 0.4440, 0.0230},
-    {kFigCarriedOff, 0.0830, 0.0091},
-    {kFigSubstitutions, 0.1530, 0.0119},
+    {kFigGoals, 2.5500, 0.0556},
+    {kFigHomeWin, 0.3700, 0.0153},
+    {kFigDraw, 0.2410, 0.0135},
+    {kFigShots, 23.8630, 0.2007},
+    {kFigShotsOnTarget, 14.3520, 0.1615},
+    {kFigCorners, 8.5710, 0.1238},
+    {kFigFreeKicks, 16.7150, 0.2687},
+    {kFigYellows, 1.4380, 0.0458},
+    {kFigReds, 0.1000, 0.0101},
+    {kFigPenaltiesGiven, 0.4700, 0.0237},
+    {kFigPenaltiesScored, 0.3760, 0.0208},
+    {kFigCarriedOff, 0.1070, 0.0104},
+    {kFigSubstitutions, 0.1600, 0.0126},
 };
 
 TEST_F(WatchedStatisticsTest, LeagueMatchesHoldTheRulesAfterEveryStepAndTheRecordedFigures) {
@@ -206,7 +218,7 @@ TEST_F(WatchedStatisticsTest, ASideWithRaisedSkillsWinsMore) {
         kRuns, margin,
         [](int16_t home) {
             StepFault().clear();
-            SetClubControl(home, kHumanManager);
+            HandToHuman(home);
         },
         [](int16_t home) {
             SetClubControl(home, 0);

@@ -3,11 +3,12 @@
 # day, or the manager's match played with Commentary), and the tour again after every TOUR rounds and
 # before the quit. A team sheet the game refuses is mended as a player would, by looking at the screen:
 # a picked man who cannot play (his status icon) changes places with a fit reserve, and a side left
-# without its captain gets the man in shirt 1 as captain. The run must end by its script's quit, must
-# reach the screens that only a played match opens (Goal Data, Misc stats, the seventh Club Data
-# screen), and its draw trace must pass check_trace (no icon refused or over a text, no texts run into
-# each other). With MATCHES, the post-match table must have come on that many days or more, and the
-# run must end in the new season's first days.
+# without its captain gets the man in shirt 1 as captain; a cup tie's shoot-out gets its takers chosen
+# on the takers screen. The run must end by its script's quit, must reach the screens that only a
+# played match opens (Goal Data, Misc stats, the seventh Club Data screen), and its draw trace must
+# pass check_trace (no icon refused or over a text, no texts run into each other). With MATCHES, the
+# post-match table must have come on that many days or more, and the run must end in the new season,
+# past its pre-season day (how far into it depends on how many match days the cups brought).
 # -DGAME=<tarrowby> -DINSTALL=<game folder> -DSCRIPTS=<this folder> -DTRACE=<check_trace>
 # -DWORK=<folder> -DROUNDS=<rounds of week.txt> -DTOUR=<rounds between tours> [-DMATCHES=<days>]
 # [-DSEED=<seed>]
@@ -25,7 +26,18 @@ file(READ ${SCRIPTS}/week.txt _week)
 file(READ ${SCRIPTS}/office.txt _office)
 file(READ ${SCRIPTS}/match.txt _match_text)
 file(READ ${SCRIPTS}/keeper.txt _keeper)
-string(REPLACE "click 545 430\n" "click 545 430\n${_keeper}\n" _match_text "${_match_text}")
+# A tie level after extra time brings the takers screen before the first kicks and before each round
+# of sudden death. Team changes come at half time, before extra time and at its half time, so the
+# screen comes after the last Done at the earliest, later when a man was hurt: the script looks for it
+# there and after the post-match clicks (which the takers screen refuses).
+file(READ ${SCRIPTS}/shootout.txt _shootout_once)
+string(REPEAT "${_shootout_once}" 6 _shootout)
+string(FIND "${_match_text}" "click 545 430\n" _last_done REVERSE)
+string(SUBSTRING "${_match_text}" 0 ${_last_done} _before_done)
+string(SUBSTRING "${_match_text}" ${_last_done} -1 _after_done)
+string(REPLACE "click 545 430\n" "click 545 430\n${_keeper}\n" _before_done "${_before_done}")
+string(REPLACE "click 545 430\n" "click 545 430\n${_keeper}\n${_shootout}" _after_done "${_after_done}")
+set(_match_text "${_before_done}${_after_done}${_shootout}")
 # The match part runs only when the match day's screen is on show, told by the position badges of its
 # home side's column (the screen is a part of the day's advance, so no screen number tells it); elsewhere
 # its long waits are left out.
@@ -109,10 +121,10 @@ if(DEFINED MATCHES)
     if(_count LESS MATCHES)
         message(FATAL_ERROR "the post-match table came on ${_count} days, not on ${MATCHES} or more: ${_played}")
     endif()
-    # The new season's first days: past its pre-season day (Monday 12 July 1999), in July or August.
-    if(NOT _date MATCHES "^[A-Za-z]+ ([0-9]+) (July|August) 1999$"
+    # The new season: past its pre-season day (Monday 12 July 1999), before the year's end.
+    if(NOT _date MATCHES "^[A-Za-z]+ ([0-9]+) (July|August|September|October|November|December) 1999$"
        OR (CMAKE_MATCH_2 STREQUAL "July" AND CMAKE_MATCH_1 LESS 13))
-        message(FATAL_ERROR "the run ended on ${_date}, not in the new season's first days")
+        message(FATAL_ERROR "the run ended on ${_date}, not in the new season past its pre-season day")
     endif()
     message(STATUS "matches on ${_count} days; the last day ${_date}")
 endif()

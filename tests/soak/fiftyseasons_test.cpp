@@ -16,8 +16,8 @@ constexpr int kSeeds = 100;
 class FiftySeasonsTest : public GeneratedGameTest {};
 
 TEST_P(FiftySeasonsTest, EverySeasonHoldsTheBands) {
-    PlayAndHoldSeasons(static_cast<int8_t>(GetParam() / kSeeds), static_cast<uint32_t>(GetParam() % kSeeds),
-                       50, FiftySeasonBands());
+    const auto nation = static_cast<int8_t>(GetParam() / kSeeds);
+    PlayAndHoldSeasons(nation, static_cast<uint32_t>(GetParam() % kSeeds), 50, FiftySeasonBands(nation));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FiftySeasonsTest, ::testing::Values(1, 2, 3, kSeeds + 1, kSeeds + 2),

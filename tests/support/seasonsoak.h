@@ -23,33 +23,47 @@ struct WorldBands {
     // the market being shut for its last weeks and a club seeing to its squad once a month after the
     // last league day.
     int mostWithoutKeeper = 1;
-    // Of the league's clubs: those with a single goalkeeper (a full club buys no second one) and those
-    // outside 23 to 30 players (a poor club's target is about 20, a rich one's buys past 30).
-    double mostWithOneKeeper = 0.16;
+    // Of the league's clubs: those with a single goalkeeper (a full club buys no second one, and a club
+    // short of one buys him only when keepers are its scarcest place) and those outside 23 to 30
+    // players (a poor club's target is about 20, a rich one's buys past 30).
+    double mostWithOneKeeper = 0.12;
     double mostOutsideSquadBand = 0.62;
     double playersMoved = 0.10; // of season 1's count, either way
-    double youngestMeanAge = 24, oldestMeanAge = 29;
+    double youngestMeanAge = 25, oldestMeanAge = 28.5;
     int64_t mostOverseas = 36;
     double fewestManagers = 0.80; // of the league clubs, run by a manager who does not play
     int mostCaretakers = 5;
-    double topEleven[2] = {76, 92};
-    double bottomEleven[2] = {55, 72};
+    double topEleven[2] = {78, 88};
+    double bottomEleven[2] = {58, 72};
     // The top and lowest divisions' best elevens apart, and the top division's goals a match, within
-    // these parts of season 1's: the generated squads are graded more steeply by division than the
-    // newcomers and the market keep them, and the top division's goals follow its strength down.
-    double gapMoved = 0.48;
-    double goalsMoved = 0.35;
+    // these parts of season 1's. The generated divisions start where the seasons keep them, so these
+    // only move by a season's chance: a division's goals a match go up and down by about a tenth from
+    // one season to the next, season 1's among them.
+    double gapMoved = 0.20;
+    double goalsMoved = 0.30;
 };
 
-// Fifty seasons: the generated players' first careers end in waves, which leave clubs without a
-// manager for a while and squads at their floor.
-inline WorldBands FiftySeasonBands() {
+// Twenty seasons of the nation. The second nation's divisions have ten clubs, whose mean best eleven
+// and goals a match a season's chance moves further.
+inline WorldBands TwentySeasonBands(int8_t nation) {
     WorldBands b;
+    if (nation == 1) {
+        b.gapMoved = 0.35;
+        b.goalsMoved = 0.60;
+    }
+    return b;
+}
+
+// Fifty seasons: the clubs' reputations sink to the floor in the lower divisions as their managers are
+// sacked, and such a club can take only a manager whose reputation is as low as its own; out-of-work
+// managers come only from the players who retire, and only while there are few, so caretakers run
+// more clubs for a while once the first managers' careers end. The second nation's goals are held to
+// season 1's ninety matches, a season's chance apart from those of the seasons after.
+inline WorldBands FiftySeasonBands(int8_t nation) {
+    WorldBands b = TwentySeasonBands(nation);
     b.smallestSquad = 12;
-    b.mostWithOneKeeper = 0.17;
-    b.mostOutsideSquadBand = 0.68;
     b.mostCaretakers = 15;
-    b.goalsMoved = 0.45;
+    b.goalsMoved = nation == 1 ? 0.90 : 0.32;
     return b;
 }
 

@@ -164,7 +164,7 @@ TEST(MatchToolTest, TheWatchedMatchPlaysNineStepsAMinuteOnTheClock) {
 // left waiting for a click would never end.
 TEST(MatchToolTest, TheWatchingHumanAnswersEveryBoxAndTheMatchIsPlayed) {
     const GameRun run = RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" TB_MATCH_TOOL
-                                   "' --nation 0 --seed 3 --home 71 --away 72 --watched");
+                                   "' --nation 0 --seed 2 --home 64 --away 65 --watched");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = Lines(run.output);
     size_t k = 0;
@@ -272,7 +272,7 @@ TEST(MatchToolTest, TheThreeDEnginePrintsItsMatchAsTheQuietOneDoes) {
     const std::regex card(R"(Card: (\d+) (home|away) \S.* (yellow|red))");
     const std::regex hash(R"(MatchResult hash: ([0-9a-f]{16}))");
     // A seed whose match has goals for both sides, so the goal lines' order is held to something.
-    const std::string args = "--nation 0 --seed 6 --home 0 --away 1 --engine 3d";
+    const std::string args = "--nation 0 --seed 1 --home 0 --away 1 --engine 3d";
     const GameRun run = Match(args);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = Lines(run.output);
@@ -300,7 +300,7 @@ TEST(MatchToolTest, TheThreeDEnginePrintsItsMatchAsTheQuietOneDoes) {
     EXPECT_EQ(Match(args).output, run.output);
     EXPECT_NE(Lines(Match("--nation 0 --seed 2 --home 0 --away 1 --engine 3d").output).back(), lines.back());
     // The quiet engine's match of the same seed is another.
-    EXPECT_NE(Lines(Match("--nation 0 --seed 6 --home 0 --away 1").output).back(), lines.back());
+    EXPECT_NE(Lines(Match("--nation 0 --seed 1 --home 0 --away 1").output).back(), lines.back());
     // Another length of half is another match.
     EXPECT_NE(Lines(Match(args + " --minutes 2").output).back(), lines.back());
     EXPECT_EQ(Lines(Match(args + " --minutes 5").output).back(), lines.back()) << "5 minutes by default";

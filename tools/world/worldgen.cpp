@@ -195,12 +195,23 @@ struct Club {
     uint32_t capacity = 0;
 };
 
-// Reputation bands of a league's divisions (top, bottom), and of the clubs outside it.
+// Reputation bands of a league's divisions (top, bottom), and of the clubs outside it; and the quality
+// centre of a league division's squads at the top and the bottom of its band, which puts each division
+// where the seasons' newcomers, training, ageing and the market keep it. A new game credits a player
+// with past training by his division (the top's twice the second's, three times the third's), so the
+// top division needs less quality than the second to stand above it.
 struct Bands {
     std::array<std::array<int, 2>, 6> band;
+    std::array<std::array<int, 2>, kLeagueDivisions> quality;
 };
-constexpr Bands kNation0Bands = {{{{63, 46}, {48, 34}, {37, 25}, {28, 17}, {20, 10}, {9, 3}}}};
-constexpr Bands kNation1Bands = {{{{56, 40}, {40, 28}, {30, 19}, {22, 11}, {10, 5}, {9, 3}}}};
+constexpr Bands kNation0Bands = {{{{63, 46}, {48, 34}, {37, 25}, {28, 17}, {20, 10}, {9, 3}}},
+                                 {{{70, 62}, {76, 69}, {73, 64}, {68, 58}, {59, 47}}}};
+constexpr Bands kNation1Bands = {{{{56, 40}, {40, 28}, {30, 19}, {22, 11}, {10, 5}, {9, 3}}},
+                                 {{{65, 58}, {74, 68}, {70, 62}, {61, 52}, {31, 25}}}};
+
+const Bands& NationBands(int country) {
+    return country == 0 ? kNation0Bands : kNation1Bands;
+}
 
 // How strong each country's leading clubs are (countries 2 and up).
 int CountryTopRep(int country) {
@@ -226,7 +237,7 @@ Club MakeClub(const WorldSources& sources, const WorldTeam& t) {
     WorldRandom random(uint64_t(t.team) * 7919 + 17);
     int top, bottom;
     if (t.country == 0 || t.country == 1) {
-        const Bands& bands = t.country == 0 ? kNation0Bands : kNation1Bands;
+        const Bands& bands = NationBands(t.country);
         top = bands.band[std::min(club.division, 5)][0];
         bottom = bands.band[std::min(club.division, 5)][1];
     } else {
@@ -297,6 +308,30 @@ PlayerFileRecord BaseRecord(World& w, int team, int nationality, bool extra) {
     r[PW_FILE_ID] = kNoFileId;
     r[PW_FULL_OR_EXTRA] = int16_t(extra ? 1 : 0);
     return r;
+}
+
+// A league division's players by age from 16 to 39, as the seasons keep them: the youngsters come in
+// at 16, the richer clubs buy the men in their prime, and most stop at 38 or 39.
+constexpr std::array<std::array<int, 24>, kLeagueDivisions> kPlayerAgeWeights = {{
+    {33, 33, 29, 29, 31, 32, 33, 35, 38, 42, 45, 48, 52, 54, 55, 55, 56, 56, 56, 55, 53, 46, 32, 3},
+    {44, 40, 42, 41, 41, 42, 43, 43, 45, 46, 47, 47, 49, 49, 47, 45, 45, 45, 44, 44, 42, 39, 26, 3},
+    {48, 48, 59, 55, 53, 51, 48, 47, 45, 43, 42, 42, 41, 41, 41, 41, 40, 40, 39, 38, 38, 34, 24, 2},
+    {43, 51, 67, 63, 61, 54, 51, 48, 44, 41, 39, 39, 36, 35, 38, 39, 41, 40, 38, 37, 35, 33, 24, 1},
+    {49, 53, 69, 68, 61, 57, 51, 46, 43, 41, 36, 35, 34, 32, 35, 39, 40, 40, 39, 38, 36, 34, 25, 1},
+}};
+
+int LeaguePlayerAge(World& w, int division) {
+    const std::array<int, 24>& weights = kPlayerAgeWeights[size_t(division)];
+    int total = 0;
+    for (int weight : weights) total += weight;
+    int pick = w.random.Below(total);
+    int age = 16;
+    for (int weight : weights) {
+        if (pick < weight) break;
+        pick -= weight;
+        ++age;
+    }
+    return age;
 }
 
 int Age(World& w, int lo, int mid, int hi) {
@@ -387,7 +422,14 @@ void AddManager(World& w, int team, int nationality, int quality, int age, bool 
 // first eleven are its best.
 void AddSquad(World& w, const Club& club, bool extra) {
     const bool own = club.country == w.nation;
-    const int centre = std::clamp(20 + club.rep * 11 / 10, 10, 92);
+    int centre = std::clamp(20 + club.rep * 11 / 10, 10, 92);
+    if (own && club.division < kLeagueDivisions) {
+        const Bands& bands = NationBands(club.country);
+        const auto [top, bottom] = bands.band[size_t(club.division)];
+        const auto [best, worst] = bands.quality[size_t(club.division)];
+        const int rep = std::clamp(club.rep, bottom, top);
+        centre = worst + (best - worst) * (rep - bottom) / std::max(1, top - bottom);
+    }
     std::array<int, 4> counts;
     if (own && club.division < kLeagueDivisions)
         counts = {3, 8, 8, 5};
@@ -404,7 +446,9 @@ void AddSquad(World& w, const Club& club, bool extra) {
         for (int i = 0; i < counts[group]; ++i, ++index) {
             const bool first = i < (group == 0 ? 1 : group == 3 ? 2 : 4);
             const bool youth = !first && i == counts[group] - 1 && group != 0;
-            const int age = youth ? w.random.Between(17, 19) : Age(w, 19, 26, 35);
+            const int age = own && club.division < kLeagueDivisions ? LeaguePlayerAge(w, club.division)
+                            : youth                                 ? w.random.Between(17, 19)
+                                                                    : Age(w, 19, 26, 35);
             const int quality = centre + (first ? 5 : youth ? -8 : -2);
             // Two of a foreign club's outfield players come from other countries.
             const bool foreigner = !own && group != 0 && (index == 7 || index == 15);
