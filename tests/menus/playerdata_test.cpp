@@ -442,6 +442,13 @@ TEST_F(PlayerDataScreenTest, AvailabilityInjuryAndBanRowsAndTheKeepersGoalLabels
             EXPECT_EQ(t->y, 312);
             EXPECT_EQ(t->textColour, 4);
         }
+        // Its words start after the number, as the ban's do, where right-aligned they ran over it.
+        if (*c.timeText) {
+            const DrawTraceEntry* t = Drawn(c.timeText);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->x, 490);
+            EXPECT_EQ(t->textColour, 4);
+        }
         if (*c.banText) {
             const DrawTraceEntry* t = Drawn(c.banText);
             ASSERT_NE(t, nullptr);

@@ -457,7 +457,7 @@ const MenuItem PlayerDataScreen[] = {
     {kItemTextIdVar, 520, 264, kAlignLeftTop, 0, &PlayerData.available, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 4, nullptr},
     {kItemI16, 470, 312, 7, 0, &PlayerData.injuryTime, nullptr},
-    {kItemTextIdVar, 490, 312, 7, 0, &PlayerData.injuryTimeText, nullptr},
+    {kItemTextIdVar, 490, 312, kAlignLeftTop, 0, &PlayerData.injuryTimeText, nullptr},
     {kItemI16, 490, 312, 7, 0, &PlayerData.banLength, nullptr},
     {kItemTextIdVar, 510, 312, kAlignLeftTop, 0, &PlayerData.banText, nullptr},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
