@@ -15,7 +15,7 @@
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/screens/help.h"
-#include "menus/screens/j_mn2.h"
+#include "menus/screens/tacticsdesigner.h"
 #include "support/database.h"
 #include "support/world.h"
 

@@ -10,7 +10,7 @@
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/screens/m_mn7.h"
+#include "menus/screens/squad.h"
 #include "query/squadcount.h"
 #include "support/database.h"
 #include "support/world.h"

@@ -1,6 +1,6 @@
 // The Tactics Designer: the pitch's geometry both ways, the choice of a tactic, the edits on the grid
 // and the rows with the custom check before each, and what the painters draw.
-#include "menus/screens/j_mn2.h"
+#include "menus/screens/tacticsdesigner.h"
 
 #include <gtest/gtest.h>
 

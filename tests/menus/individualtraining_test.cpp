@@ -1,7 +1,7 @@
 // The Individual Training screen: picking players, the slots they keep, the shares and their partners,
 // the rest, clearing, scrolling, the purge on entry, the bars on the draw trace, and the slot the
 // season's training then reads.
-#include "menus/screens/j_mn0.h"
+#include "menus/screens/individualtraining.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/screendata.h"
-#include "menus/screens/c_mn4.h"
+#include "menus/screens/shortlist.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Squad and Squad Stats screens: their rows and value columns, their orders, the shirt swaps that
 // pick the team, the captain and the set-piece takers, and where their controls lead.
-#include "menus/screens/c_mn8.h"
-#include "menus/screens/m_mn7.h"
+#include "menus/screens/squad.h"
+#include "menus/screens/squadstats.h"
 #include "query/matchchoices.h"
 #include "season/training.h"
 

@@ -1,6 +1,6 @@
 // The screens no number reaches: the team sheet's order and texts, the placeholders and the test
 // settings' buttons, and the designer's second set.
-#include "menus/screens/m_mn2.h"
+#include "menus/screens/unreachedscreens.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "database/player.h"
 #include "database/screendata.h"
 #include "menus/menucont.h"
-#include "menus/screens/j_mn2.h"
 #include "menus/screens/playerdata.h"
+#include "menus/screens/tacticsdesigner.h"
 #include "query/humanbusiness.h"
 #include "query/records.h"
 #include "season/squadlist.h"

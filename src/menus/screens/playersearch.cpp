@@ -7,10 +7,10 @@
 #include "database/screendata.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/screens/m_mn1.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/scouting.h"
 #include "menus/screens/searchlist.h"
+#include "menus/screens/tacticalsearch.h"
 
 PlayerSearchFormState PlayerSearchForm{};
 

@@ -8,9 +8,9 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/playersort.h"
-#include "menus/screens/c_mn4.h"
 #include "menus/screens/playerdata.h"
 #include "menus/screens/searchlist.h"
+#include "menus/screens/shortlist.h"
 #include "query/teamsheet.h"
 
 namespace {

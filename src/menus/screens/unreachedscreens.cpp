@@ -1,4 +1,4 @@
-#include "menus/screens/m_mn2.h"
+#include "menus/screens/unreachedscreens.h"
 
 #include "database/funcs.h"
 #include "database/screendata.h"

@@ -1,4 +1,4 @@
-#include "menus/screens/m_mn1.h"
+#include "menus/screens/tacticalsearch.h"
 
 #include <cstdio>
 
@@ -7,9 +7,9 @@
 #include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
-#include "menus/screens/m_mn7.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
+#include "menus/screens/squad.h"
 #include "platform/debug.h"
 #include "query/matchchoices.h"
 #include "query/records.h"

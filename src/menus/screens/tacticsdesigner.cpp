@@ -1,4 +1,4 @@
-#include "menus/screens/j_mn2.h"
+#include "menus/screens/tacticsdesigner.h"
 
 #include <cmath>
 #include <cstring>

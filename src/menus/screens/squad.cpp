@@ -1,4 +1,4 @@
-#include "menus/screens/m_mn7.h"
+#include "menus/screens/squad.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "menus/screens/c_mn4.h"
+#include "menus/screens/shortlist.h"
 
 #include <cstdio>
 

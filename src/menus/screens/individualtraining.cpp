@@ -1,4 +1,4 @@
-#include "menus/screens/j_mn0.h"
+#include "menus/screens/individualtraining.h"
 
 #include <algorithm>
 

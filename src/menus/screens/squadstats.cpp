@@ -1,4 +1,4 @@
-#include "menus/screens/c_mn8.h"
+#include "menus/screens/squadstats.h"
 
 #include "database/funcs.h"
 #include "database/screendata.h"
@@ -7,9 +7,9 @@
 #include "menus/menucont.h"
 #include "menus/messagebox.h"
 #include "menus/playersort.h"
-#include "menus/screens/m_mn7.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
+#include "menus/screens/squad.h"
 #include "platform/debug.h"
 #include "query/matchchoices.h"
 #include "query/records.h"
