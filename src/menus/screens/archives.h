@@ -1,5 +1,5 @@
 // The records and archives screens: Club Transfers (MenuOption 51) and the "Tables" history (41) of
-// h_mn0, Hotshots (52), Trophies (59), League Records (60), Season Transfers (61), Club Records (39),
+// clubtransfers, Hotshots (52), Trophies (59), League Records (60), Season Transfers (61), Club Records (39),
 // League Hotshots (49) and the season award teams (74), and the statistics screens' sets by number.
 #pragma once
 

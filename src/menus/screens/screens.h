@@ -1,10 +1,5 @@
 // The management screens that the dispatcher runs: the front menu and the new game, the Manager's
 // Office, the day advance with its Classified Results, and the saved-game slots.
-//
-// The screens of this folder whose files keep a number for a name:
-//   m_mn1   the Tactical Search's skill values, which the Compare screen and the Search List read too
-//   m_mn7   the Squad screen (MenuOption 7)
-//   c_mn8   the Squad Stats screen (MenuOption 30)
 // mainmenu holds the dispatcher and the screen of each MenuOption (ScreenSet).
 #pragma once
 
