@@ -1,8 +1,9 @@
 // Whole 3D matches headless: 200 seeded matches of one-minute halves between clubs of new games of both
 // nations, under league and cup rules in turn (extra time, golden goal, penalties, second legs with and
 // without away goals at 90 minutes). Every match ends within four times its clock's steps and keeps the
-// rules of the result; the run's figures stay within the bands of the run they were first recorded
-// from. The bands pin this engine, not real football. And the same match plays the same.
+// rules of the result, and its men in goal have conceded the goals against; the run's figures stay
+// within the bands of the run they were first recorded from. The bands pin this engine, not real
+// football. And the same match plays the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +37,8 @@ constexpr int kMatches = 200;
 constexpr uint32_t kFirstMatchSeed = 5000;
 constexpr int16_t kMinutes = 1;
 constexpr int kStepsPerSecond = 50;
-constexpr int kCupCode = 16; // a domestic cup's first round, for the goal list
+constexpr int kCupCode = 16;               // a domestic cup's first round, for the goal list
+constexpr size_t kStatsGoalsConceded = 58; // of a player's statistics block, "GLC"
 
 // What one match's frames and reports were, kept by the presentation the suite installs.
 struct Watch {
@@ -47,6 +49,7 @@ struct Watch {
     // The period and minute of each goal reported, in the order of the scoring side's list.
     std::array<std::vector<uint8_t>, 2> goalPeriods;
     std::array<std::vector<uint8_t>, 2> goalMinutes;
+    std::array<int, 2> intoEmptyGoal{};      // per side, the goals it conceded with nobody in its goal
     std::array<bool, kPlayerFigures> left{}; // taken off or sent off
     // The period in which each booking was recorded: a figure's first caution, and each side's
     // sendings-off in the order they came, as the result's booking list has them.
@@ -78,6 +81,7 @@ void Report(int16_t kind, int16_t a, int16_t b) {
         const int side = kind == INFOBAR_GOAL ? SideOf(a) : 1 - SideOf(a);
         g_watch.goalPeriods[static_cast<size_t>(side)].push_back(m.Period);
         g_watch.goalMinutes[static_cast<size_t>(side)].push_back(minute);
+        if (!GoalkeeperOnPitch(1 - side)) ++g_watch.intoEmptyGoal[static_cast<size_t>(1 - side)];
         if (m.Period >= kShootOutPeriod) Fault("a goal reported in the shoot-out");
     }
     if ((kind == INFOBAR_YELLOW || kind == INFOBAR_RED) && !MinuteInPeriod(minute, m.Period))
@@ -325,6 +329,15 @@ std::array<double, kFigureCount> CheckMatch(const Rules& rules) {
         for (int index = 0; index < kSquadFigures; ++index)
             if (MatchPlayer[static_cast<size_t>(FigureOf(side, index))].TakenOff > 1)
                 Fault(s + "a player taken off twice");
+        // The Keeping tab's goals conceded: the other side's goals, but for those into an empty goal.
+        int conceded = 0;
+        for (int index = 0; index < kSquadFigures; ++index)
+            conceded += PlayerResultOf(side, index)[kPlayerResultStats + kStatsGoalsConceded];
+        const int against = Signed(GetMatchResultSide(1 - side) + kMatchResultGoals);
+        if (conceded != against - g_watch.intoEmptyGoal[static_cast<size_t>(side)])
+            Fault(s + std::to_string(conceded) + " goals conceded for " + std::to_string(against) +
+                  " against, " + std::to_string(g_watch.intoEmptyGoal[static_cast<size_t>(side)]) +
+                  " into an empty goal");
         possession += Signed(block + kMatchResultPossession);
         figures[kFigGoals] += goals;
         figures[kFigShots] +=
