@@ -163,7 +163,7 @@ struct MatchPlayerRecord {
     int16_t OffsideTimer = 0;
     int16_t BallDistance = 0;
     uint8_t ShootOnSight = 0;
-    uint8_t Feed = 0;
+    uint8_t Feed = 0; // the tactic slot he is told to feed, 0 none
     uint8_t LongBall = 0;
     uint8_t CrossBall = 0;
     uint8_t StuckCount = 0;
