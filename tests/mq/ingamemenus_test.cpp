@@ -17,11 +17,13 @@
 #include "menus/matchlaunch.h"
 #include "menus/tbfrontend.h"
 #include "mq/menuscript.h"
+#include "mq/sim/formation.h"
 #include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
+#include "mq/sim/receivers.h"
 #include "mq/sim/replay.h"
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
@@ -549,6 +551,31 @@ TEST_F(TeamChangesTest, ABenchPlayerComesOnForAStarterAfterTheQuestion) {
     EXPECT_EQ(Figure(0, on).OffPitch, 0);
     EXPECT_EQ(Figure(0, off).OffPitch, 1);
     EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+}
+
+// The feed is the tactic's, from place to place: after the changes menu has played the tactics again,
+// the man in the feeding place feeds whoever now fills the fed place, the substitute who came on
+// there and then the man swapped into it.
+TEST_F(TeamChangesTest, AFeedGoesToTheManNowInTheFedPlaceAfterASubstitutionAndASwap) {
+    SetWord(0, 3, kTacticFeed, 7);
+    ApplyTacticInstructions(0); // as the match's set-up played it
+    const int16_t feeder = int16_t(FigureOf(0, InPosition(0, 3)));
+    const int16_t on = InPosition(0, 11), off = InPosition(0, 7), moved = InPosition(0, 9);
+    ASSERT_EQ(FedFigure(feeder), FigureOf(0, off));
+    ClickRow(11);
+    ClickRow(7);
+    ClickYes();
+    ClickDone();
+    ASSERT_TRUE(RunAtStoppage());
+    ASSERT_EQ(InPosition(0, 7), on);
+    EXPECT_EQ(FedFigure(feeder), FigureOf(0, on)) << "not the man who went off";
+    MenuAtStoppage = 1;
+    ClickRow(7);
+    ClickRow(9);
+    ClickDone();
+    ASSERT_TRUE(RunAtStoppage());
+    ASSERT_EQ(InPosition(0, 7), moved);
+    EXPECT_EQ(FedFigure(feeder), FigureOf(0, moved)) << "not the man who moved out";
 }
 
 // The whole stoppage in the 3D match: a human side's man hurt by a foul is carried off and its changes
