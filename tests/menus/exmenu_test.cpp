@@ -998,6 +998,42 @@ TEST_F(EngineTest, APopUpListOpensAtThePointerInsideTheScreenAndHandsOverItsRow)
     }
 }
 
+// A list led by a title: its rows are the entries after the title, as a bar column's are, the
+// title's open callback runs, and row 1 is the second entry after it; the title itself is not drawn.
+TEST_F(EngineTest, APopUpListLedByATitleShowsTheEntriesAfterIt) {
+    static const PullDownEntry titled[] = {
+        {kPullTitleText, kPullEnabled, -1, -1, -1, -1, "Heading", nullptr, Opened},
+        {kPullText, kPullEnabled, -1, -1, -1, -1, "First", Entry, nullptr},
+        {kPullText, kPullEnabled, -1, -1, -1, -1, "Second", Entry, nullptr},
+        {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr},
+    };
+    g_result = kPullRedraw;
+    g_openedFrom = -1;
+    g_entryTitle = g_entryRow = -1;
+    PullDownLayout seen{};
+    std::vector<std::string> shown;
+    onPump = [&] {
+        if (PopUpLayout() != nullptr && seen.visibleRows == 0) {
+            seen = *PopUpLayout();
+            shown = Texts(TickDraws());
+        }
+    };
+    const std::vector<MenuItem> set = Set({{kItemArea, 0, 200, 640, 20, -1, MenuClickHandler(First)},
+                                           {kItemPopUp, 0, 0, 0, 0, titled, nullptr},
+                                           kExitItem},
+                                          false);
+    RunSet(set.data(), SETTLE "click 100 210\nwait 20\nclick 100 225\nwait 20\nmove 300 400\nwait 20\n"
+                              "click 610 450\n");
+    onPump = nullptr;
+    EXPECT_EQ(seen.visibleRows, 2);
+    EXPECT_EQ(g_openedFrom, 0);
+    EXPECT_EQ(g_entryTitle, kPopUpTitle);
+    EXPECT_EQ(g_entryRow, 1);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "First"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Second"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Heading"), shown.end());
+}
+
 // A press counts only once the button has been seen up: after a click the loop needs it up on two of
 // its passes (the bar's step lets go of the click, then the tracker of its wait for the release), after
 // a pop-up entry on ten. A pass takes two of the script's ticks (the wait for the tick and the poll after
