@@ -175,8 +175,7 @@ void FillRow(size_t r, int16_t p) {
     }
     SearchRows.wage[r] = TBX_GetPlayerWage(p);
     SearchRows.value[r] = int32_t(SearchMarks[size_t(p)] & ~kSearchMarkRead);
-    const int16_t type = TBX_GetPositionType(p);
-    SearchRows.badge[r] = type >= 0 && type <= 3 ? int16_t(92 + type) : kNoIcon;
+    SearchRows.badge[r] = PositionTypeBadge(p);
     SearchRows.dataText[r] = -1;
     SearchRows.dataNumber[r] = kBlank16;
     switch (SearchDataColumn) {
