@@ -539,8 +539,21 @@ TEST_P(ScreenTest, TheOfficesListHasARowForEachTwoClubsOfTheDivision) {
         EXPECT_EQ(ListRows(passes[0]), size / 2);
         EXPECT_TRUE(Drew(passes[0], GetText(int16_t(175 + d))));
         EXPECT_EQ(ClubOnShow, first);
-        // Every club of the division on one row or the other.
-        for (int16_t c : ClubsOf(d)) EXPECT_TRUE(Drew(passes[0], TeamName(c))) << c;
+        // Every club of the division on one row or the other, its name cut after a whole word where it
+        // would pass its column: the left one ends before the right column's badge (at 219), the right
+        // one with the row's stripe (at 378).
+        for (int16_t c : ClubsOf(d)) {
+            const std::string name = TeamName(c);
+            bool shown = false;
+            for (const DrawTraceEntry& e : passes[0]) {
+                if (e.kind != DrawKind::Text || e.font != 1 || (e.x != 65 && e.x != 255) || e.text.empty())
+                    continue;
+                if (e.text != name && name.rfind(e.text + " ", 0) != 0) continue;
+                shown = true;
+                EXPECT_LE(e.x + e.w, e.x == 65 ? 219 : 378) << name;
+            }
+            EXPECT_TRUE(shown) << name;
+        }
     }
 }
 
