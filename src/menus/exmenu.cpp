@@ -1546,6 +1546,8 @@ void RemoveTooltip() {
 void DrawRowStripe(int16_t x, int16_t y, int16_t w, int16_t h, int16_t row) {
     SetDrawAttribute(2, 0);
     DoShadedBox(x, y, w, h, int16_t(row % 2 != 0 ? 25 : 50));
+    // The row's columns lie on its stripe.
+    MarkTextArea(x, y, w, h);
 }
 
 std::span<const MenuHotspot> MenuHotspots() {

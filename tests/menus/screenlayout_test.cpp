@@ -389,7 +389,8 @@ int ListRows(const Draws& shown) {
 }
 
 // The screens that no control of the game leads to, which no golden script can reach, held to the
-// golden runs' check with the game's own art: no icon refused or over a text, no texts run together.
+// golden runs' check with the game's own art: no icon refused or over a text, no texts run together or
+// out of their rows or the screen.
 TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOrOverAText) {
     TakeClub();
     const struct {
@@ -418,6 +419,7 @@ TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOr
             return p.screen == s.option;
         })) << s.option;
     for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& fault : TextPlaceFaults(read)) ADD_FAILURE() << fault;
     // Player Search's layout sets "Ordered" and "Seats ordered" where its age wheels' digits stand.
     std::vector<std::string> placedSo = {
         "screen 48: \"8\" at (179, 380) and \"Ordered\" at (164, 381)",
@@ -607,6 +609,7 @@ void ExpectTheTraceHeldToTheCheck(const std::string& path, int16_t screen) {
     EXPECT_TRUE(
         std::any_of(read.begin(), read.end(), [&](const TracePass& p) { return p.screen == screen; }));
     for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& fault : TextPlaceFaults(read)) ADD_FAILURE() << fault;
     for (const std::string& overlap : TextOverlaps(read))
         ADD_FAILURE() << "texts run into each other: " << overlap;
 }
