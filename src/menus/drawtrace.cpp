@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,36 @@ struct Box {
 };
 // The glyph boxes of each text the current pass has traced, in its order, for the icons after it.
 std::vector<std::vector<Box>> g_passTexts;
+// The text areas the current pass has traced, and those of each screen's last entry pass: the areas
+// of its fixed picture stand on the passes after it, which do not draw them again.
+std::vector<Box> g_passAreas;
+std::map<const MenuItem*, std::vector<Box>> g_entryAreas;
+
+void WriteArea(const Box& a) {
+    std::fprintf(g_file, "area %d,%d,%d,%d\n", a.x, a.y, a.w, a.h);
+}
+
+void TraceArea(const DrawTraceEntry& e) {
+    const Box a{e.x, e.y, e.w, e.h};
+    WriteArea(a);
+    g_passAreas.push_back(a);
+}
+
+// A later pass of the screen restates the areas of its entry pass that it did not draw itself.
+void RestateEntryAreas(const MenuPassReport& pass) {
+    if (pass.entry) {
+        g_entryAreas[pass.set] = g_passAreas;
+        return;
+    }
+    const auto kept = g_entryAreas.find(pass.set);
+    if (kept == g_entryAreas.end()) return;
+    for (const Box& a : kept->second) {
+        const bool drawn = std::any_of(g_passAreas.begin(), g_passAreas.end(), [&](const Box& b) {
+            return b.x == a.x && b.y == a.y && b.w == a.w && b.h == a.h;
+        });
+        if (!drawn) WriteArea(a);
+    }
+}
 
 // Called right after the text is drawn, so the font in force is the one it was drawn in: the box of
 // the pixels each glyph covers, from x and y as drawn.
@@ -125,6 +156,7 @@ void KeepIcon(const DrawTraceEntry& e) {
 void TraceEntry(const DrawTraceEntry& e) {
     if (!MenuPassDrawing()) return;
     if (g_file != nullptr && e.kind == DrawKind::Text) TraceText(e);
+    if (g_file != nullptr && e.kind == DrawKind::Area) TraceArea(e);
     if (e.kind == DrawKind::Icon || e.kind == DrawKind::IconPart) {
         if (g_file != nullptr) TraceIcon(e);
         if (g_keepIcons) KeepIcon(e);
@@ -133,10 +165,12 @@ void TraceEntry(const DrawTraceEntry& e) {
 
 void PassEnds(const MenuPassReport& pass) {
     if (g_file != nullptr) {
+        RestateEntryAreas(pass);
         std::fprintf(g_file, "pass %d\n", pass.menuOption);
         std::fflush(g_file);
     }
     g_passTexts.clear();
+    g_passAreas.clear();
     g_lastPassIcons.swap(g_passIcons);
     g_passIcons.clear();
 }
@@ -155,6 +189,8 @@ void Hook() {
 
 bool StartDrawTraceFile(const char* path) {
     StopDrawTraceFile();
+    g_passAreas.clear();
+    g_entryAreas.clear();
     g_file = std::fopen(path, "wb");
     if (g_file == nullptr) return false;
     Hook();

@@ -1259,7 +1259,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/globe.bck 62e395e1c4a951fc"
     "data/generated/hdcommon/menugfx/goldstar.gfx 99d0399294b2c685"
     "data/generated/hdcommon/menugfx/hourglas.gfx e133906693e1579c"
-    "data/generated/hdcommon/menugfx/i_sq2.gfx 423ab7bb8284ad34"
+    "data/generated/hdcommon/menugfx/i_sq2.gfx 8fce276d7693bc61"
     "data/generated/hdcommon/menugfx/iso.bck 2caaa40ed363fd05"
     "data/generated/hdcommon/menugfx/isoicons.gfx caada68559ddddbb"
     "data/generated/hdcommon/menugfx/kit1.gfx c0fdad0eff99a539"

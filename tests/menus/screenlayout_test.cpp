@@ -389,7 +389,8 @@ int ListRows(const Draws& shown) {
 }
 
 // The screens that no control of the game leads to, which no golden script can reach, held to the
-// golden runs' check with the game's own art: no icon refused or over a text, no texts run together.
+// golden runs' check with the game's own art: no icon refused or over a text, no texts run together or
+// out of their rows or the screen.
 TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOrOverAText) {
     TakeClub();
     const struct {
@@ -418,6 +419,7 @@ TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOr
             return p.screen == s.option;
         })) << s.option;
     for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& fault : TextPlaceFaults(read)) ADD_FAILURE() << fault;
     // Player Search's layout sets "Ordered" and "Seats ordered" where its age wheels' digits stand.
     std::vector<std::string> placedSo = {
         "screen 48: \"8\" at (179, 380) and \"Ordered\" at (164, 381)",
@@ -539,8 +541,21 @@ TEST_P(ScreenTest, TheOfficesListHasARowForEachTwoClubsOfTheDivision) {
         EXPECT_EQ(ListRows(passes[0]), size / 2);
         EXPECT_TRUE(Drew(passes[0], GetText(int16_t(175 + d))));
         EXPECT_EQ(ClubOnShow, first);
-        // Every club of the division on one row or the other.
-        for (int16_t c : ClubsOf(d)) EXPECT_TRUE(Drew(passes[0], TeamName(c))) << c;
+        // Every club of the division on one row or the other, its name cut after a whole word where it
+        // would pass its column: the left one ends before the right column's badge (at 219), the right
+        // one with the row's stripe (at 378).
+        for (int16_t c : ClubsOf(d)) {
+            const std::string name = TeamName(c);
+            bool shown = false;
+            for (const DrawTraceEntry& e : passes[0]) {
+                if (e.kind != DrawKind::Text || e.font != 1 || (e.x != 65 && e.x != 255) || e.text.empty())
+                    continue;
+                if (e.text != name && name.rfind(e.text + " ", 0) != 0) continue;
+                shown = true;
+                EXPECT_LE(e.x + e.w, e.x == 65 ? 219 : 378) << name;
+            }
+            EXPECT_TRUE(shown) << name;
+        }
     }
 }
 
@@ -594,6 +609,7 @@ void ExpectTheTraceHeldToTheCheck(const std::string& path, int16_t screen) {
     EXPECT_TRUE(
         std::any_of(read.begin(), read.end(), [&](const TracePass& p) { return p.screen == screen; }));
     for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& fault : TextPlaceFaults(read)) ADD_FAILURE() << fault;
     for (const std::string& overlap : TextOverlaps(read))
         ADD_FAILURE() << "texts run into each other: " << overlap;
 }

@@ -210,6 +210,28 @@ TEST(MenuGraphics, TheKitBadgesWearTheirTeamsHomeKits) {
     }
 }
 
+// Tactical Search and Individual Training draw a shirt number in font 0 centred on the position badge,
+// the designer centred at (12, 10) of it: numbers 1 to 16 cover about (5, 5) - (18, 14). The four
+// badges leave that place one plain colour, and their letter stands beside it.
+TEST(MenuGraphics, ThePositionBadgesLeaveTheShirtNumbersPlaceClear) {
+    const std::vector<uint8_t> file = Built("i_sq2.gfx");
+    constexpr size_t kW = 20, kH = 16;
+    ASSERT_EQ(file.size(), 16 + 11 * kW * kH * 2);
+    const auto pixel = [&](size_t frame, size_t x, size_t y) {
+        return GetU16LE(&file[16 + 2 * (frame * kW * kH + y * kW + x)]);
+    };
+    for (size_t frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        const uint16_t plate = pixel(frame, 5, 5);
+        for (size_t y = 5; y < 14; ++y)
+            for (size_t x = 5; x < 18; ++x) ASSERT_EQ(pixel(frame, x, y), plate) << x << ", " << y;
+        size_t ink = 0;
+        for (size_t y = 0; y < kH; ++y)
+            for (size_t x = 0; x < 5; ++x) ink += pixel(frame, x, y) == 0xFFFF;
+        EXPECT_GE(ink, 8u);
+    }
+}
+
 // The League Table draws a zone mark two pixels above the row of the first club below the line: the line
 // lies along the mark's top, between that row and the one above, and leaves both rows' texts clear.
 TEST(MenuGraphics, TheTableLinesLieAlongTheTopOfTheirMarks) {

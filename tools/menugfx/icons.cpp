@@ -125,6 +125,21 @@ void Badges(Canvas& c, int frame, ArtContext& art) {
     const char* letters[] = {"G", "D", "M", "F", "+", "+", "", "S", "I", "i", "C"};
     FillRoundRect(c, 0, 0, w, h, 4, kBlack);
     FillRoundRect(c, 1, 1, w - 2, h - 2, 3, fills[frame]);
+    if (frame < 4) {
+        // The screens draw the shirt number on the badge, about (5, 5) - (18, 14): the letter stands
+        // in the strip to its left and the number on a darker plate.
+        c.FillRect(5, 2, int(w) - 6, int(h) - 4, Shade(fills[frame], 0.6));
+        static const char* const kLetterRows[4][7] = {
+            {".###", "#...", "#...", "#.##", "#..#", "#..#", ".###"},
+            {"###.", "#..#", "#..#", "#..#", "#..#", "#..#", "###."},
+            {"#..#", "####", "####", "#..#", "#..#", "#..#", "#..#"},
+            {"####", "#...", "#...", "###.", "#...", "#...", "#..."},
+        };
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 4; ++x)
+                if (kLetterRows[frame][y][x] == '#') c.FillRect(1 + x, int(h) / 2 - 4 + y, 1, 1, kWhite);
+        return;
+    }
     if (frame == 6) {
         DrawStroke(c, w * 0.25, h * 0.55, w * 0.42, h * 0.75, 2.5, kWhite);
         DrawStroke(c, w * 0.42, h * 0.75, w * 0.75, h * 0.25, 2.5, kWhite);

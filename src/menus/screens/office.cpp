@@ -137,6 +137,25 @@ void NextCupMatch(int16_t club) {
     g.cupSlash = 101;
 }
 
+// Each name is fitted to its column of the row: the left one up to the right column's badge, the right
+// one up to the row stripe's end.
+constexpr int16_t kLeftNameX = 10, kRightNameX = 200, kRightBadgeX = 164, kStripeX = -27, kStripeW = 350;
+constexpr int16_t kLeftNameRoom = kRightBadgeX - kLeftNameX,
+                  kRightNameRoom = kStripeX + kStripeW - kRightNameX;
+std::array<std::array<char, 64>, kListRows> g_leftFitted{}, g_rightFitted{};
+std::array<const char*, kListRows> g_leftNameText{}, g_rightNameText{};
+
+void FitClubNames() {
+    for (size_t row = 0; row < size_t(kListRows); ++row) {
+        FitTextToWidth(g.leftName[row] >= 0 ? GetText(g.leftName[row]) : "", 1, kLeftNameRoom,
+                       g_leftFitted[row].data(), g_leftFitted[row].size());
+        FitTextToWidth(g.rightName[row] >= 0 ? GetText(g.rightName[row]) : "", 1, kRightNameRoom,
+                       g_rightFitted[row].data(), g_rightFitted[row].size());
+        g_leftNameText[row] = g_leftFitted[row].data();
+        g_rightNameText[row] = g_rightFitted[row].data();
+    }
+}
+
 void FillClubList() {
     g.leftName.fill(-1);
     g.rightName.fill(-1);
@@ -165,6 +184,7 @@ void FillClubList() {
             (left ? g.leftColour : g.rightColour)[row] = 1;
         }
     }
+    FitClubNames();
 }
 
 void OfficeInit() {
@@ -386,13 +406,15 @@ int16_t EscapeDoesNothing() {
 
 constexpr int16_t kStride = 2;
 const MenuItem kClubRow[] = {
-    {kItemSpecial, -27, -4, 350, 26, MenuSpecialFunction(DrawRowStripe), nullptr},
+    {kItemSpecial, kStripeX, -4, kStripeW, 26, MenuSpecialFunction(DrawRowStripe), nullptr},
     {kItemIconVar, -27, -4, kAlignLeftTop, kStride, &g.leftBadge, MenuClickHandler(PickLeft)},
-    {kItemIconVar, 164, -4, kAlignLeftTop, kStride, &g.rightBadge, MenuClickHandler(PickRight)},
+    {kItemIconVar, kRightBadgeX, -4, kAlignLeftTop, kStride, &g.rightBadge, MenuClickHandler(PickRight)},
     {kItemTextColourVar, 0, 0, 0, kStride, &g.leftColour, nullptr},
-    {kItemTextIdVar, 10, 0, kAlignLeftTop, kStride, &g.leftName, MenuClickHandler(PickLeft)},
+    {kItemStringVar, kLeftNameX, 0, kAlignLeftTop, int16_t(sizeof(const char*)), &g_leftNameText,
+     MenuClickHandler(PickLeft)},
     {kItemTextColourVar, 0, 0, 0, kStride, &g.rightColour, nullptr},
-    {kItemTextIdVar, 200, 0, kAlignLeftTop, kStride, &g.rightName, MenuClickHandler(PickRight)},
+    {kItemStringVar, kRightNameX, 0, kAlignLeftTop, int16_t(sizeof(const char*)), &g_rightNameText,
+     MenuClickHandler(PickRight)},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
