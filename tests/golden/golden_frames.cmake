@@ -83,7 +83,7 @@ set(TB_GOLDEN_FRAMES
     "stats club-records 9cbcecee6eb589e9 900"
     "stats league-trophies 33ef37722f879480 900"
     "stats cup-trophies 5871436ee09d66ab 900"
-    "stats league-records 62f586cfa8e2e57c 900"
+    "stats league-records f4568f12adf6a22e 900"
     "stats season-transfers 4be7fce59a111bc5 900"
     "stats league-hotshots fa65fdeeb6d8a24f 900"
     "stats all-stars 72b2ff4c7175d199 900"
