@@ -18,7 +18,7 @@ set(TB_GOLDEN_FRAMES
     "continue continue-slots 9ce7da9a7148d44e"
     "continue continue-office 16f695a1093bbe66"
     "competitions comp-slots 04de0881455ee5cf"
-    "competitions comp-office f5e7683c138fa71e"
+    "competitions comp-office 1aad4d47a2fca6d9"
     "competitions club-fixtures 3d7a0229a85cc9d9"
     "competitions league-table f68e0811804b6167"
     "competitions cup-run 66b2caa9490bda3e"

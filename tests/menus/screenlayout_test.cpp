@@ -546,6 +546,28 @@ TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {
     EXPECT_EQ(ListRows(shown), TBX_GetDivisionSize(0) / 2);
 }
 
+// Between jobs the Office's heading names the manager and says he has no club; the club on show (the
+// top division's first) is shown below it as any club he looks at.
+TEST_P(ScreenTest, TheOfficeOfAManagerWithoutAClubSaysSo) {
+    TakeClub();
+    TBX_ReleaseHumanClubs(1);
+    ClubOnShow = -1;
+    Run(3, "wait 20\nmove 200 455\nwait 10\nclick 200 455\n");
+    ASSERT_EQ(passes.size(), 1u);
+    const Draws& shown = passes[0];
+    const std::vector<DrawTraceEntry> own = TextDraws(shown, TBX_GetPlayerName(0));
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0].font, 2);
+    EXPECT_EQ(own[0].x, 80);
+    EXPECT_TRUE(Drew(shown, "Without A Club"));
+    EXPECT_FALSE(Drew(shown, "Manager's Office"));
+    const int16_t first = FirstClubOf(0);
+    EXPECT_EQ(ClubOnShow, first);
+    for (const DrawTraceEntry& e : TextDraws(shown, TeamName(first)))
+        EXPECT_NE(e.font, 2) << "in the heading";
+    EXPECT_TRUE(Drew(shown, GetText(TBX_GetPlayerTextId(TBX_FindClubManager(first)))));
+}
+
 TEST_P(ScreenTest, TheOfficesListHasARowForEachTwoClubsOfTheDivision) {
     const int16_t divisions = GetParam() == 1 ? 4 : 5;
     for (int16_t d = 0; d < divisions; ++d) {
