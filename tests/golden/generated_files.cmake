@@ -1261,7 +1261,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/hourglas.gfx e133906693e1579c"
     "data/generated/hdcommon/menugfx/i_sq2.gfx 423ab7bb8284ad34"
     "data/generated/hdcommon/menugfx/iso.bck 2caaa40ed363fd05"
-    "data/generated/hdcommon/menugfx/isoicons.gfx caada68559ddddbb"
+    "data/generated/hdcommon/menugfx/isoicons.gfx 98cd64dd8cf2b3bd"
     "data/generated/hdcommon/menugfx/kit1.gfx c0fdad0eff99a539"
     "data/generated/hdcommon/menugfx/kit10.gfx dc02518b77382bf9"
     "data/generated/hdcommon/menugfx/kit11.gfx e887216a2c862053"

@@ -230,6 +230,17 @@ TEST(MenuGraphics, TheTableLinesLieAlongTheTopOfTheirMarks) {
     }
 }
 
+// The habit pictures (Cross, Shoot on sight, Long Ball) are drawn centred in the 25 x 18 button of a
+// Tactics Designer row and in the 26 x 16 place of a row of the match's team changes: each fits both.
+TEST(MenuGraphics, TheHabitPicturesFitTheBoxesThatHoldThem) {
+    const std::vector<uint8_t> file = Built("isoicons.gfx");
+    ASSERT_GE(file.size(), 16u);
+    const uint16_t w = GetU16LE(&file[4]), h = GetU16LE(&file[6]);
+    EXPECT_EQ(GetU16LE(&file[8]), 3);
+    EXPECT_LE(w, 25);
+    EXPECT_LE(h, 16);
+}
+
 // The nation screen's flags carry the nations' names: the panels under them are left unnamed, each row of
 // their inside one colour.
 TEST(MenuGraphics, TheNationPanelsLeaveTheNamesToTheFlags) {

@@ -226,11 +226,23 @@ void Figure(Canvas& c, Rgba shirt, Rgba shorts) {
     c.FillRect(int(w * 0.6), int(h * 0.74), 2, int(h * 0.24), Rgb(230, 190, 150));
 }
 
+// The three attacking habits of a player (Cross, Shoot on sight, Long Ball): a grass rhombus with the
+// mark the match's own habit pictures carry, small enough for the box that holds it in a list row.
 void Iso(Canvas& c, int frame) {
-    const double s = c.width();
-    const Rgba tops[] = {kGrass, kGrassDark, kGold};
-    FillShape(c, 0, 0, s, s, Polygon({{s / 2, 2}, {s - 2, s / 2}, {s / 2, s - 2}, {2, s / 2}}), kBlack);
-    FillShape(c, 0, 0, s, s, Polygon({{s / 2, 4}, {s - 4, s / 2}, {s / 2, s - 4}, {4, s / 2}}), tops[frame]);
+    const double w = c.width(), h = c.height();
+    FillShape(c, 0, 0, w, h, Polygon({{w / 2, 0.5}, {w - 0.5, h / 2}, {w / 2, h - 0.5}, {0.5, h / 2}}),
+              kBlack);
+    FillShape(c, 0, 0, w, h, Polygon({{w / 2, 1.8}, {w - 2.2, h / 2}, {w / 2, h - 1.8}, {2.2, h / 2}}),
+              kGrass);
+    switch (frame) {
+        case 0: DrawStroke(c, w * 0.3, h * 0.3, w * 0.7, h * 0.7, 1.2, kWhite); break;
+        case 1:
+            DrawStroke(c, w * 0.36, h * 0.36, w * 0.36, h * 0.68, 1.2, kWhite);
+            DrawStroke(c, w * 0.64, h * 0.36, w * 0.64, h * 0.68, 1.2, kWhite);
+            DrawStroke(c, w * 0.36, h * 0.36, w * 0.64, h * 0.36, 1.2, kWhite);
+            break;
+        default: FillDisc(c, w / 2, h / 2, h * 0.19, kRed); break;
+    }
 }
 
 void Ball(Canvas& c) {
