@@ -1227,7 +1227,7 @@ set(TB_GENERATED_FILES
     "data/generated/hdcommon/menugfx/corners1.gfx be007fd770777674"
     "data/generated/hdcommon/menugfx/corners2.gfx 2c9f5aad4200df7c"
     "data/generated/hdcommon/menugfx/corners3.gfx 09d6df5547049f94"
-    "data/generated/hdcommon/menugfx/digifont.gfx cddd6e65f5bfba29"
+    "data/generated/hdcommon/menugfx/digifont.gfx 2cea298da8894857"
     "data/generated/hdcommon/menugfx/ea1.gfx e61b61732c7f4d7b"
     "data/generated/hdcommon/menugfx/ea1t.gfx c53a206c1245ace3"
     "data/generated/hdcommon/menugfx/ea2.gfx e61b61732c7f4d7b"

@@ -2,6 +2,7 @@
 // refusal for each kind of fault in a copy of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -239,6 +240,28 @@ TEST(MenuGraphics, TheHabitPicturesFitTheBoxesThatHoldThem) {
     EXPECT_EQ(GetU16LE(&file[8]), 3);
     EXPECT_LE(w, 25);
     EXPECT_LE(h, 16);
+}
+
+// The match screen's clock digits: a segment that a digit leaves unlit (lit in 8, not in 1) shows at most
+// a fifth of a lit segment's red, so that a 1 is not read as an 8.
+TEST(MenuGraphics, TheClockDigitsUnlitSegmentsAreFarDarkerThanTheLitOnes) {
+    const std::vector<uint8_t> file = Built("digifont.gfx");
+    ASSERT_GE(file.size(), 16u);
+    const size_t w = GetU16LE(&file[4]), h = GetU16LE(&file[6]);
+    ASSERT_EQ(GetU16LE(&file[8]), 10);
+    ASSERT_EQ(file.size(), 16 + 10 * w * h * 2);
+    auto red = [&](size_t frame, size_t i) { return GetU16LE(&file[16 + 2 * (frame * w * h + i)]) >> 11; };
+    int litRed = 0, unlitRed = 0, unlitPixels = 0;
+    for (size_t i = 0; i < w * h; ++i) {
+        litRed = std::max(litRed, int(red(8, i)));
+        if (red(8, i) > red(1, i) + 8) {
+            ++unlitPixels;
+            unlitRed = std::max(unlitRed, int(red(1, i)));
+        }
+    }
+    EXPECT_GT(unlitPixels, 20);
+    EXPECT_GE(litRed, 28);
+    EXPECT_LE(unlitRed * 5, litRed);
 }
 
 // The nation screen's flags carry the nations' names: the panels under them are left unnamed, each row of

@@ -335,15 +335,14 @@ void TabLine(Canvas& c, int frame) {
     c.FillRect(0, 1, c.width(), 2, colours[frame]);
 }
 
-// Seven-segment digits.
+// Seven-segment digits: the unlit segments only a faint ghost of the lit ones, so that a 1 reads as a 1.
 void Digit(Canvas& c, int digit) {
     const double w = c.width(), h = c.height();
     const int segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const double t = 3;
     const double xs[2] = {2, w - 2 - t}, ys[3] = {1, h / 2 - t / 2, h - 1 - t};
     auto bar = [&](int s, double x, double y, double bw, double bh) {
-        FillRoundRect(c, x, y, bw, bh, 1.2,
-                      (segments[digit] >> s) & 1 ? Rgb(255, 60, 40) : Rgba{90, 20, 20, 255});
+        FillRoundRect(c, x, y, bw, bh, 1.2, (segments[digit] >> s) & 1 ? Rgb(255, 60, 40) : Rgb(44, 12, 10));
     };
     FillRoundRect(c, 0, 0, w, h, 2, kBlack);
     bar(0, xs[0] + t, ys[0], w - 4 - 2 * t, t);
