@@ -39,6 +39,7 @@
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
+#include "menus/menupc.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
@@ -360,6 +361,28 @@ TEST_P(FirstNationScreenTest, TheDefaultNameLeavesTheWordAloneAndATypedOneKeepsN
     EXPECT_EQ(MenuOption, 3);
 }
 
+// The default word is offered, not added to: a name typed over it stands alone, up to its 13 letters,
+// and a letter past them rings.
+TEST_P(FirstNationScreenTest, ANameTypedOverTheDefaultWordReplacesIt) {
+    TakeClub();
+    const struct {
+        const char* typed;
+        const char* name;
+        int bells;
+    } cases[] = {
+        {"Smith", "Smith", 0}, {"Ellingborough", "Ellingborough", 0}, {"Ellingboroughs", "Ellingborough", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string out = CaptureOutput([&] {
+            Run(23, std::string("wait 20\nmove 320 150\nwait 10\nclick 320 150\nwait 5\ntype \"") + c.typed +
+                        "\"\nwait 2\nkey 28\nwait 10\nmove 590 456\nwait 10\nclick 590 456\n");
+        });
+        EXPECT_STREQ(SurnameTable.data(), c.name);
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), c.bells);
+        EXPECT_EQ(MenuOption, 3);
+    }
+}
+
 // The field is drawn as the name is, in its font, the old text erased under it; the cursor stands right
 // after the default word, where typing goes on and the Backspaces that take the word away begin.
 TEST_P(FirstNationScreenTest, TheNameIsEditedInItsOwnFontWithTheCursorAfterTheDefault) {
@@ -523,6 +546,28 @@ TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {
     EXPECT_EQ(name[0].font, 2);
     EXPECT_EQ(name[1].textColour, 1);
     EXPECT_EQ(ListRows(shown), TBX_GetDivisionSize(0) / 2);
+}
+
+// Between jobs the Office's heading names the manager and says he has no club; the club on show (the
+// top division's first) is shown below it as any club he looks at.
+TEST_P(ScreenTest, TheOfficeOfAManagerWithoutAClubSaysSo) {
+    TakeClub();
+    TBX_ReleaseHumanClubs(1);
+    ClubOnShow = -1;
+    Run(3, "wait 20\nmove 200 455\nwait 10\nclick 200 455\n");
+    ASSERT_EQ(passes.size(), 1u);
+    const Draws& shown = passes[0];
+    const std::vector<DrawTraceEntry> own = TextDraws(shown, TBX_GetPlayerName(0));
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0].font, 2);
+    EXPECT_EQ(own[0].x, 80);
+    EXPECT_TRUE(Drew(shown, "Without A Club"));
+    EXPECT_FALSE(Drew(shown, "Manager's Office"));
+    const int16_t first = FirstClubOf(0);
+    EXPECT_EQ(ClubOnShow, first);
+    for (const DrawTraceEntry& e : TextDraws(shown, TeamName(first)))
+        EXPECT_NE(e.font, 2) << "in the heading";
+    EXPECT_TRUE(Drew(shown, GetText(TBX_GetPlayerTextId(TBX_FindClubManager(first)))));
 }
 
 TEST_P(ScreenTest, TheOfficesListHasARowForEachTwoClubsOfTheDivision) {
@@ -1394,6 +1439,30 @@ TEST_P(FirstNationScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHe
             EXPECT_STREQ(e.description.data(), "Old game");
         }
         EXPECT_FALSE(game.Exists("SaveData/save3"));
+    }
+}
+
+// A name typed into a used slot replaces the slot's old name; Backspace edits the old one and Enter
+// alone keeps it.
+TEST_P(FirstNationScreenTest, ANameTypedIntoAUsedSlotReplacesItsOldName) {
+    TakeClub();
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* saved;
+    } cases[] = {{"typed", "type \"Kings scr C\"\n", "Kings scr C"},
+                 {"edited", "key 14\nwait 2\ntype \"C\"\n", "Kings scr C"},
+                 {"kept", "", "Kings scr B"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Write("SaveData/index.dat", DirectoryBytes({{"Kings scr B", "Old game"}}));
+        Run(66, std::string("wait 20\nmove 320 131\nwait 10\nclick 320 131\nwait 20\n") + c.keys +
+                    "wait 2\nkey 28\nwait 30\n");
+        EXPECT_EQ(MenuOption, 3);
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+        std::string name = SaveDirectory[1].name.data();
+        TrimTrailingSpaces(name.data());
+        EXPECT_STREQ(name.c_str(), c.saved);
     }
 }
 

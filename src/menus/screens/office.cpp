@@ -66,9 +66,11 @@ constexpr int16_t kTextOnHoliday = 1034;
 constexpr int16_t kTextNoGamesYet = 1105;
 constexpr int16_t kTextNoConference = 1103;
 constexpr int16_t kNoNumber = -32768;
+constexpr int16_t kTextOfficeTitle = 700;
+constexpr int16_t kTextWithoutClub = 1903;
 
 struct OfficeShown {
-    int16_t clubName = -1, managerLabel = -1, managerName = -1;
+    int16_t clubName = -1, title = kTextOfficeTitle, managerLabel = -1, managerName = -1;
     char form[8] = {};
     char place[16] = {};
     char attendance[24] = {};
@@ -208,6 +210,13 @@ void OfficeInit() {
     OfficeGamesPlayed = ClubOnShow >= 0 && TBX_CountClubMatchesPlayed(ClubOnShow) > 0 ? 1 : 0;
     const int16_t club = ClubOnShow;
     g.clubName = TBX_GetTeamTextId(TBX_GetClubTeamNumber(club));
+    g.title = kTextOfficeTitle;
+    // A manager between jobs has no office: the heading names him and says so, over the clubs he may
+    // look at, so that the club on show is not taken for his.
+    if (ClubOfCurrentManager() < 0 && CurrentManager >= 1 && CurrentManager <= 4) {
+        g.clubName = TBX_GetPlayerTextId(int16_t(CurrentManager - 1));
+        g.title = kTextWithoutClub;
+    }
     const int16_t manager = TBX_FindClubManager(club);
     g.managerName = TBX_GetPlayerTextId(manager);
     g.managerLabel = TBX_GetPlayerCaretaker(manager) == 1 ? kTextCaretaker : kTextManager;
@@ -447,7 +456,7 @@ const MenuItem OfficeScreen[] = {
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemFont, 0, 0, 0, 0, 2, nullptr},
     {kItemTextIdVar, 80, 36, 9, 0, &g.clubName, nullptr},
-    {kItemTextId, 480, 36, 11, 0, 700, nullptr},
+    {kItemTextIdVar, 480, 36, 11, 0, &g.title, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 55, 82, 0, 26, kClubRow, nullptr},
     {kItemTextIdVar, 394, 88, kAlignLeftTop, 0, &g.managerLabel, nullptr},
