@@ -5,4 +5,4 @@
 # change of the screen's layout, art or drawing (the render) or of the match (both), in a commit that
 # says why.
 set(TB_HIGHLIGHT_RENDERS
-    "0 1 0 1 6000 9ff60435009b48d4 6e532d8434837ce3")
+    "0 1 0 1 6000 0cb7dd97036885d4 6e532d8434837ce3")

@@ -50,7 +50,6 @@ std::array<int32_t, kPlayerFigures> FigureDrawOrder{};
 namespace {
 
 constexpr int16_t kLoadingText = 866;
-constexpr int32_t kPointerHome = 200;
 constexpr int kMinWidth = 320, kMaxWidth = 2048, kMinHeight = 200, kMaxHeight = 1024;
 constexpr size_t kLutBlockSize = 1536;
 
