@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/bitfield.h"
 #include "database/handover.h"
 #include "database/texts.h"
 #include "headless/matchbuilder.h"
@@ -26,6 +27,7 @@
 #include "mq/view/matchview.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/replayfile.h"
 #include "mq/view/tbmenusys.h"
 #include "mq/viewtest.h"
 #include "mqdata/kitdata.h"
@@ -34,6 +36,8 @@
 #include "platform/random.h"
 #include "platform/tbmenu.h"
 #include "platform/winlib.h"
+#include "predict/predict.h"
+#include "predict/scoreflash.h"
 #include "predict/teamscreens.h"
 #include "support/database.h"
 #include "support/fatal.h"
@@ -154,6 +158,60 @@ TEST_F(MatchMenuDisplayTest, NoNameLabelShowsUnderTheMenus) {
     ASSERT_EQ(shots[0].size(), 2u);
     EXPECT_EQ(shots[1], shots[0]) << "names as numbers";
     EXPECT_EQ(shots[2], shots[0]) << "names on";
+}
+
+// Nothing of the frozen match written over its picture shows through a menu: not the name labels
+// behind the replay-save menu, nor the information bar or another ground's caption behind the changes
+// menu opened at a stoppage (no menu request is pending then). Each menu looks the same with them as
+// without.
+TEST_F(MatchMenuDisplayTest, BehindTheMenusNoLabelInformationBarOrCaptionShows) {
+    const auto quiet = [] {
+        NamesNumbersOption = 0;
+        InitPlayerNamesA();
+        ResetInfoBar();
+        ScoreFlashCount = 0;
+        ResetScoreFlashCaptions();
+    };
+    const auto busy = [] {
+        NamesNumbersOption = 2;
+        InitPlayerNamesA();
+        InfoBar(INFOBAR_FOUL, 0, 0);
+        for (int k = 0; k < 60; ++k) SlideInfoBar();
+        ScoreFlashCount = 0;
+        ScoreFlashRecord& r = ScoreFlashes[size_t(ScoreFlashCount++)];
+        r.fill(0);
+        WriteBits(r.data(), ScoreFlashBits::Kind, 1);
+        WriteBits(r.data(), ScoreFlashBits::Club, 3);
+        WriteBits(r.data(), ScoreFlashBits::Goals, 1);
+        WriteBits(r.data(), ScoreFlashBits::OtherClub, 4);
+        ResetScoreFlashCaptions();
+        StepScoreFlashCaptions();
+    };
+    struct Menu {
+        const char* script;
+        void (*open)();
+    };
+    for (const Menu& menu :
+         {Menu{"wait 2\nshot changes\nclick 545 430\n", [] { OpenTeamChangesAtStoppage(0); }},
+          Menu{"wait 2\nshot save\nclick 435 379\n", [] { ReplaySaveMenu(); }}}) {
+        std::vector<std::string> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            (k == 0 ? quiet : busy)();
+            if (k == 1) {
+                ASSERT_GT(InfoBarSlide, 0);
+                ASSERT_GE(CaptionIndex, 0);
+                ASSERT_NE(CaptionActive, 0);
+            }
+            ResetMatchMenuStatics(); // the pointer where the other run found it
+            output.clear();
+            Script(menu.script, menu.open);
+            HostResetScript();
+            shots[k] = output;
+        }
+        ASSERT_EQ(shots[0].size(), 1u) << menu.script;
+        EXPECT_EQ(shots[1], shots[0]) << menu.script;
+    }
+    quiet();
 }
 
 TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {

@@ -221,6 +221,10 @@ bool MenuIconGraphic(int16_t icon, int32_t* graphic, int32_t* frame) {
     return false;
 }
 
+bool InGameMenusUp() {
+    return CurrentMenuEnvironment() == kInMatchEnvironment && MenuState() >= kMenuStateSet;
+}
+
 void IGTB_StartSetOfMenus() {
     EnterMatchViewState();
     if (ViewWidth < kMenuPageWidth || ViewHeight < kMenuPageHeight) {

@@ -30,6 +30,9 @@ uint8_t MenuColourIndex(int16_t colour);
 // Icon 1 .. 34 as a picture and frame of the match's 2D graphics; false for icon 0 or another number.
 bool MenuIconGraphic(int16_t icon, int32_t* graphic, int32_t* frame);
 
+// A set of the in-game menus is up (from its start to its end), the frame behind it frozen.
+bool InGameMenusUp();
+
 // The match view current, a smaller view raised to 640 x 480 (remembering the mode to go back to),
 // and the page copy taken. No 640 x 480 8-bit mode is an Abort.
 void IGTB_StartSetOfMenus();
