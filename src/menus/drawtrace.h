@@ -11,7 +11,8 @@
 // "pass OPTION", the screen it drew. Each icon (or part of one) it drew or meant to draw appends
 // "icon ICON X,Y,W,H", then " refused" when it was not drawn for leaving the screen (or its icon), and
 // " covers I,J..." with the texts of the pass before it (counted from 0) that a pixel of it hides. What is
-// drawn between passes is left out. False when the file cannot be made; nothing is traced then.
+// drawn between passes is left out. The 3D match's menus write their passes (MenuTracePass) in the same
+// lines under their own numbers. False when the file cannot be made; nothing is traced then.
 bool StartDrawTraceFile(const char* path);
 void StopDrawTraceFile();
 

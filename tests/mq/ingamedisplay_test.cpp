@@ -25,6 +25,7 @@
 #include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/matchview.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/replayfile.h"
@@ -212,6 +213,65 @@ TEST_F(MatchMenuDisplayTest, BehindTheMenusNoLabelInformationBarOrCaptionShows) 
         EXPECT_EQ(shots[1], shots[0]) << menu.script;
     }
     quiet();
+}
+
+// Each drawing pass of the menus goes to the draw trace under its menu's number: first the texts of the
+// frozen frame that show through the page, then the menu's own, then its icons, each where it lies on
+// the page; none leaves the page, no icon is refused or drawn over a text.
+TEST_F(MatchMenuDisplayTest, EachPassOfTheMenusGoesToTheDrawTraceWithWhatShowsThroughIt) {
+    std::vector<MenuTracePass> passes;
+    SetMenuTraceHook([&passes](const MenuTracePass& pass) { passes.push_back(pass); });
+    Script("wait 2\n"
+           "click 217 175\n" // team A's Performance: the statistics sheet
+           "wait 2\n"
+           "click 520 430\n" // Done: back to the pause menu
+           "wait 2\n"
+           "click 217 140\n" // team A's Tactics: the team changes
+           "wait 2\n"
+           "click 545 430\n", // Done
+           [] { OpenPauseMenu(); });
+    SetMenuTraceHook(nullptr);
+    std::vector<int> screens;
+    for (const MenuTracePass& pass : passes)
+        if (screens.empty() || screens.back() != pass.screen) screens.push_back(pass.screen);
+    EXPECT_EQ(screens,
+              (std::vector<int>{kTracePauseMenu, kTraceTeamSheet, kTracePauseMenu, kTraceTeamChanges}));
+    const auto meet = [](const MenuTraceBox& a, const MenuTraceBox& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const MenuTraceBox page{0, 0, kMenuPageWidth, kMenuPageHeight};
+    size_t icons = 0;
+    for (const MenuTracePass& pass : passes) {
+        ASSERT_FALSE(pass.texts.empty()) << pass.screen;
+        // The score box of the frozen match shows through beside the panel, and comes first.
+        EXPECT_TRUE(pass.texts[0].behind) << pass.screen;
+        EXPECT_EQ(pass.texts[0].text, ScoreBoxText()) << pass.screen;
+        EXPECT_TRUE(std::is_partitioned(pass.texts.begin(), pass.texts.end(), [](const MenuTraceText& t) {
+            return t.behind;
+        })) << pass.screen;
+        EXPECT_TRUE(std::any_of(pass.texts.begin(), pass.texts.end(), [](const MenuTraceText& t) {
+            return !t.behind;
+        })) << pass.screen;
+        for (size_t i = 0; i < pass.texts.size(); ++i) {
+            const MenuTraceText& a = pass.texts[i];
+            for (const MenuTraceBox& g : a.glyphs)
+                EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.x + g.w <= page.w && g.y + g.h <= page.h) << a.text;
+            for (size_t j = i + 1; j < pass.texts.size(); ++j)
+                for (const MenuTraceBox& g : a.glyphs)
+                    for (const MenuTraceBox& h : pass.texts[j].glyphs)
+                        EXPECT_FALSE(meet(g, h)) << a.text << " / " << pass.texts[j].text;
+        }
+        for (const MenuTraceIcon& icon : pass.icons) {
+            EXPECT_FALSE(icon.refused) << icon.icon;
+            EXPECT_TRUE(icon.covers.empty()) << icon.icon;
+        }
+        icons += pass.icons.size();
+    }
+    EXPECT_GT(icons, 0u) << "the changes' pictures";
+    const auto changes = std::find_if(passes.begin(), passes.end(),
+                                      [](const MenuTracePass& p) { return p.screen == kTraceTeamChanges; });
+    ASSERT_NE(changes, passes.end());
+    EXPECT_FALSE(changes->icons.empty());
 }
 
 TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "mq/view/fontgame.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/raster.h"
@@ -86,7 +87,9 @@ void EndSetOfMenus() {
 }
 
 void StartStaticItems() {
+    TraceMenuFrameStarts();
     DrawMatchFrame();
+    TraceMenuFrameEnds();
     Darken(kPanelX, kPanelY, kPanelW, kPanelH, 1);
 }
 
@@ -100,14 +103,17 @@ void SetStaticTitle(const char* title) {
 
 void EndStaticItems() {
     CopyPage(true);
+    TraceMenuStaticEnds();
 }
 
 void StartDrawing() {
     CopyPage(false);
     MenuFont = int16_t(kWhiteFont);
+    TraceMenuPassStarts();
 }
 
 void EndDrawing() {
+    TraceMenuPassEnds();
     ShowView();
 }
 
@@ -137,9 +143,9 @@ void DrawGraphic(int16_t x, int16_t y, uint8_t alignment, int16_t icon) {
     if (e.block == nullptr || frame >= e.frames) return;
     int32_t px = x, py = y;
     MenuAlign(alignment, e.width, e.height, &px, &py);
-    BlitTransClipped(ViewBitmap, MenuPageX() + px, MenuPageY() + py,
-                     e.block + size_t(frame) * size_t(e.width) * size_t(e.height), e.width, e.width,
-                     e.height);
+    const uint8_t* pixels = e.block + size_t(frame) * size_t(e.width) * size_t(e.height);
+    BlitTransClipped(ViewBitmap, MenuPageX() + px, MenuPageY() + py, pixels, e.width, e.width, e.height);
+    TraceMenuIcon(icon, px, py, e.width, e.height, pixels);
 }
 
 void DrawTextNo(int16_t x, int16_t y, uint8_t alignment, int32_t number) {

@@ -14,6 +14,7 @@
 #include "mq/sim/replay.h"
 #include "mq/view/captions.h"
 #include "mq/view/controls.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/mocap.h"
 #include "mq/view/tbmenusys.h"
 #include "platform/bytes.h"
@@ -418,6 +419,7 @@ void ReplaySaveMenu() {
         std::printf("Warning: ReplaySaveMenu(): the match's menus are not up\n");
         return;
     }
+    SetMenuTraceScreen(kTraceReplaySave);
     TB_StartSetOfMenus();
     TB_MenuInit(kReplayMenu);
     for (int16_t slot = 0; slot < kReplaySlots; ++slot) {
