@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <ios>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "database/handover.h"
 #include "database/texts.h"
 #include "headless/matchbuilder.h"
+#include "host/files.h"
 #include "host/hostcontrol.h"
 #include "menus/matchlaunch.h"
 #include "mq/sim/driver.h"
@@ -272,6 +274,56 @@ TEST_F(MatchMenuDisplayTest, EachPassOfTheMenusGoesToTheDrawTraceWithWhatShowsTh
                                       [](const MenuTracePass& p) { return p.screen == kTraceTeamChanges; });
     ASSERT_NE(changes, passes.end());
     EXPECT_FALSE(changes->icons.empty());
+}
+
+// A replay-save row ends inside the panel however long its slot's description: the clubs' names of a
+// match's give up their last words (the wider first), down to an abbreviation, the slot numbers, the
+// score and the clock kept; another text is cut at its end. The files keep their descriptions whole.
+TEST_F(MatchMenuDisplayTest, EachReplaySaveRowEndsInsideThePanel) {
+    HostSetDrive('C', DRIVE_FIXED, folder.path());
+    const auto slotFile = [this](int slot, const std::string& description) {
+        std::string header = "RP01" + description;
+        header.resize(kReplayHeaderSize, '\0');
+        std::ofstream(folder / ReplayFileName(int16_t(slot)), std::ios::binary) << header;
+    };
+    const std::string longMatch =
+        " 2: Alderwarren Athletic Wanderers 10 - 10 Kingsmarrow Town Rovers, 120:00";
+    const std::string oneWord = " 4: Alderwarrenshiremoorton 3 - 1 Kingsmarrowfieldtonbury, 88:15";
+    const std::string words(100, 'w');
+    slotFile(2, longMatch);
+    slotFile(4, oneWord);
+    slotFile(6, words);
+    std::vector<MenuTracePass> passes;
+    SetMenuTraceHook([&passes](const MenuTracePass& pass) { passes.push_back(pass); });
+    Script("wait 2\n"
+           "click 200 160\n" // slot 3: the running match
+           "wait 2\n"
+           "click 435 379\n", // Quit
+           [] { ReplaySaveMenu(); });
+    SetMenuTraceHook(nullptr);
+    HostSetDrive('C', DRIVE_FIXED, TB_GAME_DIR);
+    ASSERT_FALSE(passes.empty());
+    const int32_t right = kMenuPanelX + kMenuPanelW - kMenuPanelMargin;
+    for (const MenuTracePass& pass : passes) {
+        EXPECT_EQ(pass.screen, kTraceReplaySave);
+        for (const MenuTraceText& t : pass.texts)
+            if (!t.behind) EXPECT_LE(t.glyphs.back().x + t.glyphs.back().w, right) << t.text;
+    }
+    std::vector<std::string> rows;
+    for (const MenuTraceText& t : passes.back().texts)
+        if (!t.behind) rows.push_back(t.text);
+    const auto shown = [&rows](const std::string& start) {
+        for (const std::string& r : rows)
+            if (r.rfind(start, 0) == 0) return r;
+        return std::string();
+    };
+    EXPECT_EQ(shown(" 3:  2: "), " 3:  2: Alderwarren 10 - 10 Kingsmarrow, 120:00");
+    EXPECT_EQ(shown(" 5:  4: "), " 5:  4: ALD 3 - 1 Kingsmarrowfieldtonbury, 88:15");
+    const std::string cut = shown(" 7: www");
+    EXPECT_LT(cut.size(), words.size());
+    EXPECT_EQ(cut, (" 7: " + words).substr(0, cut.size()));
+    EXPECT_EQ(ReplayDescription(2), " 3: " + longMatch);
+    EXPECT_EQ(ReplayDescription(6), " 7: " + words);
 }
 
 TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {

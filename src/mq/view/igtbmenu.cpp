@@ -36,9 +36,12 @@ constexpr int16_t kPointerLimitX = 634;
 constexpr int16_t kPointerLimitY = 474;
 constexpr int kKeyScrollLock = 0x46;
 // The panel behind every menu and the title's band over it.
-constexpr int32_t kPanelX = 32, kPanelY = 32, kPanelW = 576, kPanelH = 416, kTitleH = 32;
+constexpr int32_t kPanelX = kMenuPanelX, kPanelY = kMenuPanelY, kPanelW = kMenuPanelW, kPanelH = kMenuPanelH;
+constexpr int32_t kTitleH = 32;
 constexpr int32_t kTitleCentreX = 320, kTitleCentreY = 48;
 constexpr std::array<uint8_t, 9> kMenuColours = {255, 5, 16, 234, 1, 232, 36, 15, 6};
+// These bodies hold a set of menus (from its start to its end).
+bool g_holding = false;
 
 uint8_t* PagePixel(int32_t x, int32_t y) {
     return ViewBitmap->pixels + size_t(MenuPageY() + y) * ViewBitmap->bytesPerLine + size_t(MenuPageX() + x);
@@ -78,6 +81,7 @@ void CopyPage(bool toCopy) {
 }
 
 void EndSetOfMenus() {
+    g_holding = false;
     if (MenuPageCopy != nullptr) FreeMem(&MenuPageCopy);
     if (MenuReturnResolution == -1) return;
     FreeViewBitmaps();
@@ -228,7 +232,7 @@ bool MenuIconGraphic(int16_t icon, int32_t* graphic, int32_t* frame) {
 }
 
 bool InGameMenusUp() {
-    return CurrentMenuEnvironment() == kInMatchEnvironment && MenuState() >= kMenuStateSet;
+    return g_holding && CurrentMenuEnvironment() == kInMatchEnvironment && MenuState() >= kMenuStateSet;
 }
 
 void IGTB_StartSetOfMenus() {
@@ -245,6 +249,7 @@ void IGTB_StartSetOfMenus() {
     }
     if (MenuPageCopy == nullptr)
         AllocMem(&MenuPageCopy, uint32_t(kMenuPageWidth) * kMenuPageHeight, MemType::ManualFree);
+    g_holding = true;
 }
 
 void ShiftMenuResolution(int direction) {
@@ -279,13 +284,14 @@ void InstallMatchMenuEnvironment() {
     SetMenuEnvironment(kInMatchEnvironment, e);
 }
 
-void FitMenuText(char* text, int32_t width) {
-    if (CurrentMenuEnvironment() != kInMatchEnvironment) return;
+int32_t MenuTextWidth(const char* text) {
+    if (CurrentMenuEnvironment() != kInMatchEnvironment) return 0;
     // The two colours are two fonts: whichever a line is drawn in, it fits.
-    const auto wide = [](const char* t) {
-        return std::max(FONT_TextWidth(t, kWhiteFont), FONT_TextWidth(t, kYellowFont));
-    };
-    for (size_t n = std::strlen(text); n > 0 && wide(text) > width; --n) text[n - 1] = '\0';
+    return std::max(FONT_TextWidth(text, kWhiteFont), FONT_TextWidth(text, kYellowFont));
+}
+
+void FitMenuText(char* text, int32_t width) {
+    for (size_t n = std::strlen(text); n > 0 && MenuTextWidth(text) > width; --n) text[n - 1] = '\0';
 }
 
 void ResetMatchMenuStatics() {
@@ -293,4 +299,5 @@ void ResetMatchMenuStatics() {
     MenuPointerX = kMenuPageWidth / 2;
     MenuPointerY = kMenuPageHeight / 2;
     MenuReturnResolution = -1;
+    g_holding = false;
 }
