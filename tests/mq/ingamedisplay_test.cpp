@@ -306,8 +306,10 @@ TEST_F(MatchMenuDisplayTest, EachReplaySaveRowEndsInsideThePanel) {
     const int32_t right = kMenuPanelX + kMenuPanelW - kMenuPanelMargin;
     for (const MenuTracePass& pass : passes) {
         EXPECT_EQ(pass.screen, kTraceReplaySave);
-        for (const MenuTraceText& t : pass.texts)
-            if (!t.behind) EXPECT_LE(t.glyphs.back().x + t.glyphs.back().w, right) << t.text;
+        for (const MenuTraceText& t : pass.texts) {
+            if (t.behind) continue;
+            EXPECT_LE(t.glyphs.back().x + t.glyphs.back().w, right) << t.text;
+        }
     }
     std::vector<std::string> rows;
     for (const MenuTraceText& t : passes.back().texts)
