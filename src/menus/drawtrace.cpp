@@ -10,6 +10,7 @@
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
+#include "mq/view/menutrace.h"
 #include "platform/bytes.h"
 #include "platform/gfx0.h"
 
@@ -175,7 +176,30 @@ void PassEnds(const MenuPassReport& pass) {
     g_passIcons.clear();
 }
 
+// A pass of the in-game menus, in the screens' lines: its page is their 640 x 480 screen.
+void WriteMenuPass(const MenuTracePass& pass) {
+    if (g_file == nullptr) return;
+    for (const MenuTraceText& t : pass.texts) {
+        std::string boxes;
+        for (const MenuTraceBox& b : t.glyphs) {
+            char box[48];
+            std::snprintf(box, sizeof box, "%s%d,%d,%d,%d", boxes.empty() ? "" : ";", b.x, b.y, b.w, b.h);
+            boxes += box;
+        }
+        std::fprintf(g_file, "text %d %s %s\n", t.font, boxes.c_str(), t.text.c_str());
+    }
+    for (const MenuTraceIcon& i : pass.icons) {
+        std::string covers;
+        for (const size_t t : i.covers) covers += (covers.empty() ? " covers " : ",") + std::to_string(t);
+        std::fprintf(g_file, "icon %d %d,%d,%d,%d%s%s\n", i.icon, i.box.x, i.box.y, i.box.w, i.box.h,
+                     i.refused ? " refused" : "", covers.c_str());
+    }
+    std::fprintf(g_file, "pass %d\n", pass.screen);
+    std::fflush(g_file);
+}
+
 void Hook() {
+    SetMenuTraceHook(g_file != nullptr ? WriteMenuPass : std::function<void(const MenuTracePass&)>());
     if (g_file == nullptr && !g_keepIcons) {
         SetDrawTraceHook(nullptr);
         SetMenuPassHook(nullptr);

@@ -13,8 +13,9 @@
 // " covers I,J..." with the texts of the pass before it (counted from 0) that a pixel of it hides. Each
 // area whose texts are to stay inside it (a list's row stripe) appends "area X,Y,W,H"; a pass that is
 // not its screen's entry also appends those of the entry pass it did not draw again (its fixed
-// picture's). What is drawn between passes is left out. False when the file cannot be made; nothing
-// is traced then.
+// picture's). What is drawn between passes is left out. The 3D match's menus write their passes
+// (MenuTracePass) in the same lines under their own numbers. False when the file cannot be made;
+// nothing is traced then.
 bool StartDrawTraceFile(const char* path);
 void StopDrawTraceFile();
 

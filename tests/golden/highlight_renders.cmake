@@ -6,5 +6,5 @@
 # says why. In the second row's match a ball already in the net rises to the bar after a goal: its
 # replays must still be its three goals and its four cards.
 set(TB_HIGHLIGHT_RENDERS
-    "0 1 0 1 6000 9ff60435009b48d4 10da7ba8666369ac"
-    "0 15 14 15 30000 de3ee06433e55492 bee980379b806c82")
+    "0 1 0 1 6000 0cb7dd97036885d4 10da7ba8666369ac"
+    "0 15 14 15 30000 2c08e075151f08c2 bee980379b806c82")

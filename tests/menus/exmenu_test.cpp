@@ -17,6 +17,10 @@
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
+#include "mq/view/fontgame.h"
+#include "mq/view/igtbmenu.h"
+#include "mq/view/menutrace.h"
+#include "mq/view/pcmisc.h"
 #include "platform/timerint.h"
 #include "support/drawtrace.h"
 #include "support/fatal.h"
@@ -787,6 +791,70 @@ TEST_F(EngineTest, TheDrawTraceFileWritesTheRowStripesAsTheAreasOfTheirTexts) {
     EXPECT_NE(faults[0].find(" leaves its area (100, 100) 60 x 20"), std::string::npos) << faults[0];
     EXPECT_EQ(faults[1].rfind(screen + "\"Edge\" at (", 0), 0u) << faults[1];
     EXPECT_NE(faults[1].find(" leaves the screen"), std::string::npos) << faults[1];
+}
+
+// The in-game menus' passes go to the same file in the screens' lines, under their own numbers: the
+// frame's text cut to the page, the menu's texts, then its icons, one refused for leaving the page and
+// one over the menu's text (a frame text under an icon is hidden, no fault).
+TEST_F(EngineTest, TheDrawTraceFileWritesTheInGameMenusPassesInTheScreensLines) {
+    TempDir dir;
+    const std::string path = dir / "trace.txt";
+    ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+    // A view a page wide and high with its guard band, and a font whose glyph "A" is a 2 x 3 bar at
+    // (1, 0) of its 4 x 3 cell and moves the pen 3; its other codes draw nothing.
+    Buffer view{};
+    view.width = kMenuPageWidth + 2 * kGuardBand;
+    view.height = kMenuPageHeight + 2 * kGuardBand;
+    Buffer* const oldView = ViewBitmap;
+    ViewBitmap = &view;
+    std::vector<uint8_t> glyphs(size_t(4 * 3) * 'B', 0), widths('B', 0);
+    for (int r = 0; r < 3; ++r)
+        glyphs[size_t(4 * 3) * 'A' + size_t(4 * r) + 1] = glyphs[size_t(4 * 3) * 'A' + size_t(4 * r) + 2] = 7;
+    widths['A'] = 3;
+    MatchFontItem& font = MatchFontTable[1];
+    const MatchFontItem old = font;
+    font.glyphs = glyphs.data();
+    font.widths = widths.data();
+    font.cellWidth = 4;
+    font.cellHeight = 3;
+    font.frames = 'B';
+    font.widthCount = 'B';
+    const std::vector<uint8_t> solid(4, 1);
+    SetMenuTraceScreen(kTraceReplaySave);
+    TraceMenuFrameStarts();
+    TraceMenuText(&view, kGuardBand - 5, kGuardBand + 10, "AAA", font); // its first glyph off the page
+    TraceMenuFrameEnds();
+    TraceMenuText(&view, kGuardBand + 100, kGuardBand + 50, "AA", font); // a static item's
+    TraceMenuStaticEnds();
+    TraceMenuPassStarts();
+    TraceMenuText(&view, kGuardBand + 200, kGuardBand + 60, "A", font);
+    TraceMenuIcon(3, -1, 10, 2, 2, solid.data());  // over the frame's text only, and off the page
+    TraceMenuIcon(4, 201, 60, 2, 2, solid.data()); // over the pass's text
+    TraceMenuPassEnds();
+    StopDrawTraceFile();
+    font = old;
+    ViewBitmap = oldView;
+    std::string error;
+    const std::vector<TracePass> read = ReadDrawTrace(path, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(read.size(), 1u);
+    const TracePass& pass = read[0];
+    EXPECT_EQ(pass.screen, kTraceReplaySave);
+    ASSERT_EQ(pass.texts.size(), 3u);
+    EXPECT_EQ(pass.texts[0].text, "AAA");
+    ASSERT_EQ(pass.texts[0].glyphs.size(), 2u) << "the glyph off the page left out";
+    EXPECT_EQ(pass.texts[0].glyphs[0].x, 0) << "and the one half on cut to it";
+    EXPECT_EQ(pass.texts[0].glyphs[0].w, 1);
+    EXPECT_EQ(pass.texts[0].glyphs[1].x, 2);
+    EXPECT_EQ(pass.texts[1].glyphs.size(), 2u);
+    EXPECT_EQ(pass.texts[1].glyphs[1].x, 104);
+    EXPECT_EQ(pass.texts[1].glyphs[1].y, 50);
+    EXPECT_EQ(pass.texts[1].glyphs[1].h, 3);
+    ASSERT_EQ(pass.icons.size(), 2u);
+    EXPECT_TRUE(pass.icons[0].refused);
+    EXPECT_TRUE(pass.icons[0].covers.empty());
+    EXPECT_FALSE(pass.icons[1].refused);
+    EXPECT_EQ(pass.icons[1].covers, std::vector<size_t>{2});
 }
 
 // ---- Faults in screen data ----

@@ -237,6 +237,29 @@ TEST_F(InGameMenuTest, CameraLabelsDetailAndHighlightsChangeTheirChoicesAndTexts
     GetEnterGameInfo()[kInfoHighlightsOnly] = 0;
 }
 
+// A click held down while its item re-opens the pause menu, or opens another menu, acts once: the
+// press that opened a menu is no press of that menu, nor its release a release there.
+TEST_F(InGameMenuTest, AClickHeldOverSeveralReadsActsOnce) {
+    // Held over two reads: a second step would not bring any of the three back to where one leaves it.
+    constexpr int kHeld = 2;
+    SetCameraViewNumber(8);
+    NamesNumbersOption = 0;
+    PlayerModelDetailLevel = 0;
+    MenuScript::Click(kMiddle, kCameraY, 1, kHeld);
+    MenuScript::Click(kMiddle, kLabelsY, 1, kHeld);
+    MenuScript::Click(kMiddle, kDetailY, 1, kHeld);
+    // Tactics opens the changes menu under the held button, over its sixth starter's row.
+    MenuScript::Click(130, kTacticsY, 1, 5);
+    ClickDone(); // back to the match
+    ASSERT_TRUE(MenuScript::Run([] { OpenPauseMenu(); }));
+    EXPECT_EQ(CameraViewRecord.View, 5) << "one step after view 8";
+    EXPECT_EQ(NamesNumbersOption, 1);
+    EXPECT_EQ(PlayerModelDetailLevel, 1);
+    EXPECT_EQ(PlayerOff, -1) << "the press on Tactics chose no starter in the changes menu";
+    EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+    EXPECT_EQ(MenuScript::Pending(), 0u);
+}
+
 using InGameMenuDeathTest = InGameMenuTest;
 
 TEST_F(InGameMenuDeathTest, AnUnknownMenuLabelsChoiceOrDetailLevelIsFatal) {
