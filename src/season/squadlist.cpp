@@ -128,8 +128,7 @@ int16_t CountAvailablePlayers(int16_t club) {
         const SquadPlace place = PlaceInSquad(player);
         if (!place.listed) return;
         ++members;
-        // A player on loan, either way, is not one the club keeps: a borrowed one goes back.
-        if (place.unavailable || GetPlayerOnLoan(player)) ++unavailable;
+        if (place.unavailable) ++unavailable;
     });
     return AvailableOf(members, unavailable);
 }
