@@ -35,6 +35,8 @@ int16_t CountAvailablePlayers(int16_t club);
 // The goalkeepers who play for the club now: full players of Position 0 whose club is the club, neither
 // managers nor reserves taken on for a match (a keeper it has lent out plays for the borrower).
 int16_t CountClubGoalkeepers(int16_t club);
+// Of those, the club's own: a keeper it has borrowed goes home when his loan ends.
+int16_t CountOwnGoalkeepers(int16_t club);
 // FindClubManager of every club at once.
 void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers);
 // The club's first full player with the captain flag, or -1.

@@ -135,6 +135,14 @@ TEST_F(BuyingTest, AGoalkeeperIsSoughtAmongGoalkeepersOnly) {
     SetPlayerPosition(keepers[1], 5);
     SeedGameRandom(1);
     EXPECT_EQ(SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000), -1);
+    // Nor when the other is one it has borrowed, who goes home when his loan ends.
+    AddClub(3, {.rep = 20, .balance = 1000000});
+    const int16_t borrowed = Member(3, 0, 100, 0);
+    TogglePlayerLoan(borrowed, kSeller);
+    ASSERT_EQ(CountClubGoalkeepers(kSeller), 2);
+    SeedGameRandom(1);
+    EXPECT_EQ(SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000), -1);
+    TogglePlayerLoan(borrowed, 3);
     // A human manager is asked all the same: the offer is his to refuse.
     SetClubControl(kSeller, 1);
     SeedGameRandom(1);
