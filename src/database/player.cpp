@@ -188,6 +188,7 @@ constexpr FullBits kTxList = kFullTxList;
 constexpr FullBits kShirt = kFullShirt;
 constexpr ExtraBits kExtraShirt{0, 5, 5, 2};
 constexpr int kCupTiedByte = 34;
+constexpr FullBits kReleaseMark{4, 1, 1};
 
 constexpr const char kBeyondGet[] = "Trying to get %s of player beyond the last : '%d'";
 constexpr const char kBeyondSet[] = "Trying to give %s to player beyond the last: '%d,%d'";
@@ -311,8 +312,26 @@ PLAYER_FIELD(GetPlayerContract, SetPlayerContract, kContract)
 PLAYER_FIELD(GetPlayerFatigue, SetPlayerFatigue, kFatigue)
 PLAYER_FIELD(GetPlayerFitness, SetPlayerFitness, kFitness)
 PLAYER_FIELD(GetPlayerCaps, SetPlayerCaps, kCaps)
-PLAYER_FIELD(GetPlayerWage, SetPlayerWage, kWage)
 PLAYER_FIELD(GetPlayerExperience, SetPlayerExp, kExperience)
+
+int32_t GetPlayerWage(int16_t player) {
+    return GetField(player, kWage);
+}
+
+void SetPlayerWage(int16_t player, int32_t value) {
+    SetField(player, value, kWage);
+    if (player >= 0 && IsFullPlayer(player)) Write(PlayerRecords[player], kReleaseMark, 0);
+}
+
+void SetPlayerReleasedBy(int16_t player, int16_t club) {
+    SetPlayerWage(player, club);
+    if (player >= 0 && IsFullPlayer(player)) Write(PlayerRecords[player], kReleaseMark, 1);
+}
+
+bool WasPlayerReleasedBy(int16_t player, int16_t club) {
+    return player >= 0 && IsFullPlayer(player) && Read(PlayerRecords[player], kReleaseMark) != 0 &&
+           GetPlayerWage(player) == club;
+}
 PLAYER_FIELD(GetPlayerMorale, SetPlayerMorale, kMorale)
 PLAYER_FIELD(GetPlayerLoanList, SetPlayerLoanList, kLoanList)
 PLAYER_FIELD(GetPlayerSusp, SetPlayerSuspension, kSusp)

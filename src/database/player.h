@@ -137,7 +137,14 @@ void SetPlayerCaps(int16_t player, int32_t value);
 int32_t GetPlayerIntGoals(int16_t player);
 void SetPlayerIntGoals(int16_t player, int32_t value);
 int32_t GetPlayerWage(int16_t player);
+// Any wage set, a reserve's 0 too, clears the mark of a release below.
 void SetPlayerWage(int16_t player, int32_t value);
+// A manager let go keeps the club's number in his Wage, marked (bit 1 of the word at byte 4, a bit
+// the record leaves free) as that number and no wage. The mark lasts, through a later job, until
+// another release or a wage is set, so that the club never takes him back.
+void SetPlayerReleasedBy(int16_t player, int16_t club);
+// Whether the player's Wage is the marked number of the club.
+bool WasPlayerReleasedBy(int16_t player, int16_t club);
 int32_t GetPlayerShirt(int16_t player);
 void SetPlayerShirt(int16_t player, int32_t value);
 int32_t GetPlayerExperience(int16_t player);

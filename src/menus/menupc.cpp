@@ -112,9 +112,10 @@ void LoadFontGlyphs(MenuFont& font) {
     const std::string name = GraphicName(font.name, "gfx");
     const uint32_t size = LoadPakFile(name.c_str(), &font.glyphs, MemType::ManualFree);
     Gfx0Header header{};
+    const FatalFileScope scope("'" + name + "'");
     switch (ReadGfx0Header({font.glyphs, size}, kGfx0FontPixel, &header)) {
         case ReadStatus::Ok: break;
-        case ReadStatus::BadMagic: FatalError("Error: LoadFont(): Bad font file '%s'\n", name.c_str());
+        case ReadStatus::BadMagic: FatalError("Error: LoadFont(): Bad font file\n");
         case ReadStatus::BadCount:
             FatalError("Error: LoadFont(): font file '%s' has no glyph pixels\n", name.c_str());
         default: FatalError("Error: LoadFont(): font file '%s' is wrong size\n", name.c_str());

@@ -32,7 +32,6 @@ struct PakState {
     FILE* dataFiles[MAX_PAK_DATA_FILES] = {};
     std::string dataSets[MAX_PAK_DATA_FILES]; // each data file's pak set, for the messages
     int dataFileCount = 0;
-    std::string listName; // the list file being read
     char filename[80] = {};
 };
 
@@ -78,16 +77,15 @@ void AddEntry(const char* name, uint32_t size, uint16_t pakIndex, uint16_t flags
     g_pak.stringsUsed += length + 1;
 }
 
-[[noreturn]] void IndexFault(ReadStatus status, const char* base) {
-    const char* fault = "offset outside the index or data file of";
+// The pak set is named by the scope its adding opened.
+[[noreturn]] void IndexFault(ReadStatus status) {
     switch (status) {
-        case ReadStatus::BadMagic: fault = "invalid index file header in"; break;
-        case ReadStatus::Truncated: fault = "index file truncated in"; break;
-        case ReadStatus::BadCount: fault = "bad entry count, stride or size in index file of"; break;
-        default: break;
+        case ReadStatus::BadMagic: ABORT(kModule, "AddIndex(): invalid index file header");
+        case ReadStatus::Truncated: ABORT(kModule, "AddIndex(): index file truncated");
+        case ReadStatus::BadCount:
+            ABORT(kModule, "AddIndex(): bad entry count, stride or size in index file");
+        default: ABORT(kModule, "AddIndex(): offset outside the index or data file");
     }
-    const std::string message = std::string("AddIndex(): ") + fault + " pak set '" + base + "'";
-    ABORT(kModule, message.c_str());
 }
 
 void AddIndex(const char* base) {
@@ -111,7 +109,7 @@ void AddIndex(const char* base) {
             AddEntry(e.name, e.size, uint16_t(g_pak.dataFileCount), uint16_t(e.flags & ~PAK_FLAG_LOOSE),
                      e.offset, e.storedSize);
         });
-    if (status != ReadStatus::Ok) IndexFault(status, base);
+    if (status != ReadStatus::Ok) IndexFault(status);
     g_pak.dataSets[g_pak.dataFileCount] = base;
     g_pak.dataFiles[g_pak.dataFileCount++] = data;
     FreeMem(&g_pak.indexBlock);
@@ -145,9 +143,9 @@ std::string UpperCase(std::string s) {
     return s;
 }
 
-// A fault of the list file being read, naming it.
+// The list file is named by the scope its reading opened.
 [[noreturn]] void ListFault(const char* what) {
-    const std::string message = std::string("ListFile2Index(): ") + what + " ('" + g_pak.listName + "')";
+    const std::string message = std::string("ListFile2Index(): ") + what;
     ABORT(kModule, message.c_str());
 }
 
@@ -201,7 +199,7 @@ int AddListPattern(const std::string& pattern, uint16_t flags, bool recurse) {
 
 void ListFile2Index(const char* listName) {
     Log(10, "ListFile2Index(): virtual filelist from '%s'\n", listName);
-    g_pak.listName = listName;
+    const FatalFileScope scope(std::string("'") + listName + "'");
     // Held so that a fatal hook that throws (the fuzz targets') leaves no file open.
     std::unique_ptr<FILE, int (*)(FILE*)> held(DOSOpenFile(listName), std::fclose);
     FILE* file = held.get();
@@ -321,14 +319,14 @@ void PakFileInit() {
 void PakAddFile(const char* base) {
     if (g_pak.status != 1) ABORT(kModule, "PakAddFile(): can only add before PakAddFileDone() is called");
     Log(1, "PakFileAdd(): adding pak file '%s'\n", base);
+    const FatalFileScope scope(std::string("pak set '") + base + "'");
     std::string listName = MakeFilename(nullptr, base, "pkl");
     std::string indexName = MakeFilename(nullptr, base, "pki");
     bool list = DOSFileExists(listName.c_str()) != 0;
     bool index = DOSFileExists(indexName.c_str()) != 0;
     if (list && index)
         std::printf("PakAddFile(): Warning: both packed and unpacked files exist - using packed version\n");
-    if (!list && !index)
-        FatalError("Error: PakFileAdd(): no index or list file found for pak set '%s'\n", base);
+    if (!list && !index) FatalError("Error: PakFileAdd(): no index or list file found\n");
     if (index) {
         AddIndex(base);
     } else {
@@ -421,39 +419,38 @@ void PakReadFile(void* buffer, uint32_t offset, uint32_t count, PakFileEntry* ha
     uint32_t size = PakEntrySize(handle);
     uint16_t flags = PakEntryFlags(handle);
     const std::string origin = PakEntryOrigin(handle);
-    // The decoders below name no file of their own.
+    // The decoders below name no file of their own, nor do the faults.
     const FatalFileScope scope(origin);
-    const auto fault = [&origin](const char* what) {
-        const std::string message = std::string("PakReadFile(): ") + what + " " + origin;
-        ABORT(kModule, message.c_str());
-    };
     if ((flags & PAK_FLAG_COMPRESSED) && (offset != 0 || count != size))
-        FatalError("Error: PakReadFile(): partial read from %s, but it's compressed\n", origin.c_str());
+        FatalError("Error: PakReadFile(): partial read from '%s', but it's compressed\n", name);
     // In 64 bits: a count and an offset that wrap 32 bits must not pass for a short read. Nothing at
     // all may be read from anywhere up to the end, so an empty file reads as empty.
     if (uint64_t(offset) + count > size)
-        FatalError("Error: PakReadFile(): read of %u bytes from %u in %s, but the file is only %u bytes\n",
-                   count, offset, origin.c_str(), size);
+        FatalError("Error: PakReadFile(): read in '%s' of %ud bytes from %ud, but file is only %ud bytes\n",
+                   name, count, offset, size);
     if (count == 0) return;
     if (flags & PAK_FLAG_LOOSE) {
-        FILE* file = HostFOpen(name, "rb");
-        if (file == nullptr) fault("immediate file not found:");
-        const bool read =
-            fseeko(file, off_t(offset), SEEK_SET) == 0 && std::fread(buffer, 1, count, file) == count;
-        std::fclose(file);
-        if (!read) fault("immediate file read failed:");
+        // Held so that a fatal hook that throws (the fuzz targets') leaves no file open.
+        std::unique_ptr<FILE, int (*)(FILE*)> file(HostFOpen(name, "rb"), std::fclose);
+        if (file == nullptr) ABORT(kModule, "PakReadFile(): immediate file not found");
+        if (fseeko(file.get(), off_t(offset), SEEK_SET) != 0)
+            ABORT(kModule, "PakReadFile(): immediate file seek failed");
+        if (std::fread(buffer, 1, count, file.get()) != count)
+            ABORT(kModule, "PakReadFile(): immediate file read failed");
         return;
     }
     FILE* data = g_pak.dataFiles[PakEntryPakIndex(handle)];
     if (flags & PAK_FLAG_COMPRESSED) {
-        if (fseeko(data, off_t(PakEntryOffset(handle)), SEEK_SET) != 0) fault("seek in data file failed:");
+        if (fseeko(data, off_t(PakEntryOffset(handle)), SEEK_SET) != 0)
+            ABORT(kModule, "PakReadFile(): seek in data file failed");
         if (DecompressDataFile(data, PakEntryPackedSize(handle), static_cast<uint8_t*>(buffer), size) != size)
-            fault("decompressed data wasn't the correct size:");
+            ABORT(kModule, "PakReadFile(): decompressed data wasn't the correct size");
         return;
     }
     if (fseeko(data, off_t(PakEntryOffset(handle)) + off_t(offset), SEEK_SET) != 0)
-        fault("seek in data file failed:");
-    if (std::fread(buffer, 1, count, data) != count) fault("read in data file failed:");
+        ABORT(kModule, "PakReadFile(): seek in data file failed");
+    if (std::fread(buffer, 1, count, data) != count)
+        ABORT(kModule, "PakReadFile(): read in data file failed");
 }
 
 std::string PakEntryOrigin(const PakFileEntry* entry) {

@@ -211,12 +211,13 @@ bool SellerAtFloor(int16_t player) {
            CountAvailablePlayers(owner) <= kSquadFloor;
 }
 
-// A computer club lets no bid take its last goalkeeper, whatever was bid while it had more.
+// A computer club lets no bid take its last goalkeeper of its own, whatever was bid while it had more:
+// one it has borrowed leaves it when his loan ends.
 bool LastGoalkeeper(int16_t player) {
     const int32_t club = GetPlayerClub(player);
     return club >= 0 && club < kClubNumbers && GetPlayerPosition(player) == 0 &&
            GetClubControl(static_cast<int16_t>(club)) == 0 &&
-           CountClubGoalkeepers(static_cast<int16_t>(club)) <= 1;
+           CountOwnGoalkeepers(static_cast<int16_t>(club)) <= 1;
 }
 
 // The move the player has accepted. False when it must wait for another day, the bids as they are.

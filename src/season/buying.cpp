@@ -102,7 +102,7 @@ struct SquadCounts {
     int16_t KeepersOf(int32_t club) {
         const auto c = static_cast<size_t>(club);
         if (!keepersCounted[c]) {
-            keepers[c] = CountClubGoalkeepers(static_cast<int16_t>(club));
+            keepers[c] = CountOwnGoalkeepers(static_cast<int16_t>(club));
             keepersCounted[c] = true;
         }
         return keepers[c];
@@ -279,7 +279,7 @@ int16_t SearchTransferTarget(int32_t minimum, int16_t club, int16_t scope, int16
         if (GetPlayerValue(player) > maxValue && !loanListed) continue;
         // Counted afresh: a club never sells below the floor of a squad.
         if (pc < kClubNumbers && squads.Of(pc) <= kShortSquad) continue;
-        // Nor does a computer club let its last goalkeeper go.
+        // Nor does a computer club let its last goalkeeper of its own go.
         if (pc < kClubNumbers && x.Position() == 0 && GetClubControl(static_cast<int16_t>(pc)) == 0 &&
             squads.KeepersOf(pc) <= 1)
             continue;

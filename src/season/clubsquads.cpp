@@ -68,9 +68,9 @@ void BuildClubOrder() {
 bool ClubActsToday(int16_t club, int16_t mode) {
     if (mode == 0) return true;
     const SeasonCalendarRecord& c = SeasonCalendar;
-    // The first human day of a game: the quiet days of a new game end here.
+    // Every club acts on the day the quiet days of a new game end (its first human day), every season.
     const int16_t nation = c.PlayedNation;
-    if (c.SeasonNumber == 0 && nation >= 0 && nation < 3 && c.DayNo == kPreSeasonDays[nation]) return true;
+    if (nation >= 0 && nation < 3 && c.DayNo == kPreSeasonDays[nation]) return true;
     if (c.DayNo > c.Finalday) return club % 31 == c.DayOfMonth;
     return club % 5 + 2 == c.Weekday;
 }

@@ -93,8 +93,9 @@ int16_t BestUnattachedManager(int16_t club, int32_t clubPct) {
     return choice;
 }
 
-// A manager of a smaller club that stands lower in the league. An employed manager's wage is a wage,
-// not the club that released him, so no club is ruled out by it.
+// A manager of a smaller club that stands lower in the league, never the one the club let go: he keeps
+// the mark of his release through his next job, while a wage that happens to be the club's number
+// rules nobody out.
 int16_t BestManagerToPoach(int16_t club, int32_t clubPct) {
     const int32_t rep = GetClubRep(club);
     const int32_t rank = GetClubLeagueRank(club);
@@ -104,7 +105,8 @@ int16_t BestManagerToPoach(int16_t club, int32_t clubPct) {
         const auto player = static_cast<int16_t>(p);
         const int32_t his = GetPlayerClub(player);
         if (!IsCandidateRecord(p) || !IsClub(his)) continue;
-        if (GetPlayerPositionOrManager(player) != kManagerPosition) continue;
+        if (GetPlayerPositionOrManager(player) != kManagerPosition || WasPlayerReleasedBy(player, club))
+            continue;
         const auto hisClub = static_cast<int16_t>(his);
         if (GetClubRep(hisClub) >= rep || GetClubLeagueRank(hisClub) <= rank) continue;
         const int32_t pct = Percent(GetPlayerReputation(player));
@@ -242,7 +244,7 @@ void HandClubToComputer(int16_t club) {
 }
 
 void ManagerLeavesClub(int16_t manager, int16_t club) {
-    if (!GetPlayerTarrowby(manager)) SetPlayerWage(manager, club);
+    if (!GetPlayerTarrowby(manager)) SetPlayerReleasedBy(manager, club);
     SetPlayerClub(manager, kNoClub);
     SetPlayerCaretaker(manager, 0);
     SetPlayerTarrowby(manager, 0);

@@ -293,7 +293,7 @@ void InstallHumanManager(int16_t manager, int16_t oldManager) {
         SetPlayerCaretaker(oldManager, 0);
         SetPlayerTarrowby(oldManager, 0);
         // An unattached manager's wage names the club that let him go.
-        SetPlayerWage(oldManager, club);
+        SetPlayerReleasedBy(oldManager, club);
     }
 }
 

@@ -128,20 +128,33 @@ int16_t CountAvailablePlayers(int16_t club) {
         const SquadPlace place = PlaceInSquad(player);
         if (!place.listed) return;
         ++members;
-        // A player on loan, either way, is not one the club keeps: a borrowed one goes back.
-        if (place.unavailable || GetPlayerOnLoan(player)) ++unavailable;
+        if (place.unavailable) ++unavailable;
     });
     return AvailableOf(members, unavailable);
 }
 
-int16_t CountClubGoalkeepers(int16_t club) {
+namespace {
+
+int16_t CountGoalkeepers(int16_t club, bool ownOnly) {
     int16_t keepers = 0;
     for (int16_t player = NextPlayerOfClub(club, 0); player >= 0 && player < FullPlayerCount;
          player = NextPlayerOfClub(club, player + 1)) {
         const PlayerSquadFields f = GetPlayerSquadFields(player);
-        if (f.position == 0 && f.role != kManagerPosition && f.wage != 0) ++keepers;
+        if (f.position != 0 || f.role == kManagerPosition || f.wage == 0) continue;
+        if (ownOnly && GetPlayerOnLoan(player) && GetPlayerLoanClub(player) != club) continue;
+        ++keepers;
     }
     return keepers;
+}
+
+} // namespace
+
+int16_t CountClubGoalkeepers(int16_t club) {
+    return CountGoalkeepers(club, false);
+}
+
+int16_t CountOwnGoalkeepers(int16_t club) {
+    return CountGoalkeepers(club, true);
 }
 
 int16_t getsquadsize(int16_t club) {

@@ -29,12 +29,14 @@ void BuildSquadList(int16_t club);
 bool IsSquadMember(int16_t player);
 // The club's available players as last counted; a club outside 0 .. 249 ends the run.
 int16_t getsquadsize(int16_t club);
-// The club's available players as BuildSquadList would count them now, less its players on loan either
-// way (the players it keeps, the floor below which it sells nobody); the SquadList left as it is.
+// The club's available players as BuildSquadList would count them now, those it has lent out and those
+// it has borrowed among them (the floor below which it sells nobody); the SquadList left as it is.
 int16_t CountAvailablePlayers(int16_t club);
 // The goalkeepers who play for the club now: full players of Position 0 whose club is the club, neither
 // managers nor reserves taken on for a match (a keeper it has lent out plays for the borrower).
 int16_t CountClubGoalkeepers(int16_t club);
+// Of those, the club's own: a keeper it has borrowed goes home when his loan ends.
+int16_t CountOwnGoalkeepers(int16_t club);
 // FindClubManager of every club at once.
 void FindEveryClubManager(std::array<int16_t, kClubNumbers>& managers);
 // The club's first full player with the captain flag, or -1.

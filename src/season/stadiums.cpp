@@ -70,7 +70,8 @@ bool AllStylesEqual(const Ground& g) {
 }
 
 // Blocks of 1,000 places while the money lasts, each to a stand with more than 1,000 places free. A
-// style whose places cost nothing is extended for nothing.
+// style whose places cost nothing is extended for nothing, and the places are kept: a stand rebuilt
+// in such a style would otherwise hold no places for good.
 void ExtendStands(int16_t club, const Ground& g, int64_t budget) {
     std::array<int32_t, kStands> blocks{};
     int64_t spent = 0;

@@ -113,7 +113,10 @@ void CountSquadMembers(SquadMemberCounts& counts) {
 
 void GenerateNewPlayer(int16_t player, const SquadMemberCounts* counts) {
     const bool manager = GetPlayerPositionOrManager(player) == 13;
-    SetNewsParams(static_cast<int16_t>(GetPlayerClub(player)), -1, player, -1, -1, -1, -1,
+    // A player's farewell may name his position ("$0n year old $0g $0p ..."), a manager's none.
+    const int16_t position =
+        manager ? int16_t{-1} : static_cast<int16_t>(kPositionText + TBX_GetPositionType(player));
+    SetNewsParams(static_cast<int16_t>(GetPlayerClub(player)), -1, player, -1, -1, position, -1,
                   GetPlayerAge(player) + 16, -1);
     PostNews(ComposeNews(manager ? kNewsManagerRetires : kNewsPlayerRetires), 1,
              static_cast<int16_t>(GetPlayerClub(player)), -1);

@@ -494,7 +494,7 @@ const IsolationCase kFullIsolation[] = {
     {"fitness", SetPlayerFitness, 60, 0, {{0, 22, 6, 6, 60}}},
     {"caps", SetPlayerCaps, 127, 0, {{0, 22, 12, 7, 127}}},
     {"int goals", SetPlayerIntGoals, 127, 0, {{0, 22, 19, 7, 127}}},
-    {"wage", SetPlayerWage, 2000, 0, {{0, 26, 0, 11, 2000}}},
+    {"wage", SetPlayerWage, 2000, 0, {{0, 26, 0, 11, 2000}, {0, 4, 1, 1, 0}}}, // and clears a release's mark
     {"shirt", SetPlayerShirt, 16, 0, {{0, 26, 11, 5, 16}}},
     {"experience", SetPlayerExp, 63, 0, {{0, 26, 16, 6, 63}}},
     {"morale", SetPlayerMorale, 60, 0, {{0, 26, 22, 6, 60}}},

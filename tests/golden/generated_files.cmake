@@ -1195,7 +1195,7 @@ set(TB_GENERATED_FILES
     "data/generated/desktop/tarrowby-128.png 9bf7a5506ec2824f"
     "data/generated/desktop/tarrowby-48.png 80bd10f7ba0d48bb"
     "data/generated/disc/SaveData/perm100 92a030f48d154f0b"
-    "data/generated/disc/SaveData/save100 5ef2f94c53b6a896"
+    "data/generated/disc/SaveData/save100 d055bc2fcba99ba1"
     "data/generated/hdcommon/TBX/Loaddata/player0.Dat aa226acac673f3ad"
     "data/generated/hdcommon/TBX/Loaddata/player1.Dat dbb6349c3c4db296"
     "data/generated/hdcommon/TBX/Loaddata/team0.Dat ebe33509d4e74cc5"

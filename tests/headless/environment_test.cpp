@@ -39,8 +39,8 @@ TEST_F(HeadlessEnvironmentTest, ReadsTheGameFoldersPakSets) {
 
 TEST_F(HeadlessEnvironmentTest, AFolderWithoutPakSetsEndsWithThePakSystemsMessage) {
     TempDir empty;
-    EXPECT_FATAL(HeadlessStartUp(empty / "nothing"),
-                 "Error: PakFileAdd\\(\\): no index or list file found for pak set 'pakfiles\\\\hdextra'\n");
+    EXPECT_FATAL(HeadlessStartUp(empty / "nothing"), "Error: PakFileAdd\\(\\): no index or list file "
+                                                     "found\nWhile reading pak set 'pakfiles\\\\hdextra'\n");
 }
 
 } // namespace

@@ -406,6 +406,24 @@ TEST_F(DesignerTest, SwapShirtsExchangesTwoRowsShirts) {
     EXPECT_EQ(TBX_GetPlayerShirt(players[11]), 1);
 }
 
+// A grid player whose shirt is not 1 .. 11 ends the run with the words as they stand, no more. The
+// screen's entry places only the eleven, so the grid is set here: he is picked and the button let go on
+// his cell.
+TEST_F(DesignerTest, AGridPlayerWithoutAShirtOfTheElevenIsFatal) {
+    Run("");
+    ASSERT_NE(DesignerTactic, nullptr);
+    auto [r, c] = Place(*DesignerTactic, 4);
+    const int16_t player = DesignerGrid[size_t(r)][size_t(c)];
+    ASSERT_GE(player, 0);
+    SetPlayerShirt(player, 12);
+    DesignerCellPoint(r, c, &PointerX, &PointerY);
+    DesignerSelected = player;
+    DesignerPickRow = r;
+    DesignerPickColumn = c;
+    DesignerButtons = 1;
+    EXPECT_FATAL(LogicalInfusion(0, 0, 0, 0, 0), "\nDodgy shirt no 12 in j_mn2:PositionPlayer\\(\\)\n-{20}");
+}
+
 TEST_F(DesignerTest, ScrollingStopsAtZeroAndAtTheSquadCountLessSixteen) {
     Run("click 50 447\nwait 10\n");
     EXPECT_EQ(DesignerScroll, 0);

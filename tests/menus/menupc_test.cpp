@@ -167,7 +167,8 @@ TEST_F(LoaderTest, BadFontsAndWidthTablesAreRefused) {
         PakSource file;
         const char* message;
     } cases[] = {
-        {{"menugfx\\fnt16.gfx", magic}, "Error: LoadFont\\(\\): Bad font file .menugfx\\\\fnt16.gfx.\n"},
+        {{"menugfx\\fnt16.gfx", magic},
+         "\nError: LoadFont\\(\\): Bad font file\nWhile reading 'menugfx\\\\fnt16\\.gfx'\n"},
         {{"menugfx\\fnt16.gfx", MakeGfx0Font(10, 16, 255, cover)},
          "Error: LoadFont\\(\\): font file 'menugfx\\\\fnt16\\.gfx' has 255 glyphs, not 256\n"},
         {{"menugfx\\fnt16.gfx", std::vector<uint8_t>(font.begin(), font.end() - 1)},

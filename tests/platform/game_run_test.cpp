@@ -87,9 +87,8 @@ TEST(GameRun, MissingPakSetIsFatal) {
     std::remove((dir / "pakfiles/hdlang.pkl").c_str());
     GameRun run = RunGame(dir.path(), "-window");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(
-        Has(run.output,
-            "\n\nError: PakFileAdd(): no index or list file found for pak set 'pakfiles\\hdlang'\n\n---"))
+    EXPECT_TRUE(Has(run.output, "\n\nError: PakFileAdd(): no index or list file found\nWhile reading pak set "
+                                "'pakfiles\\hdlang'\n\n---"))
         << run.output;
 }
 

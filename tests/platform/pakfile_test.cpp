@@ -110,19 +110,22 @@ TEST_F(PakTest, ReadsMustLieInsideTheFile) {
     PakFileEntry* h = PakOpenFile("twelve");
     EXPECT_EQ(Read(h, 5, 7), "56789AB");
     EXPECT_EQ(Read(h, 11, 0), "");
-    // Each number is the number, and the entry is named with its pak set.
+    // The count, the offset and the size, each with the "d" the words give it, and the entry is named
+    // with its pak set.
     EXPECT_FATAL(
         Read(h, 5, 10),
-        "Error: PakReadFile\\(\\): read of 10 bytes from 5 in 'TWELVE' of pak set 'p', but the file is "
-        "only 12 bytes\n");
-    EXPECT_FATAL(Read(h, 12, 1), "of 1 bytes from 12 in 'TWELVE'");
+        "Error: PakReadFile\\(\\): read in 'TWELVE' of 10d bytes from 5d, but file is only 12d bytes\n"
+        "While reading 'TWELVE' of pak set 'p'\n");
+    EXPECT_FATAL(Read(h, 12, 1), "in 'TWELVE' of 1d bytes from 12d");
     // An offset and count that wrap 32 bits are no short read.
-    EXPECT_FATAL(PakReadFile(nullptr, 0xFFFFFFF8u, 0x10, h), "of 16 bytes from 4294967288 in");
+    EXPECT_FATAL(PakReadFile(nullptr, 0xFFFFFFF8u, 0x10, h), "of 16d bytes from 4294967288d,");
     // Nothing at all reads from anywhere up to the end: an empty entry reads as empty.
     EXPECT_EQ(Read(h, 12, 0), "");
     PakFileEntry* e = PakOpenFile("empty");
     EXPECT_EQ(Read(e, 0, 0), "");
-    EXPECT_FATAL(Read(e, 0, 1), "in 'EMPTY' of pak set 'p', but the file is only 0 bytes");
+    EXPECT_FATAL(Read(e, 0, 1),
+                 "in 'EMPTY' of 1d bytes from 0d, but file is only 0d bytes\nWhile reading 'EMPTY' "
+                 "of pak set 'p'\n");
     PakCloseFile(h);
     PakCloseFile(e);
 }
@@ -158,10 +161,11 @@ TEST_F(PakTest, CompressedFilesAreReadWhole) {
     EXPECT_EQ(PakEntryFlags(h) & PAK_FLAG_COMPRESSED, PAK_FLAG_COMPRESSED);
     EXPECT_LT(PakEntryPackedSize(h), text.size());
     EXPECT_EQ(Read(h, 0, uint32_t(text.size())), text);
-    EXPECT_FATAL(
-        Read(h, 1, 10),
-        "Error: PakReadFile\\(\\): partial read from 'T.TXT' of pak set 'm0', but it's compressed\n");
-    EXPECT_FATAL(Read(h, 0, 10), "partial read from 'T.TXT' of pak set 'm0'");
+    EXPECT_FATAL(Read(h, 1, 10), "Error: PakReadFile\\(\\): partial read from 'T.TXT', but it's "
+                                 "compressed\nWhile reading 'T.TXT' of pak "
+                                 "set 'm0'\n");
+    EXPECT_FATAL(Read(h, 0, 10),
+                 "partial read from 'T.TXT', but it's compressed\nWhile reading 'T.TXT' of pak set 'm0'");
     PakCloseFile(h);
     PakFileUninit();
     for (int method = 1; method < 4; ++method) {
@@ -233,9 +237,11 @@ TEST_F(PakTest, ListFileFaults) {
         std::string list;
         const char* fatal;
     } cases[] = {
-        {"sounds\\*.wav x\r\n", "Abort error: ListFile2Index\\(\\): unknown option \\('list.pkl'\\)\n"},
-        {"sounds\\*.wav\r\nlast line", "ListFile2Index\\(\\): line too long in list file"},
-        {"sounds\\*.wav\n", "ListFile2Index\\(\\): bad line in list file"},
+        {"sounds\\*.wav x\r\n", "Abort error: ListFile2Index\\(\\): unknown option\n\\(File: pakfile  Line: "
+                                "[0-9]+\\)\nWhile reading "
+                                "'list\\.pkl'\n"},
+        {"sounds\\*.wav\r\nlast line", "ListFile2Index\\(\\): line too long in list file\n"},
+        {"sounds\\*.wav\n", "ListFile2Index\\(\\): bad line in list file\n"},
         {"\n", "ListFile2Index\\(\\): bad line in list file"},
         {std::string(260, 'x') + "\r\n", "ListFile2Index\\(\\): line too long in list file"},
         {"..\\outside\\*.wav\r\n", "ListFile2Index\\(\\): pattern reaches outside the game folders"},
@@ -267,7 +273,9 @@ TEST_F(PakTest, ALooseFileThatVanishedIsFatalWhenRead) {
     Open({"list"});
     PakFileEntry* e = PakOpenFile("text\\gone.txt");
     std::remove((install / "text/gone.txt").c_str());
-    EXPECT_FATAL(Read(e, 0, 4), "PakReadFile\\(\\): immediate file not found");
+    EXPECT_FATAL(Read(e, 0, 4),
+                 "Abort error: PakReadFile\\(\\): immediate file not found\n\\(File: pakfile  Line: "
+                 "[0-9]+\\)\nWhile reading 'TEXT\\\\GONE\\.TXT'\n");
     PakCloseFile(e);
 }
 
@@ -279,7 +287,7 @@ TEST_F(PakTest, IndexAndListTogetherUseTheIndex) {
     EXPECT_EQ(PakFileCount(), 1);
     PakFileUninit();
     EXPECT_FATAL(Open({"missing"}),
-                 "Error: PakFileAdd\\(\\): no index or list file found for pak set 'missing'\n");
+                 "\nError: PakFileAdd\\(\\): no index or list file found\nWhile reading pak set 'missing'\n");
 }
 
 TEST_F(PakTest, StatesAreChecked) {
@@ -338,12 +346,16 @@ TEST_F(PakTest, BadIndexesAreRejectedBeforeAnythingIsAdded) {
         const char* fatal;
     } cases[] = {
         {"PAK1" + index.substr(4),
-         "Abort error: AddIndex\\(\\): invalid index file header in pak set 'bad'\n"},
-        {index.substr(0, 12), "AddIndex\\(\\): index file truncated in pak set 'bad'\n"},
+         "\nAbort error: AddIndex\\(\\): invalid index file header\n\\(File: pakfile  Line: [0-9]+\\)\nWhile "
+         "reading pak set 'bad'\n"},
+        {index.substr(0, 12), "AddIndex\\(\\): index file truncated\n.*\nWhile reading pak set 'bad'\n"},
         {patch(8, 3), "AddIndex\\(\\): index file truncated"},
         {patch(8, 0x10000000), "AddIndex\\(\\): index file truncated"},
-        {patch(12, 19), "AddIndex\\(\\): bad entry count, stride or size in index file of pak set 'bad'\n"},
-        {patch(16, 9999), "AddIndex\\(\\): offset outside the index or data file of pak set 'bad'\n"},
+        {patch(12, 19),
+         "AddIndex\\(\\): bad entry count, stride or size in index file\n.*\nWhile reading pak set "
+         "'bad'\n"},
+        {patch(16, 9999),
+         "AddIndex\\(\\): offset outside the index or data file\n.*\nWhile reading pak set 'bad'\n"},
         {patch(20 + 12, 0x7FFFFFFF), "offset outside the index or data file"},        // name of entry 0
         {patch(20 + 4, 6), "offset outside the index or data file"},                  // data of entry 0
         {patch(20 + 16, 4), "bad entry count, stride or size in index file"},         // 4 bytes stored in 3

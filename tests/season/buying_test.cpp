@@ -16,6 +16,7 @@
 #include "season/bids.h"
 #include "season/squadlist.h"
 #include "season/transfermarket.h"
+#include "season/transfers.h"
 #include "support/database.h"
 #include "support/messageboxes.h"
 
@@ -134,6 +135,14 @@ TEST_F(BuyingTest, AGoalkeeperIsSoughtAmongGoalkeepersOnly) {
     SetPlayerPosition(keepers[1], 5);
     SeedGameRandom(1);
     EXPECT_EQ(SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000), -1);
+    // Nor when the other is one it has borrowed, who goes home when his loan ends.
+    AddClub(3, {.rep = 20, .balance = 1000000});
+    const int16_t borrowed = Member(3, 0, 100, 0);
+    TogglePlayerLoan(borrowed, kSeller);
+    ASSERT_EQ(CountClubGoalkeepers(kSeller), 2);
+    SeedGameRandom(1);
+    EXPECT_EQ(SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000), -1);
+    TogglePlayerLoan(borrowed, 3);
     // A human manager is asked all the same: the offer is his to refuse.
     SetClubControl(kSeller, 1);
     SeedGameRandom(1);
@@ -183,6 +192,29 @@ TEST_F(BuyingTest, APlayerIsPassedOverForRivalBidsOwnBidsValueWageAndTheSellersF
             SearchTransferTarget(1, kBuyer, kSearchHome, 0, cases[k].maxValue, cases[k].wageCap);
         EXPECT_EQ(target == candidate_, found[k]) << target;
     }
+}
+
+// A seller's players on loan count towards its floor, lent out or borrowed alike.
+TEST_F(BuyingTest, ASellerOfSeventeenWithOneOnLoanIsAboveTheFloor) {
+    NeedFlag = 1;
+    AddClub(3, {.rep = 20});
+    LeaveTheSellerSixteen(candidate_);
+    const auto search = [] {
+        SeedGameRandom(1);
+        return SearchTransferTarget(1, kBuyer, kSearchHome, 0, 100000000, 1000000);
+    };
+    ASSERT_NE(search(), candidate_);
+    const int16_t lent = Member(kSeller, 3, 100, 0);
+    TogglePlayerLoan(lent, 3);
+    ASSERT_EQ(GetPlayerLoanClub(lent), kSeller);
+    EXPECT_EQ(search(), candidate_);
+    TogglePlayerLoan(lent, 3); // back home, and gone to club 3 for good
+    SetPlayerClub(lent, 3);
+    ASSERT_NE(search(), candidate_);
+    const int16_t borrowed = Member(3, 3, 100, 0);
+    TogglePlayerLoan(borrowed, kSeller);
+    ASSERT_EQ(GetPlayerClub(borrowed), kSeller);
+    EXPECT_EQ(search(), candidate_);
 }
 
 // The buyer short of players (fewer than 16 available) wants anybody, from its open slots up. It has a

@@ -286,6 +286,33 @@ TEST_F(ManagersTest, AManagerIsPoachedFromASmallerClubBelow) {
     EXPECT_EQ(FindNewManager(3), kNobody);
 }
 
+// The man a club let go is marked as its own through his next job: it does not poach him back, while a
+// wage of its number rules out nobody.
+TEST_F(ManagersTest, AClubNeverPoachesBackTheManagerItReleased) {
+    AddClub(3, {.rep = 40});
+    AddClub(5, {.rep = 20});
+    AddClub(6, {.rep = 10});
+    RankClubs({3, 5, 6});
+    const int16_t released = Manager(3, 30);
+    ReleaseClubManager(3);
+    ASSERT_EQ(GetPlayerWage(released), 3);
+    SetPlayerClub(released, 5); // club 5 took him on
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SeedGameRandom(seed);
+        EXPECT_EQ(FindNewManager(3), kNobody);
+    }
+    const int16_t paid = Manager(6, 20);
+    SetPlayerWage(paid, 3); // 75 a week
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SeedGameRandom(seed);
+        EXPECT_EQ(FindNewManager(3), paid);
+    }
+    // A wage paid him later ends the mark.
+    SetPlayerClub(paid, kNoClub);
+    SetPlayerWage(released, 3);
+    EXPECT_EQ(FindNewManager(3), released);
+}
+
 TEST_F(ManagersTest, AnAppointmentBringsTheInvestmentAndTheSquadsSpirits) {
     AddClub(0, {.division = 2, .rep = 40});
     AddClub(1, {.division = 2, .rep = 40});

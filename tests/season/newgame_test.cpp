@@ -288,7 +288,7 @@ TEST_F(RefusedFileTest, AShortFileIsThePakSystemsError) {
                   {"TBX\\Loaddata\\team1.Dat", TeamFileBytes({})}});
     SeasonCalendar.PlayedNation = kNation;
     EXPECT_FATAL(LoadPlayerAndTeamFiles(),
-                 "PakReadFile\\(\\): read of 280000 bytes from 0 in .TBX.+PLAYER1.DAT.");
+                 "PakReadFile\\(\\): read in .TBX.+PLAYER1.DAT. of 280000d bytes from 0d");
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "platform/random.h"
 #include "season/bids.h"
 #include "season/buying.h"
+#include "season/squadlist.h"
 #include "season/textmess.h"
+#include "season/transfers.h"
 #include "support/database.h"
 #include "support/messageboxes.h"
 
@@ -247,6 +249,18 @@ TEST_F(PendingBidsTest, AComputerClubLetsNoBidTakeItsLastGoalkeeper) {
     EXPECT_EQ(GetBidInfoPlayer(slot), kFreeSlot);
     EXPECT_FALSE(ClubBidsForPlayer(kLow, keeper));
     EXPECT_EQ(Count(0) + Count(144), 0);
+
+    // A goalkeeper it has borrowed is no second one: he goes home when his loan ends.
+    const int16_t borrowed = Player(kLow);
+    SetPlayerPosition(borrowed, 0);
+    TogglePlayerLoan(borrowed, kSeller);
+    ASSERT_EQ(CountClubGoalkeepers(kSeller), 2);
+    SetClubBidG(kLow, keeper, 100);
+    Due(keeper);
+    ResolvePendingBids();
+    EXPECT_EQ(GetPlayerClub(keeper), kSeller);
+    EXPECT_EQ(Count(0) + Count(144), 0);
+    TogglePlayerLoan(borrowed, kLow);
 
     // With a second goalkeeper he may go: he signs or fails to agree terms.
     const int16_t second = Player(kSeller);

@@ -126,10 +126,11 @@ TEST_F(SquadListTest, LentPlayersJoinTheClubsOwnInNumberOrder) {
     const std::vector<int16_t> expected{lentFirst, own, lentMiddle, ownExtra};
     EXPECT_EQ(Listed(), expected);
     EXPECT_EQ(getsquadsize(1), 4);
-    // The players the club keeps: not the two it has lent out.
-    EXPECT_EQ(CountAvailablePlayers(1), 2);
+    // Counted now, as the list counts them: the two it has lent out too.
+    EXPECT_EQ(CountAvailablePlayers(1), 4);
     SetPlayerInjFlag(own, 1);
-    EXPECT_EQ(CountAvailablePlayers(1), 1);
+    EXPECT_EQ(CountAvailablePlayers(1), 3);
+    EXPECT_EQ(getsquadsize(1), 4) << "as last built";
     BuildSquadList(3);
     EXPECT_EQ(Listed(), std::vector<int16_t>{elsewhere});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,16 +47,36 @@ std::set<std::string> Codes(const char* text) {
     return codes;
 }
 
+int VariantCount(int kind) {
+    int count = 0;
+    while (count < kNewsMaxVariants && NewsTemplates[kind][count]) ++count;
+    return count;
+}
+
+// Kinds told in one way only; most others have two.
+const std::set<int> kOneVariant = {32, 33, 38, 40, 41, 42,  43,  44,  45,  46,  47,  56, 59,
+                                   60, 61, 62, 63, 64, 65,  66,  67,  68,  69,  70,  71, 72,
+                                   73, 74, 75, 76, 97, 119, 120, 121, 122, 139, 143, 146};
+const std::map<int, int> kMoreVariants = {{0, 3}, {96, 3}, {100, 3}, {127, 3}, {135, 3}, {136, 4}, {147, 3}};
+
+// A later variant may name a slot the first leaves out where the poster fills it.
+const std::map<int, std::set<std::string>> kMoreCodes = {{11, {"$1t"}}, {29, {"$0n", "$0g"}}, {30, {"$0n"}}};
+
 TEST_F(NewsTest, EveryTemplateExpandsFully) {
     SampleParams();
     int templates = 0;
     for (int kind = 0; kind < kNewsKinds; ++kind) {
         const NewsTemplateList& variants = NewsTemplates[kind];
-        int count = 0;
-        while (count < kNewsMaxVariants && variants[count]) ++count;
-        EXPECT_GE(count, 2) << kind;
+        const int count = VariantCount(kind);
+        const auto more = kMoreVariants.find(kind);
+        EXPECT_EQ(count, kOneVariant.count(kind)       ? 1
+                         : more != kMoreVariants.end() ? more->second
+                                                       : 2)
+            << kind;
         EXPECT_EQ(variants[kNewsMaxVariants], nullptr) << kind;
         std::set<std::string> allowed = Codes(variants[0]);
+        if (const auto codes = kMoreCodes.find(kind); codes != kMoreCodes.end())
+            allowed.insert(codes->second.begin(), codes->second.end());
         for (int v = 0; v < count; ++v) {
             ++templates;
             for (const std::string& code : Codes(variants[v]))
@@ -67,7 +88,44 @@ TEST_F(NewsTest, EveryTemplateExpandsFully) {
             EXPECT_LT(std::strlen(text), kNewsBufferSize);
         }
     }
-    EXPECT_GT(templates, 2 * kNewsKinds);
+    EXPECT_EQ(templates, 270);
+}
+
+// The other words some messages come in.
+TEST_F(NewsTest, TheSecondWaysOfTellingAreTheGamesOwn) {
+    const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+        {10,
+         {"Todays league fixture between $0t and $1t has been called off due to adverse weather "
+          "conditions."}},
+        {11, {"Todays gate of $0n for the match against $1t was a new club record."}},
+        {28,
+         {"$0p career as a tarrowby is over, his playing days are behind him but ahead stretches a promising "
+          "management career."}},
+        {29, {"$0n year old $0g $0p has called a halt to his football career."}},
+        {30, {"$0n year old manager $0p has called a halt to his management career."}},
+        {31, {"$0p has been ruled out of the team with $1g."}},
+        {57, {"$0p has recovered from $1g."}},
+        {58, {"$0p has recovered from $1g."}},
+        {77, {"$0p is now unavailable for selection as his $0n match ban has begun."}},
+        {78, {"$0p will be available for selection after completing his ban today."}},
+        {85, {"$0p feels homesick, and is considering a move back home."}},
+        {90,
+         {"$0p now faces a $0n match suspension after accumulating $1n disciplinary points so far this "
+          "season."}},
+        {96,
+         {"$0n year old $0g $0p has signed professional terms with $0t.",
+          "$0t have secured the services of $0n year old trainee $0g $0p."}},
+        {138, {"$0p is being over worked."}},
+        {147,
+         {"$0p has shown good form in training lately.", "$0p our $0n year old $0g has been training well."}},
+        {148,
+         {"$0p has been ruled out of the team with $1g picked during an incident at the training ground."}},
+    };
+    for (const auto& [kind, texts] : cases) {
+        std::vector<std::string> later;
+        for (int v = 1; v < VariantCount(kind); ++v) later.emplace_back(NewsTemplates[kind][v]);
+        EXPECT_EQ(later, texts) << kind;
+    }
 }
 
 TEST_F(NewsTest, CodesExpandToTheirSlots) {

@@ -300,9 +300,18 @@ TEST_F(TransfersTest, ASellerAtTheFloorOfSixteenNeverSells) {
     for (int k = 0; k < 25; ++k) Player(kThird);
     BuildSquadList(kThird);
     EXPECT_EQ(NegotiateTransferFee(squad[0], kBuyer), -1);
-    Player(kSeller);
+    // A seventeenth counts whether the seller has lent him out or borrowed him.
+    const int16_t seventeenth = Player(kSeller);
+    TogglePlayerLoan(seventeenth, kThird);
+    ASSERT_TRUE(GetPlayerOnLoan(seventeenth));
     BuildSquadList(kThird);
     EXPECT_GT(NegotiateTransferFee(squad[0], kBuyer), 0);
+    TogglePlayerLoan(seventeenth, kThird); // back home
+    SetPlayerClub(seventeenth, kThird);
+    const int16_t borrowed = Player(kThird);
+    TogglePlayerLoan(borrowed, kSeller);
+    ASSERT_EQ(GetPlayerClub(borrowed), kSeller);
+    EXPECT_GT(NegotiateTransferFee(squad[1], kBuyer), 0);
 }
 
 TEST_F(TransfersTest, ABidPriceBeyondTheSlotIsKeptAtItsLargest) {

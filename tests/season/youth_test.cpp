@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "database/club.h"
@@ -11,6 +12,7 @@
 #include "platform/random.h"
 #include "season/reserves.h"
 #include "season/squadlist.h"
+#include "season/textmess.h"
 #include "support/database.h"
 
 namespace {
@@ -111,6 +113,15 @@ TEST_F(YouthTest, ARetireeGoesToThePoolOrToHisNationsSmallestClub) {
         // Back to club 12 for the next: its 32 others keep it full.
         SetPlayerClub(p, 12);
     }
+}
+
+// The retirement news may tell his age and position: "34 year old midfielder ... has called a halt".
+TEST_F(YouthTest, ARetireesFarewellNamesHisPosition) {
+    AddClub(3);
+    const int16_t p = AddFullPlayer({.club = 3, .position = 7, .age = 18, .surname = 99});
+    GenerateNewPlayer(p);
+    const std::string farewell = ExpandNews(NewsTemplates[29][1]);
+    EXPECT_EQ(farewell.rfind("34 year old midfielder ", 0), 0u) << farewell;
 }
 
 TEST_F(YouthTest, TheIntakeSignsTheFirstFreePlayerOfTheKind) {

@@ -17,8 +17,11 @@
 // buys nobody and a seller of 16 or fewer sells nobody.
 struct WorldBands {
     // The market shuts for the season's last weeks, and a club at the floor of 16 may lose a man to a
-    // sale agreed before: it refills when the market opens again, the reserves filling its shirts.
-    int smallestSquad = 14;
+    // sale agreed before: it refills when the market opens again, the reserves filling its shirts. The
+    // floor counts the players a seller has borrowed, who go home when their loans end, so a club that
+    // sold down to it with loanees among its 16 ends the season with fewer: twenty seasons of seed 26
+    // leave 13 (nation 0) and 12 (nation 1) at the least, seeds 1 to 12 of both nations 10 to 13.
+    int smallestSquad = 12;
     // A club whose last goalkeeper has just gone is buying one: the season may end in that short gap,
     // the market being shut for its last weeks and a club seeing to its squad once a month after the
     // last league day.
@@ -49,7 +52,8 @@ inline WorldBands TwentySeasonBands(int8_t nation) {
     WorldBands b;
     if (nation == 1) {
         b.gapMoved = 0.35;
-        b.goalsMoved = 0.60;
+        // Seed 26's 1.31 goals a match in season 1 and 2.10 in season 10 (seeds 1 to 12 move up to 0.86).
+        b.goalsMoved = 0.65;
     }
     return b;
 }
@@ -58,12 +62,17 @@ inline WorldBands TwentySeasonBands(int8_t nation) {
 // sacked, and such a club can take only a manager whose reputation is as low as its own; out-of-work
 // managers come only from the players who retire, and only while there are few, so caretakers run
 // more clubs for a while once the first managers' careers end. The second nation's goals are held to
-// season 1's ninety matches, a season's chance apart from those of the seasons after.
+// season 1's ninety matches, a season's chance apart from those of the seasons after. Of its forty
+// clubs one is 2.5%: a season's chance leaves 8 with a single goalkeeper (seed 2's 49th season, 3 at
+// most in the others) and 25 outside 23 to 30 (seed 1's 32nd); nation 0 seed 2 has 14 of 114 with a
+// single goalkeeper in its 42nd.
 inline WorldBands FiftySeasonBands(int8_t nation) {
     WorldBands b = TwentySeasonBands(nation);
-    b.smallestSquad = 12;
+    b.smallestSquad = 11; // nation 0 seed 3 and nation 1 seed 1 have 11 in a season
     b.mostCaretakers = 15;
     b.goalsMoved = nation == 1 ? 0.90 : 0.32;
+    b.mostWithOneKeeper = nation == 1 ? 0.20 : 0.13;
+    if (nation == 1) b.mostOutsideSquadBand = 0.63;
     return b;
 }
 

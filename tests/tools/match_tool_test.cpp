@@ -191,6 +191,7 @@ TEST(MatchToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
         "--nation 0 --seed 1 --home 0 --away 1 --goals 3",
         "--nation 0 --seed 1 --home 0 --away 1 --game /nonexistent",
         "--nation 0 --seed 1 --home 0 --away 1 --watched --watched",
+        "--nation 1 --seed 1 --home 0 --away 5 --watched", // clubs of nation 1's table, not its leagues
         "--nation 0 --seed 1 --home 0 --away 1 --engine",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 2d",
         "--nation 0 --seed 1 --home 0 --away 1 --engine 3d --engine 3d",

@@ -112,7 +112,8 @@ TEST_F(PakToolTest, Faults) {
     EXPECT_NE(twice.output.find("pak: two files named TEXT\\NEWS.TXT"), std::string::npos) << twice.output;
     GameRun noSet = Pak("list '" + (out / "nothing") + "'");
     EXPECT_EQ(noSet.exitCode, 1);
-    EXPECT_NE(noSet.output.find("Error: PakFileAdd(): no index or list file found for pak set 'nothing'\n"),
+    EXPECT_NE(noSet.output.find(
+                  "Error: PakFileAdd(): no index or list file found\nWhile reading pak set 'nothing'\n"),
               std::string::npos);
     src.Write("TEXT/news.TXT", "");
     std::remove((src / "TEXT/news.TXT").c_str());

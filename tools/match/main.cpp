@@ -58,6 +58,8 @@ constexpr const char kUsage[] =
     "               (each wait passes at once); one match prints before its hash line\n"
     "               'Clock: <ticks> ticks, <steps> steps'. Each message box shown on the way (news\n"
     "               of the human club's selection) prints 'Message box: <text>' and is clicked away.\n"
+    "               A human manager runs a club of the nation's divisions only: a home club of\n"
+    "               another nation, or of none of its divisions, is refused (exit code 2).\n"
     "  --engine E   quiet (the default) plays each match by the quiet match simulator as above; 3d\n"
     "               plays the same prepared record by the 3D match, headless: nothing is drawn or\n"
     "               heard, the motion-capture clips are read from the game folder's pak sets, and its\n"
@@ -270,6 +272,12 @@ int main(int argc, char** argv) {
     // The new game before the display: on the hand-driven clock its busy pointer would be redrawn and
     // presented at every other poll of the new game's sorts.
     HeadlessNewGame(static_cast<int8_t>(a.nation), static_cast<uint32_t>(a.seed));
+    // A human manager of a club outside the leagues is nobody's: his match would be played quietly.
+    if (a.watched && !IsLeagueClub(static_cast<int16_t>(a.home))) {
+        HeadlessShutDown();
+        BadArguments("--watched: club " + std::to_string(a.home) + " plays in none of nation " +
+                     std::to_string(a.nation) + "'s divisions, so no human manager can run it");
+    }
     if (a.watched) {
         HeadlessTakeCharge(1, static_cast<int16_t>(a.home));
         BringUpMenuDisplay(false);

@@ -111,7 +111,7 @@ int16_t ShirtOf(int16_t player) {
 // The team-sheet entry of a grid player: his shirt less one, 1 .. 10 on the grid.
 int EntryOf(int16_t player, const char* where) {
     const int16_t shirt = ShirtOf(player);
-    if (shirt < 1 || shirt > 11) FatalError("Dodgy shirt no %d in j_mn2:%s\n", shirt, where);
+    if (shirt < 1 || shirt > 11) FatalError("Dodgy shirt no %d in j_mn2:%s", shirt, where);
     return shirt - 1;
 }
 
