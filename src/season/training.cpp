@@ -34,8 +34,9 @@ int32_t FitnessCost(int16_t player) {
     return (100 - GetPlayerPhysicalStat(player, kStatStamina)) * 10 / 100;
 }
 
+// A club with only a small record answers for staff as if it had them: a level of Rep / 6 under contract.
 int32_t StaffLevel(int16_t club, int16_t role) {
-    if (GetClubSlot(club) < 0 || GetClubStaffContract(club, role) == 0) return 0;
+    if (GetClubStaffContract(club, role) == 0) return 0;
     return GetClubStaffLevel(club, role);
 }
 
@@ -101,8 +102,7 @@ void TrainPlayer(int16_t player, int16_t rest, int16_t fitness, int16_t skill, i
     const int32_t psycho = StaffLevel(club, kStaffPsycho);
     int32_t coach = StaffLevel(club, kStaffCoach);
     const int16_t positionCoach = PositionCoach(position);
-    if (GetClubSlot(club) >= 0 && GetClubStaffContract(club, positionCoach) != 0)
-        coach = 2 * GetClubStaffLevel(club, positionCoach);
+    if (GetClubStaffContract(club, positionCoach) != 0) coach = 2 * GetClubStaffLevel(club, positionCoach);
 
     int32_t amounts[] = {fitness, teamwork, setPiece1, setPiece3, setPiece2, skill};
     for (int32_t& amount : amounts) {

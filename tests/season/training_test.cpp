@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "database/attributes.h"
 #include "database/club.h"
@@ -217,6 +218,35 @@ TEST_F(TrainingTest, AWeeksWorkKeepsItsLimits) {
     EXPECT_TRUE(run(4, 60, 1246, 0, 0, kCappedAtLimit)) << "the first season only cuts back to the limit";
     EXPECT_TRUE(run(4, 60, 1246, 3, 1, kPastLimit)) << "a capped player is never cut back";
     EXPECT_TRUE(run(4, 60, 1246, 0, 1, kBurnsOut)) << "an uncapped player is burnt out";
+}
+
+// A club with only a small record answers Rep / 6 for each member of staff, under a contract of 1: its
+// players train with them. Every draw is 11, which a dietitian of level 10 turns into a fitness success.
+TEST_F(TrainingTest, AClubWithOnlyASmallRecordTrainsWithItsStaff) {
+    constexpr int16_t kForeign = 200, kForeignNoStaff = 201, kDietitian = 4;
+    AddSmallClub(kForeign, {.nation = 5, .rep = 60});
+    AddSmallClub(kForeignNoStaff, {.nation = 5, .rep = 5});
+    AddClub(kDietitian);
+    SetClubDietition(kDietitian, 10);
+    SetClubDietitionContract(kDietitian, 12);
+    struct Case {
+        const char* what;
+        int16_t club;
+        int32_t fitness;
+    };
+    const Case cases[] = {
+        {"no staff", kClub, 30 - kFitnessCost},
+        {"a dietitian under contract", kDietitian, 48},
+        {"a small record of Rep 60: level 10", kForeign, 48},
+        {"a small record of Rep 5: level 0", kForeignNoStaff, 30 - kFitnessCost},
+    };
+    for (const Case& c : cases) {
+        const int16_t p = Player({.club = c.club, .age = 4, .fitness = 30});
+        ScriptGameRandom(std::vector<int>(400, 11));
+        TrainPlayer(p, 0, 100, 0, 0, 0, 0, 0);
+        ScriptGameRandom({});
+        EXPECT_EQ(GetPlayerFitness(p), c.fitness) << c.what;
+    }
 }
 
 TEST_F(TrainingTest, TheManagersOwnRecordsNeverLearn) {
