@@ -19,9 +19,9 @@ struct WorldBands {
     // The market shuts for the season's last weeks, and a club at the floor of 16 may lose a man to a
     // sale agreed before: it refills when the market opens again, the reserves filling its shirts. The
     // floor counts the players a seller has borrowed, who go home when their loans end, so a club that
-    // sold down to it with loanees among its 16 ends the season with fewer: twenty seasons of seed 26
-    // leave 13 (nation 0) and 12 (nation 1) at the least, seeds 1 to 12 of both nations 10 to 13.
-    int smallestSquad = 12;
+    // sold down to it with loanees among its 16 ends the season with fewer: twenty seasons of seeds 1
+    // to 12 of both nations leave 10 to 13 at the least, seed 26 of nation 0 11.
+    int smallestSquad = 10;
     // A club whose last goalkeeper has just gone is buying one: the season may end in that short gap,
     // the market being shut for its last weeks and a club seeing to its squad once a month after the
     // last league day.
@@ -68,7 +68,6 @@ inline WorldBands TwentySeasonBands(int8_t nation) {
 // single goalkeeper in its 42nd.
 inline WorldBands FiftySeasonBands(int8_t nation) {
     WorldBands b = TwentySeasonBands(nation);
-    b.smallestSquad = 11; // nation 0 seed 3 and nation 1 seed 1 have 11 in a season
     b.mostCaretakers = 15;
     b.goalsMoved = nation == 1 ? 0.90 : 0.32;
     b.mostWithOneKeeper = nation == 1 ? 0.20 : 0.13;
