@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,8 @@ Drive g_drives[26];
 bool g_drivesReady = false;
 std::string g_userData;
 HostFileStepHook g_stepHook = nullptr;
+// In SaveData: the lock of the copy of the game that uses the folder.
+constexpr const char kLockName[] = ".lock";
 HostWriteCallHook g_writeCallHook = nullptr;
 
 void Step(HostFileStep step, const char* dosPath) {
@@ -172,6 +175,10 @@ void CopyMissingFiles(const fs::path& from, const fs::path& to, bool (*wanted)(c
     }
 }
 
+// Every file of the saved games but the lock of the copy of the game that last ran there.
+bool SavedGameFile(const std::string& name) {
+    return name != kLockName;
+}
 bool AnyFile(const std::string&) {
     return true;
 }
@@ -198,7 +205,7 @@ void CopyOldFiles(const fs::path& install, const fs::path& data, bool floppy) {
         }
     }
     CopyTally tally;
-    CopyMissingFiles(old / ResolveComponent(old, "SaveData"), data / "SaveData", AnyFile, tally);
+    CopyMissingFiles(old / ResolveComponent(old, "SaveData"), data / "SaveData", SavedGameFile, tally);
     CopyMissingFiles(old, data, IsReplayName, tally);
     if (floppy) CopyMissingFiles(old / ResolveComponent(old, "floppy"), data / "floppy", AnyFile, tally);
     if (tally.copied == 0 && tally.kept == 0 && !tally.failed) return;
@@ -471,6 +478,51 @@ bool HostSyncFolder(const char* dosPathInFolder) {
     if (fd < 0) return false;
     const bool flushed = fsync(fd) == 0;
     return ::close(fd) == 0 && flushed;
+}
+
+namespace {
+
+int g_lockFd = -1;
+
+} // namespace
+
+bool HostLockSaveFolder(std::string& error) {
+    error.clear();
+    if (g_lockFd >= 0) return true;
+    std::string path;
+    if (!HostMakeDirectory("SaveData") ||
+        MapPath((std::string("SaveData\\") + kLockName).c_str(), path, true) != HostPathStatus::Ok)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        // The holder wrote its process number into the file.
+        char holder[32] = {};
+        const ssize_t got = ::pread(fd, holder, sizeof holder - 1, 0);
+        ::close(fd);
+        // A file system without locks cannot tell: the game goes on as it did before there was a lock.
+        if (!held) return true;
+        std::string pid = got > 0 ? std::string(holder, size_t(got)) : "";
+        while (!pid.empty() && (pid.back() == '\n' || pid.back() == '\r')) pid.pop_back();
+        error = "another copy of the game" + (pid.empty() ? std::string() : " (process " + pid + ")") +
+                " is using the saved games in '" + fs::path(path).parent_path().string() +
+                "': close it first, since two copies saving into one folder lose each other's games";
+        return false;
+    }
+    // The number only names the holder to a copy that is refused: the lock holds without it.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    const bool named =
+        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size());
+    static_cast<void>(named);
+    g_lockFd = fd;
+    return true;
+}
+
+void HostUnlockSaveFolder() {
+    if (g_lockFd < 0) return;
+    ::close(g_lockFd);
+    g_lockFd = -1;
 }
 
 bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries) {

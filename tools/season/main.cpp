@@ -64,8 +64,8 @@ constexpr const char kUsage[] =
     "  --game DIR   the game folder (its pakfiles/, disc/ and floppy/, and SaveData/ for the saved\n"
     "               games); by default the folder game/ beside the folder that holds this program\n"
     "               (build/game/ for build/tools/season).\n"
-    "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data, or a\n"
-    "  failed load or save.\n";
+    "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data, a failed\n"
+    "  load or save, or --load or --save while a copy of the game uses the folder's saved games.\n";
 
 constexpr long long kMaxSlot = 32767;
 
@@ -222,6 +222,12 @@ void SaveAndEnter(const Arguments& a) {
 int main(int argc, char** argv) {
     const Arguments a = Parse(argc, argv);
     HeadlessStartUp(a.game);
+    // A load may put a slot's files right and a save writes them: not under a copy of the game using them.
+    if (std::string error; (a.load >= 0 || a.save >= 0) && !HostLockSaveFolder(error)) {
+        std::fprintf(stderr, "season: %s\n", error.c_str());
+        HeadlessShutDown();
+        return 1;
+    }
     if (a.load >= 0) {
         SeedGameRandom(static_cast<uint32_t>(a.seed));
         WatchLoadedGame();
