@@ -1,5 +1,6 @@
 #include "query/savegame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -331,6 +332,7 @@ enum SavedBlock : size_t {
     kBlockMonth = 21,
     kBlockYear = 22,
     kBlockDayNo = 23,
+    kBlockSeasonNumber = 33,
     kBlockPoolTax = 34,
     kBlockTxLevy = 35,
     kBlockStaffMarket = 37,
@@ -338,6 +340,7 @@ enum SavedBlock : size_t {
     kBlockPlayerTotal = 39,
     kBlockHonours = 40,
     kBlockFixtures = 41,
+    kBlockClubs = 42,
     kBlockLoans = 44,
     kBlockInjuries = 45,
     kBlockBids = 46,
@@ -1214,6 +1217,31 @@ int16_t SaveGame(int16_t slot, SaveGameFinalStep finalStep) {
     if (permAside) HostRemove(f.permOld.c_str());
     if (saveAside) HostRemove(f.saveOld.c_str());
     return kFileOk;
+}
+
+bool SummariseSlotGame(int16_t slot, SavedGameSummary& summary) {
+    StagedBlocks& save = SaveStage();
+    StagedBlocks& perm = PermStage();
+    int16_t inPlace = kFileOk;
+    if (FindSlotGame(slot, save, perm, inPlace) == SlotState::Empty) return false;
+    // The pair found has passed its checks: the nation and the date are in range.
+    summary = {};
+    summary.season = S16At(save.Block(kBlockSeasonNumber));
+    summary.weekday = S16At(save.Block(kBlockWeekday));
+    summary.day = S16At(save.Block(kBlockDayOfMonth));
+    summary.month = S16At(save.Block(kBlockMonth));
+    summary.year = S16At(save.Block(kBlockYear));
+    const auto nation = static_cast<int8_t>(save.Block(kBlockPlayedNation)[0]);
+    const int16_t club = FindHumanClubIn(save.Block(kBlockClubMap), save.Block(kBlockClubs), nation, 1);
+    if (club < 0) return true;
+    const uint16_t team = TeamTable[static_cast<size_t>(nation)][static_cast<size_t>(club)];
+    summary.team = team == kNoTeam ? int16_t(-1) : static_cast<int16_t>(team);
+    // The human manager's surname is the name he typed (CopyTypedNameOverSurname0).
+    const std::span<const uint8_t> typed = save.Block(kBlockTypedName);
+    const size_t length = strnlen(reinterpret_cast<const char*>(typed.data()), typed.size());
+    summary.manager.assign(reinterpret_cast<const char*>(typed.data()),
+                           std::min<size_t>(length, kSurnameSize - 1));
+    return true;
 }
 
 int16_t SavePermFile(int16_t slot) {

@@ -109,7 +109,8 @@ TEST_F(SeasonSavesTest, AProgramSlotIsEnteredInTheDirectory) {
     ASSERT_EQ(Season("--nation 0 --seed 1 --days 3 --save 2").exitCode, 0);
     GameRun nine = Season("--nation 1 --seed 5 --days 10 --save 9");
     ASSERT_EQ(nine.exitCode, 0) << nine.output;
-    EXPECT_EQ(fs::file_size(index), 1540u);
+    // The ten entries of 154 bytes, then "END0" and the seal.
+    EXPECT_EQ(fs::file_size(index), 1548u);
     EXPECT_EQ(entry(2).first, "season --seed 1 --days 3");
     EXPECT_EQ(entry(9).first, "season --seed 5 --days 10");
     // The date of the closing line; a game without a human manager names none.
@@ -119,7 +120,7 @@ TEST_F(SeasonSavesTest, AProgramSlotIsEnteredInTheDirectory) {
 
     ASSERT_EQ(Season("--nation 0 --seed 1 --days 1 --save 10").exitCode, 0);
     EXPECT_TRUE(fs::exists(game / "SaveData/save10"));
-    EXPECT_EQ(fs::file_size(index), 1540u);
+    EXPECT_EQ(fs::file_size(index), 1548u);
 
     fs::resize_file(index, 100);
     GameRun refused = Season("--nation 0 --seed 1 --days 1 --save 4");
