@@ -1016,6 +1016,25 @@ bool Exists(const std::string& name) {
     return HostFileExists(name.c_str());
 }
 
+// A seal word of 0 is what a file written before files were sealed holds, and such a file loads on its
+// content checks alone. A save writes both files of its pair sealed, so a pair of one sealed file and
+// one with 0 there is one file damaged, its seal with it: that file is refused as a failed read.
+constexpr const char kUnsealedBesideSealed[] =
+    "its seal is 0 while the other file of its pair is sealed: the file is damaged";
+// The seal word of a file read whole: the trailer follows the last block.
+uint32_t SealWord(const StagedBlocks& staged) {
+    if (staged.offsets.empty()) return 0;
+    const size_t at = staged.offsets.back() + staged.sizes.back() + 4;
+    return at + 4 <= staged.data.size() ? GetU32LE(&staged.data[at]) : 0;
+}
+// The file of the pair refused so, or null.
+const std::string* UnsealedBesideSealed(const StagedBlocks& save, const StagedBlocks& perm,
+                                        const std::string& saveName, const std::string& permName) {
+    const bool saveSealed = SealWord(save) != 0, permSealed = SealWord(perm) != 0;
+    if (saveSealed == permSealed) return nullptr;
+    return saveSealed ? &permName : &saveName;
+}
+
 // The two files read and checked as one game, with LoadGame's results; a file that is there but fails
 // is named with its fault.
 int16_t ReadPair(const std::string& saveName, const std::string& permName, StagedBlocks& save,
@@ -1031,6 +1050,10 @@ int16_t ReadPair(const std::string& saveName, const std::string& permName, Stage
     if (result != kFileOk) {
         ReportRefused(permName, read.opened || Exists(permName) ? ReadFault(read) : "it is missing");
         return result;
+    }
+    if (const std::string* unsealed = UnsealedBesideSealed(save, perm, saveName, permName)) {
+        ReportRefused(*unsealed, kUnsealedBesideSealed);
+        return kFileReadWriteFailed;
     }
     if (IsSavedGameValid(save, perm)) return kFileOk;
     ReportRefused(saveName + "' with '" + permName, (std::string("bad ") + g_refusal).c_str());
@@ -1083,6 +1106,13 @@ SlotState FindSlotGame(int16_t slot, StagedBlocks& save, StagedBlocks& perm, int
                          "Warning: slot %d: a save was cut short and its files could not be put right\n",
                          slot);
             return SlotState::Empty;
+        }
+        // The save rolled back is no game of the slot's: left beside, a later damaged pair would bring it
+        // back as the game the save wrote.
+        if (c.old) {
+            HostRemove(f.saveTemp.c_str());
+            HostRemove(f.permTemp.c_str());
+            HostSyncFolder(f.save.c_str());
         }
         Log(1, "Warning: slot %d: a save was cut short; %s (%s, %s)\n", slot, which, c.save.c_str(),
             c.perm.c_str());
@@ -1289,6 +1319,7 @@ int16_t LoadGameFromBytes(std::span<const uint8_t> save, std::span<const uint8_t
     if (result != kFileOk) return result;
     result = PermLoadResult(LoadResult(ParseDataBlockFile(PermanentBlocks, perm, "PRM0", permBlocks)));
     if (result != kFileOk) return result;
+    if (UnsealedBesideSealed(savedBlocks, permBlocks, "save", "perm") != nullptr) return kFileReadWriteFailed;
     return LoadStaged(savedBlocks, permBlocks);
 }
 
