@@ -34,6 +34,7 @@ HostFileStepHook g_stepHook = nullptr;
 // In SaveData: the lock of the copy of the game that uses the folder.
 constexpr const char kLockName[] = ".lock";
 HostWriteCallHook g_writeCallHook = nullptr;
+HostFolderFlushHook g_folderFlushHook = nullptr;
 
 void Step(HostFileStep step, const char* dosPath) {
     if (g_stepHook != nullptr) g_stepHook(step, dosPath);
@@ -540,6 +541,10 @@ void HostSetWriteCallHook(HostWriteCallHook hook) {
     g_writeCallHook = hook;
 }
 
+void HostSetFolderFlushHook(HostFolderFlushHook hook) {
+    g_folderFlushHook = hook;
+}
+
 namespace {
 
 bool WriteAll(int fd, const char* dosPath, std::span<const uint8_t> data) {
@@ -595,6 +600,7 @@ bool HostSyncFolder(const char* dosPathInFolder) {
     if (MapPath(dosPathInFolder, path, true) != HostPathStatus::Ok) return false;
     const std::string folder = fs::path(path).parent_path().string();
     Step(HostFileStep::FlushFolder, dosPathInFolder);
+    if (g_folderFlushHook != nullptr) return g_folderFlushHook(dosPathInFolder);
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool flushed = fsync(fd) == 0;

@@ -53,6 +53,10 @@ void HostSetFileStepHook(HostFileStepHook hook);
 // be and returns what it would (bytes taken, or -1 with errno set). Null removes it.
 using HostWriteCallHook = long (*)(int fd, const void* data, size_t size);
 void HostSetWriteCallHook(HostWriteCallHook hook);
+// Tests stand in for the folder's flush of HostSyncFolder: the hook is given the game path and answers
+// whether the flush went through. Null removes it.
+using HostFolderFlushHook = bool (*)(const char* dosPathInFolder);
+void HostSetFolderFlushHook(HostFolderFlushHook hook);
 
 struct HostDirEntry {
     std::string name;
