@@ -109,6 +109,7 @@ constexpr int16_t kFinalText = 124;
 constexpr int16_t kReplayText = 126;
 constexpr int16_t kFirstLegText = 134;
 constexpr int16_t kSecondLegText = 135;
+constexpr int16_t kFriendlyText = 169;
 constexpr int kRoundsFromTheFinal = 3;
 
 constexpr std::array<std::array<int16_t, kCupTableCups>, kCupRuleNations> kCupRoundCounts = {{
@@ -147,6 +148,8 @@ int16_t TBX_GetCompetitionTextIds(int16_t code, int16_t* round, int16_t* leg) {
     *leg = -1;
     if (code >= 0 && code < kCompetitionCodes)
         return CompetitionNameTextId(static_cast<int16_t>(kLeagueNames + code));
+    // A friendly is headed as one, where a match day or the match screen would show a blank.
+    if (code == kCompFriendly) return kFriendlyText;
     const int cup = CupOfCode(code);
     if (cup < 0) return -1;
     const int inCup = code - CupCode(cup, 0, 0);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/files.h"
 #include "host/hostcontrol.h"
 #include "host/internal.h"
 #include "host/keymap.h"
@@ -474,8 +475,13 @@ bool Shot(const Command& c) {
         Fail(HOST_SCRIPT_FAILED, Where(c.line) + "shot " + c.text + ": nothing has been shown yet");
         return false;
     }
+    // A shot is one of the player's files: with a data folder it goes there, as the game's own writes
+    // do, not into the installation folder the game was started from.
     std::string path = c.text + ".tga";
-    if (!g_script.shotFolder.empty()) path = g_script.shotFolder + "/" + path;
+    if (!g_script.shotFolder.empty())
+        path = g_script.shotFolder + "/" + path;
+    else if (const std::string data = HostUserDataFolder(); !data.empty())
+        path = data + "/" + path;
     if (!HostWriteFrameTga(frame, path)) {
         Fail(HOST_SCRIPT_FAILED, Where(c.line) + "shot " + c.text + ": " + path + " could not be written");
         return false;

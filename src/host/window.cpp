@@ -422,7 +422,21 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD, BOOL, DWORD) {
 BOOL SetWindowPos(HWND window, HWND, int x, int y, int cx, int cy, UINT flags) {
     if (window == nullptr || window != g_window) return FALSE;
     if ((flags & SWP_NOSIZE) == 0 && cx > 0 && cy > 0) {
-        SDL_SetWindowSize(window->sdl, cx, cy);
+        // A window larger than the desktop gets the largest size of its shape that the desktop holds;
+        // its client area stays the size asked for, and the picture is scaled into the window.
+        int w = cx, h = cy;
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0 &&
+            (w > mode.w || h > mode.h)) {
+            if (int64_t(w) * mode.h > int64_t(h) * mode.w) {
+                h = int(std::max<int64_t>(1, int64_t(h) * mode.w / w));
+                w = mode.w;
+            } else {
+                w = int(std::max<int64_t>(1, int64_t(w) * mode.h / h));
+                h = mode.h;
+            }
+        }
+        SDL_SetWindowSize(window->sdl, w, h);
         window->clientWidth = cx;
         window->clientHeight = cy;
     }

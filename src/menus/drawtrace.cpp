@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
+#include "mq/view/menutrace.h"
 #include "platform/bytes.h"
 #include "platform/gfx0.h"
 
@@ -24,6 +26,36 @@ struct Box {
 };
 // The glyph boxes of each text the current pass has traced, in its order, for the icons after it.
 std::vector<std::vector<Box>> g_passTexts;
+// The text areas the current pass has traced, and those of each screen's last entry pass: the areas
+// of its fixed picture stand on the passes after it, which do not draw them again.
+std::vector<Box> g_passAreas;
+std::map<const MenuItem*, std::vector<Box>> g_entryAreas;
+
+void WriteArea(const Box& a) {
+    std::fprintf(g_file, "area %d,%d,%d,%d\n", a.x, a.y, a.w, a.h);
+}
+
+void TraceArea(const DrawTraceEntry& e) {
+    const Box a{e.x, e.y, e.w, e.h};
+    WriteArea(a);
+    g_passAreas.push_back(a);
+}
+
+// A later pass of the screen restates the areas of its entry pass that it did not draw itself.
+void RestateEntryAreas(const MenuPassReport& pass) {
+    if (pass.entry) {
+        g_entryAreas[pass.set] = g_passAreas;
+        return;
+    }
+    const auto kept = g_entryAreas.find(pass.set);
+    if (kept == g_entryAreas.end()) return;
+    for (const Box& a : kept->second) {
+        const bool drawn = std::any_of(g_passAreas.begin(), g_passAreas.end(), [&](const Box& b) {
+            return b.x == a.x && b.y == a.y && b.w == a.w && b.h == a.h;
+        });
+        if (!drawn) WriteArea(a);
+    }
+}
 
 // Called right after the text is drawn, so the font in force is the one it was drawn in: the box of
 // the pixels each glyph covers, from x and y as drawn.
@@ -125,6 +157,7 @@ void KeepIcon(const DrawTraceEntry& e) {
 void TraceEntry(const DrawTraceEntry& e) {
     if (!MenuPassDrawing()) return;
     if (g_file != nullptr && e.kind == DrawKind::Text) TraceText(e);
+    if (g_file != nullptr && e.kind == DrawKind::Area) TraceArea(e);
     if (e.kind == DrawKind::Icon || e.kind == DrawKind::IconPart) {
         if (g_file != nullptr) TraceIcon(e);
         if (g_keepIcons) KeepIcon(e);
@@ -133,15 +166,40 @@ void TraceEntry(const DrawTraceEntry& e) {
 
 void PassEnds(const MenuPassReport& pass) {
     if (g_file != nullptr) {
+        RestateEntryAreas(pass);
         std::fprintf(g_file, "pass %d\n", pass.menuOption);
         std::fflush(g_file);
     }
     g_passTexts.clear();
+    g_passAreas.clear();
     g_lastPassIcons.swap(g_passIcons);
     g_passIcons.clear();
 }
 
+// A pass of the in-game menus, in the screens' lines: its page is their 640 x 480 screen.
+void WriteMenuPass(const MenuTracePass& pass) {
+    if (g_file == nullptr) return;
+    for (const MenuTraceText& t : pass.texts) {
+        std::string boxes;
+        for (const MenuTraceBox& b : t.glyphs) {
+            char box[48];
+            std::snprintf(box, sizeof box, "%s%d,%d,%d,%d", boxes.empty() ? "" : ";", b.x, b.y, b.w, b.h);
+            boxes += box;
+        }
+        std::fprintf(g_file, "text %d %s %s\n", t.font, boxes.c_str(), t.text.c_str());
+    }
+    for (const MenuTraceIcon& i : pass.icons) {
+        std::string covers;
+        for (const size_t t : i.covers) covers += (covers.empty() ? " covers " : ",") + std::to_string(t);
+        std::fprintf(g_file, "icon %d %d,%d,%d,%d%s%s\n", i.icon, i.box.x, i.box.y, i.box.w, i.box.h,
+                     i.refused ? " refused" : "", covers.c_str());
+    }
+    std::fprintf(g_file, "pass %d\n", pass.screen);
+    std::fflush(g_file);
+}
+
 void Hook() {
+    SetMenuTraceHook(g_file != nullptr ? WriteMenuPass : std::function<void(const MenuTracePass&)>());
     if (g_file == nullptr && !g_keepIcons) {
         SetDrawTraceHook(nullptr);
         SetMenuPassHook(nullptr);
@@ -155,6 +213,8 @@ void Hook() {
 
 bool StartDrawTraceFile(const char* path) {
     StopDrawTraceFile();
+    g_passAreas.clear();
+    g_entryAreas.clear();
     g_file = std::fopen(path, "wb");
     if (g_file == nullptr) return false;
     Hook();

@@ -10,8 +10,12 @@
 // BOXES the box of the pixels each glyph covers in menu coordinates ("X,Y,W,H;..."), and ends with
 // "pass OPTION", the screen it drew. Each icon (or part of one) it drew or meant to draw appends
 // "icon ICON X,Y,W,H", then " refused" when it was not drawn for leaving the screen (or its icon), and
-// " covers I,J..." with the texts of the pass before it (counted from 0) that a pixel of it hides. What is
-// drawn between passes is left out. False when the file cannot be made; nothing is traced then.
+// " covers I,J..." with the texts of the pass before it (counted from 0) that a pixel of it hides. Each
+// area whose texts are to stay inside it (a list's row stripe) appends "area X,Y,W,H"; a pass that is
+// not its screen's entry also appends those of the entry pass it did not draw again (its fixed
+// picture's). What is drawn between passes is left out. The 3D match's menus write their passes
+// (MenuTracePass) in the same lines under their own numbers. False when the file cannot be made;
+// nothing is traced then.
 bool StartDrawTraceFile(const char* path);
 void StopDrawTraceFile();
 

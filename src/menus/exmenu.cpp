@@ -765,8 +765,10 @@ const PullDownEntry* RowEntry(const PullDownEntry* first, int16_t row) {
     return nullptr;
 }
 
+// A bar column's rows follow its title; a pop-up list's start at its first entry, or after it when
+// that is a title naming the list, as a column's rows follow theirs.
 const PullDownEntry* FirstRow(const PullDownLayout& l, bool popUp) {
-    return popUp ? l.entry : l.entry + 1;
+    return popUp && !IsTitle(l.entry->kind) ? l.entry : l.entry + 1;
 }
 
 void DrawRows(const PullDownLayout& l, bool popUp) {
@@ -935,10 +937,11 @@ void OpenPopUp(int16_t index) {
             if (e->text.value != -1) font = int16_t(e->text.value);
             if (e->x != -1) colour = e->x;
         }
-    int16_t rows = 0, widest = 0;
-    MeasureRows(list, font, &rows, &widest);
     PullDownLayout& l = g_bar.popLayout;
-    l = {kPopUpTitle, list, 0, 0, 0, 0, 0, font, colour, VisibleRows(rows)};
+    l = {kPopUpTitle, list, 0, 0, 0, 0, 0, font, colour, 0};
+    int16_t rows = 0, widest = 0;
+    MeasureRows(FirstRow(l, true), font, &rows, &widest);
+    l.visibleRows = VisibleRows(rows);
     int32_t x = g.px > 8 ? g.px - 8 : g.px, y = g.py > 8 ? g.py - 8 : g.py;
     const int32_t w = std::min<int32_t>(widest + 2 * g_bar.lineHeight, kScreenW),
                   hgt = std::min<int32_t>(rows * g_bar.step, kScreenH);
@@ -1543,6 +1546,8 @@ void RemoveTooltip() {
 void DrawRowStripe(int16_t x, int16_t y, int16_t w, int16_t h, int16_t row) {
     SetDrawAttribute(2, 0);
     DoShadedBox(x, y, w, h, int16_t(row % 2 != 0 ? 25 : 50));
+    // The row's columns lie on its stripe.
+    MarkTextArea(x, y, w, h);
 }
 
 std::span<const MenuHotspot> MenuHotspots() {

@@ -727,3 +727,8 @@ void SetDefaultListCount(int16_t n) {
 void SetDrawTraceHook(std::function<void(const DrawTraceEntry&)> hook) {
     g_display.trace = std::move(hook);
 }
+
+void MarkTextArea(int16_t x, int16_t y, int16_t w, int16_t h) {
+    if (!g_display.up) return;
+    Trace(DrawKind::Area, x, y, w, h);
+}

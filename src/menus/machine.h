@@ -139,7 +139,20 @@ void SetDefaultListCount(int16_t n);
 
 // ---- Draw trace (layout tests) ----
 
-enum class DrawKind { Background, FilledBox, ShadedBox, Box, Line, Pixel, Button, Text, Icon, IconPart };
+// Area draws nothing: the texts drawn on it (a list's row) are meant to stay inside it.
+enum class DrawKind {
+    Background,
+    FilledBox,
+    ShadedBox,
+    Box,
+    Line,
+    Pixel,
+    Button,
+    Text,
+    Icon,
+    IconPart,
+    Area
+};
 // What one drawing call drew, in menu coordinates after its alignment: the font and colours in
 // force, the rectangle, and the text or the icon.
 struct DrawTraceEntry {
@@ -154,3 +167,5 @@ struct DrawTraceEntry {
 };
 // Every drawing call reports to the hook while one is set.
 void SetDrawTraceHook(std::function<void(const DrawTraceEntry&)> hook);
+// Reports an area whose texts are to keep within it (DrawKind::Area); nothing is drawn.
+void MarkTextArea(int16_t x, int16_t y, int16_t w, int16_t h);

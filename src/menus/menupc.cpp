@@ -509,6 +509,7 @@ struct TextInputState {
     int16_t cursorHeight = 0;
     int16_t blink = kBlinkPasses;
     bool cursorShown = true;
+    bool replaceOnType = false;
     const char* initial = nullptr;
     char* destination = nullptr;
     const char* allowed = nullptr;
@@ -569,6 +570,7 @@ void InitTextInput(int16_t x, int16_t y, int16_t width, uint16_t align, const ch
     s.rightLimit = int16_t(s.left + width - cursorW);
     s.blink = kBlinkPasses;
     s.cursorShown = true;
+    s.replaceOnType = false;
     s.initial = initialText;
     s.destination = destination;
     s.allowed = allowed;
@@ -592,6 +594,7 @@ int16_t EditTextInput() {
     GetCharSize('_', &cursorW, &s.cursorHeight);
     int16_t k = GetTypedKey();
     if (k == 8) {
+        s.replaceOnType = false;
         if (s.count == 0) {
             RingBell();
         } else {
@@ -619,6 +622,13 @@ int16_t EditTextInput() {
             c = uint8_t(lower ? c - 'a' + 'A' : c);
             if (!IsCharAllowed(c)) c = uint8_t(c - 'A' + 'a');
         }
+        if (s.replaceOnType && IsCharAllowed(c)) {
+            s.replaceOnType = false;
+            EraseAt(s.left, s.width);
+            s.buffer[0] = '\0';
+            s.count = 0;
+            s.cursorX = s.left;
+        }
         if (s.cursorX + CharWidth(c) >= s.rightLimit || s.count >= s.maximum || !IsCharAllowed(c)) {
             RingBell();
         } else {
@@ -639,6 +649,10 @@ int16_t EditTextInput() {
             EraseAt(s.cursorX, cursorW);
     }
     return 1;
+}
+
+void ReplaceTextInputOnType() {
+    if (TextInputActive && g_input.count > 0) g_input.replaceOnType = true;
 }
 
 int16_t IsCharAllowed(uint8_t c) {

@@ -97,6 +97,9 @@ using TextInputCallback = int16_t (*)(int16_t result);
 // align 0 ends the run. The initial text is cut at 255 characters; allowed null allows every key.
 void InitTextInput(int16_t x, int16_t y, int16_t width, uint16_t align, const char* initialText,
                    char* destination, const char* allowed, TextInputCallback callback);
+// The open field's text is an old value offered for keeping: the first character typed replaces it
+// whole (Backspace edits it instead, Enter keeps it, Escape puts it back).
+void ReplaceTextInputOnType();
 // One editing step: 1 the field goes on, 0 it ended with Escape, 2 with Enter.
 int16_t EditTextInput();
 int16_t IsCharAllowed(uint8_t c);

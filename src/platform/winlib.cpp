@@ -185,29 +185,17 @@ void WinClientOrigin(int32_t* x, int32_t* y) {
 void WinSetClientSize(int width, int height) {
     if (!WinIsWindowed()) return;
     constexpr DWORD kStyle = WS_DLGFRAME | WS_CAPTION | WS_SYSMENU;
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
-    const int desktopWidth = GetSystemMetrics(SM_CXSCREEN), desktopHeight = GetSystemMetrics(SM_CYSCREEN);
-    // A mode larger than the desktop gets the largest window of its own shape that the desktop holds:
-    // the picture is scaled to the window.
-    const int64_t roomWidth = desktopWidth - frameWidth, roomHeight = desktopHeight - frameHeight;
-    if (roomWidth > 0 && roomHeight > 0 && width > 0 && height > 0 &&
-        (width > roomWidth || height > roomHeight)) {
-        if (int64_t(width) * roomHeight > int64_t(height) * roomWidth) {
-            height = int(std::max<int64_t>(1, height * roomWidth / width));
-            width = int(roomWidth);
-        } else {
-            width = int(std::max<int64_t>(1, width * roomHeight / height));
-            height = int(roomHeight);
-        }
-    }
+    // A mode larger than the desktop gets the largest window of its own shape that the desktop holds
+    // (the host's window does that): the picture is scaled to the window.
     RECT r{0, 0, width, height};
     AdjustWindowRectEx(&r, kStyle, FALSE, 0);
-    const int windowWidth = r.right - r.left, windowHeight = r.bottom - r.top;
-    SetWindowPos(g_win.window, nullptr, 0, 0, windowWidth, windowHeight, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(g_win.window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
     // It stays where it was unless that would take it past the desktop's right or bottom edge.
-    if (desktopWidth <= 0 || desktopHeight <= 0) return;
+    const int desktopWidth = GetSystemMetrics(SM_CXSCREEN), desktopHeight = GetSystemMetrics(SM_CYSCREEN);
+    RECT shown{0, 0, 0, 0};
+    if (desktopWidth <= 0 || desktopHeight <= 0 || !GetClientRect(g_win.window, &shown)) return;
+    const int windowWidth = shown.right + (r.right - r.left - width);
+    const int windowHeight = shown.bottom + (r.bottom - r.top - height);
     int32_t x = 0, y = 0;
     WinClientOrigin(&x, &y);
     const int left = x + r.left, top = y + r.top;

@@ -1,5 +1,6 @@
 #include "season/teamselection.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "database/attributes.h"
@@ -258,13 +259,15 @@ int32_t SkillScore(Candidate& c, int16_t position) {
     return s;
 }
 
-// The friendly selection scores by caps: nobody scores above 0, so each place goes to the first
-// eligible player.
-int32_t FriendlyScore(const Candidate& c, int16_t position) {
-    int32_t s = -GetPlayerCaps(c.player) * 1000;
-    if (s < 0) s = 0;
-    if (c.position != position) s /= 2;
-    return s;
+// A friendly rests the internationals: each place is scored as for any match, so that its own players
+// fill it (by caps alone every candidate ties, and the first in the list, a goalkeeper, takes each
+// place), and a cap costs 0.3% of the score, up to 15% at fifty caps: less than the 20% a player of
+// another group loses, so an international still keeps an equal of another group out of his place.
+constexpr int32_t kFriendlyCapsCounted = 50;
+
+int32_t FriendlyScore(Candidate& c, int16_t position) {
+    const int32_t caps = std::min<int32_t>(GetPlayerCaps(c.player), kFriendlyCapsCounted);
+    return static_cast<int32_t>(int64_t{SkillScore(c, position)} * (1000 - 3 * caps) / 1000);
 }
 
 bool InNationalTeam(int16_t player, int16_t nation) {

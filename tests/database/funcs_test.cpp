@@ -184,7 +184,7 @@ TEST_F(CompetitionNameTest, CodesNameTheirCupRoundAndLeg) {
         {1, 5, "S.F.A. Cup", "S.F.A. Cup Rnd 1"},
         {1, 37, "Challenge Cup", "Challenge Cup Rnd 1"},
         {0, 4, "Charity Shield", "Charity Shield"},
-        {0, 117, "", ""},
+        {0, 117, "Friendly", "Friendly"},
         {0, 118, "", ""},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,7 @@ TEST(InterfaceTextTable, HoldsEveryListedEntryAndNoNulls) {
         ASSERT_NE(text, nullptr);
         listed += text[0] != 0;
     }
-    EXPECT_EQ(listed, 1403);
+    EXPECT_EQ(listed, 1404);
     for (int n = kReachableInterfaceTexts; n < kInterfaceTextCount; ++n)
         EXPECT_STREQ(InterfaceTexts[n], "") << n;
     for (int n : {740, 764, 796, 799, 862, 1104, 1161, 1162}) EXPECT_STREQ(InterfaceTexts[n], "") << n;

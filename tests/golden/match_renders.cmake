@@ -6,8 +6,8 @@
 # with a change of the figures, their clips, kits or drawing, or of the stadium, in a commit that says
 # why; the failing test leaves the picture in its work folder.
 set(TB_MATCH_RENDERS
-    "CentreKick 0 1 0 1 470 8 640x480 06148eb70f5ac846 6e532d8434837ce3"
-    "OpenPlay 0 1 0 1 2500 8 640x480 bd589f05c846f49a 6e532d8434837ce3"
-    "Corner 0 1 0 1 3120 8 640x480 cfe258b58fa6ad1e 6e532d8434837ce3"
-    "OpenPlaySide 0 1 0 1 2500 6 1280x1024 41a34f8ae23d775f 6e532d8434837ce3"
+    "CentreKick 0 1 0 1 470 8 640x480 06148eb70f5ac846 10da7ba8666369ac"
+    "OpenPlay 0 1 0 1 2500 8 640x480 bd589f05c846f49a 10da7ba8666369ac"
+    "Corner 0 1 0 1 3120 8 640x480 cfe258b58fa6ad1e 10da7ba8666369ac"
+    "OpenPlaySide 0 1 0 1 2500 6 1280x1024 41a34f8ae23d775f 10da7ba8666369ac"
 )

@@ -442,4 +442,20 @@ TEST(ScriptedGame, AShotOfTheIntroIsTheSameOnEveryRun) {
         << longer.output;
 }
 
+// Started as the launcher starts it (from the installation folder, the player's files in the data
+// folder), a shot is one of the player's files: it goes to the data folder, and the installation
+// folder is left as it was.
+TEST(ScriptedGame, AShotOfAGameWithADataFolderGoesToTheDataFolder) {
+    TempDir install, xdg, scripts;
+    MakeGameFolder(install.path());
+    scripts.Write("intro.txt", std::string("seed 4\nwait 2\nshot intro\n") + kQuitScript);
+    const GameRun run = RunGame(install.path(), "-window",
+                                "TARROWBY_USER_DATA=1 XDG_DATA_HOME='" + xdg.path() + "' TARROWBY_SCRIPT='" +
+                                    scripts / "intro.txt" + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.output.rfind("shot intro ", 0), 0u) << run.output;
+    EXPECT_TRUE(xdg.Exists("tarrowby/intro.tga"));
+    EXPECT_FALSE(install.Exists("intro.tga"));
+}
+
 } // namespace

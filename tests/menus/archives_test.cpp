@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,55 @@ TEST_F(ArchivesTest, LeagueRecordsTitleSeasonAndItsDivisionButtons) {
     EXPECT_EQ(label[0]->textColour, 1);
     EXPECT_EQ(LeagueRecordsDivision, 0);
     EXPECT_TRUE(TextsAt(passes[1], TeamName(world.divisions[1][4])).empty());
+}
+
+// Each award of last season is shown on its own row with its own winner's club: the four award groups
+// of manager 1's division name four different clubs.
+TEST_F(ArchivesTest, LeagueRecordsShowsEachAwardWithItsOwnClub) {
+    MakeWorld();
+    SeasonCalendar.Year = 1999;
+    SeasonCalendar.Month = 8;
+    const size_t d = 1;
+    uint8_t* entry = HonoursRoll[1].data();
+    struct Award {
+        int person, club;
+        int16_t y;
+        uint32_t surname;
+        int16_t winnerClub;
+    };
+    const std::array<Award, 4> awards = {{
+        {kManagerOfYearPerson, kManagerOfYearClub, 175, 11, world.divisions[1][2]},
+        {kPlayerOfYearPerson, kPlayerOfYearClub, 205, 12, world.divisions[1][3]},
+        {kGoldenBootPerson, -1, 235, 13, world.divisions[1][6]},
+        {kYoungPlayerPerson, kYoungPlayerClub, 265, 14, world.divisions[1][7]},
+    }};
+    const std::array<const char*, 4> names = {"Oakhollow", "Brindlecombe", "Wyrmsley", "Fettering"};
+    for (size_t i = 0; i < awards.size(); ++i) {
+        const Award& a = awards[i];
+        char* slot = &SurnameTable[a.surname * kSurnameSize];
+        std::fill_n(slot, kSurnameSize, '\0');
+        std::copy_n(names[i], std::strlen(names[i]), slot);
+        StoreU32(entry + a.person + 4 * d, a.surname);
+        if (a.club >= 0)
+            StoreU32(entry + a.club + 4 * d, uint32_t(a.winnerClub));
+        else
+            entry[size_t(kGoldenBootClub) + d] = uint8_t(a.winnerClub);
+    }
+    entry[size_t(kGoldenBootGoals) + d] = 21;
+    ASSERT_TRUE(TurnWith(60, "screen 60\nwait 20\nclick 590 456\n"));
+    ASSERT_FALSE(passes.empty());
+    const RecordedPass& p = passes[0];
+    for (const Award& a : awards) {
+        const std::vector<const DrawTraceEntry*> name = TextsAt(p, TBX_GetSurnameString(int16_t(a.surname)));
+        ASSERT_EQ(name.size(), 1u) << "the award on row " << a.y;
+        EXPECT_EQ(name[0]->x, 330);
+        EXPECT_EQ(name[0]->y, a.y);
+        const std::vector<const DrawTraceEntry*> team = TextsAt(p, TeamName(a.winnerClub));
+        ASSERT_EQ(team.size(), 1u) << "the club on row " << a.y;
+        EXPECT_EQ(team[0]->x, 430);
+        EXPECT_EQ(team[0]->y, a.y);
+    }
+    EXPECT_EQ(TextsAt(p, "21").size(), 1u);
 }
 
 class ArchiveRefusalTest : public DatabaseTest {};

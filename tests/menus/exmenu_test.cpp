@@ -17,6 +17,10 @@
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "menus/messagebox.h"
+#include "mq/view/fontgame.h"
+#include "mq/view/igtbmenu.h"
+#include "mq/view/menutrace.h"
+#include "mq/view/pcmisc.h"
 #include "platform/timerint.h"
 #include "support/drawtrace.h"
 #include "support/fatal.h"
@@ -127,8 +131,8 @@ const MenuItem* g_rowsVar = kRows;
 
 // One line per drawing call: what, where, and with what.
 std::string Describe(const DrawTraceEntry& e) {
-    static const char* const kinds[] = {"background", "filled", "shaded", "box",  "line",
-                                        "pixel",      "button", "text",   "icon", "iconpart"};
+    static const char* const kinds[] = {"background", "filled", "shaded", "box",      "line", "pixel",
+                                        "button",     "text",   "icon",   "iconpart", "area"};
     char text[160];
     std::snprintf(text, sizeof text, "%s %d,%d %dx%d", kinds[int(e.kind)], e.x, e.y, e.w, e.h);
     std::string out = text;
@@ -694,7 +698,9 @@ TEST_F(EngineTest, ACallbackAnimationKeepsItsOwnFrameOnLaterPasses) {
 
 TEST_F(EngineTest, ARowStripeShadesEvenRowsHalfAndOddRowsAQuarter) {
     std::vector<DrawTraceEntry> stripes;
-    SetDrawTraceHook([&](const DrawTraceEntry& e) { stripes.push_back(e); });
+    SetDrawTraceHook([&](const DrawTraceEntry& e) {
+        if (e.kind == DrawKind::ShadedBox) stripes.push_back(e);
+    });
     for (int16_t row : {0, 1, 2}) DrawRowStripe(10, 20, 100, 16, row);
     ASSERT_EQ(stripes.size(), 3u);
     EXPECT_EQ(stripes[0].number, 50);
@@ -742,6 +748,113 @@ TEST_F(EngineTest, TheDrawTraceFileWritesIconsRefusedOffTheScreenOrOverAText) {
     EXPECT_EQ(faults[0].rfind(icon + "102, 52) " + size + " covers \"Wide\" at (", 0), 0u) << faults[0];
     EXPECT_EQ(faults[1], icon + std::to_string(641 - w) + ", 300) " + size + " leaves the screen");
     EXPECT_EQ(faults[2], icon + "300, " + std::to_string(481 - h) + ") " + size + " leaves the screen");
+}
+
+// A row stripe is the area its texts keep to: the trace writes it, and a later pass that does not draw
+// the fixed picture again restates it, so a text of that pass that leaves it (or the screen) is found.
+TEST_F(EngineTest, TheDrawTraceFileWritesTheRowStripesAsTheAreasOfTheirTexts) {
+    TempDir dir;
+    const std::string path = dir / "trace.txt";
+    ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+    g_result = kMenuRedraw;
+    g_clickTicks.clear();
+    const std::vector<MenuItem> set = Set(
+        {
+            {kItemSpecial, 100, 100, 60, 20, MenuSpecialFunction(DrawRowStripe), nullptr},
+            {kItemArea, 300, 300, 20, 20, -1, MenuClickHandler(ChangeAndRedraw)},
+            {kItemStatic, 0, 0, 0, 0, 0, nullptr},
+            {kItemFont, 0, 0, 0, 0, 1, nullptr},
+            {kItemString, 104, 102, kAlignLeftTop, 0, "In", nullptr},
+            {kItemString, 104, 122, kAlignLeftTop, 0, "Below it", nullptr},
+            {kItemString, 120, 102, kAlignLeftTop, 0, "Running past its end", nullptr},
+            {kItemString, 620, 200, kAlignLeftTop, 0, "Edge", nullptr},
+            kExitItem,
+        },
+        false);
+    RunSet(set.data(), SETTLE "click 310 310\nwait 20\nclick 610 450\n");
+    StopDrawTraceFile();
+    std::string error;
+    const std::vector<TracePass> read = ReadDrawTrace(path, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_GE(read.size(), 2u);
+    for (const TracePass& pass : read) {
+        ASSERT_EQ(pass.areas.size(), 1u);
+        EXPECT_EQ(pass.areas[0].x, 100);
+        EXPECT_EQ(pass.areas[0].y, 100);
+        EXPECT_EQ(pass.areas[0].w, 60);
+        EXPECT_EQ(pass.areas[0].h, 20);
+    }
+    const std::vector<std::string> faults = TextPlaceFaults({read[1]});
+    ASSERT_EQ(faults.size(), 2u);
+    const std::string screen = "screen " + std::to_string(read[1].screen) + ": ";
+    EXPECT_EQ(faults[0].rfind(screen + "\"Running past its end\" at (", 0), 0u) << faults[0];
+    EXPECT_NE(faults[0].find(" leaves its area (100, 100) 60 x 20"), std::string::npos) << faults[0];
+    EXPECT_EQ(faults[1].rfind(screen + "\"Edge\" at (", 0), 0u) << faults[1];
+    EXPECT_NE(faults[1].find(" leaves the screen"), std::string::npos) << faults[1];
+}
+
+// The in-game menus' passes go to the same file in the screens' lines, under their own numbers: the
+// frame's text cut to the page, the menu's texts, then its icons, one refused for leaving the page and
+// one over the menu's text (a frame text under an icon is hidden, no fault).
+TEST_F(EngineTest, TheDrawTraceFileWritesTheInGameMenusPassesInTheScreensLines) {
+    TempDir dir;
+    const std::string path = dir / "trace.txt";
+    ASSERT_TRUE(StartDrawTraceFile(path.c_str()));
+    // A view a page wide and high with its guard band, and a font whose glyph "A" is a 2 x 3 bar at
+    // (1, 0) of its 4 x 3 cell and moves the pen 3; its other codes draw nothing.
+    Buffer view{};
+    view.width = kMenuPageWidth + 2 * kGuardBand;
+    view.height = kMenuPageHeight + 2 * kGuardBand;
+    Buffer* const oldView = ViewBitmap;
+    ViewBitmap = &view;
+    std::vector<uint8_t> glyphs(size_t(4 * 3) * 'B', 0), widths('B', 0);
+    for (int r = 0; r < 3; ++r)
+        glyphs[size_t(4 * 3) * 'A' + size_t(4 * r) + 1] = glyphs[size_t(4 * 3) * 'A' + size_t(4 * r) + 2] = 7;
+    widths['A'] = 3;
+    MatchFontItem& font = MatchFontTable[1];
+    const MatchFontItem old = font;
+    font.glyphs = glyphs.data();
+    font.widths = widths.data();
+    font.cellWidth = 4;
+    font.cellHeight = 3;
+    font.frames = 'B';
+    font.widthCount = 'B';
+    const std::vector<uint8_t> solid(4, 1);
+    SetMenuTraceScreen(kTraceReplaySave);
+    TraceMenuFrameStarts();
+    TraceMenuText(&view, kGuardBand - 5, kGuardBand + 10, "AAA", font); // its first glyph off the page
+    TraceMenuFrameEnds();
+    TraceMenuText(&view, kGuardBand + 100, kGuardBand + 50, "AA", font); // a static item's
+    TraceMenuStaticEnds();
+    TraceMenuPassStarts();
+    TraceMenuText(&view, kGuardBand + 200, kGuardBand + 60, "A", font);
+    TraceMenuIcon(3, -1, 10, 2, 2, solid.data());  // over the frame's text only, and off the page
+    TraceMenuIcon(4, 201, 60, 2, 2, solid.data()); // over the pass's text
+    TraceMenuPassEnds();
+    StopDrawTraceFile();
+    font = old;
+    ViewBitmap = oldView;
+    std::string error;
+    const std::vector<TracePass> read = ReadDrawTrace(path, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(read.size(), 1u);
+    const TracePass& pass = read[0];
+    EXPECT_EQ(pass.screen, kTraceReplaySave);
+    ASSERT_EQ(pass.texts.size(), 3u);
+    EXPECT_EQ(pass.texts[0].text, "AAA");
+    ASSERT_EQ(pass.texts[0].glyphs.size(), 2u) << "the glyph off the page left out";
+    EXPECT_EQ(pass.texts[0].glyphs[0].x, 0) << "and the one half on cut to it";
+    EXPECT_EQ(pass.texts[0].glyphs[0].w, 1);
+    EXPECT_EQ(pass.texts[0].glyphs[1].x, 2);
+    EXPECT_EQ(pass.texts[1].glyphs.size(), 2u);
+    EXPECT_EQ(pass.texts[1].glyphs[1].x, 104);
+    EXPECT_EQ(pass.texts[1].glyphs[1].y, 50);
+    EXPECT_EQ(pass.texts[1].glyphs[1].h, 3);
+    ASSERT_EQ(pass.icons.size(), 2u);
+    EXPECT_TRUE(pass.icons[0].refused);
+    EXPECT_TRUE(pass.icons[0].covers.empty());
+    EXPECT_FALSE(pass.icons[1].refused);
+    EXPECT_EQ(pass.icons[1].covers, std::vector<size_t>{2});
 }
 
 // ---- Faults in screen data ----
@@ -996,6 +1109,42 @@ TEST_F(EngineTest, APopUpListOpensAtThePointerInsideTheScreenAndHandsOverItsRow)
         EXPECT_EQ(g_entryTitle, kPopUpTitle) << c.first;
         EXPECT_EQ(g_entryRow, 1) << c.first;
     }
+}
+
+// A list led by a title: its rows are the entries after the title, as a bar column's are, the
+// title's open callback runs, and row 1 is the second entry after it; the title itself is not drawn.
+TEST_F(EngineTest, APopUpListLedByATitleShowsTheEntriesAfterIt) {
+    static const PullDownEntry titled[] = {
+        {kPullTitleText, kPullEnabled, -1, -1, -1, -1, "Heading", nullptr, Opened},
+        {kPullText, kPullEnabled, -1, -1, -1, -1, "First", Entry, nullptr},
+        {kPullText, kPullEnabled, -1, -1, -1, -1, "Second", Entry, nullptr},
+        {kPullEnd, 0, -1, -1, -1, -1, 0, nullptr, nullptr},
+    };
+    g_result = kPullRedraw;
+    g_openedFrom = -1;
+    g_entryTitle = g_entryRow = -1;
+    PullDownLayout seen{};
+    std::vector<std::string> shown;
+    onPump = [&] {
+        if (PopUpLayout() != nullptr && seen.visibleRows == 0) {
+            seen = *PopUpLayout();
+            shown = Texts(TickDraws());
+        }
+    };
+    const std::vector<MenuItem> set = Set({{kItemArea, 0, 200, 640, 20, -1, MenuClickHandler(First)},
+                                           {kItemPopUp, 0, 0, 0, 0, titled, nullptr},
+                                           kExitItem},
+                                          false);
+    RunSet(set.data(), SETTLE "click 100 210\nwait 20\nclick 100 225\nwait 20\nmove 300 400\nwait 20\n"
+                              "click 610 450\n");
+    onPump = nullptr;
+    EXPECT_EQ(seen.visibleRows, 2);
+    EXPECT_EQ(g_openedFrom, 0);
+    EXPECT_EQ(g_entryTitle, kPopUpTitle);
+    EXPECT_EQ(g_entryRow, 1);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "First"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Second"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Heading"), shown.end());
 }
 
 // A press counts only once the button has been seen up: after a click the loop needs it up on two of

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "database/player.h"
 #include "database/screendata.h"
 #include "database/texts.h"
+#include "host/hostcontrol.h"
+#include "menus/exmenu.h"
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
 #include "season/training.h"
@@ -139,6 +142,59 @@ TEST_F(IndividualTrainingTest, APlayerWhoLeftTheSquadLosesEverySlotHeHeldAtTheNe
     Run("");
     EXPECT_EQ(Slot(outsider), nullptr);
     EXPECT_NE(Slot(others[1]), nullptr);
+}
+
+// The "Data" button opens the Ratings list under its title: its three entries, Fatigue ticked; "Age"
+// chosen from it turns the column to the players' ages, and the list opened again ticks "Age".
+TEST_F(IndividualTrainingTest, TheRatingsListOpensWithItsThreeEntriesAndSetsTheColumn) {
+    PullDownLayout seen{};
+    onPump = [&] {
+        if (PopUpLayout() != nullptr) seen = *PopUpLayout();
+    };
+    const std::string close = "move 220 300\nwait 20\nclick 590 456\n";
+    passes.clear();
+    ASSERT_TRUE(TurnWith(35, "screen 35\nwait 30\nclick 220 88\nwait 20\n" + close));
+    ASSERT_EQ(seen.visibleRows, 3);
+    ASSERT_GT(seen.height, 0);
+    auto rowTexts = [](const std::vector<DrawTraceEntry>& draws) {
+        std::vector<std::string> texts;
+        for (const DrawTraceEntry& e : draws)
+            if (e.kind == DrawKind::Text && e.x > 200 && e.x < 260 && e.y >= 70 && e.y < 140)
+                texts.push_back(e.text);
+        return texts;
+    };
+    auto ticks = [](const std::vector<DrawTraceEntry>& draws) {
+        std::vector<int16_t> at;
+        for (const DrawTraceEntry& e : draws)
+            if (e.kind == DrawKind::Line && e.drawColour == 0xFFFF && e.h == -9) at.push_back(e.y);
+        return at;
+    };
+    const std::vector<DrawTraceEntry> opened = TickDraws();
+    const std::vector<std::string> texts = rowTexts(opened);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 3),
+              (std::vector<std::string>{"Fatigue", "Fitness", "Age"}));
+    const int16_t step = int16_t(seen.height / 3);
+    ASSERT_FALSE(ticks(opened).empty());
+    EXPECT_LT(ticks(opened)[0], seen.y + step + 9); // on the first row
+    const std::string age = "click 220 " + std::to_string(seen.y + 2 * step + step / 2) + "\nwait 20\n";
+    passes.clear();
+    ASSERT_TRUE(TurnWith(35, "screen 35\nwait 30\nclick 220 88\nwait 20\n" + age + "click 220 88\nwait 20\n" +
+                                 close));
+    onPump = nullptr;
+    HostSetPumpHook(nullptr);
+    EXPECT_EQ(IndividualTraining.ratings, 2);
+    const std::vector<DrawTraceEntry> again = TickDraws();
+    ASSERT_FALSE(ticks(again).empty());
+    EXPECT_GT(ticks(again).back(), seen.y + 2 * step); // on the third row
+    // The rows show the players' ages.
+    bool ages = false;
+    for (const RecordedPass& p : passes)
+        for (const DrawTraceEntry& e : p.draws)
+            if (e.kind == DrawKind::Text && std::abs(e.x + e.w / 2 - (52 + 170)) <= 1 &&
+                e.text == std::to_string(TBX_GetPlayerAge(keepers[1])))
+                ages = true;
+    EXPECT_TRUE(ages);
 }
 
 TEST_F(IndividualTrainingTest, TheBarsAreDrawnAtTheirRowsFromTheShownValues) {

@@ -617,6 +617,24 @@ TEST_F(ManagerEventsTest, APreSeasonWithoutAClubForManagerOneOpensNoContract) {
     }
 }
 
+// The answer to an application reaches the manager who made it, with a club or between jobs: the
+// refusal's news, which goes to the managers of clubs, is told to one without a club himself.
+TEST_F(ManagerEventsTest, AnApplicationsRefusalReachesAManagerBetweenJobs) {
+    for (const bool withClub : {true, false}) {
+        SCOPED_TRACE(withClub ? "with a club" : "between jobs");
+        SetClubControl(10, withClub ? 1 : 0);
+        JobApplication[0] = {60, 100, 0};
+        Day(100);
+        boxes.Clear();
+        CheckManagerEvents();
+        EXPECT_EQ(MenuOption, 3);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        // The news of kind 73 in one of its wordings, naming the club.
+        EXPECT_NE(boxes.Texts()[0].find(TBX_GetTeamName(TBX_GetClubTeamNumber(60))), std::string::npos)
+            << boxes.Texts()[0];
+    }
+}
+
 class ManagerEventsOfferTest : public SeasonTest {};
 
 TEST_F(ManagerEventsOfferTest, AnOfferForAPlayerOnSaleOpensTheBidScreenUnlessItIsTooLowOrFromTooFarDown) {

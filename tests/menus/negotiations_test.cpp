@@ -723,6 +723,63 @@ TEST_F(NegotiationScreenTest, TransferStatusReleaseAsksFirstAndContractRefusesIn
     }
 }
 
+// A player the manager lent out is reached through the borrower's squad, the borrower on show: his
+// own club pays for the release and its clause and highest wage decide the contract talks.
+TEST_F(NegotiationScreenTest, TransferStatusOfAPlayerLentOutActsForTheClubThatOwnsHim) {
+    const int16_t p = mine[3];
+    enum class Setup { Plain, OwnerPoor, BorrowerPoor, OwnerNoControl, BorrowerNoControl };
+    constexpr char kRelease[] = "click 378 455\nwait 20\n", kContract[] = "click 510 455\nwait 20\n";
+    constexpr char kYes[] = "click 320 240\nwait 20\n";
+    const struct {
+        const char* name;
+        Setup setup;
+        const char* button;
+        const char* answer; // the question's Yes or the message box's click, if one comes
+        const char* message;
+        int16_t next;
+    } cases[] = {
+        {"release", Setup::Plain, kRelease, kYes, "Are you sure you want to release this player ?", 7},
+        {"release, his club poor", Setup::OwnerPoor, kRelease, kYes,
+         "You Can't Buy This Player Out Of His Contract As You Don't Have Enough Money.", 4},
+        {"release, the borrower poor", Setup::BorrowerPoor, kRelease, kYes,
+         "Are you sure you want to release this player ?", 7},
+        {"contract, his club without control", Setup::OwnerNoControl, kContract, kYes,
+         "Your contract specifies that you have no contract control.", 4},
+        {"contract, the borrower without control", Setup::BorrowerNoControl, kContract, kYes, nullptr, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeClubs(mine, theirs);
+        passes.clear();
+        TBX_SetPlayerWage(p, 80); // 2,000 a week
+        SetPlayerContract(p, 10);
+        ASSERT_EQ(StartPlayerLoan(p, kMine, kTheirs), 1);
+        ASSERT_EQ(TBX_GetPlayerClub(p), kTheirs);
+        PlayerOnShow = p;
+        ClubOnShow = kTheirs;
+        TBX_SetClubContractClause(kMine, 1);
+        TBX_SetClubContractClause(kTheirs, 1);
+        switch (c.setup) {
+            case Setup::Plain: break;
+            case Setup::OwnerPoor: SetClubBalance(kMine, 0); break;
+            case Setup::BorrowerPoor: SetClubBalance(kTheirs, 0); break;
+            case Setup::OwnerNoControl: TBX_SetClubContractClause(kMine, 0); break;
+            case Setup::BorrowerNoControl: TBX_SetClubContractClause(kTheirs, 0); break;
+        }
+        const int64_t cost = ReleaseCost(p);
+        const int32_t mineBefore = TBX_GetClubBalance(kMine), theirsBefore = TBX_GetClubBalance(kTheirs);
+        ASSERT_TRUE(Turn(20, std::string("screen 20\nwait 30\n") + c.button + c.answer + "click 590 456\n"));
+        EXPECT_EQ(MenuOption, c.next);
+        if (c.message) {
+            EXPECT_TRUE(Drew(c.message));
+        }
+        const bool released = c.next == 7;
+        EXPECT_EQ(TBX_GetPlayerClub(p), released ? 255 : kTheirs);
+        EXPECT_EQ(TBX_GetClubBalance(kMine), released ? mineBefore - int32_t(cost) : mineBefore);
+        EXPECT_EQ(TBX_GetClubBalance(kTheirs), theirsBefore);
+    }
+}
+
 // The two pop-up lists open over their buttons' row: the entries at y 425, 445 and 465.
 TEST_F(NegotiationScreenTest, TransferStatusPopUpEntriesListOpenRefuseAndRecall) {
     const int16_t p = mine[3];

@@ -39,6 +39,7 @@
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
+#include "menus/menupc.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
@@ -360,6 +361,28 @@ TEST_P(FirstNationScreenTest, TheDefaultNameLeavesTheWordAloneAndATypedOneKeepsN
     EXPECT_EQ(MenuOption, 3);
 }
 
+// The default word is offered, not added to: a name typed over it stands alone, up to its 13 letters,
+// and a letter past them rings.
+TEST_P(FirstNationScreenTest, ANameTypedOverTheDefaultWordReplacesIt) {
+    TakeClub();
+    const struct {
+        const char* typed;
+        const char* name;
+        int bells;
+    } cases[] = {
+        {"Smith", "Smith", 0}, {"Ellingborough", "Ellingborough", 0}, {"Ellingboroughs", "Ellingborough", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string out = CaptureOutput([&] {
+            Run(23, std::string("wait 20\nmove 320 150\nwait 10\nclick 320 150\nwait 5\ntype \"") + c.typed +
+                        "\"\nwait 2\nkey 28\nwait 10\nmove 590 456\nwait 10\nclick 590 456\n");
+        });
+        EXPECT_STREQ(SurnameTable.data(), c.name);
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), c.bells);
+        EXPECT_EQ(MenuOption, 3);
+    }
+}
+
 // The field is drawn as the name is, in its font, the old text erased under it; the cursor stands right
 // after the default word, where typing goes on and the Backspaces that take the word away begin.
 TEST_P(FirstNationScreenTest, TheNameIsEditedInItsOwnFontWithTheCursorAfterTheDefault) {
@@ -389,7 +412,8 @@ int ListRows(const Draws& shown) {
 }
 
 // The screens that no control of the game leads to, which no golden script can reach, held to the
-// golden runs' check with the game's own art: no icon refused or over a text, no texts run together.
+// golden runs' check with the game's own art: no icon refused or over a text, no texts run together or
+// out of their rows or the screen.
 TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOrOverAText) {
     TakeClub();
     const struct {
@@ -418,6 +442,7 @@ TEST_P(FirstNationScreenTest, TheScreensNoControlReachesDrawNoIconOffTheScreenOr
             return p.screen == s.option;
         })) << s.option;
     for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& fault : TextPlaceFaults(read)) ADD_FAILURE() << fault;
     // Player Search's layout sets "Ordered" and "Seats ordered" where its age wheels' digits stand.
     std::vector<std::string> placedSo = {
         "screen 48: \"8\" at (179, 380) and \"Ordered\" at (164, 381)",
@@ -523,6 +548,28 @@ TEST_P(ScreenTest, TheOfficeShowsTheClubItsManagerItsPlaceAndTheDate) {
     EXPECT_EQ(ListRows(shown), TBX_GetDivisionSize(0) / 2);
 }
 
+// Between jobs the Office's heading names the manager and says he has no club; the club on show (the
+// top division's first) is shown below it as any club he looks at.
+TEST_P(ScreenTest, TheOfficeOfAManagerWithoutAClubSaysSo) {
+    TakeClub();
+    TBX_ReleaseHumanClubs(1);
+    ClubOnShow = -1;
+    Run(3, "wait 20\nmove 200 455\nwait 10\nclick 200 455\n");
+    ASSERT_EQ(passes.size(), 1u);
+    const Draws& shown = passes[0];
+    const std::vector<DrawTraceEntry> own = TextDraws(shown, TBX_GetPlayerName(0));
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0].font, 2);
+    EXPECT_EQ(own[0].x, 80);
+    EXPECT_TRUE(Drew(shown, "Without A Club"));
+    EXPECT_FALSE(Drew(shown, "Manager's Office"));
+    const int16_t first = FirstClubOf(0);
+    EXPECT_EQ(ClubOnShow, first);
+    for (const DrawTraceEntry& e : TextDraws(shown, TeamName(first)))
+        EXPECT_NE(e.font, 2) << "in the heading";
+    EXPECT_TRUE(Drew(shown, GetText(TBX_GetPlayerTextId(TBX_FindClubManager(first)))));
+}
+
 TEST_P(ScreenTest, TheOfficesListHasARowForEachTwoClubsOfTheDivision) {
     const int16_t divisions = GetParam() == 1 ? 4 : 5;
     for (int16_t d = 0; d < divisions; ++d) {
@@ -539,8 +586,21 @@ TEST_P(ScreenTest, TheOfficesListHasARowForEachTwoClubsOfTheDivision) {
         EXPECT_EQ(ListRows(passes[0]), size / 2);
         EXPECT_TRUE(Drew(passes[0], GetText(int16_t(175 + d))));
         EXPECT_EQ(ClubOnShow, first);
-        // Every club of the division on one row or the other.
-        for (int16_t c : ClubsOf(d)) EXPECT_TRUE(Drew(passes[0], TeamName(c))) << c;
+        // Every club of the division on one row or the other, its name cut after a whole word where it
+        // would pass its column: the left one ends before the right column's badge (at 219), the right
+        // one with the row's stripe (at 378).
+        for (int16_t c : ClubsOf(d)) {
+            const std::string name = TeamName(c);
+            bool shown = false;
+            for (const DrawTraceEntry& e : passes[0]) {
+                if (e.kind != DrawKind::Text || e.font != 1 || (e.x != 65 && e.x != 255) || e.text.empty())
+                    continue;
+                if (e.text != name && name.rfind(e.text + " ", 0) != 0) continue;
+                shown = true;
+                EXPECT_LE(e.x + e.w, e.x == 65 ? 219 : 378) << name;
+            }
+            EXPECT_TRUE(shown) << name;
+        }
     }
 }
 
@@ -594,6 +654,7 @@ void ExpectTheTraceHeldToTheCheck(const std::string& path, int16_t screen) {
     EXPECT_TRUE(
         std::any_of(read.begin(), read.end(), [&](const TracePass& p) { return p.screen == screen; }));
     for (const std::string& fault : IconFaults(read)) ADD_FAILURE() << fault;
+    for (const std::string& fault : TextPlaceFaults(read)) ADD_FAILURE() << fault;
     for (const std::string& overlap : TextOverlaps(read))
         ADD_FAILURE() << "texts run into each other: " << overlap;
 }
@@ -1464,6 +1525,30 @@ TEST_P(FirstNationScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHe
             EXPECT_STREQ(e.description.data(), "Old game");
         }
         EXPECT_FALSE(game.Exists("SaveData/save3"));
+    }
+}
+
+// A name typed into a used slot replaces the slot's old name; Backspace edits the old one and Enter
+// alone keeps it.
+TEST_P(FirstNationScreenTest, ANameTypedIntoAUsedSlotReplacesItsOldName) {
+    TakeClub();
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* saved;
+    } cases[] = {{"typed", "type \"Kings scr C\"\n", "Kings scr C"},
+                 {"edited", "key 14\nwait 2\ntype \"C\"\n", "Kings scr C"},
+                 {"kept", "", "Kings scr B"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Write("SaveData/index.dat", DirectoryBytes({{"Kings scr B", "Old game"}}));
+        Run(66, std::string("wait 20\nmove 320 131\nwait 10\nclick 320 131\nwait 20\n") + c.keys +
+                    "wait 2\nkey 28\nwait 30\n");
+        EXPECT_EQ(MenuOption, 3);
+        ASSERT_EQ(LoadSaveDirectory(), 0);
+        std::string name = SaveDirectory[1].name.data();
+        TrimTrailingSpaces(name.data());
+        EXPECT_STREQ(name.c_str(), c.saved);
     }
 }
 

@@ -344,6 +344,39 @@ TEST_F(SearchTest, TheSearchListsRowHeadsBandAndButtonsStandInTheirPlaces) {
     }
 }
 
+// Each data column's entries stay inside the row stripe, which ends at x 608: a nationality wider than
+// the column from x 571 shows as much of its name as fits.
+TEST_F(SearchTest, EachDataColumnsEntriesStayInsideTheRowStripe) {
+    const int16_t english = AddFullPlayer({.club = kOtherClub, .position = 11, .nationality = 0});
+    const int16_t cameroonian = AddFullPlayer({.club = kOtherClub, .position = 11, .nationality = 64});
+    SearchSortKey = kSortPlayerNumber;
+    SearchListTop = 0;
+    SearchShortListMode = SearchCompareMode = 0;
+    for (uint8_t column = 0; column < 4; ++column) {
+        SCOPED_TRACE(int(column));
+        SearchDataColumn = column;
+        Run(28, Click(590, 456));
+        ASSERT_FALSE(passes.empty());
+        std::vector<std::string> shown;
+        for (const DrawTraceEntry& e : passes.back().draws)
+            if (e.kind == DrawKind::Text && !e.text.empty() && e.x == 571 && e.y >= 96) {
+                shown.push_back(e.text);
+                EXPECT_LE(e.x + e.w, 608) << e.text;
+            }
+        ASSERT_EQ(shown.size(), 2u);
+        if (column != 2) continue;
+        for (const int16_t p : {english, cameroonian}) {
+            const std::string full = GetText(TBX_GetNationalityTextId(int16_t(TBX_GetPlayerNationality(p))));
+            EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                    [&](const std::string& t) {
+                                        return t.size() < full.size() && full.rfind(t, 0) == 0;
+                                    }),
+                      1)
+                << full << " shows as the start of its name";
+        }
+    }
+}
+
 // Each of the five pop-up lists opens with the tick on the choice in force and on no other entry.
 TEST_F(SearchTest, EachSearchListPopUpTicksTheChoiceInForce) {
     AddFullPlayer({.club = kOtherClub, .position = 11});

@@ -13,14 +13,18 @@
 #include <vector>
 
 #include "database/club.h"
+#include "database/fixturetable.h"
 #include "database/funcs.h"
 #include "database/humanclub.h"
 #include "database/player.h"
 #include "database/screendata.h"
+#include "database/tactics.h"
 #include "database/texts.h"
 #include "menus/menucont.h"
 #include "menus/screens/mainmenu.h"
+#include "menus/screens/matchday.h"
 #include "menus/screens/playerdata.h"
+#include "menus/screens/tacticsdesigner.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
 #include "query/transfers.h"
@@ -29,6 +33,7 @@
 #include "support/database.h"
 #include "support/fatal.h"
 #include "support/menus.h"
+#include "support/tactics.h"
 
 namespace {
 
@@ -428,6 +433,117 @@ TEST_F(SquadScreenTest, SquadStatsDrawsTheBadgesAsTheSquadScreenDoes) {
         ASSERT_NE(onSquad, BadgePlace{});
         EXPECT_EQ(PlaceOfBadge(passes[0].draws, shirt), onSquad);
     }
+}
+
+// ---- A playing manager's badge on the other screens ----
+
+// The screens that show the position type's badge (the match day, Individual Training, Tactical
+// Search, the Tactics Designer's list) draw a playing manager, type 13, with the blank icon, never
+// icon 92 + 13 (a red disc); the designer's pitch stands him as the figure of his playing position.
+class PlayingManagerBadgeTest : public MenuEngineTest {
+protected:
+    PlayingManagerBadgeTest() : MenuEngineTest(WithTactics()) {}
+    static MenuDisplayOptions WithTactics() {
+        MenuDisplayOptions options;
+        // Plain backgrounds of the right size for the match day's two and the designer's pitch.
+        const std::vector<uint8_t> plain(640 * 480 * 2, 0x21);
+        options.changes = {{"tactics\\tactics.dat", StandardTacticsFile()},
+                           {"menugfx\\iso.bck", plain},
+                           {"menugfx\\matchday.bck", plain},
+                           {"menugfx\\matchlig.bck", plain}};
+        return options;
+    }
+    void SetUp() override {
+        MenuEngineTest::SetUp();
+        ResetDatabaseState();
+        CurrentManager = 1;
+        AddClub(kClub, {});
+        AddClub(4, {});
+        SetClubControl(kClub, 1);
+        ClubOnShow = kClub;
+        // First in the squad list, shirt 2: on every screen's first page and on the pitch.
+        manager = AddFullPlayer({.club = kClub, .position = 5, .surname = 40, .shirt = 2});
+        SetPlayerManager(manager, 1);
+        SetPlayerTarrowby(manager, 1);
+        const int32_t positions[] = {0, 2, 2, 2, 6, 6, 6, 11, 11, 11, 3, 7, 10, 0};
+        int shirt = 1;
+        for (const int32_t position : positions) {
+            if (shirt == 2) ++shirt;
+            AddFullPlayer({.club = kClub, .position = position, .surname = 1, .shirt = shirt++});
+        }
+        for (int i = 0; i < 16; ++i) AddFullPlayer({.club = 4, .position = i % 12, .shirt = i + 1});
+    }
+    void TearDown() override {
+        ResetDatabaseState();
+        MenuEngineTest::TearDown();
+    }
+    int16_t manager = -1;
+};
+
+void ShowMatchDay() {
+    RunMatchDayScreen(kClub, 4, kCompLeague);
+}
+
+TEST_F(PlayingManagerBadgeTest, EachScreenDrawsHimWithTheBlankBadge) {
+    ASSERT_EQ(TBX_GetPositionType(manager), 13);
+    // His badge's place on each screen, by its alignment (1 left, 2 centre, 3 right; y likewise):
+    // the match day's row of shirt 2 (the home badge ends at 310), Individual Training's last player
+    // (after the fourteen others, by position type), Tactical Search's first row (no weights: the
+    // squad's order), the designer's row of shirt 2.
+    const struct {
+        const char* screen;
+        int16_t option;
+        void (*turn)();
+        const char* script;
+        int x, y, alignX, alignY;
+    } cases[] = {
+        {"match day", 0, ShowMatchDay, "wait 20\nclick 130 450\n", 310, 170 + 20, 3, 1},
+        {"Individual Training", 35, nullptr, "screen 35\nwait 20\nclick 590 456\n", 52, 108 + 18 * 14, 2, 2},
+        {"Tactical Search", 15, nullptr, "screen 15\nwait 20\nclick 590 456\n", 12 + 46, 78 + 8, 2, 2},
+        {"Tactics Designer", 38, nullptr, "screen 38\nwait 20\nclick 588 454\n", 12, 87 + 18, 1, 1},
+    };
+    const auto anchor = [](int at, int size, int align) {
+        return align == 1 ? at : align == 2 ? at + size / 2 : at + size;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        passes.clear();
+        ASSERT_TRUE(TurnWith(c.option, c.script, c.turn));
+        ASSERT_FALSE(passes.empty());
+        const RecordedPass& pass = passes.front();
+        int badges = 0, middle = -1;
+        for (const DrawTraceEntry& e : pass.draws) {
+            if (e.kind != DrawKind::Icon) continue;
+            EXPECT_NE(e.number, 92 + 13) << "at " << e.x << ", " << e.y;
+            if (std::abs(anchor(e.x, e.w, c.alignX) - c.x) <= 1 &&
+                std::abs(anchor(e.y, e.h, c.alignY) - c.y) <= 1) {
+                EXPECT_EQ(e.number, 2) << "at " << e.x << ", " << e.y;
+                ++badges;
+                middle = e.y + e.h / 2;
+            }
+        }
+        ASSERT_GE(badges, 1);
+        // The row holds him: a name level with the badge.
+        bool named = false;
+        for (const DrawTraceEntry& e : pass.draws)
+            named |= e.kind == DrawKind::Text && e.font == 1 && !e.text.empty() &&
+                     std::abs(e.y + e.h / 2 - middle) <= 9;
+        EXPECT_TRUE(named);
+    }
+    // On the pitch, shirt 2 is entry 1: the midfielder's figure (1215 + 4 x 2) over his cell, no
+    // digit of the clock face (1215 + 4 x 13).
+    int16_t row = 0, column = 0, x = 0, y = 0;
+    ASSERT_NE(DesignerTactic, nullptr);
+    row = DesignerEntryWord(*DesignerTactic, 1, kTacticRow);
+    column = DesignerEntryWord(*DesignerTactic, 1, kTacticColumn);
+    DesignerCellPoint(row, column, &x, &y);
+    bool figure = false;
+    for (const DrawTraceEntry& e : passes.front().draws) {
+        if (e.kind != DrawKind::Icon) continue;
+        EXPECT_NE(e.number, 1215 + 4 * 13);
+        figure |= e.number == 1215 + 4 * 2 && e.x + e.w / 2 == x && e.y + e.h == y + 10;
+    }
+    EXPECT_TRUE(figure);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ struct Field {
     std::string initial;
     int16_t width = 300;
     const char* allowed = nullptr;
+    bool replace = false; // the text is an old value the first typed character replaces
 };
 
 Field g_field;
@@ -34,6 +35,7 @@ void OpenField() {
                           g_ended = result;
                           return kMenuLeave;
                       });
+    if (IsMenuSetEntry() && g_field.replace) ReplaceTextInputOnType();
 }
 
 const MenuItem kFieldSet[] = {
@@ -100,6 +102,34 @@ TEST_F(TextInputTest, ACharacterReachingTheRightEdgeIsRefused) {
 TEST_F(TextInputTest, BackspaceTakesTheLastCharacterAndRingsInAnEmptyField) {
     EXPECT_EQ(Edit({"     "}, Typed("ab") + kBackspace + kBackspace + kBackspace + Typed("c") + kEnter), 1);
     EXPECT_STREQ(g_destination, "c    ");
+}
+
+// An old value offered for keeping: a typed text takes its place whole, with the old one's length;
+// Backspace edits it instead, Enter alone keeps it and Escape puts it back.
+TEST_F(TextInputTest, AnOfferedValueIsReplacedByTheFirstCharacterTyped) {
+    const struct {
+        const char* name;
+        std::string keys;
+        int bells;
+        const char* result;
+    } cases[] = {
+        {"typed", Typed("Ledge") + kEnter, 0, "Ledge       "},
+        {"typed past its length", Typed("abcdefghijklmn") + kEnter, 2, "abcdefghijkl"},
+        {"edited", std::string(kBackspace) + Typed("C") + kEnter, 0, "Kings scr C "},
+        {"kept", kEnter, 0, "Kings scr B "},
+        {"put back", Typed("Other") + kEscape, 0, "Kings scr B "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field field{"Kings scr B "};
+        field.replace = true;
+        EXPECT_EQ(Edit(field, c.keys), c.bells);
+        EXPECT_STREQ(g_destination, c.result);
+    }
+    // Nothing shown is nothing to replace: an empty field still takes nothing.
+    Field empty{""};
+    empty.replace = true;
+    EXPECT_EQ(Edit(empty, Typed("x") + kEnter), 1);
 }
 
 TEST_F(TextInputTest, AnInitialTextLongerThanTheBufferIsCutAt255) {

@@ -55,6 +55,51 @@ TEST(TextOverlap, TextsRunIntoEachOtherOnlyWhereTheirGlyphsShareAPixelAndNotOver
     }
 }
 
+// A text keeps to the screen, and to the area it starts in (its first glyph wholly inside it): a list's
+// row, whose end its columns' texts must not pass.
+TEST(TextPlace, ATextLeavingTheScreenOrTheAreaItStartsInIsAFault) {
+    const std::vector<Box> row = {{32, 96, 576, 20}};
+    const struct {
+        const char* name;
+        Text text;
+        std::vector<Box> areas;
+        const char* fault; // empty: none
+    } cases[] = {
+        {"inside its row", {1, {{571, 99, 8, 11}, {580, 99, 8, 11}}, "Welsh"}, row, ""},
+        {"past the row's end",
+         {1, {{571, 99, 8, 11}, {604, 99, 8, 11}}, "Cameroonian"},
+         row,
+         "screen 28: \"Cameroonian\" at (571, 99) leaves its area (32, 96) 576 x 20"},
+        {"past the screen's edge",
+         {1, {{571, 99, 8, 11}, {636, 99, 8, 11}}, "Cameroonian"},
+         {},
+         "screen 28: \"Cameroonian\" at (571, 99) leaves the screen"},
+        {"above the screen",
+         {1, {{10, -2, 8, 11}}, "x"},
+         {},
+         "screen 28: \"x\" at (10, -2) leaves the screen"},
+        {"starting left of the row", {1, {{20, 99, 8, 11}, {40, 99, 8, 11}}, "Heading"}, row, ""},
+        {"its middle below the row", {1, {{40, 112, 8, 11}, {600, 112, 8, 11}}, "Low"}, row, ""},
+        {"its first letter across the row's lower edge",
+         {1, {{257, 108, 8, 14}, {650, 108, 8, 14}}, "Message"},
+         row,
+         "screen 28: \"Message\" at (257, 108) leaves the screen"},
+        {"in the second of two rows it starts in, past the first's end",
+         {1, {{571, 99, 8, 11}, {612, 99, 8, 11}}, "Wide"},
+         {{32, 96, 576, 20}, {500, 90, 130, 30}},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> faults = TextPlaceFaults({{28, {c.text}, {}, c.areas}});
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        } else {
+            EXPECT_EQ(faults, std::vector<std::string>{c.fault});
+        }
+    }
+}
+
 // A trace that cannot be read whole is refused with the line that stops it, never taken as clean.
 TEST(DrawTrace, ALineThatCannotBeReadOrTextsAfterTheLastPassRefuseTheTrace) {
     TempDir dir;
@@ -77,6 +122,11 @@ TEST(DrawTrace, ALineThatCannotBeReadOrTextsAfterTheLastPassRefuseTheTrace) {
         {"an icon with a word of its own", "icon 5 1,2,3,4 hidden\npass 36\n", ":1: icon 5 1,2,3,4 hidden"},
         {"an icon after the last pass", "text 1 1,2,3,4 a\npass 36\nicon 5 1,2,3,4\n",
          ": texts after the last pass"},
+        {"an area", "text 1 1,2,3,4 a\npass 36\narea 0,4,100,20\ntext 0 5,6,7,8;9,6,7,8 bc\npass 9\n", ""},
+        {"an area without its size", "area 0,4,100\npass 36\n", ":1: area 0,4,100"},
+        {"an area with a word of its own", "area 0,4,100,20 wide\npass 36\n", ":1: area 0,4,100,20 wide"},
+        {"an area after the last pass", "text 1 1,2,3,4 a\npass 36\narea 0,4,100,20\n",
+         ": texts after the last pass"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,6 +141,12 @@ TEST(DrawTrace, ALineThatCannotBeReadOrTextsAfterTheLastPassRefuseTheTrace) {
             ASSERT_EQ(passes[1].texts.size(), 1u);
             EXPECT_EQ(passes[1].texts[0].text, "bc");
             EXPECT_EQ(passes[1].texts[0].glyphs.size(), 2u);
+            EXPECT_TRUE(passes[0].areas.empty());
+            if (!passes[1].areas.empty()) {
+                ASSERT_EQ(passes[1].areas.size(), 1u);
+                EXPECT_EQ(passes[1].areas[0].y, 4);
+                EXPECT_EQ(passes[1].areas[0].w, 100);
+            }
             if (!passes[1].icons.empty()) {
                 ASSERT_EQ(passes[1].icons.size(), 2u);
                 EXPECT_TRUE(passes[1].icons[0].refused);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/funcs.h"
@@ -264,11 +265,17 @@ TEST_F(CaptionsTest, TheScoreBoxEndsShortOfTheClockInEveryView) {
         EXPECT_GT(scoreEnd, 100) << width;
     }
     EXPECT_EQ(FittedScoreBoxText(600), ScoreBoxText());
-    const std::string fitted = FittedScoreBoxText(200);
-    EXPECT_LE(FONT_TextWidth(fitted.c_str(), 1), 200) << fitted;
-    EXPECT_EQ(fitted.substr(0, 4), "Wimb") << fitted;
-    EXPECT_NE(fitted.find("10 - 12 King"), std::string::npos) << fitted;
     EXPECT_EQ(FittedScoreBoxText(330), "Wimbourne 10 - 12 Kingsmarsh") << "a word at a time";
+    // Down to a word each, the wider is abbreviated whole, never cut within its word.
+    EXPECT_EQ(FittedScoreBoxText(250), "Wimbourne 10 - 12 KIN");
+    EXPECT_EQ(FittedScoreBoxText(200), "WIM 10 - 12 KIN");
+    EXPECT_EQ(FittedScoreBoxText(100), "WIM 10 - 12 KIN") << "no shorter than both abbreviations";
+    // One name by itself.
+    for (const auto& [name, room, fitted] :
+         {std::tuple{"Alderwarren City", 400, "Alderwarren City"},
+          std::tuple{"Alderwarren City", 120, "Alderwarren"}, std::tuple{"Alderwarren City", 60, "ALD"},
+          std::tuple{"Alderwarren City", 1, "ALD"}, std::tuple{"St Kell  Rovers", 70, "St Kell"}})
+        EXPECT_EQ(FitClubName(name, room, 1), fitted) << name << " in " << room;
     // While a replay shows, the box also ends short of the blinking "Replay" in the middle.
     for (int16_t width : {400, 512, 640}) {
         ViewWidth = width;

@@ -9,6 +9,7 @@
 #include "database/tactics.h"
 #include "mq/sim/formation.h"
 #include "mq/sim/playerstates.h"
+#include "mq/sim/receivers.h"
 #include "mqtest.h"
 #include "support/fatal.h"
 #include "support/match3d.h"
@@ -112,14 +113,15 @@ TEST_F(FormationTest, AForwardRunIsMadeAsTheBallNearsTheOpponentsGoalInPossessio
     EXPECT_EQ(Shape(0, 5 * 5 + 2, 1).y, 1050 * 126 / 100);
 }
 
-TEST_F(FormationTest, TheInstructionsFollowTheSlotsAndTheFeedNamesTheFigureInTheSlot) {
+TEST_F(FormationTest, TheInstructionsFollowTheSlotsAndTheFeedGoesToTheManInTheFedSlot) {
     MatchTactics[0] = TestTactic();
     // Slot 2 is filled by figure 12, a substitute.
     MatchState.SlotFigure[0][2] = 12;
     MatchState.SlotFigure[0][12] = 2;
     MatchPlayer[2].Feed = MatchPlayer[2].ShootOnSight = 9;
     ApplyTacticInstructions(0);
-    EXPECT_EQ(MatchPlayer[1].Feed, 12);
+    EXPECT_EQ(MatchPlayer[1].Feed, 2) << "the slot, read through the slot figures when passing";
+    EXPECT_EQ(FedFigure(1), 12);
     EXPECT_EQ(MatchPlayer[1].ShootOnSight, 1);
     EXPECT_EQ(MatchPlayer[12].Feed, 0) << "no feed";
     EXPECT_EQ(MatchPlayer[2].Feed, 0) << "a bench slot has no entry";

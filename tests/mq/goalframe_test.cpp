@@ -125,6 +125,35 @@ TEST_F(GoalFrameTest, PostsAndBarReboundByTheirTable) {
     }
 }
 
+// Behind the line the bar band is the goal's roof: a ball dropping on it from outside is a chance, a
+// ball already in the net that rises to it rebounds as from the bar but is none (it would cancel the
+// goal's replay).
+TEST_F(GoalFrameTest, OnlyABallNotYetInTheNetIsAChanceAtTheBar) {
+    const int T = G().GoalLineTopY;
+    struct Case {
+        const char* what;
+        int16_t outState;
+        int16_t phase;
+        bool chance;
+    };
+    const Case cases[] = {
+        {"in play, onto the roof", kBallInPlay, kPhaseCorner, true},
+        {"in the net after the goal", kBallInNet, kPhaseGoal, false},
+    };
+    for (const Case& c : cases) {
+        Reports = ReportLog{};
+        MatchState.WoodworkPause = 0;
+        MatchState.BallOutState = c.outState;
+        MatchState.MatchPhase = c.phase;
+        Check(G().CentreX, T - 10, 14, 0, -800, 0);
+        EXPECT_EQ(MatchState.BallVelY, -200) << c.what << ": the bar's underside";
+        EXPECT_EQ(MatchState.WoodworkPause, kWoodworkPauseSteps) << c.what;
+        EXPECT_EQ(Reports.sounds, (std::vector<int16_t>{SFX_GOALFRAME})) << c.what;
+        EXPECT_EQ(Reports.highlightTypes == std::vector<int16_t>{HL_CHANCE}, c.chance) << c.what;
+        EXPECT_EQ(Reports.highlightTypes.empty(), !c.chance) << c.what;
+    }
+}
+
 TEST_F(GoalFrameTest, WithinThePauseTheWoodworkLetsTheBallThrough) {
     const int L = G().PostLeftX;
     const int T = G().GoalLineTopY;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -452,6 +454,8 @@ TEST_F(HighlightsTest, HoldingTheButtonOverAButtonPressesItOnce) {
     Start();
     HostSetPumpHook([] { HostFireTimer(1); });
     AnalysisOptions.SpeedIndex = 0;
+    MatchState.MenuRequest = 2;
+    ProcessHighlights(); // the screen entered, its pointer at (200, 200)
     // Over the faster button (its zone from 339, 359).
     HighlightCursor.x = 345;
     HighlightCursor.y = 365;
@@ -477,6 +481,91 @@ TEST_F(HighlightsTest, HoldingTheButtonOverAButtonPressesItOnce) {
     ProcessHighlights();
     EXPECT_EQ(std::memcmp(&before, &AnalysisOptions, sizeof before), 0);
     EXPECT_TRUE(state == MatchState);
+}
+
+// Every entry to the screen shows it in its own palette with the pointer at (200, 200) and no button
+// down: the first of a match, also of one after a match that ended on it, and each after a replay.
+TEST_F(HighlightsTest, EachEntryShowsTheScreenInItsPaletteWithThePointerAtTwoHundred) {
+    HostSetPumpHook([] { HostFireTimer(1); });
+    const auto shown = [](const std::array<uint8_t, 768>& palette) {
+        return std::memcmp(GfxPalette(), palette.data(), palette.size()) == 0;
+    };
+    for (int match = 0; match < 2; ++match) {
+        Start();
+        ASSERT_FALSE(shown(HighlightPalette)) << "the two palettes differ";
+        MatchState.MenuRequest = 2; // every pass draws
+        ProcessHighlights();
+        EXPECT_TRUE(shown(HighlightPalette)) << "match " << match;
+        EXPECT_EQ(HighlightCursor.x, kPointerHome) << "match " << match;
+        EXPECT_EQ(HighlightCursor.y, kPointerHome) << "match " << match;
+        // The pointer moved to the faster button, then a highlight's replay in the match view.
+        HighlightCursor.x = 345;
+        HighlightCursor.y = 365;
+        ProcessHighlights();
+        EXPECT_EQ(HighlightCursor.x, 345);
+        ASSERT_NE(SwitchDisplayState(1), 0);
+        ProcessHighlights();
+        EXPECT_TRUE(shown(HighlightPalette)) << "after the replay, match " << match;
+        EXPECT_EQ(HighlightCursor.x, kPointerHome) << "after the replay, match " << match;
+        EXPECT_EQ(HighlightCursor.y, kPointerHome) << "after the replay, match " << match;
+        // The match ends on this screen.
+        EndMatchDisplay();
+        FirstDestroyGameEnvironment();
+        started_ = false;
+    }
+}
+
+// A long club name, centred on its place at the top, keeps clear of its score and of the screen's
+// edge: it gives up its last words, or is abbreviated whole.
+TEST_F(HighlightsTest, TheClubNamesKeepClearOfTheirScores) {
+    HostSetPumpHook([] { HostFireTimer(1); });
+    Start();
+    MatchState.MenuRequest = 2;
+    ProcessHighlights();
+    MatchState.Goals = {0, 10};
+    uint8_t* info = GetEnterGameInfo();
+    const auto name = [info](int side, const char* text) {
+        std::memset(GetTeamInfo(info, side) + kTeamName, 0, kTeamNameSize);
+        std::memcpy(GetTeamInfo(info, side) + kTeamName, text, std::strlen(text));
+    };
+    const auto band = [] {
+        std::vector<uint8_t> rows;
+        for (int y = 12; y < 42; ++y) {
+            const uint8_t* row = ViewBitmap->pixels + size_t(y + kGuardBand) * ViewBitmap->bytesPerLine;
+            rows.insert(rows.end(), row, row + ViewBitmap->width);
+        }
+        return rows;
+    };
+    const auto scoreEdges = [](int centre, const char* goals) {
+        const int half = FONT_TextWidth(goals, 2) / 2;
+        return std::pair{centre - half, centre + half};
+    };
+    for (const auto& [home, away] : {std::pair{"Wimbourne Wanderers Athletic", "Kingsmarrow Town"},
+                                     std::pair{"Alderwarrenbrookfield", "Kingsmarrowtownshire Rovers"}}) {
+        name(0, "");
+        name(1, "");
+        CreateHighlightDisplay();
+        const std::vector<uint8_t> without = band();
+        name(0, home);
+        name(1, away);
+        CreateHighlightDisplay();
+        const std::vector<uint8_t> with = band();
+        int homeRight = -1, awayLeft = INT32_MAX, first = INT32_MAX, last = -1;
+        for (size_t i = 0; i < with.size(); ++i) {
+            if (with[i] == without[i]) continue;
+            const int x = int(i % ViewBitmap->width) - kGuardBand;
+            first = std::min(first, x);
+            last = std::max(last, x);
+            if (x < 320) homeRight = std::max(homeRight, x);
+            if (x >= 320) awayLeft = std::min(awayLeft, x);
+        }
+        ASSERT_GE(homeRight, 0) << home;
+        ASSERT_LT(awayLeft, INT32_MAX) << away;
+        EXPECT_LT(homeRight, scoreEdges(267, " 0").first) << home;
+        EXPECT_GT(awayLeft, scoreEdges(371, "10").second) << away;
+        EXPECT_GE(first, 0) << home;
+        EXPECT_LT(last, 640) << away;
+    }
 }
 
 TEST_F(HighlightsTest, TheScreenIsDrawnAtSixFortyByFourEightyFromAnyResolution) {

@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <ios>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "database/bitfield.h"
 #include "database/handover.h"
 #include "database/texts.h"
 #include "headless/matchbuilder.h"
+#include "host/files.h"
 #include "host/hostcontrol.h"
 #include "menus/matchlaunch.h"
 #include "mq/sim/driver.h"
@@ -24,8 +27,10 @@
 #include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/matchview.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
+#include "mq/view/replayfile.h"
 #include "mq/view/tbmenusys.h"
 #include "mq/viewtest.h"
 #include "mqdata/kitdata.h"
@@ -34,6 +39,8 @@
 #include "platform/random.h"
 #include "platform/tbmenu.h"
 #include "platform/winlib.h"
+#include "predict/predict.h"
+#include "predict/scoreflash.h"
 #include "predict/teamscreens.h"
 #include "support/database.h"
 #include "support/fatal.h"
@@ -154,6 +161,171 @@ TEST_F(MatchMenuDisplayTest, NoNameLabelShowsUnderTheMenus) {
     ASSERT_EQ(shots[0].size(), 2u);
     EXPECT_EQ(shots[1], shots[0]) << "names as numbers";
     EXPECT_EQ(shots[2], shots[0]) << "names on";
+}
+
+// Nothing of the frozen match written over its picture shows through a menu: not the name labels
+// behind the replay-save menu, nor the information bar or another ground's caption behind the changes
+// menu opened at a stoppage (no menu request is pending then). Each menu looks the same with them as
+// without.
+TEST_F(MatchMenuDisplayTest, BehindTheMenusNoLabelInformationBarOrCaptionShows) {
+    const auto quiet = [] {
+        NamesNumbersOption = 0;
+        InitPlayerNamesA();
+        ResetInfoBar();
+        ScoreFlashCount = 0;
+        ResetScoreFlashCaptions();
+    };
+    const auto busy = [] {
+        NamesNumbersOption = 2;
+        InitPlayerNamesA();
+        InfoBar(INFOBAR_FOUL, 0, 0);
+        for (int k = 0; k < 60; ++k) SlideInfoBar();
+        ScoreFlashCount = 0;
+        ScoreFlashRecord& r = ScoreFlashes[size_t(ScoreFlashCount++)];
+        r.fill(0);
+        WriteBits(r.data(), ScoreFlashBits::Kind, 1);
+        WriteBits(r.data(), ScoreFlashBits::Club, 3);
+        WriteBits(r.data(), ScoreFlashBits::Goals, 1);
+        WriteBits(r.data(), ScoreFlashBits::OtherClub, 4);
+        ResetScoreFlashCaptions();
+        StepScoreFlashCaptions();
+    };
+    struct Menu {
+        const char* script;
+        void (*open)();
+    };
+    for (const Menu& menu :
+         {Menu{"wait 2\nshot changes\nclick 545 430\n", [] { OpenTeamChangesAtStoppage(0); }},
+          Menu{"wait 2\nshot save\nclick 435 379\n", [] { ReplaySaveMenu(); }}}) {
+        std::vector<std::string> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            (k == 0 ? quiet : busy)();
+            if (k == 1) {
+                ASSERT_GT(InfoBarSlide, 0);
+                ASSERT_GE(CaptionIndex, 0);
+                ASSERT_NE(CaptionActive, 0);
+            }
+            ResetMatchMenuStatics(); // the pointer where the other run found it
+            output.clear();
+            Script(menu.script, menu.open);
+            HostResetScript();
+            shots[k] = output;
+        }
+        ASSERT_EQ(shots[0].size(), 1u) << menu.script;
+        EXPECT_EQ(shots[1], shots[0]) << menu.script;
+    }
+    quiet();
+}
+
+// Each drawing pass of the menus goes to the draw trace under its menu's number: first the texts of the
+// frozen frame that show through the page, then the menu's own, then its icons, each where it lies on
+// the page; none leaves the page, no icon is refused or drawn over a text.
+TEST_F(MatchMenuDisplayTest, EachPassOfTheMenusGoesToTheDrawTraceWithWhatShowsThroughIt) {
+    std::vector<MenuTracePass> passes;
+    SetMenuTraceHook([&passes](const MenuTracePass& pass) { passes.push_back(pass); });
+    Script("wait 2\n"
+           "click 217 175\n" // team A's Performance: the statistics sheet
+           "wait 2\n"
+           "click 520 430\n" // Done: back to the pause menu
+           "wait 2\n"
+           "click 217 140\n" // team A's Tactics: the team changes
+           "wait 2\n"
+           "click 545 430\n", // Done
+           [] { OpenPauseMenu(); });
+    SetMenuTraceHook(nullptr);
+    std::vector<int> screens;
+    for (const MenuTracePass& pass : passes)
+        if (screens.empty() || screens.back() != pass.screen) screens.push_back(pass.screen);
+    EXPECT_EQ(screens,
+              (std::vector<int>{kTracePauseMenu, kTraceTeamSheet, kTracePauseMenu, kTraceTeamChanges}));
+    const auto meet = [](const MenuTraceBox& a, const MenuTraceBox& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const MenuTraceBox page{0, 0, kMenuPageWidth, kMenuPageHeight};
+    size_t icons = 0;
+    for (const MenuTracePass& pass : passes) {
+        ASSERT_FALSE(pass.texts.empty()) << pass.screen;
+        // The score box of the frozen match shows through beside the panel, and comes first.
+        EXPECT_TRUE(pass.texts[0].behind) << pass.screen;
+        EXPECT_EQ(pass.texts[0].text, ScoreBoxText()) << pass.screen;
+        EXPECT_TRUE(std::is_partitioned(pass.texts.begin(), pass.texts.end(), [](const MenuTraceText& t) {
+            return t.behind;
+        })) << pass.screen;
+        EXPECT_TRUE(std::any_of(pass.texts.begin(), pass.texts.end(), [](const MenuTraceText& t) {
+            return !t.behind;
+        })) << pass.screen;
+        for (size_t i = 0; i < pass.texts.size(); ++i) {
+            const MenuTraceText& a = pass.texts[i];
+            for (const MenuTraceBox& g : a.glyphs)
+                EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.x + g.w <= page.w && g.y + g.h <= page.h) << a.text;
+            for (size_t j = i + 1; j < pass.texts.size(); ++j)
+                for (const MenuTraceBox& g : a.glyphs)
+                    for (const MenuTraceBox& h : pass.texts[j].glyphs)
+                        EXPECT_FALSE(meet(g, h)) << a.text << " / " << pass.texts[j].text;
+        }
+        for (const MenuTraceIcon& icon : pass.icons) {
+            EXPECT_FALSE(icon.refused) << icon.icon;
+            EXPECT_TRUE(icon.covers.empty()) << icon.icon;
+        }
+        icons += pass.icons.size();
+    }
+    EXPECT_GT(icons, 0u) << "the changes' pictures";
+    const auto changes = std::find_if(passes.begin(), passes.end(),
+                                      [](const MenuTracePass& p) { return p.screen == kTraceTeamChanges; });
+    ASSERT_NE(changes, passes.end());
+    EXPECT_FALSE(changes->icons.empty());
+}
+
+// A replay-save row ends inside the panel however long its slot's description: the clubs' names of a
+// match's give up their last words (the wider first), down to an abbreviation, the slot numbers, the
+// score and the clock kept; another text is cut at its end. The files keep their descriptions whole.
+TEST_F(MatchMenuDisplayTest, EachReplaySaveRowEndsInsideThePanel) {
+    HostSetDrive('C', DRIVE_FIXED, folder.path());
+    const auto slotFile = [this](int slot, const std::string& description) {
+        std::string header = "RP01" + description;
+        header.resize(kReplayHeaderSize, '\0');
+        std::ofstream(folder / ReplayFileName(int16_t(slot)), std::ios::binary) << header;
+    };
+    const std::string longMatch =
+        " 2: Alderwarren Athletic Wanderers 10 - 10 Kingsmarrow Town Rovers, 120:00";
+    const std::string oneWord = " 4: Alderwarrenshiremoorton 3 - 1 Kingsmarrowfieldtonbury, 88:15";
+    const std::string words(100, 'w');
+    slotFile(2, longMatch);
+    slotFile(4, oneWord);
+    slotFile(6, words);
+    std::vector<MenuTracePass> passes;
+    SetMenuTraceHook([&passes](const MenuTracePass& pass) { passes.push_back(pass); });
+    Script("wait 2\n"
+           "click 200 160\n" // slot 3: the running match
+           "wait 2\n"
+           "click 435 379\n", // Quit
+           [] { ReplaySaveMenu(); });
+    SetMenuTraceHook(nullptr);
+    HostSetDrive('C', DRIVE_FIXED, TB_GAME_DIR);
+    ASSERT_FALSE(passes.empty());
+    const int32_t right = kMenuPanelX + kMenuPanelW - kMenuPanelMargin;
+    for (const MenuTracePass& pass : passes) {
+        EXPECT_EQ(pass.screen, kTraceReplaySave);
+        for (const MenuTraceText& t : pass.texts) {
+            if (t.behind) continue;
+            EXPECT_LE(t.glyphs.back().x + t.glyphs.back().w, right) << t.text;
+        }
+    }
+    std::vector<std::string> rows;
+    for (const MenuTraceText& t : passes.back().texts)
+        if (!t.behind) rows.push_back(t.text);
+    const auto shown = [&rows](const std::string& start) {
+        for (const std::string& r : rows)
+            if (r.rfind(start, 0) == 0) return r;
+        return std::string();
+    };
+    EXPECT_EQ(shown(" 3:  2: "), " 3:  2: Alderwarren 10 - 10 Kingsmarrow, 120:00");
+    EXPECT_EQ(shown(" 5:  4: "), " 5:  4: ALD 3 - 1 Kingsmarrowfieldtonbury, 88:15");
+    const std::string cut = shown(" 7: www");
+    EXPECT_LT(cut.size(), words.size());
+    EXPECT_EQ(cut, (" 7: " + words).substr(0, cut.size()));
+    EXPECT_EQ(ReplayDescription(2), " 3: " + longMatch);
+    EXPECT_EQ(ReplayDescription(6), " 7: " + words);
 }
 
 TEST_F(MatchMenuDisplayTest, AtAStoppageTheBenchComesOnAfterTheQuestion) {

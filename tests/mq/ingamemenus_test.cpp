@@ -17,11 +17,13 @@
 #include "menus/matchlaunch.h"
 #include "menus/tbfrontend.h"
 #include "mq/menuscript.h"
+#include "mq/sim/formation.h"
 #include "mq/sim/frameloop.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
 #include "mq/sim/presentation.h"
+#include "mq/sim/receivers.h"
 #include "mq/sim/replay.h"
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
@@ -233,6 +235,29 @@ TEST_F(InGameMenuTest, CameraLabelsDetailAndHighlightsChangeTheirChoicesAndTexts
     EXPECT_TRUE(MenuScript::Drew(GetText(1628)));
     EXPECT_TRUE(MenuScript::Drew(GetText(1605)));
     GetEnterGameInfo()[kInfoHighlightsOnly] = 0;
+}
+
+// A click held down while its item re-opens the pause menu, or opens another menu, acts once: the
+// press that opened a menu is no press of that menu, nor its release a release there.
+TEST_F(InGameMenuTest, AClickHeldOverSeveralReadsActsOnce) {
+    // Held over two reads: a second step would not bring any of the three back to where one leaves it.
+    constexpr int kHeld = 2;
+    SetCameraViewNumber(8);
+    NamesNumbersOption = 0;
+    PlayerModelDetailLevel = 0;
+    MenuScript::Click(kMiddle, kCameraY, 1, kHeld);
+    MenuScript::Click(kMiddle, kLabelsY, 1, kHeld);
+    MenuScript::Click(kMiddle, kDetailY, 1, kHeld);
+    // Tactics opens the changes menu under the held button, over its sixth starter's row.
+    MenuScript::Click(130, kTacticsY, 1, 5);
+    ClickDone(); // back to the match
+    ASSERT_TRUE(MenuScript::Run([] { OpenPauseMenu(); }));
+    EXPECT_EQ(CameraViewRecord.View, 5) << "one step after view 8";
+    EXPECT_EQ(NamesNumbersOption, 1);
+    EXPECT_EQ(PlayerModelDetailLevel, 1);
+    EXPECT_EQ(PlayerOff, -1) << "the press on Tactics chose no starter in the changes menu";
+    EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+    EXPECT_EQ(MenuScript::Pending(), 0u);
 }
 
 using InGameMenuDeathTest = InGameMenuTest;
@@ -549,6 +574,31 @@ TEST_F(TeamChangesTest, ABenchPlayerComesOnForAStarterAfterTheQuestion) {
     EXPECT_EQ(Figure(0, on).OffPitch, 0);
     EXPECT_EQ(Figure(0, off).OffPitch, 1);
     EXPECT_EQ(InGameMenuId, kInGameNoMenu);
+}
+
+// The feed is the tactic's, from place to place: after the changes menu has played the tactics again,
+// the man in the feeding place feeds whoever now fills the fed place, the substitute who came on
+// there and then the man swapped into it.
+TEST_F(TeamChangesTest, AFeedGoesToTheManNowInTheFedPlaceAfterASubstitutionAndASwap) {
+    SetWord(0, 3, kTacticFeed, 7);
+    ApplyTacticInstructions(0); // as the match's set-up played it
+    const int16_t feeder = int16_t(FigureOf(0, InPosition(0, 3)));
+    const int16_t on = InPosition(0, 11), off = InPosition(0, 7), moved = InPosition(0, 9);
+    ASSERT_EQ(FedFigure(feeder), FigureOf(0, off));
+    ClickRow(11);
+    ClickRow(7);
+    ClickYes();
+    ClickDone();
+    ASSERT_TRUE(RunAtStoppage());
+    ASSERT_EQ(InPosition(0, 7), on);
+    EXPECT_EQ(FedFigure(feeder), FigureOf(0, on)) << "not the man who went off";
+    MenuAtStoppage = 1;
+    ClickRow(7);
+    ClickRow(9);
+    ClickDone();
+    ASSERT_TRUE(RunAtStoppage());
+    ASSERT_EQ(InPosition(0, 7), moved);
+    EXPECT_EQ(FedFigure(feeder), FigureOf(0, moved)) << "not the man who moved out";
 }
 
 // The whole stoppage in the 3D match: a human side's man hurt by a foul is carried off and its changes

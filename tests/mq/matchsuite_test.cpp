@@ -1,8 +1,10 @@
 // Whole 3D matches headless: 200 seeded matches of one-minute halves between clubs of new games of both
 // nations, under league and cup rules in turn (extra time, golden goal, penalties, second legs with and
 // without away goals at 90 minutes). Every match ends within four times its clock's steps and keeps the
-// rules of the result; the run's figures stay within the bands of the run they were first recorded
-// from. The bands pin this engine, not real football. And the same match plays the same.
+// rules of the result, its men in goal have conceded the goals against, and in highlights-only play
+// every goal but one that ends its period would keep its replay; the run's figures stay within the
+// bands of the run they were first recorded from. The bands pin this engine, not real football. And
+// the same match plays the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +25,9 @@
 #include "mq/sim/clock.h"
 #include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
+#include "mq/sim/phases.h"
 #include "mq/sim/presentation.h"
+#include "mq/view/highlite.h"
 #include "mq/view/matchview.h"
 #include "platform/random.h"
 #include "query/statehash.h"
@@ -36,7 +40,8 @@ constexpr int kMatches = 200;
 constexpr uint32_t kFirstMatchSeed = 5000;
 constexpr int16_t kMinutes = 1;
 constexpr int kStepsPerSecond = 50;
-constexpr int kCupCode = 16; // a domestic cup's first round, for the goal list
+constexpr int kCupCode = 16;               // a domestic cup's first round, for the goal list
+constexpr size_t kStatsGoalsConceded = 58; // of a player's statistics block, "GLC"
 
 // What one match's frames and reports were, kept by the presentation the suite installs.
 struct Watch {
@@ -47,11 +52,22 @@ struct Watch {
     // The period and minute of each goal reported, in the order of the scoring side's list.
     std::array<std::vector<uint8_t>, 2> goalPeriods;
     std::array<std::vector<uint8_t>, 2> goalMinutes;
+    std::array<int, 2> intoEmptyGoal{};      // per side, the goals it conceded with nobody in its goal
     std::array<bool, kPlayerFigures> left{}; // taken off or sent off
     // The period in which each booking was recorded: a figure's first caution, and each side's
     // sendings-off in the order they came, as the result's booking list has them.
     std::array<int, kPlayerFigures> cautionPeriod = Unset();
     std::array<std::vector<uint8_t>, 2> dismissalPeriods;
+    // Highlights-only play as the analysis screen's default options play it: the highlight pending
+    // (a later one replaces it, a chance only cancels it), the goals whose replay was asked for, the
+    // goals that ended their period before it could be (a golden goal, a goal once time was up), and
+    // what took the replay of any other.
+    int16_t pendingType = HL_NONE;
+    int32_t pendingDelay = 0, armedDelay = 0;
+    int pendingPeriod = 0;
+    int goalReplays = 0;
+    int goalsEndingPeriod = 0;
+    std::string goalsLost;
     static std::array<int, kPlayerFigures> Unset() {
         std::array<int, kPlayerFigures> a{};
         a.fill(-1);
@@ -78,6 +94,7 @@ void Report(int16_t kind, int16_t a, int16_t b) {
         const int side = kind == INFOBAR_GOAL ? SideOf(a) : 1 - SideOf(a);
         g_watch.goalPeriods[static_cast<size_t>(side)].push_back(m.Period);
         g_watch.goalMinutes[static_cast<size_t>(side)].push_back(minute);
+        if (!GoalkeeperOnPitch(1 - side)) ++g_watch.intoEmptyGoal[static_cast<size_t>(1 - side)];
         if (m.Period >= kShootOutPeriod) Fault("a goal reported in the shoot-out");
     }
     if ((kind == INFOBAR_YELLOW || kind == INFOBAR_RED) && !MinuteInPeriod(minute, m.Period))
@@ -105,6 +122,43 @@ void WatchBookings() {
             g_watch.dismissalPeriods[side].push_back(m.Period);
 }
 
+// A highlight raised, taken as the analysis screen's options take it: it cancels the one pending and
+// arms itself unless its kind is skipped. The goals of the shoot-out are not the match's.
+bool GoalPending() {
+    return g_watch.pendingDelay > 0 && g_watch.pendingType == HL_GOAL &&
+           g_watch.pendingPeriod < kShootOutPeriod;
+}
+void Highlight(int16_t type, int32_t delay) {
+    HeadlessPresentation().ActivateHighLight(type, delay);
+    const MatchStateRecord& m = MatchState;
+    if (GoalPending()) {
+        // The cancel at the next period's start, the last one's end phase still standing.
+        if (type == HL_NONE && m.MatchPhase == kPhaseEndOfPeriod)
+            ++g_watch.goalsEndingPeriod;
+        else
+            g_watch.goalsLost += "highlight " + std::to_string(type) + " " +
+                                 std::to_string(g_watch.armedDelay - g_watch.pendingDelay) +
+                                 " steps after, phase " + std::to_string(m.MatchPhase) + ", ball out " +
+                                 std::to_string(m.BallOutState) + "; ";
+    }
+    g_watch.pendingType = HL_NONE;
+    g_watch.pendingDelay = 0;
+    const AnalysisOptionsRecord& o = AnalysisOptions;
+    const int16_t skip[4] = {o.SkipGoals, o.SkipChances, o.SkipInjuries, o.SkipCards};
+    if (type < HL_NONE && skip[type] == 0) {
+        g_watch.pendingType = type;
+        g_watch.pendingDelay = g_watch.armedDelay = delay;
+        g_watch.pendingPeriod = m.Period;
+    }
+}
+
+// The countdown of the step's captions, which asks for the pending highlight's replay.
+void Captions(const uint8_t*) {
+    if (g_watch.pendingDelay <= 0) return;
+    const bool goal = GoalPending();
+    if (--g_watch.pendingDelay == 0 && goal) ++g_watch.goalReplays;
+}
+
 // One frame more; past the budget the period is ended, and the match counts as hung.
 void Frame() {
     WatchBookings();
@@ -117,6 +171,8 @@ PresentationTable SuitePresentation() {
     PresentationTable t = HeadlessPresentation();
     t.InfoBar = Report;
     t.PaceAndShowFrame = Frame;
+    t.ActivateHighLight = Highlight;
+    t.UpdateFrameCaptions = Captions;
     return t;
 }
 
@@ -325,6 +381,15 @@ std::array<double, kFigureCount> CheckMatch(const Rules& rules) {
         for (int index = 0; index < kSquadFigures; ++index)
             if (MatchPlayer[static_cast<size_t>(FigureOf(side, index))].TakenOff > 1)
                 Fault(s + "a player taken off twice");
+        // The Keeping tab's goals conceded: the other side's goals, but for those into an empty goal.
+        int conceded = 0;
+        for (int index = 0; index < kSquadFigures; ++index)
+            conceded += PlayerResultOf(side, index)[kPlayerResultStats + kStatsGoalsConceded];
+        const int against = Signed(GetMatchResultSide(1 - side) + kMatchResultGoals);
+        if (conceded != against - g_watch.intoEmptyGoal[static_cast<size_t>(side)])
+            Fault(s + std::to_string(conceded) + " goals conceded for " + std::to_string(against) +
+                  " against, " + std::to_string(g_watch.intoEmptyGoal[static_cast<size_t>(side)]) +
+                  " into an empty goal");
         possession += Signed(block + kMatchResultPossession);
         figures[kFigGoals] += goals;
         figures[kFigShots] +=
@@ -335,6 +400,12 @@ std::array<double, kFigureCount> CheckMatch(const Rules& rules) {
         figures[kFigSubstitutions] += subs;
     }
     if (possession < 99 || possession > 101) Fault("possession sums to " + std::to_string(possession));
+    // Each goal kept its replay: nothing raised within its delay took it.
+    if (GoalPending()) ++g_watch.goalsEndingPeriod; // the match over first
+    if (g_watch.goalReplays + g_watch.goalsEndingPeriod != figures[kFigGoals] || !g_watch.goalsLost.empty())
+        Fault(std::to_string(static_cast<int>(figures[kFigGoals])) + " goals, " +
+              std::to_string(g_watch.goalReplays) + " replayed, " +
+              std::to_string(g_watch.goalsEndingPeriod) + " ending their period: " + g_watch.goalsLost);
     // The score after 90 minutes: the goals of the first two periods.
     std::array<int, 2> at90{};
     for (size_t side = 0; side < 2; ++side)
@@ -369,7 +440,7 @@ constexpr RecordedFigure kRecorded[] = {
 
 TEST_F(MatchSuiteTest, TwoHundredMatchesKeepTheirRulesAndTheRecordedFigures) {
     RunFigures run;
-    int shootOuts = 0, extraTimes = 0;
+    int shootOuts = 0, extraTimes = 0, goalReplays = 0, goalsEndingPeriod = 0;
     for (int8_t nation = 0; nation < 2; ++nation) {
         NewGame(nation);
         const std::vector<int16_t> clubs = LeagueClubs();
@@ -384,12 +455,15 @@ TEST_F(MatchSuiteTest, TwoHundredMatchesKeepTheirRulesAndTheRecordedFigures) {
             ASSERT_EQ(g_watch.faults, "") << "match " << i << ": nation " << int{nation} << ", " << home
                                           << " v " << away << ", rules " << i % 6;
             run.Add(figures);
+            goalReplays += g_watch.goalReplays;
+            goalsEndingPeriod += g_watch.goalsEndingPeriod;
             shootOuts += MatchState.Period == kShootOutPeriod ? 1 : 0;
             extraTimes += MatchState.ExtraTimePlayed;
         }
     }
     run.Print();
     std::printf("shoot-outs %d, extra time %d\n", shootOuts, extraTimes);
+    std::printf("goal replays %d, goals ending their period first %d\n", goalReplays, goalsEndingPeriod);
     EXPECT_GT(shootOuts, 0);
     EXPECT_GT(extraTimes, 0);
     for (const RecordedFigure& r : kRecorded)

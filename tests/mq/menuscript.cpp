@@ -81,9 +81,9 @@ void Move(int x, int y) {
     g_steps.push_back({uint16_t(x), uint16_t(y), 0});
 }
 
-void Click(int x, int y, uint32_t buttons) {
+void Click(int x, int y, uint32_t buttons, int held) {
     Move(x, y);
-    g_steps.push_back({uint16_t(x), uint16_t(y), buttons});
+    for (int k = 0; k < held; ++k) g_steps.push_back({uint16_t(x), uint16_t(y), buttons});
     g_steps.push_back({uint16_t(x), uint16_t(y), 0});
 }
 

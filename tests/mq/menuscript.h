@@ -25,8 +25,8 @@ namespace MenuScript {
 void Install(int16_t environment = 1);
 void Uninstall();
 void Move(int x, int y);
-// Press and release there with the buttons.
-void Click(int x, int y, uint32_t buttons = 1);
+// Press and release there with the buttons, held down over that many reads of the pointer.
+void Click(int x, int y, uint32_t buttons = 1, int held = 1);
 // Press at one point and release at another (a drag).
 void Drag(int x0, int y0, int x1, int y1, uint32_t buttons = 1);
 // Runs the statement; false when it ran out of script.

@@ -4,6 +4,7 @@
 // of a period. Where a set-up is to be seen alone the scenarios hold the goalkeepers still.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "mq/sim/ball.h"
 #include "mq/sim/driver.h"
 #include "mq/sim/frameloop.h"
+#include "mq/sim/matchresult.h"
 #include "mq/sim/matchstate.h"
 #include "mq/sim/phases.h"
 #include "mq/sim/playerstates.h"
@@ -356,6 +358,59 @@ TEST_F(GoalTest, TheScorerIsCreditedAndTheTeamCelebrates) {
     for (int k = 0; k < 50; ++k) RunMatchPhase();
     EXPECT_EQ(MatchState.MatchPhase, kPhaseAfterGoal);
     EXPECT_EQ(MatchState.RefereeSignal, 22);
+}
+
+constexpr size_t kGoalsConcededByte = 58; // of the statistics block, "GLC"
+
+// The goal counts against the man in the other side's goal: its keeper, a substitute who took his
+// place, nobody when the goal stood empty; a goal of its own side's man counts against it too.
+TEST_F(GoalTest, AGoalIsConcededByTheManInTheOtherSidesGoal) {
+    struct Case {
+        const char* what;
+        bool intoFarGoal; // team B's, a goal for team A
+        int16_t lastToucher;
+        int16_t keeperPlace; // the figure in the conceding side's keeper's place
+        bool keeperOnPitch;
+    };
+    const Case cases[] = {
+        {"team A scores", true, 9, kSquadFigures, true},
+        {"team B's own goal", true, 22, kSquadFigures, true},
+        {"team B scores past a substitute keeper", false, 25, 12, true},
+        {"into an empty goal", false, 25, 0, false},
+    };
+    for (const Case& c : cases) {
+        MatchStateRecord& m = MatchState;
+        m.MatchPhase = kPhaseGoal;
+        m.PhaseSteps = 0;
+        m.Goals = {0, 0};
+        for (int k = 0; k < kPlayerFigures; ++k) {
+            MatchPlayer[static_cast<size_t>(k)].Stats.GoalsConceded = 0;
+            MatchPlayer[static_cast<size_t>(k)].OffPitch = SquadIndexOf(k) < kStartingPlayers ? 0 : 1;
+            m.SlotFigure[static_cast<size_t>(SideOf(k))][static_cast<size_t>(SquadIndexOf(k))] =
+                static_cast<int16_t>(k);
+        }
+        const int conceding = c.intoFarGoal ? 1 : 0;
+        auto& slots = MatchState.SlotFigure[static_cast<size_t>(conceding)];
+        const int16_t keeper = slots[0];
+        std::swap(slots[0], slots[static_cast<size_t>(SquadIndexOf(c.keeperPlace))]);
+        MatchPlayer[static_cast<size_t>(c.keeperPlace)].OffPitch = c.keeperOnPitch ? 0 : 1;
+        if (c.keeperPlace != keeper) MatchPlayer[static_cast<size_t>(keeper)].OffPitch = 1;
+        if (c.intoFarGoal)
+            BallInFarGoal();
+        else
+            PlaceBall(PitchGeometry.CentreX, static_cast<int16_t>(PitchGeometry.GoalLineTopY - 20));
+        MatchState.LastToucher = c.lastToucher;
+        MatchState.LastTeamToucher = {9, 25};
+        RunMatchPhase();
+        ASSERT_EQ(MatchState.Goals[static_cast<size_t>(1 - conceding)], 1) << c.what;
+        for (int k = 0; k < kPlayerFigures; ++k)
+            EXPECT_EQ(Fig(k).Stats.GoalsConceded, k == c.keeperPlace && c.keeperOnPitch ? 1 : 0)
+                << c.what << ": figure " << k;
+        std::array<uint8_t, kMatchStatsSize> stats{};
+        FillFigureMatchStats(stats.data(), static_cast<int16_t>(conceding),
+                             static_cast<int16_t>(SquadIndexOf(c.keeperPlace)));
+        EXPECT_EQ(stats[kGoalsConcededByte], c.keeperOnPitch ? 1 : 0) << c.what << ": the Keeping tab's";
+    }
 }
 
 TEST_F(GoalTest, TheScorersOwnShotIsNoAssist) {

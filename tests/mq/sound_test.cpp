@@ -13,7 +13,10 @@
 
 #include "database/handover.h"
 #include "host/hostcontrol.h"
+#include "mq/sim/clock.h"
 #include "mq/sim/matchstate.h"
+#include "mq/sim/movement.h"
+#include "mq/sim/officials.h"
 #include "mq/sim/presentation.h"
 #include "mq/view/sound.h"
 #include "mq/viewtest.h"
@@ -194,22 +197,25 @@ TEST_F(MatchSoundTest, EachEventPlaysItsSampleOnItsChannelAtItsVolume) {
 }
 
 // What a played sound is, from the mix alone: the windows of 1024 frames that are heard, those whose
-// energy lies mostly in a referee's whistle's band (2.7 to 3.5 kHz), and the separate blasts.
+// energy lies mostly in a referee's whistle's band (2.7 to 3.5 kHz), and the separate blasts with the
+// windows each lasts.
+constexpr int kHearingWindow = 1024;
 struct Hearing {
     int heard = 0;
     int whistling = 0;
     int blasts = 0;
+    std::vector<int> blastWindows;
 };
 
-Hearing Listen(int channel) {
-    constexpr int kWindow = 1024, kChunk = 2205;
-    std::vector<double> mono;
-    // The mixer's refill runs between chunks, as its polled function would, until the sound ends.
-    for (int k = 0; k < 30 && SndIsChannelIdle(channel) == 0; ++k) {
-        const std::vector<int16_t> mix = HostMixAudio(kChunk);
-        for (size_t i = 0; i + 1 < mix.size(); i += 2) mono.push_back((mix[i] + mix[i + 1]) / 65536.0);
-        SndUpdateChanels();
-    }
+// The mix of the next frames, in mono; the mixer's refill runs after it, as its polled function would.
+void Record(std::vector<double>& mono, int frames) {
+    const std::vector<int16_t> mix = HostMixAudio(frames);
+    for (size_t i = 0; i + 1 < mix.size(); i += 2) mono.push_back((mix[i] + mix[i + 1]) / 65536.0);
+    SndUpdateChanels();
+}
+
+Hearing Hear(const std::vector<double>& mono) {
+    constexpr int kWindow = kHearingWindow;
     Hearing h;
     bool inBlast = false;
     for (size_t at = 0; at + kWindow <= mono.size(); at += kWindow) {
@@ -230,10 +236,21 @@ Hearing Listen(int channel) {
         const bool whistling = heard && band > 0.5 * energy;
         h.heard += heard ? 1 : 0;
         h.whistling += whistling ? 1 : 0;
-        if (whistling && !inBlast) ++h.blasts;
+        if (whistling && !inBlast) {
+            ++h.blasts;
+            h.blastWindows.push_back(0);
+        }
+        if (whistling) ++h.blastWindows.back();
         inBlast = whistling;
     }
     return h;
+}
+
+// The channel's sound until it ends, 100 ms at a time.
+Hearing Listen(int channel) {
+    std::vector<double> mono;
+    for (int k = 0; k < 30 && SndIsChannelIdle(channel) == 0; ++k) Record(mono, HOST_MIX_RATE / 10);
+    return Hear(mono);
 }
 
 TEST_F(MatchSoundTest, TheRefereesEventsSoundWhistlesAndTheBallsEventsSoundNone) {
@@ -248,7 +265,7 @@ TEST_F(MatchSoundTest, TheRefereesEventsSoundWhistlesAndTheBallsEventsSoundNone)
         {SFX_GOALFRAME, 0, 1, 25},     {SFX_BOUNCE, 0, 1, 5},     {SFX_BALL_STAND, 0, 1, 15},
         {SFX_KICK_ALT, 0, 1, 10},      {SFX_PASS, 0, 1, 10},      {SFX_KICK_LIGHT, 0, 1, 10},
         {SFX_KICK, 0, 1, 10},          {SFX_KICK_ALT2, 0, 1, 10}, {SFX_EFFECT0, 0, 1, 10},
-        {SFX_WHISTLE_SHORT, 1, 3, 10}, {SFX_WHISTLE, 1, 15, 25},  {SFX_WHISTLE_END, -2, 25, 45},
+        {SFX_WHISTLE_SHORT, 1, 3, 10}, {SFX_WHISTLE, -3, 45, 65}, {SFX_WHISTLE_END, 1, 3, 10},
         {SFX_WHISTLE_ALT, 1, 3, 15},
     };
     for (const Case& c : cases)
@@ -273,6 +290,65 @@ TEST_F(MatchSoundTest, TheRefereesEventsSoundWhistlesAndTheBallsEventsSoundNone)
                 }
             }
         }
+}
+
+// The whistles as the play blows them, heard on the mix: the referee's signal as each throw-in, goal
+// kick, corner and free kick is taken, and at a stoppage and the kick-off, is one short blast; the end
+// of a half or of the match is the period's first blast and then long ones.
+TEST_F(MatchSoundTest, EachWhistleSoundsAsThePlayBlowsIt) {
+    const PresentationTable before = HasPresentation() ? Presentation() : PresentationTable{};
+    PresentationTable table{};
+    table.PlayMatchSound = PlayMatchSound;
+    table.GetMocapFrameCount = [](int16_t) { return int32_t(60); };
+    SetPresentation(table);
+    constexpr int kShortest = 3, kShortAtMost = 8, kLongAtLeast = 11; // windows of 46 ms
+    struct Use {
+        const char* what;
+        int16_t aux; // the referee's signal; 0: the period's end
+        int blasts, longBlasts;
+    };
+    for (const Use& use : {Use{"a restart", 1, 1, 0}, Use{"a stoppage, the kick-off", 2, 1, 0},
+                           Use{"half or full time", 0, 4, 3}})
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            SndStop(-1);
+            SeedViewRandom(seed);
+            ResetMatchStatics();
+            MatchPlayerRecord& referee = MatchPlayer[kReferee];
+            if (use.aux == 0) {
+                EndOfPeriod();
+            } else {
+                SetPlayerState(kReferee, kRefereeWhistling);
+                referee.ResumeState = kRefereeFollowPlay;
+                referee.StateAux = use.aux;
+            }
+            // A step of the officials, then its 20 ms of the mix, until he has blown and it is over.
+            std::vector<double> mono;
+            Record(mono, HOST_MIX_RATE / 50);
+            for (int step = 0; step < 400 && (referee.State == kRefereeWhistling || SndIsChannelIdle(4) == 0);
+                 ++step) {
+                OfficialsUpdate();
+                Record(mono, HOST_MIX_RATE / 50);
+            }
+            const Hearing h = Hear(mono);
+            const std::string what = std::string(use.what) + ", seed " + std::to_string(seed);
+            EXPECT_EQ(h.blasts, use.blasts) << what;
+            int longBlasts = 0;
+            for (size_t b = 0; b < h.blastWindows.size(); ++b) {
+                const int windows = h.blastWindows[b];
+                EXPECT_GE(windows, kShortest) << what << ", blast " << b;
+                if (windows >= kLongAtLeast) {
+                    ++longBlasts;
+                } else {
+                    EXPECT_LE(windows, kShortAtMost)
+                        << what << ", blast " << b << " is neither short nor long";
+                }
+            }
+            EXPECT_EQ(longBlasts, use.longBlasts) << what;
+            if (use.longBlasts > 0) {
+                EXPECT_LE(h.blastWindows.front(), kShortAtMost) << what << ": the first";
+            }
+        }
+    SetPresentation(before);
 }
 
 TEST_F(MatchSoundTest, TheBedsAndTheExtrasComeFromTheViewsGenerator) {

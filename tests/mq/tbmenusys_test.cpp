@@ -202,7 +202,7 @@ TEST_F(MenuMapTest, AReleaseGoesToTheAreaUnderThePointerThenNotToTheOneThatGotTh
     TB_MenuInit(kFixture);
     g_answers = {kMenuAnswerDefault, kMenuAnswerDefault, kMenuAnswerDefault, kMenuAnswerDefault,
                  kMenuAnswerLeave};
-    EXPECT_EQ(RunLoop({{210, 205, 1}, {210, 205, 1}, {410, 205, 1}, {410, 205, 0}}), 1);
+    EXPECT_EQ(RunLoop({{210, 205, 0}, {210, 205, 1}, {410, 205, 1}, {410, 205, 0}}), 1);
     EXPECT_EQ(g_events, (std::vector<std::string>{"enter 11 @200,200 +10,5", "press 11 @200,200 +10,5",
                                                   "leave 11 @200,200 +210,5", "enter 12 @400,200 +10,5",
                                                   "release 12 @400,200 +10,5"}));
@@ -220,7 +220,7 @@ TEST_F(MenuMapTest, ALeaveAnswerWinsOverARedrawInOnePass) {
     TB_MenuInit(kFixture);
     g_answers = {kMenuAnswerRedraw, kMenuAnswerLeave};
     // Enter and press in the same pass: 302 then 303.
-    EXPECT_EQ(RunLoop({{205, 205, 1}}), 1);
+    EXPECT_EQ(RunLoop({{5, 5, 0}, {205, 205, 1}}), 1);
     EXPECT_EQ(g_events.size(), 2u);
     g_answers = {kMenuAnswerLeave, kMenuAnswerRedraw};
     EXPECT_EQ(RunLoop({{255, 205, 0}}), 1) << "leave answers 303, the enter of B 302";
@@ -238,10 +238,11 @@ TEST_F(MenuMapTest, TheLoopKeepsWhatIsUnderThePointerAcrossRedrawsAndANewMenuFor
     EXPECT_EQ(MenuHotAreaCount(), 0);
     g_events.clear();
     TB_MenuInit(kFixture);
-    g_answers = {kMenuAnswerRedraw};
-    EXPECT_EQ(RunLoop({{205, 205, 1}}), 0);
+    g_answers = {kMenuAnswerDefault, kMenuAnswerRedraw};
+    EXPECT_EQ(RunLoop({{205, 205, 1}, {205, 205, 0}, {205, 205, 1}}), 0);
     EXPECT_EQ(g_events, (std::vector<std::string>{"enter 11 @200,200 +5,5", "press 11 @200,200 +5,5"}))
-        << "the pointer is over nothing and no button down when a menu starts";
+        << "the pointer is over nothing when a menu starts, and a button already down is no press of it "
+           "until it has been let go";
     TB_MenuUninit();
 }
 

@@ -230,6 +230,30 @@ TEST_F(GfxTest, SixteenBitsInAWindowFollowTheDesktop) {
     }
 }
 
+// A mode larger than the desktop (SDL's dummy desktop is 1024 x 768) gets a window of its shape that
+// the desktop holds, and the window shows the whole picture scaled into it, not its top-left corner.
+TEST_F(GfxTest, AModeLargerThanTheDesktopIsShownWholeInItsFittedWindow) {
+    EnterMode(2048, 1024, GFX_KIND_8BIT);
+    RECT window;
+    ASSERT_TRUE(GetClientRect(WinGetWindow(), &window));
+    EXPECT_EQ(window.right, 1024);
+    EXPECT_EQ(window.bottom, 512);
+    uint8_t palette[768] = {};
+    palette[3 * 1] = 63;
+    palette[3 * 2 + 1] = 63;
+    SetPalette(palette);
+    FillScreenRect(0, 0, 2048, 1024, 0);
+    FillScreenRect(0, 0, 1, 1, 1);
+    FillScreenRect(2047, 1023, 1, 1, 2);
+    Poll();
+    const HostFrame& frame = HostPresentedFrame();
+    ASSERT_EQ(frame.width, 2048);
+    ASSERT_EQ(frame.height, 1024);
+    EXPECT_EQ(frame.pixels[0], 0xFC0000u);
+    EXPECT_EQ(frame.pixels[size_t(1023) * 2048 + 2047], 0x00FC00u) << "the picture's far corner";
+    RestoreGraphicMode();
+}
+
 TEST_F(GfxTest, NestedLocksShowOnceWithTheOuterRectangle) {
     EnterMode(320, 200, GFX_KIND_8BIT);
     uint8_t palette[768] = {};

@@ -202,14 +202,30 @@ TEST_F(SelectionTest, ALeagueClubKeepsItsGoalForGoalkeepers) {
     EXPECT_EQ(PickPlayerForSlot(0, 3, kClub, 0, 0, 0, 0), keeper);
 }
 
-TEST_F(SelectionTest, AFriendlyOnOrAfterTheFirstLeagueDayGoesToTheFirstWhoMayPlay) {
-    int16_t weak = AddPlayer({6, 3, 0});
-    int16_t strong = AddPlayer({6, 3, 60});
-    SetPlayerCaps(weak, 30);
-    EXPECT_EQ(Pick(6, 3, 0, 117, 1), weak);
-    EXPECT_EQ(Pick(6, 3, 0, 117, 0), strong);
-    SetPlayerInjFlag(weak, 1);
-    EXPECT_EQ(Pick(6, 3, 0, 117, 1), strong);
+// A friendly's place goes by the player's fit for it, as in any match, with his caps against him: a
+// cap costs 0.3% of his score, fifty caps or more 15%, less than another group's 20%.
+TEST_F(SelectionTest, AFriendlyPicksByThePlaceAndRestsTheCapped) {
+    const struct {
+        const char* name;
+        Wanted a, b;
+        int32_t capsA, capsB;
+        char match, friendly;
+    } cases[] = {
+        {"the stronger either way", {6, 3, 0}, {6, 3, 60}, 30, 0, 'B', 'B'},
+        {"an equal without caps", {6, 3, 40}, {6, 3, 40}, 10, 0, 'A', 'B'},
+        {"a little stronger, much capped", {6, 3, 42}, {6, 3, 40}, 40, 0, 'A', 'B'},
+        {"much stronger, much capped", {6, 3, 60}, {6, 3, 40}, 80, 0, 'A', 'A'},
+        {"a keeper against a capped midfielder", {0, 3, 40}, {6, 3, 40}, 0, 80, 'B', 'B'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare();
+        const int16_t a = AddPlayer(c.a), b = AddPlayer(c.b);
+        SetPlayerCaps(a, c.capsA);
+        SetPlayerCaps(b, c.capsB);
+        EXPECT_EQ(Pick(6, 3, 0, 117, 0), c.match == 'A' ? a : b);
+        EXPECT_EQ(Pick(6, 3, 0, 117, 1), c.friendly == 'A' ? a : b);
+    }
 }
 
 TEST_F(SelectionTest, NationalSides) {
@@ -580,6 +596,20 @@ TEST_F(SquadSelectionTest, AWholeTeamAndItsSubstitutes) {
         EXPECT_EQ(AllShirtsAssigned(kClub, static_cast<int16_t>(11 + named)), 0);
         EXPECT_EQ(AllShirtsAssigned(kClub, static_cast<int16_t>(12 + named)), -1);
     }
+}
+
+// A friendly's eleven, with nobody capped, is the one any match would have: its two goalkeepers listed
+// first, one in goal and the other on no outfield place.
+TEST_F(SquadSelectionTest, AFriendlyNamesTheElevenAMatchWould) {
+    SelectClubTeam(kClub, 5, kSelectForSquad, 0);
+    const auto match = Shirts(kClub);
+    SelectClubTeam(kClub, 5, kSelectForFriendly, 117);
+    const auto friendly = Shirts(kClub);
+    EXPECT_EQ(friendly, match);
+    ASSERT_EQ(friendly.size(), 16u);
+    EXPECT_EQ(friendly.at(1), squad_[0]);
+    for (int32_t shirt = 2; shirt <= 11; ++shirt)
+        EXPECT_NE(GetPlayerPosition(friendly.at(shirt)), 0) << "shirt " << shirt;
 }
 
 TEST_F(SquadSelectionTest, AllShirtsAssignedOnlyByTheClubsPlayers) {

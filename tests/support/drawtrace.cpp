@@ -24,6 +24,17 @@ std::vector<TracePass> ReadDrawTrace(const std::string& path, std::string* error
             passes.push_back(pass);
             pass.texts.clear();
             pass.icons.clear();
+            pass.areas.clear();
+            continue;
+        }
+        if (line.rfind("area ", 0) == 0) {
+            TraceBox a{};
+            if (std::sscanf(line.c_str(), "area %d,%d,%d,%d%n", &a.x, &a.y, &a.w, &a.h, &used) != 4 ||
+                size_t(used) != line.size()) {
+                *error = path + ":" + std::to_string(number) + ": " + line;
+                return {};
+            }
+            pass.areas.push_back(a);
             continue;
         }
         if (line.rfind("icon ", 0) == 0) {
@@ -80,7 +91,7 @@ std::vector<TracePass> ReadDrawTrace(const std::string& path, std::string* error
         }
         pass.texts.push_back(text);
     }
-    if (!pass.texts.empty() || !pass.icons.empty()) {
+    if (!pass.texts.empty() || !pass.icons.empty() || !pass.areas.empty()) {
         *error = path + ": texts after the last pass";
         return {};
     }
@@ -142,6 +153,45 @@ std::vector<std::string> IconFaults(const std::vector<TracePass>& passes) {
                 add(where + " covers \"" + text.text + "\" at (" + std::to_string(text.glyphs[0].x) + ", " +
                     std::to_string(text.glyphs[0].y) + ")");
             }
+        }
+    return found;
+}
+
+namespace {
+
+bool Inside(const TraceBox& g, const TraceBox& a) {
+    return g.x >= a.x && g.y >= a.y && g.x + g.w <= a.x + a.w && g.y + g.h <= a.y + a.h;
+}
+
+} // namespace
+
+std::vector<std::string> TextPlaceFaults(const std::vector<TracePass>& passes) {
+    constexpr TraceBox kScreen{0, 0, 640, 480};
+    std::vector<std::string> found;
+    auto add = [&found](const std::string& what) {
+        if (std::find(found.begin(), found.end(), what) == found.end()) found.push_back(what);
+    };
+    for (const TracePass& pass : passes)
+        for (const TraceText& text : pass.texts) {
+            const TraceBox& first = text.glyphs[0];
+            const std::string where = "screen " + std::to_string(pass.screen) + ": \"" + text.text +
+                                      "\" at (" + std::to_string(first.x) + ", " + std::to_string(first.y) +
+                                      ")";
+            auto within = [&](const TraceBox& a) {
+                return std::all_of(text.glyphs.begin(), text.glyphs.end(),
+                                   [&](const TraceBox& g) { return Inside(g, a); });
+            };
+            if (!within(kScreen)) add(where + " leaves the screen");
+            const TraceBox* left = nullptr;
+            bool kept = false;
+            for (const TraceBox& a : pass.areas) {
+                if (!Inside(first, a)) continue;
+                if (within(a)) kept = true;
+                if (left == nullptr) left = &a;
+            }
+            if (left != nullptr && !kept)
+                add(where + " leaves its area (" + std::to_string(left->x) + ", " + std::to_string(left->y) +
+                    ") " + std::to_string(left->w) + " x " + std::to_string(left->h));
         }
     return found;
 }

@@ -25,6 +25,7 @@ struct TracePass {
     int screen;
     std::vector<TraceText> texts;
     std::vector<TraceIcon> icons;
+    std::vector<TraceBox> areas = {}; // where the texts drawn on them are to stay
 };
 
 // The trace's passes; a line that cannot be read, or texts after the last pass, leave the passes
@@ -43,3 +44,8 @@ std::vector<std::string> TextOverlaps(const std::vector<TracePass>& passes);
 // Each icon refused for leaving the screen, and each icon drawn over a text of its pass, once for
 // every screen, icon and place (and text).
 std::vector<std::string> IconFaults(const std::vector<TracePass>& passes);
+
+// Each text with a glyph off the 640 x 480 screen, and each text that starts in an area of its pass
+// (its first glyph wholly inside it) and leaves it, lying wholly in none of the areas it starts in;
+// once for every screen, text and place.
+std::vector<std::string> TextPlaceFaults(const std::vector<TracePass>& passes);

@@ -161,11 +161,12 @@ TEST(Install, TheInstalledGameStartsFromItsPrefixAndReachesTheTitle) {
         EXPECT_NE(run.output.find("shot " + shot + " " + hash), std::string::npos)
             << shot << " " << hash << "\n"
             << run.output;
-    // The player's folder is made in the scratch home, and the installation took nothing new but the
-    // script's own shots (which go to the current folder, and the launcher starts the game in its own).
+    // The player's folder is made in the scratch home and holds the script's shots; the installation
+    // took nothing new.
     EXPECT_TRUE(fs::is_directory(home + "/.local/share/tarrowby/SaveData"));
     EXPECT_TRUE(fs::is_directory(home + "/.local/share/tarrowby/floppy"));
-    for (const auto& [shot, hash] : shots) installed.insert(shot + ".tga");
+    for (const auto& [shot, hash] : shots)
+        EXPECT_TRUE(fs::is_regular_file(home + "/.local/share/tarrowby/" + shot + ".tga")) << shot;
     EXPECT_EQ(listInstalled(), installed);
 }
 

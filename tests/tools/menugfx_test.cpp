@@ -2,6 +2,7 @@
 // refusal for each kind of fault in a copy of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -210,6 +211,28 @@ TEST(MenuGraphics, TheKitBadgesWearTheirTeamsHomeKits) {
     }
 }
 
+// Tactical Search and Individual Training draw a shirt number in font 0 centred on the position badge,
+// the designer centred at (12, 10) of it: numbers 1 to 16 cover about (5, 5) - (18, 14). The four
+// badges leave that place one plain colour, and their letter stands beside it.
+TEST(MenuGraphics, ThePositionBadgesLeaveTheShirtNumbersPlaceClear) {
+    const std::vector<uint8_t> file = Built("i_sq2.gfx");
+    constexpr size_t kW = 20, kH = 16;
+    ASSERT_EQ(file.size(), 16 + 11 * kW * kH * 2);
+    const auto pixel = [&](size_t frame, size_t x, size_t y) {
+        return GetU16LE(&file[16 + 2 * (frame * kW * kH + y * kW + x)]);
+    };
+    for (size_t frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        const uint16_t plate = pixel(frame, 5, 5);
+        for (size_t y = 5; y < 14; ++y)
+            for (size_t x = 5; x < 18; ++x) ASSERT_EQ(pixel(frame, x, y), plate) << x << ", " << y;
+        size_t ink = 0;
+        for (size_t y = 0; y < kH; ++y)
+            for (size_t x = 0; x < 5; ++x) ink += pixel(frame, x, y) == 0xFFFF;
+        EXPECT_GE(ink, 8u);
+    }
+}
+
 // The League Table draws a zone mark two pixels above the row of the first club below the line: the line
 // lies along the mark's top, between that row and the one above, and leaves both rows' texts clear.
 TEST(MenuGraphics, TheTableLinesLieAlongTheTopOfTheirMarks) {
@@ -228,6 +251,142 @@ TEST(MenuGraphics, TheTableLinesLieAlongTheTopOfTheirMarks) {
         EXPECT_GE(drawn, kW);
         EXPECT_EQ(low, 0u);
     }
+}
+
+// The habit pictures (Cross, Shoot on sight, Long Ball) are drawn centred in the 25 x 18 button of a
+// Tactics Designer row and in the 26 x 16 place of a row of the match's team changes: each fits both.
+TEST(MenuGraphics, TheHabitPicturesFitTheBoxesThatHoldThem) {
+    const std::vector<uint8_t> file = Built("isoicons.gfx");
+    ASSERT_GE(file.size(), 16u);
+    const uint16_t w = GetU16LE(&file[4]), h = GetU16LE(&file[6]);
+    EXPECT_EQ(GetU16LE(&file[8]), 3);
+    EXPECT_LE(w, 25);
+    EXPECT_LE(h, 16);
+}
+
+// The match screen's clock digits: a segment that a digit leaves unlit (lit in 8, not in 1) shows at most
+// a fifth of a lit segment's red, so that a 1 is not read as an 8.
+TEST(MenuGraphics, TheClockDigitsUnlitSegmentsAreFarDarkerThanTheLitOnes) {
+    const std::vector<uint8_t> file = Built("digifont.gfx");
+    ASSERT_GE(file.size(), 16u);
+    const size_t w = GetU16LE(&file[4]), h = GetU16LE(&file[6]);
+    ASSERT_EQ(GetU16LE(&file[8]), 10);
+    ASSERT_EQ(file.size(), 16 + 10 * w * h * 2);
+    auto red = [&](size_t frame, size_t i) { return GetU16LE(&file[16 + 2 * (frame * w * h + i)]) >> 11; };
+    int litRed = 0, unlitRed = 0, unlitPixels = 0;
+    for (size_t i = 0; i < w * h; ++i) {
+        litRed = std::max(litRed, int(red(8, i)));
+        if (red(8, i) > red(1, i) + 8) {
+            ++unlitPixels;
+            unlitRed = std::max(unlitRed, int(red(1, i)));
+        }
+    }
+    EXPECT_GT(unlitPixels, 20);
+    EXPECT_GE(litRed, 28);
+    EXPECT_LE(unlitRed * 5, litRed);
+}
+
+struct Gfx0Frames {
+    size_t width = 0, height = 0, frames = 0;
+    std::vector<uint8_t> bytes;
+    uint16_t At(size_t frame, size_t x, size_t y) const {
+        return GetU16LE(&bytes[16 + 2 * ((frame * height + y) * width + x)]);
+    }
+};
+Gfx0Frames Frames(const std::string& name) {
+    Gfx0Frames g;
+    g.bytes = Built(name);
+    g.width = GetU16LE(&g.bytes[4]);
+    g.height = GetU16LE(&g.bytes[6]);
+    g.frames = GetU16LE(&g.bytes[8]);
+    EXPECT_EQ(g.bytes.size(), 16 + g.frames * g.width * g.height * 2) << name;
+    return g;
+}
+
+// The stadium planner draws a view's ground at (250, 76) and each stand or corner piece with its
+// top left corner at its place (the places of the planner's screen, by file). Every piece stays on
+// the ground's picture and off its pitch: the grass the ground view draws, found by its colour.
+TEST(MenuGraphics, TheStadiumPlannersPiecesStandAroundThePitchNotOnIt) {
+    struct Piece {
+        const char* file;
+        int x, y;
+        bool end; // drawn on the views of an end (north, south), else of a side (east, west)
+    };
+    const Piece pieces[] = {
+        {"nw1", 243, 101, true},      {"nw2", 240, 117, true},     {"nsnterr", 318, 174, true},
+        {"ns1", 320, 100, true},      {"ns2", 324, 83, true},      {"ne1", 525, 117, true},
+        {"ne4", 533, 116, true},      {"nswterr", 247, 184, true}, {"nwe1", 231, 113, true},
+        {"nwe2", 246, 110, true},     {"nseterr", 527, 198, true}, {"nea1", 525, 127, true},
+        {"nea2", 516, 121, true},     {"ne2", 240, 105, false},    {"ne3", 241, 112, false},
+        {"ewnterr", 244, 172, false}, {"n1", 233, 156, false},     {"n2", 246, 105, false},
+        {"eweterr", 292, 161, false}, {"ea1", 293, 106, false},    {"ea2", 290, 86, false},
+        {"ewwterr", 292, 161, false}, {"wes1", 293, 106, false},   {"wes2", 290, 86, false},
+        {"se1", 546, 124, false},     {"se2", 556, 124, false},    {"ewsterr", 543, 204, false},
+        {"sou1", 544, 144, false},    {"sou2", 560, 131, false},
+    };
+    constexpr int kGroundX = 250, kGroundY = 76;
+    struct Ground {
+        int left = 640, top = 480, right = -1, bottom = -1;                     // the picture's drawn pixels
+        int pitchLeft = 640, pitchTop = 480, pitchRight = -1, pitchBottom = -1; // its grass
+    };
+    auto ground = [&](const std::string& name) {
+        const Gfx0Frames g = Frames(name + ".gfx");
+        Ground out;
+        for (size_t y = 0; y < g.height; ++y)
+            for (size_t x = 0; x < g.width; ++x) {
+                const uint16_t v = g.At(0, x, y);
+                if (v == 0xF81F) continue;
+                const int sx = kGroundX + int(x), sy = kGroundY + int(y);
+                out.left = std::min(out.left, sx);
+                out.top = std::min(out.top, sy);
+                out.right = std::max(out.right, sx);
+                out.bottom = std::max(out.bottom, sy);
+                const int r = (v >> 11) * 255 / 31, gr = ((v >> 5) & 63) * 255 / 63, b = (v & 31) * 255 / 31;
+                if (gr > r + 40 && gr > b + 40) {
+                    out.pitchLeft = std::min(out.pitchLeft, sx);
+                    out.pitchTop = std::min(out.pitchTop, sy);
+                    out.pitchRight = std::max(out.pitchRight, sx);
+                    out.pitchBottom = std::max(out.pitchBottom, sy);
+                }
+            }
+        EXPECT_LT(out.pitchLeft, out.pitchRight) << name << " draws no pitch";
+        return out;
+    };
+    const Ground views[2] = {ground("north"), ground("east")};
+    for (const char* other : {"south", "west"}) {
+        const Ground g = ground(other), &same = views[other[0] == 's' ? 0 : 1];
+        EXPECT_EQ(g.pitchLeft, same.pitchLeft) << other;
+        EXPECT_EQ(g.pitchBottom, same.pitchBottom) << other;
+    }
+    for (const Piece& p : pieces)
+        for (const std::string planned : {"", "t"}) {
+            if (std::string(p.file) == "wes1" && !planned.empty()) continue; // the planned West uses ea1t
+            const std::string name = p.file + planned;
+            const Gfx0Frames g = Frames(name + ".gfx");
+            const Ground& v = views[p.end ? 0 : 1];
+            EXPECT_LE(p.x + int(g.width), 640) << name;
+            EXPECT_LE(p.y + int(g.height), 480) << name;
+            for (size_t f = 0; f < g.frames; ++f) {
+                int onPitch = 0, offGround = 0, drawn = 0;
+                for (size_t y = 0; y < g.height; ++y)
+                    for (size_t x = 0; x < g.width; ++x) {
+                        if (g.At(f, x, y) == 0xF81F) continue;
+                        ++drawn;
+                        const int sx = p.x + int(x), sy = p.y + int(y);
+                        if (sx >= v.pitchLeft && sx <= v.pitchRight && sy >= v.pitchTop &&
+                            sy <= v.pitchBottom)
+                            ++onPitch;
+                        if (sx < v.left || sx > v.right || sy < v.top || sy > v.bottom) ++offGround;
+                    }
+                EXPECT_GT(drawn, 0) << name << " frame " << f;
+                EXPECT_EQ(onPitch, 0) << name << " frame " << f << " covers the pitch";
+                EXPECT_EQ(offGround, 0) << name << " frame " << f << " leaves the ground's picture";
+            }
+        }
+    // The elevation's stand (centred at x 134) leaves room for its joining pieces, which end at x 79
+    // on its left and begin at x 189 on its right.
+    for (const char* tiers : {"sidetie1.gfx", "sidetie2.gfx", "sidetie3.gfx"})
+        EXPECT_LE(Frames(tiers).width, 110u);
 }
 
 // The nation screen's flags carry the nations' names: the panels under them are left unnamed, each row of

@@ -6,22 +6,13 @@
 
 #include "database/kits.h"
 #include "menugfx/art.h"
+#include "menugfx/stadium.h"
 
 namespace {
 
 using namespace palette;
 
 constexpr double kPi = 3.14159265358979323846;
-
-// A deterministic mix of a number, for colours that differ from team to team.
-uint32_t Hash(uint32_t v) {
-    v ^= v >> 16;
-    v *= 0x7feb352du;
-    v ^= v >> 15;
-    v *= 0x846ca68bu;
-    v ^= v >> 16;
-    return v;
-}
 
 constexpr Rgba kKitColours[] = {Rgb(200, 30, 40),   Rgb(30, 70, 180), Rgb(250, 250, 250), Rgb(20, 20, 24),
                                 Rgb(250, 200, 30),  Rgb(30, 140, 60), Rgb(120, 30, 120),  Rgb(240, 120, 20),
@@ -125,6 +116,21 @@ void Badges(Canvas& c, int frame, ArtContext& art) {
     const char* letters[] = {"G", "D", "M", "F", "+", "+", "", "S", "I", "i", "C"};
     FillRoundRect(c, 0, 0, w, h, 4, kBlack);
     FillRoundRect(c, 1, 1, w - 2, h - 2, 3, fills[frame]);
+    if (frame < 4) {
+        // The screens draw the shirt number on the badge, about (5, 5) - (18, 14): the letter stands
+        // in the strip to its left and the number on a darker plate.
+        c.FillRect(5, 2, int(w) - 6, int(h) - 4, Shade(fills[frame], 0.6));
+        static const char* const kLetterRows[4][7] = {
+            {".###", "#...", "#...", "#.##", "#..#", "#..#", ".###"},
+            {"###.", "#..#", "#..#", "#..#", "#..#", "#..#", "###."},
+            {"#..#", "####", "####", "#..#", "#..#", "#..#", "#..#"},
+            {"####", "#...", "#...", "###.", "#...", "#...", "#..."},
+        };
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 4; ++x)
+                if (kLetterRows[frame][y][x] == '#') c.FillRect(1 + x, int(h) / 2 - 4 + y, 1, 1, kWhite);
+        return;
+    }
     if (frame == 6) {
         DrawStroke(c, w * 0.25, h * 0.55, w * 0.42, h * 0.75, 2.5, kWhite);
         DrawStroke(c, w * 0.42, h * 0.75, w * 0.75, h * 0.25, 2.5, kWhite);
@@ -226,11 +232,23 @@ void Figure(Canvas& c, Rgba shirt, Rgba shorts) {
     c.FillRect(int(w * 0.6), int(h * 0.74), 2, int(h * 0.24), Rgb(230, 190, 150));
 }
 
+// The three attacking habits of a player (Cross, Shoot on sight, Long Ball): a grass rhombus with the
+// mark the match's own habit pictures carry, small enough for the box that holds it in a list row.
 void Iso(Canvas& c, int frame) {
-    const double s = c.width();
-    const Rgba tops[] = {kGrass, kGrassDark, kGold};
-    FillShape(c, 0, 0, s, s, Polygon({{s / 2, 2}, {s - 2, s / 2}, {s / 2, s - 2}, {2, s / 2}}), kBlack);
-    FillShape(c, 0, 0, s, s, Polygon({{s / 2, 4}, {s - 4, s / 2}, {s / 2, s - 4}, {4, s / 2}}), tops[frame]);
+    const double w = c.width(), h = c.height();
+    FillShape(c, 0, 0, w, h, Polygon({{w / 2, 0.5}, {w - 0.5, h / 2}, {w / 2, h - 0.5}, {0.5, h / 2}}),
+              kBlack);
+    FillShape(c, 0, 0, w, h, Polygon({{w / 2, 1.8}, {w - 2.2, h / 2}, {w / 2, h - 1.8}, {2.2, h / 2}}),
+              kGrass);
+    switch (frame) {
+        case 0: DrawStroke(c, w * 0.3, h * 0.3, w * 0.7, h * 0.7, 1.2, kWhite); break;
+        case 1:
+            DrawStroke(c, w * 0.36, h * 0.36, w * 0.36, h * 0.68, 1.2, kWhite);
+            DrawStroke(c, w * 0.64, h * 0.36, w * 0.64, h * 0.68, 1.2, kWhite);
+            DrawStroke(c, w * 0.36, h * 0.36, w * 0.64, h * 0.36, 1.2, kWhite);
+            break;
+        default: FillDisc(c, w / 2, h / 2, h * 0.19, kRed); break;
+    }
 }
 
 void Ball(Canvas& c) {
@@ -323,15 +341,14 @@ void TabLine(Canvas& c, int frame) {
     c.FillRect(0, 1, c.width(), 2, colours[frame]);
 }
 
-// Seven-segment digits.
+// Seven-segment digits: the unlit segments only a faint ghost of the lit ones, so that a 1 reads as a 1.
 void Digit(Canvas& c, int digit) {
     const double w = c.width(), h = c.height();
     const int segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const double t = 3;
     const double xs[2] = {2, w - 2 - t}, ys[3] = {1, h / 2 - t / 2, h - 1 - t};
     auto bar = [&](int s, double x, double y, double bw, double bh) {
-        FillRoundRect(c, x, y, bw, bh, 1.2,
-                      (segments[digit] >> s) & 1 ? Rgb(255, 60, 40) : Rgba{90, 20, 20, 255});
+        FillRoundRect(c, x, y, bw, bh, 1.2, (segments[digit] >> s) & 1 ? Rgb(255, 60, 40) : Rgb(44, 12, 10));
     };
     FillRoundRect(c, 0, 0, w, h, 2, kBlack);
     bar(0, xs[0] + t, ys[0], w - 4 - 2 * t, t);
@@ -341,23 +358,6 @@ void Digit(Canvas& c, int digit) {
     bar(4, xs[0], ys[1] + t, t, h / 2 - 1.5 * t);
     bar(5, xs[0], ys[0] + t, t, h / 2 - 1.5 * t);
     bar(6, xs[0] + t, ys[1], w - 4 - 2 * t, t);
-}
-
-// A piece of a stand seen from above at an angle: a roof, rows of seats and a front wall, in a
-// shape that changes with the frame; the names ending in "t" are the changed (planned) pieces.
-void Stand(Canvas& c, int frame, const std::string& name) {
-    const double w = c.width(), h = c.height();
-    const bool planned = name.back() == 't';
-    const bool terrace = name.find("terr") != std::string::npos;
-    const Rgba seat = planned ? Rgb(230, 170, 50) : (terrace ? Rgb(150, 150, 140) : Rgb(170, 40, 40));
-    const double rise = h * (0.35 + 0.15 * (frame % 4));
-    const double slant = w * 0.12 * (1 + (Hash(uint32_t(name.size() * 31 + frame)) % 3));
-    const auto body = Polygon({{slant, h - rise}, {w - slant, h - rise}, {w - 1, h - 1}, {1, h - 1}});
-    FillShape(c, 0, 0, w, h, body, Shade(seat, 0.6));
-    FillShape(
-        c, 0, 0, w, h, [&](double x, double y) { return body(x, y) && int(y) % 4 != 0; }, seat);
-    c.FillRect(int(slant), int(h - rise) - 3, int(w - 2 * slant), 3, terrace ? kSteel : kGrey);
-    c.FillRect(1, int(h) - 3, int(w) - 2, 2, kCream);
 }
 
 void Axis(Canvas& c, int frame) {
@@ -381,23 +381,6 @@ void Star(Canvas& c) {
         points.push_back({m + r * std::cos(a), m + r * std::sin(a)});
     }
     FillShape(c, 0, 0, s, s, Polygon(points), kGold);
-}
-
-// The ground from above with the stand the map is named after lit.
-void GroundMap(Canvas& c, const std::string& name, ArtContext& art) {
-    const double w = c.width(), h = c.height();
-    FillRoundRect(c, 0, 0, w, h, 10, Rgb(60, 64, 70));
-    FillRoundRect(c, 40, 36, w - 80, h - 72, 4, kGrass);
-    const int lit = name == "north" ? 0 : name == "south" ? 1 : name == "east" ? 2 : 3;
-    const double boxes[4][4] = {
-        {40, 6, w - 80, 26}, {40, h - 32, w - 80, 26}, {w - 36, 36, 30, h - 72}, {6, 36, 30, h - 72}};
-    for (int s = 0; s < 4; ++s)
-        FillRoundRect(c, boxes[s][0], boxes[s][1], boxes[s][2], boxes[s][3], 4, s == lit ? kGold : kSteel);
-    art.bold->SetPixelSize(14);
-    const char* labels[4] = {"N", "S", "E", "W"};
-    for (int s = 0; s < 4; ++s)
-        art.bold->DrawText(c, int(boxes[s][0] + boxes[s][2] / 2) - 4, int(boxes[s][1] + boxes[s][3] / 2) + 5,
-                           labels[s], s == lit ? kBlack : kCream);
 }
 
 // A flag waving: the frame moves the wave along.
@@ -434,21 +417,6 @@ void Nation(Canvas& c, int frame, const std::string& name, ArtContext& art) {
     const int y = int(h) - 18;
     art.bold->DrawText(c, AlignedPen(*art.bold, label, int(w / 2) + 1, 2), y + 1, label, kBlack);
     art.bold->DrawText(c, AlignedPen(*art.bold, label, int(w / 2), 2), y, label, kGold);
-}
-
-// Cross-sections of the stands and their joining pieces.
-void Section(Canvas& c, int frame, const std::string& name) {
-    const double w = c.width(), h = c.height();
-    const int tiers = name.find('3') != std::string::npos ? 3 : name.find('2') != std::string::npos ? 2 : 1;
-    const bool roof = name != "topter";
-    const Rgba concrete = Rgb(170, 170, 160);
-    for (int t = 0; t < tiers; ++t) {
-        const double top = h - (t + 1) * (h - 8) / tiers, bottom = h - t * (h - 8) / tiers;
-        FillShape(c, 0, 0, w, h, Polygon({{w * 0.1 + t * 6, bottom}, {w * 0.9, top + 4}, {w * 0.9, bottom}}),
-                  t % 2 ? Shade(concrete, 0.8) : concrete);
-    }
-    if (roof) c.FillRect(int(w * 0.3), 2, int(w * 0.68), 4, kSteel);
-    if (frame % 2 == 1) c.FillRect(0, int(h) - 3, int(w), 3, kGold);
 }
 
 // A kick of the shoot-out: frame 0 (icon 1559) missed, a red disc with a cross; frame 1 (1560) scored,
@@ -556,12 +524,13 @@ const std::map<std::string, IconPainter>& Painters() {
         {"wheels", [](Canvas& c, int, const IconSpec& s, ArtContext&) { Wheels(c, s.name); }},
         {"tabline", [](Canvas& c, int f, const IconSpec&, ArtContext&) { TabLine(c, f); }},
         {"digits", [](Canvas& c, int f, const IconSpec&, ArtContext&) { Digit(c, f); }},
-        {"stand", [](Canvas& c, int f, const IconSpec& s, ArtContext&) { Stand(c, f, s.name); }},
+        {"stand", [](Canvas& c, int f, const IconSpec& s, ArtContext&) { PaintStandPiece(c, s.name, f); }},
         {"axis", [](Canvas& c, int f, const IconSpec&, ArtContext&) { Axis(c, f); }},
         {"star", [](Canvas& c, int, const IconSpec&, ArtContext&) { Star(c); }},
-        {"groundmap", [](Canvas& c, int, const IconSpec& s, ArtContext& a) { GroundMap(c, s.name, a); }},
+        {"groundmap", [](Canvas& c, int, const IconSpec& s, ArtContext&) { PaintGroundView(c, s.name); }},
         {"nation", [](Canvas& c, int f, const IconSpec& s, ArtContext& a) { Nation(c, f, s.name, a); }},
-        {"section", [](Canvas& c, int f, const IconSpec& s, ArtContext&) { Section(c, f, s.name); }},
+        {"section",
+         [](Canvas& c, int f, const IconSpec& s, ArtContext&) { PaintStandSection(c, s.name, f); }},
         {"shootout", [](Canvas& c, int f, const IconSpec&, ArtContext&) { Shootout(c, f); }},
         {"lrscroll", [](Canvas& c, int, const IconSpec&, ArtContext&) { LRScroll(c); }},
         {"pointer", [](Canvas& c, int, const IconSpec&, ArtContext&) { Pointer(c); }},

@@ -276,8 +276,8 @@ Wave IngameSound(int n) {
         case 13: return Ring(900, {{1, 0.07}, {1.9, 0.05}, {3.1, 0.03}}, 0.25, seed);           // a board
         case 14: return Swish(0.6, 2600, 1.2, 0.05, seed);                                      // the net
         case 15: return Swish(0.4, 900, 0.8, 0.08, seed);   // a sliding tackle
-        case 16: return Whistle({{0.0, 0.25}}, 3100, seed); // a foul
-        case 17: return Whistle({{0.0, 0.5}}, 3300, seed);  // a penalty
+        case 16: return Whistle({{0.0, 0.25}}, 3100, seed); // spare whistles: no event of the play
+        case 17: return Whistle({{0.0, 0.5}}, 3300, seed);  // blows them
         case 18:
             return Joined(
                 {{Bounce(0.4, seed), 0.0}, {Bounce(0.3, seed + 1), 0.22}, {Bounce(0.2, seed + 2), 0.37}});
@@ -291,11 +291,13 @@ Wave IngameSound(int n) {
         case 24: return Kick(0.3, seed);                                                    // passes
         case 25: return Kick(0.35, seed);
         case 26: return Kick(0.4, seed);
-        case 27: return Whistle({{0.0, 0.35}, {0.45, 0.9}}, 3050, seed);           // the end of a half
-        case 28: return Whistle({{0.0, 0.3}, {0.4, 0.3}, {0.8, 1.0}}, 2950, seed); // the end of the match
-        case 29: return Whistle({{0.0, 0.12}, {0.18, 0.12}}, 3200, seed);          // offside
-        case 30: return Whistle({{0.0, 0.9}}, 3000, seed);                         // a kick-off, a restart
-        default: return Whistle({{0.0, 0.3}}, 3150, seed);                         // a stoppage
+        // The referee blows 27 or 28 as each throw-in, goal kick, corner or free kick is taken (and once
+        // as a period ends), so they are one short blast; 30 sounds only at half and full time.
+        case 27: return Whistle({{0.0, 0.3}}, 3050, seed);                          // a restart
+        case 28: return Whistle({{0.0, 0.25}}, 2950, seed);                         // a restart
+        case 29: return Whistle({{0.0, 0.12}, {0.18, 0.12}}, 3200, seed);           // a spare
+        case 30: return Whistle({{0.0, 0.6}, {0.75, 0.6}, {1.5, 1.0}}, 3000, seed); // half and full time
+        default: return Whistle({{0.0, 0.3}}, 3150, seed);                          // a stoppage, a kick-off
     }
 }
 

@@ -448,18 +448,24 @@ void BuildLeagueRecords() {
         g_rec.club[row] = none ? int16_t(-1) : ClubNameTextId(club);
         return !none;
     };
+    // Each query fills the club before its row reads it: an argument list would read it first.
     int16_t club = -1, goals = 0;
-    award(0, TBX_GetManagerOfTheYear(1, d, &club), club);
-    award(1, TBX_GetPlayerOfTheYear(1, d, &club), club);
-    const bool boot = award(2, TBX_GetGoldenBootWinner(1, d, &club, &goals), club);
-    g_rec.bootGoals = boot ? goals : kItemI16Blank;
-    award(3, TBX_GetYoungPlayerOfTheYear(1, d, &club), club);
-    int16_t person = -1, buyer = -1, seller = -1;
+    int16_t person = TBX_GetManagerOfTheYear(1, d, &club);
+    award(0, person, club);
+    person = TBX_GetPlayerOfTheYear(1, d, &club);
+    award(1, person, club);
+    person = TBX_GetGoldenBootWinner(1, d, &club, &goals);
+    g_rec.bootGoals = award(2, person, club) ? goals : kItemI16Blank;
+    person = TBX_GetYoungPlayerOfTheYear(1, d, &club);
+    award(3, person, club);
+    int16_t buyer = -1, seller = -1;
+    person = -1;
     const int32_t fee = TBX_GetLeagueRecordTransfer(&person, &buyer, &seller);
     g_rec.recordFee = fee == INT32_MIN || fee < 0 ? INT32_MIN : int32_t(int64_t(fee) * 100);
     g_rec.surname[4] = person >= 0 ? TBX_GetSurnameString(person) : "";
     g_rec.club[4] = buyer;
-    award(5, TBX_GetManagerOfTheMonth(d, &club), club);
+    person = TBX_GetManagerOfTheMonth(d, &club);
+    award(5, person, club);
 }
 
 int16_t PickRecordsDivision(int16_t division) {

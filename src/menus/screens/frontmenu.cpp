@@ -356,10 +356,11 @@ constexpr int16_t kNameFont = 2;
 
 int16_t EditName(MenuHotspot*) {
     // The field is the name's own: in its font, so that it opens over the name erased whole and the
-    // cursor stands right after the default word, which typing goes on from.
+    // cursor stands right after the default word; a typed name replaces the word, Backspace edits it.
     SetFont(kNameFont);
     InitTextInput(220, 240, 200, kAlignLeftTop, ManagerTypedName.data(), ManagerTypedName.data(), nullptr,
                   NameEntered);
+    ReplaceTextInputOnType();
     return kMenuStaySkip;
 }
 

@@ -8,6 +8,7 @@
 #include "menus/machine.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
+#include "menus/screens/squad.h"
 #include "menus/screens/trainingshares.h"
 #include "platform/debug.h"
 #include "query/records.h"
@@ -177,8 +178,7 @@ void IndividualTrainingInit() {
         g_shirt[r] = shirt != 0 ? int16_t(shirt) : kItemI16Blank;
         g_colour[r] = p == S.edited ? 1 : TrainingSlotOf(p) >= 0 ? 12 : 0;
         g_status[r] = TBX_GetPlayerStatusIcon(p);
-        const int16_t type = TBX_GetPositionType(p);
-        g_badge[r] = type >= 0 && type <= 3 ? int16_t(92 + type) : int16_t(2);
+        g_badge[r] = PositionTypeBadge(p);
         g_rating[r] = int16_t(S.ratings == 0   ? TBX_GetPlayerFatiguePercent(p)
                               : S.ratings == 1 ? TBX_GetPlayerFitnessPercent(p)
                                                : TBX_GetPlayerAge(p));
@@ -335,8 +335,8 @@ void DrawTrainingBars(int16_t, int16_t, int16_t, int16_t, int16_t) {
 }
 
 int16_t SetRatingsColumn(PullDownCall* call) {
-    // Row 0 is the title.
-    S.ratings = int16_t(std::clamp<int>(call->row - 1, 0, 2));
+    // The rows follow the list's title: row 0 is "Fatigue".
+    S.ratings = int16_t(std::clamp<int>(call->row, 0, 2));
     S.redraw = 1;
     return kPullRedrawToo;
 }

@@ -586,7 +586,12 @@ void CheckManagerEvents() {
         const int16_t club = TBX_GetJobApplicationClub();
         SetNewsParams(club, -1, -1, -1, -1, -1, -1, -1, -1);
         if (TBX_GetJobApplicationResult() == 0) {
-            PostNews(ComposeNews(kNewsApplicationRefused), 2, club, TBX_FindHumanClub(1));
+            // The news goes to the managers of clubs: one between jobs is told himself.
+            const char* refused = ComposeNews(kNewsApplicationRefused);
+            if (TBX_FindHumanClub(CurrentManager) < 0)
+                DoMessageBox(refused, 0);
+            else
+                PostNews(refused, 2, club, TBX_FindHumanClub(1));
         } else {
             ContractTermsMode = 2;
             MenuOption = 6;

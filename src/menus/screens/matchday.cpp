@@ -13,6 +13,7 @@
 #include "menus/messagebox.h"
 #include "menus/screens/archives.h"
 #include "menus/screens/match3d.h"
+#include "menus/screens/squad.h"
 #include "platform/debug.h"
 #include "platform/startup.h"
 #include "predict/predict.h"
@@ -31,7 +32,6 @@ constexpr int16_t kLastShownShirt = 11;
 constexpr int16_t kTextVs = 152;
 constexpr int16_t kTextNotOnSmallMachine = 1129;
 constexpr int16_t kBlankIcon = 2;
-constexpr int16_t kPositionIconBase = 92; // + the position type: keeper, defender, midfielder, forward
 constexpr int16_t kBackgroundMidweek = 7;
 constexpr int16_t kBackgroundSaturday = 8;
 constexpr int16_t kScreenlessDay = 37;
@@ -81,7 +81,7 @@ void FillRows(const SideList& side, Rows& names, Rows& shirts, Rows& icons) {
         if (shirt < 1 || shirt > kLastShownShirt || row >= names.size()) continue;
         names[row] = TBX_GetPlayerTextId(p);
         shirts[row] = int16_t(shirt);
-        icons[row] = int16_t(kPositionIconBase + TBX_GetPositionType(p));
+        icons[row] = PositionTypeBadge(p);
         ++row;
     }
 }

@@ -66,9 +66,11 @@ constexpr int16_t kTextOnHoliday = 1034;
 constexpr int16_t kTextNoGamesYet = 1105;
 constexpr int16_t kTextNoConference = 1103;
 constexpr int16_t kNoNumber = -32768;
+constexpr int16_t kTextOfficeTitle = 700;
+constexpr int16_t kTextWithoutClub = 1903;
 
 struct OfficeShown {
-    int16_t clubName = -1, managerLabel = -1, managerName = -1;
+    int16_t clubName = -1, title = kTextOfficeTitle, managerLabel = -1, managerName = -1;
     char form[8] = {};
     char place[16] = {};
     char attendance[24] = {};
@@ -137,6 +139,25 @@ void NextCupMatch(int16_t club) {
     g.cupSlash = 101;
 }
 
+// Each name is fitted to its column of the row: the left one up to the right column's badge, the right
+// one up to the row stripe's end.
+constexpr int16_t kLeftNameX = 10, kRightNameX = 200, kRightBadgeX = 164, kStripeX = -27, kStripeW = 350;
+constexpr int16_t kLeftNameRoom = kRightBadgeX - kLeftNameX,
+                  kRightNameRoom = kStripeX + kStripeW - kRightNameX;
+std::array<std::array<char, 64>, kListRows> g_leftFitted{}, g_rightFitted{};
+std::array<const char*, kListRows> g_leftNameText{}, g_rightNameText{};
+
+void FitClubNames() {
+    for (size_t row = 0; row < size_t(kListRows); ++row) {
+        FitTextToWidth(g.leftName[row] >= 0 ? GetText(g.leftName[row]) : "", 1, kLeftNameRoom,
+                       g_leftFitted[row].data(), g_leftFitted[row].size());
+        FitTextToWidth(g.rightName[row] >= 0 ? GetText(g.rightName[row]) : "", 1, kRightNameRoom,
+                       g_rightFitted[row].data(), g_rightFitted[row].size());
+        g_leftNameText[row] = g_leftFitted[row].data();
+        g_rightNameText[row] = g_rightFitted[row].data();
+    }
+}
+
 void FillClubList() {
     g.leftName.fill(-1);
     g.rightName.fill(-1);
@@ -165,6 +186,7 @@ void FillClubList() {
             (left ? g.leftColour : g.rightColour)[row] = 1;
         }
     }
+    FitClubNames();
 }
 
 void OfficeInit() {
@@ -188,6 +210,13 @@ void OfficeInit() {
     OfficeGamesPlayed = ClubOnShow >= 0 && TBX_CountClubMatchesPlayed(ClubOnShow) > 0 ? 1 : 0;
     const int16_t club = ClubOnShow;
     g.clubName = TBX_GetTeamTextId(TBX_GetClubTeamNumber(club));
+    g.title = kTextOfficeTitle;
+    // A manager between jobs has no office: the heading names him and says so, over the clubs he may
+    // look at, so that the club on show is not taken for his.
+    if (ClubOfCurrentManager() < 0 && CurrentManager >= 1 && CurrentManager <= 4) {
+        g.clubName = TBX_GetPlayerTextId(int16_t(CurrentManager - 1));
+        g.title = kTextWithoutClub;
+    }
     const int16_t manager = TBX_FindClubManager(club);
     g.managerName = TBX_GetPlayerTextId(manager);
     g.managerLabel = TBX_GetPlayerCaretaker(manager) == 1 ? kTextCaretaker : kTextManager;
@@ -386,13 +415,15 @@ int16_t EscapeDoesNothing() {
 
 constexpr int16_t kStride = 2;
 const MenuItem kClubRow[] = {
-    {kItemSpecial, -27, -4, 350, 26, MenuSpecialFunction(DrawRowStripe), nullptr},
+    {kItemSpecial, kStripeX, -4, kStripeW, 26, MenuSpecialFunction(DrawRowStripe), nullptr},
     {kItemIconVar, -27, -4, kAlignLeftTop, kStride, &g.leftBadge, MenuClickHandler(PickLeft)},
-    {kItemIconVar, 164, -4, kAlignLeftTop, kStride, &g.rightBadge, MenuClickHandler(PickRight)},
+    {kItemIconVar, kRightBadgeX, -4, kAlignLeftTop, kStride, &g.rightBadge, MenuClickHandler(PickRight)},
     {kItemTextColourVar, 0, 0, 0, kStride, &g.leftColour, nullptr},
-    {kItemTextIdVar, 10, 0, kAlignLeftTop, kStride, &g.leftName, MenuClickHandler(PickLeft)},
+    {kItemStringVar, kLeftNameX, 0, kAlignLeftTop, int16_t(sizeof(const char*)), &g_leftNameText,
+     MenuClickHandler(PickLeft)},
     {kItemTextColourVar, 0, 0, 0, kStride, &g.rightColour, nullptr},
-    {kItemTextIdVar, 200, 0, kAlignLeftTop, kStride, &g.rightName, MenuClickHandler(PickRight)},
+    {kItemStringVar, kRightNameX, 0, kAlignLeftTop, int16_t(sizeof(const char*)), &g_rightNameText,
+     MenuClickHandler(PickRight)},
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
@@ -425,7 +456,7 @@ const MenuItem OfficeScreen[] = {
     {kItemTextColour, 0, 0, 0, 0, 0, nullptr},
     {kItemFont, 0, 0, 0, 0, 2, nullptr},
     {kItemTextIdVar, 80, 36, 9, 0, &g.clubName, nullptr},
-    {kItemTextId, 480, 36, 11, 0, 700, nullptr},
+    {kItemTextIdVar, 480, 36, 11, 0, &g.title, nullptr},
     {kItemFont, 0, 0, 0, 0, 1, nullptr},
     {kItemList, 55, 82, 0, 26, kClubRow, nullptr},
     {kItemTextIdVar, 394, 88, kAlignLeftTop, 0, &g.managerLabel, nullptr},

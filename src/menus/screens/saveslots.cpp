@@ -398,12 +398,14 @@ int16_t NameTyped(int16_t result) {
 int16_t SaveSlotClicked(int16_t slot) {
     SaveSlot = slot;
     const SaveDirectoryEntry& e = SaveDirectory[size_t(slot)];
+    // A used slot's name is offered for keeping, padded so that any name of 49 can replace it.
     if (e.used)
-        std::snprintf(g_editName.data(), g_editName.size(), "%s", e.name.data());
+        std::snprintf(g_editName.data(), g_editName.size(), "%-49.49s", e.name.data());
     else
         std::snprintf(g_editName.data(), g_editName.size(), "%49s", "");
     InitTextInput(64, int16_t(80 + 36 * slot), 512, kAlignLeftTop, g_editName.data(), g_editName.data(),
                   nullptr, NameTyped);
+    ReplaceTextInputOnType();
     return kMenuStaySkip;
 }
 

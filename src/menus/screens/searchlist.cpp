@@ -5,6 +5,7 @@
 #include "database/funcs.h"
 #include "database/humanclub.h"
 #include "database/screendata.h"
+#include "database/texts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/playersort.h"
@@ -146,10 +147,18 @@ bool SkillsPass(int16_t p) {
     return true;
 }
 
+// The data column runs from its x in the row to the row stripe's end: a nationality is fitted to it.
+constexpr int16_t kDataX = 516;
+constexpr int16_t kDataRoom = -23 + 576 - kDataX;
+std::array<std::array<char, 32>, kSearchRows> g_dataFitted{};
+std::array<const char*, kSearchRows> g_dataString{};
+
 void BlankRow(size_t r) {
     SearchRows.name[r] = SearchRows.side[r] = SearchRows.club[r] = SearchRows.division[r] = -1;
     SearchRows.dataText[r] = -1;
     SearchRows.dataNumber[r] = kBlank16;
+    g_dataFitted[r][0] = '\0';
+    g_dataString[r] = g_dataFitted[r].data();
     SearchRows.badge[r] = SearchRows.listed[r] = kNoIcon;
     SearchRows.wage[r] = SearchRows.value[r] = kBlank32;
 }
@@ -175,8 +184,7 @@ void FillRow(size_t r, int16_t p) {
     }
     SearchRows.wage[r] = TBX_GetPlayerWage(p);
     SearchRows.value[r] = int32_t(SearchMarks[size_t(p)] & ~kSearchMarkRead);
-    const int16_t type = TBX_GetPositionType(p);
-    SearchRows.badge[r] = type >= 0 && type <= 3 ? int16_t(92 + type) : kNoIcon;
+    SearchRows.badge[r] = PositionTypeBadge(p);
     SearchRows.dataText[r] = -1;
     SearchRows.dataNumber[r] = kBlank16;
     switch (SearchDataColumn) {
@@ -184,6 +192,8 @@ void FillRow(size_t r, int16_t p) {
         case 1: SearchRows.dataNumber[r] = int16_t(TBX_GetPlayerContract(p)); break;
         case 2:
             SearchRows.dataText[r] = TBX_GetNationalityTextId(int16_t(TBX_GetPlayerNationality(p)));
+            FitTextToWidth(GetText(SearchRows.dataText[r]), 1, kDataRoom, g_dataFitted[r].data(),
+                           g_dataFitted[r].size());
             break;
         default: SearchRows.dataNumber[r] = int16_t(TBX_GetPlayerPerf(p)); break;
     }
@@ -422,8 +432,8 @@ const MenuItem kSearchRow[] = {
     {kItemI32, 336, 0, kAlignLeftTop, 4, ROWVAR(wage), nullptr},
     {kItemI32, 426, 0, kAlignLeftTop, 4, ROWVAR(value), nullptr},
     {kItemNumberFormat, 0, 0, 0, 0, 0, nullptr},
-    {kItemTextIdVar, 516, 0, kAlignLeftTop, 2, ROWVAR(dataText), nullptr},
-    {kItemI16, 516, 0, kAlignLeftTop, 2, ROWVAR(dataNumber), nullptr},
+    {kItemStringVar, kDataX, 0, kAlignLeftTop, int16_t(sizeof(const char*)), &g_dataString[0], nullptr},
+    {kItemI16, kDataX, 0, kAlignLeftTop, 2, ROWVAR(dataNumber), nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
 #undef ROWVAR

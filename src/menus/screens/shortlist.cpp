@@ -11,6 +11,7 @@
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
 #include "menus/screens/searchlist.h"
+#include "menus/screens/squad.h"
 #include "platform/debug.h"
 #include "query/humanbusiness.h"
 #include "query/records.h"
@@ -114,8 +115,7 @@ void FillRows() {
             continue;
         }
         rows.name[i] = TBX_GetPlayerTextId(p);
-        const int16_t type = TBX_GetPositionType(p);
-        rows.badge[i] = type >= 0 && type <= 3 ? int16_t(92 + type) : kNoIcon;
+        rows.badge[i] = PositionTypeBadge(p);
         rows.side[i] = SideText(p);
         rows.age[i] = int16_t(TBX_GetPlayerAge(p));
         rows.club[i] = SearchClubTextId(p);

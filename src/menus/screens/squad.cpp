@@ -377,6 +377,12 @@ int16_t PositionBadge(int16_t player) {
     return int16_t(92 + SquadPositionType(player));
 }
 
+int16_t PositionTypeBadge(int16_t player) {
+    const int16_t type = TBX_GetPositionType(player);
+    // 92 + 13 would be the red disc of another icon file.
+    return type >= 0 && type <= 3 ? int16_t(92 + type) : int16_t(2);
+}
+
 int16_t SideTextId(int16_t player) {
     switch (TBX_GetSide(player)) {
         case 0: return -1;

@@ -52,6 +52,9 @@ void DisplaySort();
 int16_t SquadPositionType(int16_t player);
 // Badge icons 92 .. 95 for goalkeeper, defender, midfielder and forward.
 int16_t PositionBadge(int16_t player);
+// The badge of the player's position type on the screens that show no playing position: 92 .. 95
+// for types 0 .. 3, the blank icon 2 for any other (a manager, type 13).
+int16_t PositionTypeBadge(int16_t player);
 // 1 "L", 2 "R", 3 "L/R", 0 none; another side ends the run.
 int16_t SideTextId(int16_t player);
 // True for a player on loan at the club from another one.

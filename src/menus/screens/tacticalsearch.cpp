@@ -120,11 +120,6 @@ int16_t ColumnValue(int16_t p) {
     }
 }
 
-int16_t TypeBadge(int16_t p) {
-    const int16_t type = TBX_GetPositionType(p);
-    return type >= 0 && type <= 3 ? int16_t(92 + type) : kNoIcon;
-}
-
 void RankSkills() {
     for (size_t i = 0; i < TacticalSkillRank.size(); ++i) TacticalSkillRank[i] = int16_t(i);
     for (size_t pass = 0; pass < TacticalSkillRank.size(); ++pass) {
@@ -175,7 +170,7 @@ void TacticalInit() {
         g_rows.heading[i] = int16_t(TacticalColumn);
         g_rows.value[i] = ColumnValue(p);
         g_rows.side[i] = SideTextId(p);
-        g_rows.badge[i] = TypeBadge(p);
+        g_rows.badge[i] = PositionTypeBadge(p);
         const int32_t shirt = TBX_GetPlayerShirt(p);
         g_rows.shirt[i] = shirt == 0 ? kBlank16 : int16_t(shirt);
         g_rows.colour[i] = p == TacticalSwapPick ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "menus/messagebox.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/playerdata.h"
+#include "menus/screens/squad.h"
 #include "platform/debug.h"
 #include "query/records.h"
 #include "query/teamsheet.h"
@@ -58,7 +59,6 @@ enum : int16_t {
     kTextNo = 248,
 };
 
-constexpr int16_t kPositionIcon = 92;
 constexpr int16_t kPitchIcon = 1215;
 constexpr int16_t kHabitIcons[3] = {1231, 1232, 1233};
 constexpr int16_t kFeedIcon = 1234;
@@ -325,7 +325,7 @@ void DesignerInit() {
             g_shirt[i] = kItemI16Blank;
             continue;
         }
-        g_icon[i] = int16_t(kPositionIcon + TBX_GetPositionType(p));
+        g_icon[i] = PositionTypeBadge(p);
         g_name[i] = TBX_GetPlayerTextId(p);
         g_side[i] = SideText(p);
         const int16_t shirt = ShirtOf(p);
@@ -720,6 +720,14 @@ void DrawArrow(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     }
 }
 
+// The figure of a player in his cell; a manager who plays stands as the figure of his playing
+// position (1215 + 4 x 13 would be a digit of the clock face), one who does not as none.
+int16_t PitchFigure(int16_t p) {
+    const int16_t type = TBX_GetPositionType(p);
+    if (type >= 0 && type <= 3) return int16_t(kPitchIcon + 4 * type);
+    return TBX_GetPlayerTarrowby(p) ? int16_t(kPitchIcon + 4 * SquadPositionType(p)) : kBlankIcon;
+}
+
 } // namespace
 
 void DrawDesignerPlayers(int16_t, int16_t, int16_t, int16_t, int16_t) {
@@ -735,7 +743,7 @@ void DrawDesignerPlayers(int16_t, int16_t, int16_t, int16_t, int16_t) {
             const int16_t shirt = ShirtOf(p);
             int16_t x = 0, y = 0;
             DesignerCellPoint(r, c, &x, &y);
-            DoIcon(x, int16_t(y + 10), int16_t(kPitchIcon + 4 * TBX_GetPositionType(p)), kAlignCentreBottom);
+            DoIcon(x, int16_t(y + 10), PitchFigure(p), kAlignCentreBottom);
             SetDrawAttribute(1, p == DesignerSelected ? 1 : 0);
             DoTextNo(x, int16_t(y - 32), shirt, kAlignCentreBottom);
             if (shirt < 1 || shirt > 11) continue;

@@ -168,10 +168,13 @@ const PullDownEntry kLoanList[] = {Entry(kTextOpen, LoanOpen), Entry(kTextRecall
 
 // ---- The buttons ----
 
+// A player lent out is reached through his borrower's squad: the club that owns his contract pays
+// and decides, not the club on show.
 int16_t Release(MenuHotspot*) {
     const int16_t p = PlayerOnShow;
+    const int16_t owner = ContractClub(p);
     const int64_t cost = ReleaseCost(p);
-    if (cost > TBX_GetClubTransferBudget(ClubOnShow)) return Message(kTextCannotAfford);
+    if (cost > TBX_GetClubTransferBudget(owner)) return Message(kTextCannotAfford);
     std::string text = GetText(kTextReleaseQuestion);
     text += " ";
     text += GetText(kTextThisWillCost);
@@ -181,16 +184,17 @@ int16_t Release(MenuHotspot*) {
                                 {320, 300, 80, 30, kTextNo, kAlignCentre, 0, 0},
                                 {0, 0, 0, 0, -1, 0, 0, 0}};
     if (DoQuestionBox(text.c_str(), 0, buttons) != 0) return kMenuRedraw;
-    ReleasePlayer(p, ClubOnShow, cost);
+    ReleasePlayer(p, owner, cost);
     MenuOption = 7;
     return kMenuLeave;
 }
 
 int16_t Contract(MenuHotspot*) {
     const int16_t p = PlayerOnShow;
-    if (TBX_GetClubContractClause(ClubOnShow) == 0) return Message(kTextNoContractControl);
+    const int16_t owner = ContractClub(p);
+    if (TBX_GetClubContractClause(owner) == 0) return Message(kTextNoContractControl);
     if (TBX_GetPlayerTarrowby(p)) return Message(kTextTarrowby);
-    if (TBX_GetPlayerWage(p) > TBX_GetClubMaxWage(ClubOnShow) || TBX_GetPlayerContract(p) >= 24)
+    if (TBX_GetPlayerWage(p) > TBX_GetClubMaxWage(owner) || TBX_GetPlayerContract(p) >= 24)
         return Message(kTextNotInterested);
     MenuOption = 19;
     return kMenuLeave;

@@ -233,9 +233,7 @@ void DecideSteps(int16_t fig) {
         return;
     }
     if (f.LongBall != 0 && m.GoalDistance > 1400) {
-        const int16_t q = f.Feed > 0 && f.Feed < kSquadFigures
-                              ? m.SlotFigure[static_cast<size_t>(SideOf(fig))][f.Feed]
-                              : static_cast<int16_t>(-1);
+        const int16_t q = FedFigure(fig);
         if (f.Feed == 0) {
             LongKick(fig);
             return;

@@ -346,9 +346,9 @@ void ApplyTacticInstructions(int16_t side) {
         f.ShootOnSight = e[kTacticShootOnSight] != 0 ? 1 : 0;
         f.LongBall = e[kTacticLongBall] != 0 ? 1 : 0;
         f.CrossBall = e[kTacticCross] != 0 ? 1 : 0;
+        // The fed slot itself: whoever fills it when the pass is made gets the feed.
         const int feed = FeedValue(tactic, slot);
-        f.Feed =
-            feed <= 0 ? 0 : static_cast<uint8_t>(slots[static_cast<size_t>(feed)] - kSquadFigures * side);
+        f.Feed = feed <= 0 ? 0 : static_cast<uint8_t>(feed);
     }
 }
 

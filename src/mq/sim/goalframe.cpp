@@ -127,7 +127,8 @@ constexpr std::array<void (*)(), 14> kRebound = {
 void Woodwork(int entry) {
     MatchStateRecord& m = M();
     const PresentationTable& view = Presentation();
-    view.ActivateHighLight(HL_CHANCE, kHighlightDelay);
+    // A goal given is no chance: a ball rising to the bar inside the net would cancel its replay.
+    if (m.BallOutState != kBallInNet) view.ActivateHighLight(HL_CHANCE, kHighlightDelay);
     ++m.SweepHits;
     kRebound[static_cast<size_t>(entry)]();
     view.PlayMatchSound(SFX_GOALFRAME);

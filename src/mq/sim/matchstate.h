@@ -95,7 +95,7 @@ struct MatchPlayerStats {
     uint16_t UnusedShotCounterA = 0; // never incremented
     uint16_t UnusedShotCounterB = 0; // never incremented
     int16_t UnusedInjuryCounter = 0; // never incremented
-    uint16_t GoalsConceded = 0;      // never incremented
+    uint16_t GoalsConceded = 0;      // by the man in goal
     uint16_t Clearances = 0;
     uint16_t PlayedInGoal = 0; // 1 once he stood in goal
     bool operator==(const MatchPlayerStats&) const = default;
@@ -163,7 +163,7 @@ struct MatchPlayerRecord {
     int16_t OffsideTimer = 0;
     int16_t BallDistance = 0;
     uint8_t ShootOnSight = 0;
-    uint8_t Feed = 0;
+    uint8_t Feed = 0; // the tactic slot he is told to feed, 0 none
     uint8_t LongBall = 0;
     uint8_t CrossBall = 0;
     uint8_t StuckCount = 0;

@@ -268,6 +268,8 @@ void CreditGoal() {
     const int side = inTeamAGoal ? 1 : 0;
     const auto s = static_cast<size_t>(side);
     m.Goals[s] = static_cast<int16_t>(m.Goals[s] + 1);
+    // Against the man in the other side's goal, as the quiet match counts it; an empty goal, nobody.
+    if (GoalkeeperOnPitch(side ^ 1)) ++Fig(GoalkeeperOf(side ^ 1)).Stats.GoalsConceded;
     const Scorer scorer = FindScorer(side);
     const PresentationTable& view = Presentation();
     if (scorer.figure >= 0 && scorer.figure < kPlayerFigures) {

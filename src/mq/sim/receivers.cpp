@@ -32,12 +32,6 @@ int Eagerness(const MatchPlayerRecord& f) {
     return f.BallDistance + 2 * Turn(f);
 }
 
-int16_t FedFigure(int16_t passer) {
-    const MatchPlayerRecord& p = Fig(passer);
-    if (p.Feed == 0 || p.Feed >= kSquadFigures) return -1;
-    return MatchState.SlotFigure[static_cast<size_t>(SideOf(passer))][p.Feed];
-}
-
 int16_t GoalDirection(int16_t passer) {
     return AimAtGoal(passer, 1, MatchState.CurrentTeam);
 }
@@ -144,6 +138,12 @@ int16_t OpenLane(Lane lane, int16_t passer, int16_t receiver) {
 }
 
 } // namespace
+
+int16_t FedFigure(int16_t passer) {
+    const MatchPlayerRecord& p = Fig(passer);
+    if (p.Feed == 0 || p.Feed >= kSquadFigures) return -1;
+    return MatchState.SlotFigure[static_cast<size_t>(SideOf(passer))][p.Feed];
+}
 
 int16_t LaneOpenShort(int16_t passer, int16_t receiver) {
     return OpenLane(Lane::Short, passer, receiver);

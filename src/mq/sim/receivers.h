@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// The team-mate the passer's tactic tells him to feed: the figure now in the fed slot (a substitute or
+// a man swapped into it included), -1 none.
+int16_t FedFigure(int16_t passer);
+
 // FindCrossReceiver's answer when the passer is in no place to cross.
 constexpr int16_t kNoCross = -2;
 

@@ -225,6 +225,30 @@ std::string ScoreBoxText() {
     return text;
 }
 
+std::string ShortenClubName(const std::string& name) {
+    const size_t space = name.find_last_of(' ');
+    if (space != std::string::npos) {
+        std::string head = name.substr(0, space);
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+        if (!head.empty()) return head;
+    }
+    const size_t first = name.find_first_not_of(' ');
+    std::string abbreviation = first == std::string::npos ? std::string() : name.substr(first, 3);
+    for (char& c : abbreviation)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return abbreviation;
+}
+
+std::string FitClubName(const std::string& name, int32_t room, uint32_t font) {
+    std::string fitted = name;
+    while (FONT_TextWidth(fitted.c_str(), font) > room) {
+        const std::string shorter = ShortenClubName(fitted);
+        if (shorter == fitted) break;
+        fitted = shorter;
+    }
+    return fitted;
+}
+
 std::string FittedScoreBoxText(int32_t room) {
     const MatchStateRecord& m = MatchState;
     const bool shootOut = m.Period == kShootOutPeriod;
@@ -235,15 +259,19 @@ std::string FittedScoreBoxText(int32_t room) {
         std::snprintf(t, sizeof t, "%s %2d - %-2d %s", names[0].c_str(), a, b, names[1].c_str());
         return std::string(t);
     };
-    // The wider name gives up its last word first; a name of one word, its last letters.
+    // The wider name gives up its last word first (or, of one word, is abbreviated), while it can.
     std::string t = text();
-    while (FONT_TextWidth(t.c_str(), 1) > room && (names[0].size() > 1 || names[1].size() > 1)) {
-        std::string& n =
-            FONT_TextWidth(names[0].c_str(), 1) >= FONT_TextWidth(names[1].c_str(), 1) && names[0].size() > 1
-                ? names[0]
-                : names[1];
-        const size_t space = n.find_last_of(' ');
-        n.resize(space != std::string::npos && space > 0 ? space : n.size() - 1);
+    while (FONT_TextWidth(t.c_str(), 1) > room) {
+        const bool firstWider = FONT_TextWidth(names[0].c_str(), 1) >= FONT_TextWidth(names[1].c_str(), 1);
+        const size_t wider = firstWider ? 0 : 1;
+        std::string shorter = ShortenClubName(names[wider]);
+        size_t which = wider;
+        if (shorter == names[wider]) {
+            which = 1 - wider;
+            shorter = ShortenClubName(names[which]);
+            if (shorter == names[which]) break;
+        }
+        names[which] = shorter;
         t = text();
     }
     return t;

@@ -53,8 +53,14 @@ void ResetInfoBar();
 void DrawInfoBar();
 // "A 2 - 1 B": the two-digit fields widen only for a score of 10 or more; the shoot-out's goals in it.
 std::string ScoreBoxText();
-// The same with the names giving up their last words until it fits room pixels in font 1.
+// The same with the names giving up their last words until it fits room pixels in font 1, the wider
+// name first; a name down to one word that is still too wide is abbreviated whole.
 std::string FittedScoreBoxText(int32_t room);
+// A club's name one step shorter: without its last word, or, of one word, its abbreviation (its first
+// three letters in capitals); an abbreviation stays as it is.
+std::string ShortenClubName(const std::string& name);
+// The name shortened so until the font draws it at most room pixels wide (or it is abbreviated).
+std::string FitClubName(const std::string& name, int32_t room, uint32_t font);
 void DrawScoreBox();
 void DrawMatchClock();
 // The seconds the clock shows; in the shoot-out the match's last minute, 120 after extra time, else 90.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "mq/view/menutrace.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "platform/debug.h"
@@ -136,6 +137,7 @@ void FONT_DrawTextToBitmap(Buffer* bitmap, int32_t x, int32_t y, const char* tex
 }
 
 void DrawFontText(Buffer* bitmap, int32_t x, int32_t y, const char* text, const MatchFontItem& font) {
+    TraceMenuText(bitmap, x, y, text, font);
     const size_t cell = size_t(font.cellWidth) * size_t(font.cellHeight);
     int64_t pen = x;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {

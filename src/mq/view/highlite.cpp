@@ -542,6 +542,8 @@ void ProcessHighlights() {
     }
     // 2. The screen, entered at 640 x 480 in its own palette.
     if (SwitchDisplayState(0) != 0) {
+        // The pointer starts where the switch puts the match view's, with no button down.
+        HighlightCursor = {kPointerHome, kPointerHome, 0, 0};
         SetLutSet(1);
         if (ViewWidth != kScreenWidth || ViewHeight != kScreenHeight) {
             const int16_t previous = ResolutionIndex;
@@ -667,6 +669,9 @@ void ToggleGraphTeam(ScreenZone&) {
 void InitHighLights() {
     AnalysisOptionsRecord& o = AnalysisOptions;
     PendingHighlight = {HL_NONE, 0};
+    // Neither screen is set up yet: a match that ended on this screen left it 0, and the next one's
+    // first pass would otherwise keep the match palette and the pointer where it was.
+    DisplayState = -1;
     ZoneFont = 0;
     ZoneTextAnchor = 10;
     ClearZones();
@@ -768,10 +773,17 @@ void CreateHighlightDisplay() {
     const bool shootOut = m.Period == kShootOutPeriod;
     char goals[8];
     for (int side = 0; side < 2; ++side) {
-        TextAt(side == 0 ? 128 : 512, 26, 2, TeamName(side).c_str(), ALIGN_HCENTRE | ALIGN_VCENTRE);
         std::snprintf(goals, sizeof goals, "%2d",
                       shootOut ? m.ShootOutGoals[size_t(side)] : m.Goals[size_t(side)]);
-        TextAt(side == 0 ? 267 : 371, 26, 2, goals, ALIGN_HCENTRE | ALIGN_VCENTRE);
+        const int32_t centre = side == 0 ? 128 : 512, score = side == 0 ? 267 : 371;
+        // Centred on its place, the name keeps 6 pixels off its score and 4 off the screen's edge.
+        const int32_t half = FONT_TextWidth(goals, 2) / 2;
+        const int32_t room =
+            2 * std::min(side == 0 ? centre - 4 : kScreenWidth - 4 - centre,
+                         side == 0 ? score - half - 6 - centre : centre - (score + half + 6));
+        const std::string name = FitClubName(TeamName(side), room, 2);
+        TextAt(centre, 26, 2, name.c_str(), ALIGN_HCENTRE | ALIGN_VCENTRE);
+        TextAt(score, 26, 2, goals, ALIGN_HCENTRE | ALIGN_VCENTRE);
     }
     DrawPossession();
     DrawRadar();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "mq/view/fontgame.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/mgraphic.h"
 #include "mq/view/pcmisc.h"
 #include "mq/view/raster.h"
@@ -35,9 +36,12 @@ constexpr int16_t kPointerLimitX = 634;
 constexpr int16_t kPointerLimitY = 474;
 constexpr int kKeyScrollLock = 0x46;
 // The panel behind every menu and the title's band over it.
-constexpr int32_t kPanelX = 32, kPanelY = 32, kPanelW = 576, kPanelH = 416, kTitleH = 32;
+constexpr int32_t kPanelX = kMenuPanelX, kPanelY = kMenuPanelY, kPanelW = kMenuPanelW, kPanelH = kMenuPanelH;
+constexpr int32_t kTitleH = 32;
 constexpr int32_t kTitleCentreX = 320, kTitleCentreY = 48;
 constexpr std::array<uint8_t, 9> kMenuColours = {255, 5, 16, 234, 1, 232, 36, 15, 6};
+// These bodies hold a set of menus (from its start to its end).
+bool g_holding = false;
 
 uint8_t* PagePixel(int32_t x, int32_t y) {
     return ViewBitmap->pixels + size_t(MenuPageY() + y) * ViewBitmap->bytesPerLine + size_t(MenuPageX() + x);
@@ -77,6 +81,7 @@ void CopyPage(bool toCopy) {
 }
 
 void EndSetOfMenus() {
+    g_holding = false;
     if (MenuPageCopy != nullptr) FreeMem(&MenuPageCopy);
     if (MenuReturnResolution == -1) return;
     FreeViewBitmaps();
@@ -86,7 +91,9 @@ void EndSetOfMenus() {
 }
 
 void StartStaticItems() {
+    TraceMenuFrameStarts();
     DrawMatchFrame();
+    TraceMenuFrameEnds();
     Darken(kPanelX, kPanelY, kPanelW, kPanelH, 1);
 }
 
@@ -100,14 +107,17 @@ void SetStaticTitle(const char* title) {
 
 void EndStaticItems() {
     CopyPage(true);
+    TraceMenuStaticEnds();
 }
 
 void StartDrawing() {
     CopyPage(false);
     MenuFont = int16_t(kWhiteFont);
+    TraceMenuPassStarts();
 }
 
 void EndDrawing() {
+    TraceMenuPassEnds();
     ShowView();
 }
 
@@ -137,9 +147,9 @@ void DrawGraphic(int16_t x, int16_t y, uint8_t alignment, int16_t icon) {
     if (e.block == nullptr || frame >= e.frames) return;
     int32_t px = x, py = y;
     MenuAlign(alignment, e.width, e.height, &px, &py);
-    BlitTransClipped(ViewBitmap, MenuPageX() + px, MenuPageY() + py,
-                     e.block + size_t(frame) * size_t(e.width) * size_t(e.height), e.width, e.width,
-                     e.height);
+    const uint8_t* pixels = e.block + size_t(frame) * size_t(e.width) * size_t(e.height);
+    BlitTransClipped(ViewBitmap, MenuPageX() + px, MenuPageY() + py, pixels, e.width, e.width, e.height);
+    TraceMenuIcon(icon, px, py, e.width, e.height, pixels);
 }
 
 void DrawTextNo(int16_t x, int16_t y, uint8_t alignment, int32_t number) {
@@ -221,6 +231,10 @@ bool MenuIconGraphic(int16_t icon, int32_t* graphic, int32_t* frame) {
     return false;
 }
 
+bool InGameMenusUp() {
+    return g_holding && CurrentMenuEnvironment() == kInMatchEnvironment && MenuState() >= kMenuStateSet;
+}
+
 void IGTB_StartSetOfMenus() {
     EnterMatchViewState();
     if (ViewWidth < kMenuPageWidth || ViewHeight < kMenuPageHeight) {
@@ -235,6 +249,7 @@ void IGTB_StartSetOfMenus() {
     }
     if (MenuPageCopy == nullptr)
         AllocMem(&MenuPageCopy, uint32_t(kMenuPageWidth) * kMenuPageHeight, MemType::ManualFree);
+    g_holding = true;
 }
 
 void ShiftMenuResolution(int direction) {
@@ -269,13 +284,14 @@ void InstallMatchMenuEnvironment() {
     SetMenuEnvironment(kInMatchEnvironment, e);
 }
 
-void FitMenuText(char* text, int32_t width) {
-    if (CurrentMenuEnvironment() != kInMatchEnvironment) return;
+int32_t MenuTextWidth(const char* text) {
+    if (CurrentMenuEnvironment() != kInMatchEnvironment) return 0;
     // The two colours are two fonts: whichever a line is drawn in, it fits.
-    const auto wide = [](const char* t) {
-        return std::max(FONT_TextWidth(t, kWhiteFont), FONT_TextWidth(t, kYellowFont));
-    };
-    for (size_t n = std::strlen(text); n > 0 && wide(text) > width; --n) text[n - 1] = '\0';
+    return std::max(FONT_TextWidth(text, kWhiteFont), FONT_TextWidth(text, kYellowFont));
+}
+
+void FitMenuText(char* text, int32_t width) {
+    for (size_t n = std::strlen(text); n > 0 && MenuTextWidth(text) > width; --n) text[n - 1] = '\0';
 }
 
 void ResetMatchMenuStatics() {
@@ -283,4 +299,5 @@ void ResetMatchMenuStatics() {
     MenuPointerX = kMenuPageWidth / 2;
     MenuPointerY = kMenuPageHeight / 2;
     MenuReturnResolution = -1;
+    g_holding = false;
 }

@@ -8,6 +8,9 @@
 
 constexpr int16_t kMenuPageWidth = 640;
 constexpr int16_t kMenuPageHeight = 480;
+// The darkened panel behind every menu on the page, and how far in from its edge a text ends.
+constexpr int32_t kMenuPanelX = 32, kMenuPanelY = 32, kMenuPanelW = 576, kMenuPanelH = 416;
+constexpr int32_t kMenuPanelMargin = 8;
 
 // The page as it stood after its static items, held while a set of menus runs.
 extern uint8_t* MenuPageCopy;
@@ -30,6 +33,10 @@ uint8_t MenuColourIndex(int16_t colour);
 // Icon 1 .. 34 as a picture and frame of the match's 2D graphics; false for icon 0 or another number.
 bool MenuIconGraphic(int16_t icon, int32_t* graphic, int32_t* frame);
 
+// A set of the in-game menus is up on these bodies (from its start to its end), the frame behind it
+// frozen.
+bool InGameMenusUp();
+
 // The match view current, a smaller view raised to 640 x 480 (remembering the mode to go back to),
 // and the page copy taken. No 640 x 480 8-bit mode is an Abort.
 void IGTB_StartSetOfMenus();
@@ -38,8 +45,11 @@ void ShiftMenuResolution(int direction);
 // The mode the menus go back to: MenuReturnResolution, or the current one when it is -1.
 int16_t GetMenuReturnResolution();
 
-// Cuts the text at its end until the match font draws it at most that wide, while the in-match
-// environment holds the menus; the front end's menus measure their own fonts, so there it stays whole.
+// How wide the match font draws a menu text, in whichever of its two colours is the wider; 0 while
+// the in-match environment does not hold the menus (the front end's menus measure their own fonts).
+int32_t MenuTextWidth(const char* text);
+// Cuts the text at its end until the match font draws it at most that wide (MenuTextWidth: elsewhere
+// it stays whole).
 void FitMenuText(char* text, int32_t width);
 
 // Installs the bodies as environment 1.

@@ -14,6 +14,7 @@
 #include "mq/view/captions.h"
 #include "mq/view/igtbmenu.h"
 #include "mq/view/livecalls.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/polyman.h"
 #include "mq/view/tbmenusys.h"
 #include "mq/view/teamchanges.h"
@@ -390,6 +391,7 @@ const PauseMenuTexts& PauseMenuShows() {
 }
 
 void IG_P_PauseMenu() {
+    SetMenuTraceScreen(kTracePauseMenu);
     RunMenuMap(PauseMenuMap(), RefreshPauseMenu);
 }
 
@@ -475,6 +477,7 @@ const char* TeamSheetCell(int row, int cell) {
 }
 
 void TeamSheetMenu() {
+    SetMenuTraceScreen(kTraceTeamSheet);
     TB_StartSetOfMenus();
     TB_MenuInit(TeamSheetMap());
     TeamSheetPage = 4;

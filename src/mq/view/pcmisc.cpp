@@ -50,7 +50,6 @@ std::array<int32_t, kPlayerFigures> FigureDrawOrder{};
 namespace {
 
 constexpr int16_t kLoadingText = 866;
-constexpr int32_t kPointerHome = 200;
 constexpr int kMinWidth = 320, kMaxWidth = 2048, kMinHeight = 200, kMaxHeight = 1024;
 constexpr size_t kLutBlockSize = 1536;
 
@@ -406,10 +405,14 @@ void DrawMatchFrame() {
         DrawReplayBar();
         MGraphDisplay2DGraphic(MatchPointerX, MatchPointerY, ALIGN_LEFT | ALIGN_TOP, 0, 0, MG_MOUSE, 0);
     }
-    DrawInfoBar();
+    // Behind the in-game menus neither the information bar nor another ground's caption: they would
+    // show through the darkened page between and over the menus' items (a menu opened at a stoppage
+    // comes with no request pending). The corners keep their players as with no caption.
+    const bool menus = InGameMenusUp();
+    if (!menus) DrawInfoBar();
     DrawScoreBox();
     DrawMatchClock();
-    if (CaptionIndex < 0)
+    if (CaptionIndex < 0 || menus)
         DrawCornerPlayers();
     else if (m.ReplayShowing == 0 && m.MenuRequest == 0)
         DisplayEvent2(CaptionIndex);

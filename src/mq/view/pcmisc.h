@@ -78,6 +78,8 @@ void FreeViewBitmaps();
 void StepResolution(int direction);
 // -1 when the state changed (keyboard cleared, pointer re-centred), 0 when it was the state already.
 int32_t SwitchDisplayState(int32_t state);
+// Where a change of screen puts the pointer, on either screen.
+constexpr int16_t kPointerHome = 200;
 void SetLutSet(int32_t set);
 uint8_t* RecturnScreenLut(int32_t table);
 uint8_t FindNearestColour(int r, int g, int b, const uint8_t* palette);

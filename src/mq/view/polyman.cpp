@@ -9,7 +9,7 @@
 #include "mq/view/ball.h"
 #include "mq/view/camera.h"
 #include "mq/view/captions.h"
-#include "mq/view/ingame.h"
+#include "mq/view/igtbmenu.h"
 #include "mq/view/mocap.h"
 #include "mq/view/nodfiles.h"
 #include "mq/view/pcmisc.h"
@@ -280,9 +280,9 @@ void DrawFigures() {
     static const ObjectType kTypes[] = {
         FigureObjectType(), BallObjectType(), StadiumObjectType(), {nullptr, nullptr, nullptr, nullptr}};
     ObjectDisplay(kTypes);
-    // Behind the in-game menus the match stands still without its labels: they would show through
-    // the darkened page over its texts.
-    if (NamesNumbersOption == 0 || InGameMenuId != kInGameNoMenu) return;
+    // Behind the in-game menus (the replay-save menu among them) the match stands still without its
+    // labels: they would show through the darkened page over its texts.
+    if (NamesNumbersOption == 0 || InGameMenusUp()) return;
     // The order runs farthest first from the camera figure: the last are the nearest.
     int32_t labelled = 0;
     for (int32_t k = kPlayerFigures - 1; k >= 0 && labelled < kLabelledFigures; --k) {

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "mq/sim/replay.h"
 #include "mq/view/captions.h"
 #include "mq/view/controls.h"
+#include "mq/view/igtbmenu.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/mocap.h"
 #include "mq/view/tbmenusys.h"
 #include "platform/bytes.h"
@@ -380,7 +383,46 @@ constexpr int16_t kSlotRow = 26; // slot k's row is at 26 (k + 3)
 constexpr uint8_t kLeftMiddle = kMenuAlignLeft | kMenuAlignMiddle;
 constexpr uint8_t kCentreMiddle = kMenuAlignCentre | kMenuAlignMiddle;
 
+constexpr int16_t kSlotX = 150;
+// A row ends inside the panel.
+constexpr int32_t kRowRoom = kMenuPanelX + kMenuPanelW - kMenuPanelMargin - kSlotX;
+
 std::array<const char*, kReplaySlots> g_slotText{};
+// The rows as shown: each slot's description fitted to the room.
+std::array<std::string, kReplaySlots> g_slotShown{};
+
+// The description as its row shows it, at most room pixels wide: a match's ("N: ... A a - b B, m:ss")
+// has the wider of its two clubs' names give up its last word (or, of one word, abbreviated whole)
+// until it fits, then the other's; any other text, or one still too wide, is cut at its end.
+std::string FitReplayRow(const char* description, int32_t room) {
+    std::string row = description;
+    // Measured in the match fonts on the match's own page only.
+    if (!InGameMenusUp() || MenuTextWidth(row.c_str()) <= room) return row;
+    static const std::regex kMatch(R"(^((?: *\d+: +)+)(.*\S) (\d+) - (\d+) (\S.*), (\d+:\d\d)$)");
+    std::smatch m;
+    if (std::regex_match(row, m, kMatch)) {
+        std::string names[2] = {m[2].str(), m[5].str()};
+        const std::string prefix = m[1].str(), score = " " + m[3].str() + " - " + m[4].str() + " ",
+                          clock = ", " + m[6].str();
+        const auto text = [&] { return prefix + names[0] + score + names[1] + clock; };
+        while (MenuTextWidth(text().c_str()) > room) {
+            const size_t wider = MenuTextWidth(names[0].c_str()) >= MenuTextWidth(names[1].c_str()) ? 0 : 1;
+            size_t which = wider;
+            std::string shorter = ShortenClubName(names[which]);
+            if (shorter == names[which]) {
+                which = 1 - wider;
+                shorter = ShortenClubName(names[which]);
+                if (shorter == names[which]) break;
+            }
+            names[which] = shorter;
+        }
+        row = text();
+    }
+    std::vector<char> cut(row.begin(), row.end());
+    cut.push_back('\0');
+    FitMenuText(cut.data(), room);
+    return cut.data();
+}
 
 constexpr MenuMapItem Item(uint8_t kind, uint8_t type, uint8_t pass, int16_t x, int16_t y, int16_t w,
                            int16_t h, MenuMapData data = {.Number = 0}, MenuAreaHandler handler = nullptr) {
@@ -392,7 +434,7 @@ constexpr MenuMapItem Colour(int slot) {
                 {.Value = &ReplaySlotColour[size_t(slot)]});
 }
 constexpr MenuMapItem Slot(int slot) {
-    return Item(kMapText, kMapDataStringPointer, kMapDrawingPass, 150, int16_t(kSlotRow * (slot + 3)), 340,
+    return Item(kMapText, kMapDataStringPointer, kMapDrawingPass, kSlotX, int16_t(kSlotRow * (slot + 3)), 340,
                 22, {.TextPointer = &g_slotText[size_t(slot)]}, ReplaySlotItem);
 }
 
@@ -478,15 +520,18 @@ void ReplaySaveMenu() {
         return;
     }
     CheckReplaySlots();
+    SetMenuTraceScreen(kTraceReplaySave);
     TB_StartSetOfMenus();
     TB_MenuInit(kReplayMenu);
-    for (int16_t slot = 0; slot < kReplaySlots; ++slot) {
-        ReplaySlotColour[size_t(slot)] = 0;
-        g_slotText[size_t(slot)] = ReplayDescription(slot);
-    }
+    for (int16_t slot = 0; slot < kReplaySlots; ++slot) ReplaySlotColour[size_t(slot)] = 0;
     ListReplaySlots();
     ReplaySelectedSlot = -1;
     do {
+        // Each row its slot's description, as much of it as the panel holds.
+        for (size_t slot = 0; slot < size_t(kReplaySlots); ++slot) {
+            g_slotShown[slot] = FitReplayRow(ReplayDescription(int16_t(slot)), kRowRoom);
+            g_slotText[slot] = g_slotShown[slot].c_str();
+        }
         ReplaySlotColour.fill(0);
         const bool chosen = SlotInRange(ReplaySelectedSlot);
         if (chosen) ReplaySlotColour[size_t(ReplaySelectedSlot)] = kChosenColour;

@@ -23,6 +23,9 @@ struct MenuMapState {
     int16_t pendingId = kNoArea;
     int32_t areaUnderPointer = -1;
     uint32_t buttons = 0;
+    // Until the buttons have all been up once in this menu: a press that began before it (the click
+    // whose item opened it, or opened it again) is no press of its items, nor its release.
+    bool heldOver = true;
 };
 MenuMapState g_menu;
 
@@ -180,7 +183,9 @@ int16_t TB_MenuLoop() {
             if (area >= 0) answer(Send(kMenuEnter, area, x, y));
             g_menu.areaUnderPointer = area;
         }
-        if (buttons != g_menu.buttons) {
+        if (g_menu.heldOver) {
+            g_menu.heldOver = buttons != 0;
+        } else if (buttons != g_menu.buttons) {
             if (g_menu.buttons != 0) {
                 if (area >= 0) answer(Send(kMenuRelease, area, x, y));
                 g_menu.buttons = 0;

@@ -14,6 +14,7 @@
 #include "mq/view/igtbmenu.h"
 #include "mq/view/ingame.h"
 #include "mq/view/livecalls.h"
+#include "mq/view/menutrace.h"
 #include "mq/view/tbmenusys.h"
 #include "platform/bytes.h"
 #include "platform/debug.h"
@@ -493,6 +494,7 @@ void TeamChangesMenu() {
         InGameMenuId = kInGameNoMenu;
         return;
     }
+    SetMenuTraceScreen(kTraceTeamChanges);
     TB_StartSetOfMenus();
     TB_MenuInit(TeamChangesMap());
     OpenTeamChangesState();

@@ -1,6 +1,7 @@
 // check_trace TRACE: the draw trace of a whole scripted run must hold passes with texts in them, and
-// no two texts of one pass may run into each other, and no icon may be refused for leaving the screen
-// or hide a text of its pass. Exit 0 when it holds, 1 with each fault named.
+// no two texts of one pass may run into each other, no icon may be refused for leaving the screen or
+// hide a text of its pass, and no text may leave the screen or the area (a list's row) it is drawn on.
+// Exit 0 when it holds, 1 with each fault named.
 #include <cstdio>
 #include <string>
 
@@ -29,11 +30,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "texts run into each other: %s\n", overlap.c_str());
     const std::vector<std::string> icons = IconFaults(passes);
     for (const std::string& icon : icons) std::fprintf(stderr, "%s\n", icon.c_str());
-    if (!overlaps.empty() || !icons.empty()) return 1;
+    const std::vector<std::string> places = TextPlaceFaults(passes);
+    for (const std::string& place : places) std::fprintf(stderr, "%s\n", place.c_str());
+    if (!overlaps.empty() || !icons.empty() || !places.empty()) return 1;
     size_t drawn = 0;
     for (const TracePass& pass : passes) drawn += pass.icons.size();
     std::printf(
-        "%s: %zu passes, %zu texts, %zu icons, none runs into another, no icon refused or over a text\n",
+        "%s: %zu passes, %zu texts, %zu icons, none runs into another or out of its place, no icon refused "
+        "or over a text\n",
         argv[1], passes.size(), texts, drawn);
     return 0;
 }
