@@ -18,6 +18,13 @@ int main(int argc, char** argv) {
         HostMarkExiting();
         return 1;
     }
+    // Before the slots' directory is read: a second copy would write its directory over the first's saves.
+    if (std::string error; !HostLockSaveFolder(error)) {
+        std::fprintf(stderr, "tarrowby: %s\n", error.c_str());
+        if (!HostIsHeadless()) MessageBox(nullptr, error.c_str(), APP_NAME, MB_OK | MB_ICONSTOP);
+        HostMarkExiting();
+        return 1;
+    }
     // The layout tests read what each pass of the screens drew.
     if (const char* trace = std::getenv("TARROWBY_DRAW_TRACE"); trace != nullptr && *trace != '\0') {
         if (!StartDrawTraceFile(trace)) {

@@ -279,6 +279,24 @@ int16_t NextClubOfControl(int32_t control, int16_t from) {
     }
     return -1;
 }
+int16_t FindHumanClubIn(std::span<const uint8_t> clubMap, std::span<const uint8_t> clubRecords,
+                        int32_t playedNation, int32_t manager) {
+    if (clubMap.size() < 2 * size_t{kClubNumbers} || clubRecords.size() < kClubRecordSlots * kClubRecordSize)
+        return -1;
+    ClubRecord record;
+    for (int club = 0; club < kClubNumbers; ++club) {
+        const auto entry =
+            static_cast<int16_t>(clubMap[2 * size_t(club)] | clubMap[2 * size_t(club) + 1] << 8);
+        if (entry < 0 || entry >= kClubRecordSlots) continue;
+        std::copy_n(clubRecords.begin() + ptrdiff_t(entry) * ptrdiff_t(kClubRecordSize), kClubRecordSize,
+                    record.begin());
+        if (static_cast<int32_t>(Read(record, kControl.bits)) == manager &&
+            static_cast<int32_t>(Read(record, kNation.bits)) == playedNation &&
+            Read(record, kDivision.bits) < 5)
+            return static_cast<int16_t>(club);
+    }
+    return -1;
+}
 CLUB_FIELD(TotalWages, kTotalWages)
 CLUB_FIELD(GateReceipts, kGateReceipts)
 CLUB_FIELD(TotalSignings, kTotalSignings)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 constexpr int kClubNumbers = 250; // ClubNumber 0 .. 249; 250 and above name no club record
 constexpr int kClubRecordSlots = 114;
@@ -166,6 +167,12 @@ void SetClubControl(int16_t club, int32_t value);
 // The first club from `from` on whose GetClubControl is `control`, or -1: a walk that reads the field in
 // place, for the search every match makes for a human manager's club.
 int16_t NextClubOfControl(int32_t control, int16_t from);
+// FindHumanClub over the club map and the club records as a saved game's file holds them (a word per
+// club number, kClubRecordSlots records) instead of the game's own: the first of the played nation's
+// league clubs that the manager runs, -1 for none.
+int16_t FindHumanClubIn(std::span<const uint8_t> clubMap, std::span<const uint8_t> clubRecords,
+                        int32_t playedNation, int32_t manager);
+
 int32_t GetClubTotalWages(int16_t club);
 void SetClubTotalWages(int16_t club, int32_t value);
 int32_t GetClubGateReceipts(int16_t club);

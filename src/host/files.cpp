@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +31,10 @@ Drive g_drives[26];
 bool g_drivesReady = false;
 std::string g_userData;
 HostFileStepHook g_stepHook = nullptr;
+// In SaveData: the lock of the copy of the game that uses the folder.
+constexpr const char kLockName[] = ".lock";
 HostWriteCallHook g_writeCallHook = nullptr;
+HostFolderFlushHook g_folderFlushHook = nullptr;
 
 void Step(HostFileStep step, const char* dosPath) {
     if (g_stepHook != nullptr) g_stepHook(step, dosPath);
@@ -109,11 +113,12 @@ bool XdgDataHome(std::string& folder, std::string& error) {
 }
 
 bool MakeWritableFolder(const fs::path& folder, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    std::error_code made, ec;
+    fs::create_directories(folder, made);
+    // Why it could not be made, not what a look at it afterwards says.
     if (!fs::is_directory(folder, ec)) {
         error = "cannot make the data folder '" + folder.string() + "'" +
-                (ec ? ": " + ec.message() : std::string(": something else is in its place"));
+                (made ? ": " + made.message() : std::string(": something else is in its place"));
         return false;
     }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
@@ -139,7 +144,52 @@ struct CopyTally {
     int copied = 0;
     int kept = 0;
     bool failed = false;
+    std::vector<std::string> names; // of the files copied, as they are named where they were
 };
+
+bool WriteAll(int fd, const char* dosPath, std::span<const uint8_t> data);
+
+// The bytes of from as a new file to, on the disc when it returns true; else false with the system's
+// reason.
+bool CopyFileBytes(const fs::path& from, const fs::path& to, std::string& why) {
+    auto fail = [&why](int error) {
+        why = std::strerror(error);
+        return false;
+    };
+    std::vector<uint8_t> bytes;
+    {
+        const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) return fail(errno);
+        uint8_t buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                const int error = errno;
+                ::close(in);
+                return fail(error);
+            }
+            if (n == 0) break;
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        }
+        ::close(in);
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) return fail(errno);
+    errno = 0;
+    bool done = WriteAll(out, to.c_str(), bytes);
+    // A write that took nothing says nothing of why: a disc that takes no more is full.
+    int error = errno != 0 ? errno : ENOSPC;
+    if (done && ::fsync(out) != 0) {
+        done = false;
+        error = errno;
+    }
+    if (::close(out) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    return done || fail(error);
+}
 
 // Copies the files of from that to lacks, each through a temporary file, so that a copy cut short
 // never stands in the place of a saved game; nothing of from is changed.
@@ -158,20 +208,97 @@ void CopyMissingFiles(const fs::path& from, const fs::path& to, bool (*wanted)(c
             continue;
         }
         const fs::path temp = to / (name + ".copying");
-        std::error_code copyError;
-        fs::copy_file(file, temp, fs::copy_options::overwrite_existing, copyError);
-        if (!copyError) fs::rename(temp, to / name, copyError);
-        if (copyError) {
+        std::string why;
+        bool copied = CopyFileBytes(file, temp, why);
+        if (copied) {
+            std::error_code renamed;
+            fs::rename(temp, to / name, renamed);
+            copied = !renamed;
+            if (renamed) why = renamed.message();
+        }
+        if (!copied) {
             std::fprintf(stderr, "tarrowby: could not copy '%s' to '%s': %s (it is left where it was)\n",
-                         file.c_str(), to.c_str(), copyError.message().c_str());
+                         file.c_str(), to.c_str(), why.c_str());
             fs::remove(temp, ec);
             tally.failed = true;
             continue;
         }
         ++tally.copied;
+        tally.names.push_back(name);
     }
 }
 
+// The slots' directory, as far as this layer reads it: ten entries of a 50-byte name, a 32-bit used
+// word and a 100-byte description, then (in a sealed one) a trailer that only the game can make.
+constexpr size_t kIndexEntries = 10;
+constexpr size_t kIndexEntrySize = 154;
+constexpr size_t kIndexUsedAt = 50;
+
+std::string ReadWholeFile(const fs::path& file) {
+    std::string bytes;
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+        std::fclose(in);
+    }
+    return bytes;
+}
+
+// Saved games copied into a data folder that has a directory of its own would be listed nowhere: the
+// entry of each slot whose pair came from the installation is taken from the installation's directory.
+// The directory written is the ten entries alone, which the game reads as one written before the
+// seal; its next save seals it again.
+void MergeCopiedEntries(const fs::path& from, const fs::path& to, const std::vector<std::string>& copied) {
+    const fs::path fromIndex = from / ResolveComponent(from, "index.dat");
+    const fs::path toIndex = to / ResolveComponent(to, "index.dat");
+    // The installation's directory was copied whole, or there is none to take entries from.
+    for (const std::string& name : copied)
+        if (SameIgnoringCase(name, "index.dat")) return;
+    const std::string theirs = ReadWholeFile(fromIndex), ours = ReadWholeFile(toIndex);
+    const size_t whole = kIndexEntries * kIndexEntrySize;
+    if (theirs.size() < whole || ours.size() < whole) return;
+    auto copiedFile = [&copied](const std::string& name) {
+        for (const std::string& c : copied)
+            if (SameIgnoringCase(c, name)) return true;
+        return false;
+    };
+    std::string merged = ours.substr(0, whole);
+    std::vector<size_t> taken;
+    for (size_t slot = 0; slot < kIndexEntries; ++slot) {
+        const size_t at = slot * kIndexEntrySize;
+        const bool used =
+            std::any_of(theirs.begin() + ptrdiff_t(at + kIndexUsedAt),
+                        theirs.begin() + ptrdiff_t(at + kIndexUsedAt + 4), [](char c) { return c != 0; });
+        if (!used || !copiedFile("save" + std::to_string(slot)) || !copiedFile("perm" + std::to_string(slot)))
+            continue;
+        merged.replace(at, kIndexEntrySize, theirs, at, kIndexEntrySize);
+        taken.push_back(slot);
+    }
+    if (taken.empty()) return;
+    const fs::path temp = to / "index.dat.copying";
+    std::error_code ec;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool done = fd >= 0 &&
+                WriteAll(fd, temp.c_str(),
+                         std::span(reinterpret_cast<const uint8_t*>(merged.data()), merged.size())) &&
+                ::fsync(fd) == 0;
+    if (fd >= 0 && ::close(fd) != 0) done = false;
+    if (done) fs::rename(temp, toIndex, ec);
+    if (!done || ec) {
+        fs::remove(temp, ec);
+        std::fprintf(stderr, "tarrowby: could not enter the copied saved games in '%s'\n", toIndex.c_str());
+        return;
+    }
+    std::string slots;
+    for (size_t slot : taken) slots += (slots.empty() ? "" : ", ") + std::to_string(slot);
+    std::fprintf(stderr, "tarrowby: the copied saved games of slot(s) %s are entered in '%s'\n",
+                 slots.c_str(), toIndex.c_str());
+}
+
+// Every file of the saved games but the lock of the copy of the game that last ran there.
+bool SavedGameFile(const std::string& name) {
+    return name != kLockName;
+}
 bool AnyFile(const std::string&) {
     return true;
 }
@@ -198,7 +325,9 @@ void CopyOldFiles(const fs::path& install, const fs::path& data, bool floppy) {
         }
     }
     CopyTally tally;
-    CopyMissingFiles(old / ResolveComponent(old, "SaveData"), data / "SaveData", AnyFile, tally);
+    const fs::path oldSaves = old / ResolveComponent(old, "SaveData");
+    CopyMissingFiles(oldSaves, data / "SaveData", SavedGameFile, tally);
+    MergeCopiedEntries(oldSaves, data / "SaveData", tally.names);
     CopyMissingFiles(old, data, IsReplayName, tally);
     if (floppy) CopyMissingFiles(old / ResolveComponent(old, "floppy"), data / "floppy", AnyFile, tally);
     if (tally.copied == 0 && tally.kept == 0 && !tally.failed) return;
@@ -412,6 +541,10 @@ void HostSetWriteCallHook(HostWriteCallHook hook) {
     g_writeCallHook = hook;
 }
 
+void HostSetFolderFlushHook(HostFolderFlushHook hook) {
+    g_folderFlushHook = hook;
+}
+
 namespace {
 
 bool WriteAll(int fd, const char* dosPath, std::span<const uint8_t> data) {
@@ -467,10 +600,56 @@ bool HostSyncFolder(const char* dosPathInFolder) {
     if (MapPath(dosPathInFolder, path, true) != HostPathStatus::Ok) return false;
     const std::string folder = fs::path(path).parent_path().string();
     Step(HostFileStep::FlushFolder, dosPathInFolder);
+    if (g_folderFlushHook != nullptr) return g_folderFlushHook(dosPathInFolder);
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool flushed = fsync(fd) == 0;
     return ::close(fd) == 0 && flushed;
+}
+
+namespace {
+
+int g_lockFd = -1;
+
+} // namespace
+
+bool HostLockSaveFolder(std::string& error) {
+    error.clear();
+    if (g_lockFd >= 0) return true;
+    std::string path;
+    if (!HostMakeDirectory("SaveData") ||
+        MapPath((std::string("SaveData\\") + kLockName).c_str(), path, true) != HostPathStatus::Ok)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        // The holder wrote its process number into the file.
+        char holder[32] = {};
+        const ssize_t got = ::pread(fd, holder, sizeof holder - 1, 0);
+        ::close(fd);
+        // A file system without locks cannot tell: the game goes on as it did before there was a lock.
+        if (!held) return true;
+        std::string pid = got > 0 ? std::string(holder, size_t(got)) : "";
+        while (!pid.empty() && (pid.back() == '\n' || pid.back() == '\r')) pid.pop_back();
+        error = "another copy of the game" + (pid.empty() ? std::string() : " (process " + pid + ")") +
+                " is using the saved games in '" + fs::path(path).parent_path().string() +
+                "': close it first, since two copies saving into one folder lose each other's games";
+        return false;
+    }
+    // The number only names the holder to a copy that is refused: the lock holds without it.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    const bool named =
+        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size());
+    static_cast<void>(named);
+    g_lockFd = fd;
+    return true;
+}
+
+void HostUnlockSaveFolder() {
+    if (g_lockFd < 0) return;
+    ::close(g_lockFd);
+    g_lockFd = -1;
 }
 
 bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries) {

@@ -53,6 +53,10 @@ void HostSetFileStepHook(HostFileStepHook hook);
 // be and returns what it would (bytes taken, or -1 with errno set). Null removes it.
 using HostWriteCallHook = long (*)(int fd, const void* data, size_t size);
 void HostSetWriteCallHook(HostWriteCallHook hook);
+// Tests stand in for the folder's flush of HostSyncFolder: the hook is given the game path and answers
+// whether the flush went through. Null removes it.
+using HostFolderFlushHook = bool (*)(const char* dosPathInFolder);
+void HostSetFolderFlushHook(HostFolderFlushHook hook);
 
 struct HostDirEntry {
     std::string name;
@@ -64,6 +68,15 @@ struct HostDirEntry {
 // The entries of a game folder ("" or "." is the installation folder), sorted by name; false when
 // the path is refused or the folder cannot be read.
 bool HostListDirectory(const char* dosDir, std::vector<HostDirEntry>& entries);
+
+// The saved games' folder (drive C:'s SaveData, in the data folder when one is laid over the
+// installation) belongs to one copy of the game at a time: a second copy on the same folder would list
+// the slots as they were when it read them and write its directory over the other's saves. The lock
+// is held until the process ends (or HostUnlockSaveFolder). False with the reason when another
+// process holds it; a folder that cannot hold the lock's file (read-only) is left unlocked, since
+// nothing can be saved there either.
+bool HostLockSaveFolder(std::string& error);
+void HostUnlockSaveFolder();
 
 // The drive table: C: installation (fixed), D: data disc (CD-ROM), A: floppy (removable) by
 // default, from TARROWBY_INSTALL_DIR (else the current directory), TARROWBY_DISC_DIR (else

@@ -360,7 +360,11 @@ void PakFileUninit() {
             std::printf("Warning: file '%s' not closed\n", PakEntryName(&g_pak.files[i]));
     FreeMem(&g_pak.files);
     FreeMem(&g_pak.strings);
-    for (int i = 0; i < g_pak.dataFileCount; ++i) DOSCloseFile(g_pak.dataFiles[i]);
+    // The data files were only read: one that does not close loses nothing, and the work of the run
+    // is done by now, so it is no reason to end the run as failed.
+    for (int i = 0; i < g_pak.dataFileCount; ++i)
+        if (std::fclose(g_pak.dataFiles[i]) != 0)
+            std::printf("Warning: PakFileUninit(): a data file did not close: %s\n", std::strerror(errno));
     g_pak = PakState{};
 }
 

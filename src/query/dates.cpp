@@ -105,10 +105,14 @@ const int16_t* TBX_GetMonthLengths() {
 
 const char* TBX_GetDateText() {
     const SeasonCalendarRecord& c = SeasonCalendar;
+    return DateText(c.Weekday, c.DayOfMonth, c.Month, c.Year);
+}
+
+const char* DateText(int16_t weekday, int16_t day, int16_t month, int16_t year) {
     g_dateText[0] = '\0';
     std::snprintf(g_dateText, sizeof g_dateText, "%s %d %s %d",
-                  GetText(static_cast<int16_t>(kWeekdayText + c.Weekday)), c.DayOfMonth,
-                  GetText(static_cast<int16_t>(kMonthText + c.Month)), c.Year);
+                  GetText(static_cast<int16_t>(kWeekdayText + weekday)), day,
+                  GetText(static_cast<int16_t>(kMonthText + month)), year);
     return g_dateText;
 }
 

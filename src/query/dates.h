@@ -19,6 +19,8 @@ int16_t TBX_GetTransferDeadline();
 const int16_t* TBX_GetMonthLengths();
 // "<weekday> <day> <month> <year>" of today, such as "Saturday 11 July 1998"; a buffer of its own.
 const char* TBX_GetDateText();
+// The same text of another date (a saved game's): weekday 0 = Saturday, month 0 = January.
+const char* DateText(int16_t weekday, int16_t day, int16_t month, int16_t year);
 // The season a month belongs to: year - 1999 from January to June, year - 1998 from July on.
 int16_t TBX_GetSeasonOfDate(int16_t year, int16_t month);
 // Day of month and month 1 .. 12 of a day of the current season, counted from its 11 July.

@@ -1,5 +1,6 @@
 #include "query/savegame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -331,6 +332,7 @@ enum SavedBlock : size_t {
     kBlockMonth = 21,
     kBlockYear = 22,
     kBlockDayNo = 23,
+    kBlockSeasonNumber = 33,
     kBlockPoolTax = 34,
     kBlockTxLevy = 35,
     kBlockStaffMarket = 37,
@@ -338,6 +340,7 @@ enum SavedBlock : size_t {
     kBlockPlayerTotal = 39,
     kBlockHonours = 40,
     kBlockFixtures = 41,
+    kBlockClubs = 42,
     kBlockLoans = 44,
     kBlockInjuries = 45,
     kBlockBids = 46,
@@ -1013,6 +1016,25 @@ bool Exists(const std::string& name) {
     return HostFileExists(name.c_str());
 }
 
+// A seal word of 0 is what a file written before files were sealed holds, and such a file loads on its
+// content checks alone. A save writes both files of its pair sealed, so a pair of one sealed file and
+// one with 0 there is one file damaged, its seal with it: that file is refused as a failed read.
+constexpr const char kUnsealedBesideSealed[] =
+    "its seal is 0 while the other file of its pair is sealed: the file is damaged";
+// The seal word of a file read whole: the trailer follows the last block.
+uint32_t SealWord(const StagedBlocks& staged) {
+    if (staged.offsets.empty()) return 0;
+    const size_t at = staged.offsets.back() + staged.sizes.back() + 4;
+    return at + 4 <= staged.data.size() ? GetU32LE(&staged.data[at]) : 0;
+}
+// The file of the pair refused so, or null.
+const std::string* UnsealedBesideSealed(const StagedBlocks& save, const StagedBlocks& perm,
+                                        const std::string& saveName, const std::string& permName) {
+    const bool saveSealed = SealWord(save) != 0, permSealed = SealWord(perm) != 0;
+    if (saveSealed == permSealed) return nullptr;
+    return saveSealed ? &permName : &saveName;
+}
+
 // The two files read and checked as one game, with LoadGame's results; a file that is there but fails
 // is named with its fault.
 int16_t ReadPair(const std::string& saveName, const std::string& permName, StagedBlocks& save,
@@ -1028,6 +1050,10 @@ int16_t ReadPair(const std::string& saveName, const std::string& permName, Stage
     if (result != kFileOk) {
         ReportRefused(permName, read.opened || Exists(permName) ? ReadFault(read) : "it is missing");
         return result;
+    }
+    if (const std::string* unsealed = UnsealedBesideSealed(save, perm, saveName, permName)) {
+        ReportRefused(*unsealed, kUnsealedBesideSealed);
+        return kFileReadWriteFailed;
     }
     if (IsSavedGameValid(save, perm)) return kFileOk;
     ReportRefused(saveName + "' with '" + permName, (std::string("bad ") + g_refusal).c_str());
@@ -1080,6 +1106,13 @@ SlotState FindSlotGame(int16_t slot, StagedBlocks& save, StagedBlocks& perm, int
                          "Warning: slot %d: a save was cut short and its files could not be put right\n",
                          slot);
             return SlotState::Empty;
+        }
+        // The save rolled back is no game of the slot's: left beside, a later damaged pair would bring it
+        // back as the game the save wrote.
+        if (c.old) {
+            HostRemove(f.saveTemp.c_str());
+            HostRemove(f.permTemp.c_str());
+            HostSyncFolder(f.save.c_str());
         }
         Log(1, "Warning: slot %d: a save was cut short; %s (%s, %s)\n", slot, which, c.save.c_str(),
             c.perm.c_str());
@@ -1216,6 +1249,31 @@ int16_t SaveGame(int16_t slot, SaveGameFinalStep finalStep) {
     return kFileOk;
 }
 
+bool SummariseSlotGame(int16_t slot, SavedGameSummary& summary) {
+    StagedBlocks& save = SaveStage();
+    StagedBlocks& perm = PermStage();
+    int16_t inPlace = kFileOk;
+    if (FindSlotGame(slot, save, perm, inPlace) == SlotState::Empty) return false;
+    // The pair found has passed its checks: the nation and the date are in range.
+    summary = {};
+    summary.season = S16At(save.Block(kBlockSeasonNumber));
+    summary.weekday = S16At(save.Block(kBlockWeekday));
+    summary.day = S16At(save.Block(kBlockDayOfMonth));
+    summary.month = S16At(save.Block(kBlockMonth));
+    summary.year = S16At(save.Block(kBlockYear));
+    const auto nation = static_cast<int8_t>(save.Block(kBlockPlayedNation)[0]);
+    const int16_t club = FindHumanClubIn(save.Block(kBlockClubMap), save.Block(kBlockClubs), nation, 1);
+    if (club < 0) return true;
+    const uint16_t team = TeamTable[static_cast<size_t>(nation)][static_cast<size_t>(club)];
+    summary.team = team == kNoTeam ? int16_t(-1) : static_cast<int16_t>(team);
+    // The human manager's surname is the name he typed (CopyTypedNameOverSurname0).
+    const std::span<const uint8_t> typed = save.Block(kBlockTypedName);
+    const size_t length = strnlen(reinterpret_cast<const char*>(typed.data()), typed.size());
+    summary.manager.assign(reinterpret_cast<const char*>(typed.data()),
+                           std::min<size_t>(length, kSurnameSize - 1));
+    return true;
+}
+
 int16_t SavePermFile(int16_t slot) {
     if (slot == kDiscSaveSlot) return SaveFailed(SaveFile::Permanent, SaveStep::Open, kFileOpenFailed);
     HostMakeDirectory("SaveData");
@@ -1261,6 +1319,7 @@ int16_t LoadGameFromBytes(std::span<const uint8_t> save, std::span<const uint8_t
     if (result != kFileOk) return result;
     result = PermLoadResult(LoadResult(ParseDataBlockFile(PermanentBlocks, perm, "PRM0", permBlocks)));
     if (result != kFileOk) return result;
+    if (UnsealedBesideSealed(savedBlocks, permBlocks, "save", "perm") != nullptr) return kFileReadWriteFailed;
     return LoadStaged(savedBlocks, permBlocks);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -99,6 +100,16 @@ SlotState RecoverSlot(int16_t slot);
 // The same, and an old pair left beside a pair that loads is removed, so that what lies aside during
 // the next save is that save's own. A save does it first; the slots' directory before it writes.
 SlotState SettleSlot(int16_t slot);
+// What a slot's saved game says of itself, read from its files without giving it to the game: what the
+// slots' directory describes a game by, for an entry that was lost.
+struct SavedGameSummary {
+    int16_t season = 0, weekday = 0, day = 0, month = 0, year = 0;
+    int16_t team = -1;   // of human manager 1's club; -1 in a game without one
+    std::string manager; // his name as the game shows it: as he typed it, cut to a surname
+};
+// The slot's files put right as a load would put them, and the game the slot holds then summed up;
+// false when no pair of the slot loads.
+bool SummariseSlotGame(int16_t slot, SavedGameSummary& summary);
 int16_t SavePermFile(int16_t slot);
 int16_t LoadPermFile(int16_t slot);
 int16_t SaveTeamToFloppy();

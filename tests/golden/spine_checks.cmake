@@ -1,9 +1,9 @@
 # What the spine's save must leave, and what Continue must find in it; both runs log at level 11.
 
-# After tests/golden/frames/spine.txt the game folder holds the directory and slot 1's pair at their
-# sizes, with the description of the day saved.
+# After tests/golden/frames/spine.txt the game folder holds the directory (its ten entries, then
+# "END0" and its seal) and slot 1's pair at their sizes, with the description of the day saved.
 function(tb_check_spine_saved game)
-    foreach(_file_size "index.dat 1540" "save1 2328891" "perm1 184856")
+    foreach(_file_size "index.dat 1548" "save1 2328891" "perm1 184856")
         string(REPLACE " " ";" _pair "${_file_size}")
         list(GET _pair 0 _name)
         list(GET _pair 1 _size)

@@ -2,6 +2,7 @@
 // put it, and the installation's old saved games copied into it once.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -238,6 +239,85 @@ TEST_F(UserDataTest, OldSavedGamesAreCopiedOnceAndLeftWhereTheyWere) {
     ASSERT_TRUE(HostPrepareUserData(error)) << error;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(fs::exists(data + "/SaveData/perm1"));
+}
+
+// A data folder the system refuses to make is reported with the system's reason, not with what a look
+// at the folder that is not there says afterwards.
+TEST_F(UserDataTest, AFolderThatCannotBeMadeSaysWhy) {
+    if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no sysfs to refuse a folder";
+    setenv("TARROWBY_USER_DATA", "1", 1);
+    setenv("XDG_DATA_HOME", "/sys", 1);
+    std::string error;
+    ASSERT_FALSE(HostPrepareUserData(error));
+    EXPECT_NE(error.find("cannot make the data folder '/sys/tarrowby': "), std::string::npos) << error;
+    EXPECT_EQ(error.find("No such file or directory"), std::string::npos) << error;
+}
+
+// A copy the disc will not take says the disc's reason, leaves nothing half-made and is tried again at
+// the next start.
+TEST_F(UserDataTest, ACopyThatFailsSaysWhyAndIsTriedAgain) {
+    install.Write("SaveData/save1", "old 1");
+    const std::string data = home / ".local/share/tarrowby";
+    setenv("TARROWBY_USER_DATA", "1", 1);
+    HostSetWriteCallHook([](int, const void*, size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    });
+    std::string error;
+    testing::internal::CaptureStderr();
+    const bool prepared = HostPrepareUserData(error);
+    const std::string said = testing::internal::GetCapturedStderr();
+    HostSetWriteCallHook(nullptr);
+    ASSERT_TRUE(prepared) << error;
+    EXPECT_NE(said.find("could not copy '" + install / "SaveData/save1" + "' to '" + data +
+                        "/SaveData': No space left on device (it is left where it was)"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(fs::exists(data + "/SaveData/save1"));
+    EXPECT_FALSE(fs::exists(data + "/SaveData/save1.copying"));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(HostPrepareUserData(error)) << error;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("copied 1 file(s)"), std::string::npos);
+    EXPECT_EQ(home.Read(".local/share/tarrowby/SaveData/save1"), "old 1");
+}
+
+// Saved games copied into a data folder that has a directory of its own are entered in it: each slot
+// whose pair came from the installation takes the installation's entry, the others keep the data
+// folder's; the lock of a copy of the game that ran there is not copied.
+TEST_F(UserDataTest, CopiedSavedGamesAreEnteredInTheDataFoldersDirectory) {
+    auto directory = [](const std::string& who, std::initializer_list<int> used) {
+        std::string bytes(1540, '\0');
+        for (int slot : used) {
+            const std::string name = who + " " + std::to_string(slot);
+            bytes.replace(size_t(slot) * 154, name.size(), name);
+            bytes[size_t(slot) * 154 + 50] = 1;
+        }
+        return bytes;
+    };
+    for (const char* file : {"save2", "perm2", "save5", "perm5", ".lock"})
+        install.Write("SaveData/" + std::string(file), std::string("install ") + file);
+    install.Write("SaveData/index.dat", directory("install", {2, 5}));
+    for (const char* file : {"save5", "perm5", "save7", "perm7"})
+        home.Write(".local/share/tarrowby/SaveData/" + std::string(file), std::string("data ") + file);
+    // The data folder's directory is a sealed one: its trailer goes, its entries stay.
+    home.Write(".local/share/tarrowby/SaveData/index.dat", directory("data", {5, 7}) + "END0seal");
+    setenv("TARROWBY_USER_DATA", "1", 1);
+    std::string error;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(HostPrepareUserData(error)) << error;
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string data = home / ".local/share/tarrowby";
+    EXPECT_NE(
+        said.find("the copied saved games of slot(s) 2 are entered in '" + data + "/SaveData/index.dat'"),
+        std::string::npos)
+        << said;
+    std::string expected = directory("data", {5, 7});
+    expected.replace(2 * 154, 154, directory("install", {2}), 2 * 154, 154);
+    EXPECT_TRUE(home.Read(".local/share/tarrowby/SaveData/index.dat") == expected);
+    EXPECT_EQ(home.Read(".local/share/tarrowby/SaveData/save2"), "install save2");
+    EXPECT_EQ(home.Read(".local/share/tarrowby/SaveData/save5"), "data save5");
+    EXPECT_FALSE(home.Exists(".local/share/tarrowby/SaveData/.lock"));
+    EXPECT_FALSE(home.Exists(".local/share/tarrowby/SaveData/index.dat.copying"));
 }
 
 } // namespace

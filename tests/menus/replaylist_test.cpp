@@ -102,7 +102,15 @@ TEST_F(ReplayListTest, OnlyATaggedFileOfExactlyOneReplayIsAReplay) {
     WriteReplay(5, "RP", "", 2);
     // A description that fills its field: the line is cut to it, not run into the next.
     WriteReplay(9, "RP01", std::string(kReplayDescriptionSize, 'q'));
+    testing::internal::CaptureStderr();
     Turn(std::string(ClickRow(1)) + ClickRow(4) + kBack);
+    // Each file that shows as a blank slot is named with why.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Warning: 'Replay01.sav' is not a whole replay: it does not start RP01\n"
+              "Warning: 'Replay02.sav' is not a whole replay: it is 386923 bytes long, not 386924\n"
+              "Warning: 'Replay03.sav' is not a whole replay: it is 386925 bytes long, not 386924\n"
+              "Warning: 'Replay04.sav' is not a whole replay: it is 132 bytes long, not 386924\n"
+              "Warning: 'Replay05.sav' is not a whole replay: it ends inside its header\n");
     EXPECT_EQ(MenuOption, kTitleScreen);
     EXPECT_EQ(ReplayViewMode, 0u);
     const std::vector<DrawTraceEntry> replays = TextsInFont(1);
@@ -131,6 +139,25 @@ TEST_F(ReplayListTest, EscapeStaysAndBackMenuGoesToTheTitle) {
     Turn(std::string("key 1\nwait 20\n") + kBack);
     EXPECT_EQ(MenuOption, kTitleScreen);
     EXPECT_FALSE(watchdogFired);
+}
+
+// A replay the list shows (the tag, the length) that does not load plays nothing: the player is told
+// "Load Failed" with the file and why, and standard error says so too.
+TEST_F(ReplayListTest, AListedReplayThatDoesNotLoadIsToldAndPlaysNothing) {
+    WriteReplay(3, "RP01", " 3: Fenmouth 1 - 0 Harrowgate, 12:04");
+    ReplayLoadSlot = 3;
+    ReplayViewMode = kReplayFile;
+    testing::internal::CaptureStderr();
+    const bool ran = TurnWith(72, "idle\nclick 320 240\nwait 10\n");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(MenuOption, kTitleScreen);
+    EXPECT_EQ(ReplayViewMode, 0u);
+    EXPECT_TRUE(DrewText("Load Failed"));
+    EXPECT_TRUE(DrewText("'Replay03.sav': bad period length."));
+    EXPECT_NE(said.find("Warning: LoadReplay(): 'Replay03.sav' not loaded (-3): bad period length"),
+              std::string::npos)
+        << said;
 }
 
 TEST_F(ReplayListTest, ThePlaybackWithNoReplayAskedForPlaysNothingAndGoesToTheTitle) {

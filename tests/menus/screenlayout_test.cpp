@@ -1392,6 +1392,92 @@ TEST_P(FirstNationScreenTest, TheLoadSlotsAreBlankWithoutADirectoryAndSayOnceWhe
     }
 }
 
+// A directory that is missing, cut short or damaged hides no saved game: each slot's entry is made
+// again from the slot's own sealed files (its game's date and manager, under the name the damaged entry
+// still holds, else the club's), the box says which file and why, standard error says so too, and the
+// next save keeps every game found.
+TEST_P(FirstNationScreenTest, ALostDirectoryIsMadeAgainFromTheSlotsOwnGames) {
+    TakeClub();
+    ASSERT_EQ(SaveIntoSlot(1, "First"), SlotSave::Saved);
+    const std::string first = SaveDirectory[1].description.data();
+    TBX_DoDay();
+    ASSERT_EQ(SaveIntoSlot(4, "Fourth"), SlotSave::Saved);
+    const std::string fourth = SaveDirectory[4].description.data();
+    ASSERT_NE(first, fourth);
+    const std::string sound = game.Read("SaveData/index.dat");
+    ASSERT_EQ(sound.size(), kSaveDirectorySize + 8);
+    const std::string clubName = TeamName(club);
+    const struct {
+        const char* name;
+        std::function<std::string(std::string)> damage; // nullptr: no directory at all
+        const char* why;                                // nullptr: no box
+        bool namesKept;
+    } cases[] = {
+        {"a bit of slot 4's description",
+         [](std::string d) {
+             d[4 * kSlotEntrySize + 60] ^= 0x08;
+             return d;
+         },
+         "its checksum does not match: the file is damaged", true},
+        {"the seal zeroed",
+         [](std::string d) {
+             std::fill(d.end() - 4, d.end(), '\0');
+             return d;
+         },
+         "its checksum does not match: the file is damaged", true},
+        {"cut inside slot 3", [](std::string d) { return d.substr(0, 3 * kSlotEntrySize + 10); },
+         "it ends inside an entry", false},
+        {"a byte too many", [](std::string d) { return d + "x"; }, "its length is not a directory's", true},
+        {"no directory", nullptr, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.damage)
+            game.Write("SaveData/index.dat", c.damage(sound));
+        else
+            std::filesystem::remove(game / "SaveData/index.dat");
+        testing::internal::CaptureStderr();
+        Run(65, std::string(c.why ? "wait 20\nmove 320 240\nwait 10\nclick 320 240\n" : "") +
+                    "wait 20\nmove 590 460\nwait 10\nclick 590 460\n");
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(passes.empty());
+        EXPECT_EQ(Drew(passes.front(), GetText(1634)), c.why != nullptr);
+        if (c.why) {
+            // The box's lines, as wrapped, read as one text.
+            std::string box;
+            for (const DrawTraceEntry& e : passes.front())
+                if (e.kind == DrawKind::Text) box += e.text + " ";
+            EXPECT_NE(box.find("'SaveData\\index.dat': " + std::string(c.why) + ". "), std::string::npos)
+                << box;
+            EXPECT_NE(said.find("Warning: 'SaveData\\index.dat' not loaded: " + std::string(c.why) +
+                                "; the slots are listed from their saved games' own files (2 found)"),
+                      std::string::npos)
+                << said;
+        } else {
+            EXPECT_NE(said.find("Warning: 'SaveData\\index.dat' is missing; the slots are listed from "
+                                "their saved games' own files (2 found)"),
+                      std::string::npos)
+                << said;
+        }
+        const Draws& slots = passes.back();
+        EXPECT_TRUE(Drew(slots, c.namesKept ? "First" : clubName));
+        EXPECT_TRUE(Drew(slots, c.namesKept ? "Fourth" : clubName));
+        EXPECT_TRUE(Drew(slots, first));
+        EXPECT_TRUE(Drew(slots, fourth));
+        EXPECT_EQ(TextDraws(slots, GetText(1631)).size(), size_t(kSaveSlots - 2));
+    }
+    // The next save writes what was found with its own entry, sealed.
+    testing::internal::CaptureStderr();
+    LoadSaveDirectory();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(SaveIntoSlot(6, "Sixth"), SlotSave::Saved);
+    ASSERT_EQ(LoadSaveDirectory(), 0);
+    for (int s = 0; s < kSaveSlots; ++s)
+        EXPECT_EQ(SaveDirectory[size_t(s)].used, s == 1 || s == 4 || s == 6 ? 1u : 0u) << s;
+    EXPECT_STREQ(SaveDirectory[1].description.data(), first.c_str());
+    EXPECT_STREQ(SaveDirectory[4].description.data(), fourth.c_str());
+}
+
 TEST_P(FirstNationScreenTest, ASaveNamesItsSeasonAndAFailedOneKeepsWhatTheSlotHeld) {
     TakeClub();
     game.Write("SaveData/index.dat", DirectoryBytes({{"Old", "Old game"}, {"", ""}}));

@@ -198,7 +198,8 @@ TEST_F(SaveDirectoryTest, ADirectoryWrittenReadsBackAndFullFieldsEndInsideThem) 
     EXPECT_EQ(SaveDirectory[7].used, 1u);
     EXPECT_STREQ(SaveDirectory[8].description.data(), "Game 8");
     ASSERT_EQ(WriteSaveDirectory(), 0);
-    EXPECT_EQ(folder.Read("SaveData/index.dat").size(), kSaveDirectorySize);
+    // The entries, then "END0" and the seal.
+    EXPECT_EQ(folder.Read("SaveData/index.dat").size(), kSaveDirectorySize + 8);
     EXPECT_FALSE(folder.Exists("SaveData/index.tmp"));
     const auto before = SaveDirectory;
     ASSERT_EQ(LoadSaveDirectory(), 0);

@@ -336,8 +336,12 @@ TEST_F(ReplayFileTest, LoadReplayReadsTheSlotsFileAndFindsNoFileOrASlotOutOfRang
     ReplayLoadSlot = 7;
     EXPECT_EQ(LoadReplayFile(), kReplayLoaded);
     ReplayLoadSlot = 6;
-    EXPECT_EQ(CaptureOutput([] { EXPECT_EQ(LoadReplayFile(), kReplayNotOpened); }),
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadReplayFile(), kReplayNotOpened);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Warning: LoadReplay(): 'Replay06.sav' not loaded (-1): it could not be opened\n");
+    EXPECT_EQ(ReplayLoadResult, kReplayNotOpened);
+    EXPECT_STREQ(ReplayLoadRefusal(), "it could not be opened");
 }
 
 TEST_F(ReplayFileTest, AFileCutAtAnyPartBoundaryOrLongerLoadsNothingAndChangesNothing) {
@@ -491,8 +495,10 @@ TEST_F(ReplayFileTest, EveryFlippedBitOrCutIsRefusedAndSaysWhy) {
     bad[kReplayRingAt + 1000] ^= 4;
     Write(ReplayFileName(2), bad);
     ReplayLoadSlot = 2;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadReplayFile(), kReplayBadContent);
     EXPECT_EQ(
-        CaptureOutput([] { EXPECT_EQ(LoadReplayFile(), kReplayBadContent); }),
+        testing::internal::GetCapturedStderr(),
         "Warning: LoadReplay(): 'Replay02.sav' not loaded (-3): its checksum does not match: the file is "
         "damaged\n");
 }
@@ -570,31 +576,75 @@ TEST_F(ReplayFileTest, FramesBeyondTheCountAreNotChecked) {
     EXPECT_EQ(LoadReplayBytes(1, file, TestClips()), kReplayBadContent);
 }
 
+// A save that cannot be written keeps the slot's old file and names the file and why on standard error;
+// one whose new file is in place is saved, and says when its folder could not be flushed.
 TEST_F(ReplayFileTest, ASaveThatCannotBeWrittenKeepsTheSlotsOldFileAndSaysSo) {
     Record(50);
     const Bytes old = SavedFile(4);
     Record(50);
     std::memcpy(ReplaySlotHeader[4].data(), "RP01", 4);
+    auto save = [](bool saved) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SaveReplay(4), saved);
+        return testing::internal::GetCapturedStderr();
+    };
     // A full disc under the file being written.
     fs::create_symlink("/dev/full", folder / "Replay04.sav.tmp");
-    std::string said = CaptureOutput([] { EXPECT_FALSE(SaveReplay(4)); });
-    EXPECT_EQ(said, "Warning: SaveReplay(): could not write 'Replay04.sav'; the slot keeps what it held\n");
+    EXPECT_EQ(save(false),
+              "Warning: SaveReplay(): 'Replay04.sav' not saved: a write failed or did not read back "
+              "(the disc may be full); the slot keeps what it held\n");
     EXPECT_EQ(Read("Replay04.sav"), old);
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Replay04.sav.tmp")));
     // A file beside it that cannot be opened at all.
     fs::create_directory(folder / "Replay04.sav.tmp");
-    said = CaptureOutput([] { EXPECT_FALSE(SaveReplay(4)); });
-    EXPECT_NE(said.find("could not write 'Replay04.sav'"), std::string::npos);
+    EXPECT_EQ(save(false),
+              "Warning: SaveReplay(): 'Replay04.sav' not saved: the new file could not be made; the "
+              "slot keeps what it held\n");
     EXPECT_EQ(Read("Replay04.sav"), old);
     fs::remove(folder / "Replay04.sav.tmp");
-    // Once it can be written the new one takes its place whole.
-    EXPECT_TRUE(SaveReplay(4));
-    EXPECT_NE(Read("Replay04.sav"), old);
+    // The new file in place, its folder not flushed: saved, and said.
+    HostSetFolderFlushHook([](const char*) { return false; });
+    EXPECT_EQ(save(true),
+              "Warning: SaveReplay(): 'Replay04.sav' is saved, but its folder could not be flushed to "
+              "the disc: a crash now could lose it\n");
+    HostSetFolderFlushHook(nullptr);
+    const Bytes unflushed = Read("Replay04.sav");
+    EXPECT_NE(unflushed, old);
+    // Once it can be written the new one takes its place whole, without a word.
+    Record(5);
+    EXPECT_EQ(save(true), "");
+    EXPECT_NE(Read("Replay04.sav"), unflushed);
     EXPECT_EQ(Read("Replay04.sav").size(), kReplayFileSize);
     // No slot, or no ring: nothing is written.
-    said = CaptureOutput([] { EXPECT_FALSE(SaveReplay(10)); });
+    const std::string said = CaptureOutput([] { EXPECT_FALSE(SaveReplay(10)); });
     EXPECT_EQ(said, "Warning: SaveReplay(): no replay to save into slot 10\n");
     EXPECT_FALSE(fs::exists(folder / "Replay10.sav"));
+}
+
+// Before a list of the slots, a file that is there but is no whole replay is named with why, and a whole new
+// file that a save cut short left beside its slot is removed; a replay and an empty slot say nothing.
+TEST_F(ReplayFileTest, TheListsSayWhyAFileIsABlankSlotAndClearWhatACutShortSaveLeft) {
+    Record(10);
+    const Bytes file = SavedFile(0);
+    Bytes random(kReplayFileSize);
+    for (size_t k = 0; k < random.size(); ++k) random[k] = uint8_t(k * 2654435761u >> 13);
+    Write("Replay01.sav", Bytes(file.begin(), file.begin() + 1000));
+    Bytes grown = file;
+    grown.push_back(0);
+    Write("Replay02.sav", grown);
+    Write("Replay05.sav", random);
+    Write("Replay06.sav", Bytes(100, 'x'));
+    Write("Replay07.sav.tmp", file);
+    testing::internal::CaptureStderr();
+    CheckReplaySlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Warning: 'Replay01.sav' is not a whole replay: it is 1000 bytes long, not 386924\n"
+              "Warning: 'Replay02.sav' is not a whole replay: it is 386925 bytes long, not 386924\n"
+              "Warning: 'Replay05.sav' is not a whole replay: it does not start RP01\n"
+              "Warning: 'Replay06.sav' is not a whole replay: it ends inside its header\n"
+              "Warning: 'Replay07.sav.tmp' removed: a save of the slot's replay was cut short\n");
+    EXPECT_FALSE(fs::exists(folder / "Replay07.sav.tmp"));
+    EXPECT_EQ(Read("Replay00.sav"), file);
 }
 
 TEST_F(ReplayFileTest, TheFrontEndsTestWantsTheTagAndExactlyOneReplay) {
@@ -759,6 +809,26 @@ TEST_F(ReplaySaveMenuTest, APressedSlotIsTheRunningMatchAndSaveWritesItThere) {
     // The next list shows the saved description behind the list number.
     ListReplaySlots();
     EXPECT_STREQ(ReplayDescription(3), " 4:  3: Fenmouth 2 - 0 Harrowgate, 0:05");
+}
+
+// A save that fails is told over the match, which the player sees again at once: the information bar
+// says "Save Failed" (standard error says which file and why).
+TEST_F(ReplaySaveMenuTest, ASaveThatFailsIsToldOnTheInformationBar) {
+    fs::create_directory(folder / "Replay03.sav.tmp");
+    ResetInfoBar();
+    testing::internal::CaptureStderr();
+    Run({kOnSlot3, kPressSlot3, kOnSlot3, kOnSave, kPressSave});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(folder / "Replay03.sav"));
+    EXPECT_STREQ(InfoBarText.data(), "Save Failed");
+    EXPECT_EQ(InfoBarTime, kInfoBarHold);
+    EXPECT_NE(said.find("'Replay03.sav' not saved"), std::string::npos) << said;
+    // A save that goes through says nothing there.
+    fs::remove(folder / "Replay03.sav.tmp");
+    ResetInfoBar();
+    Run({kOnSlot3, kPressSlot3, kOnSlot3, kOnSave, kPressSave});
+    EXPECT_TRUE(fs::exists(folder / "Replay03.sav"));
+    EXPECT_EQ(InfoBarTime, 0);
 }
 
 TEST_F(ReplaySaveMenuTest, SaveWithoutAChosenSlotDoesNothingAndQuitLeavesWithNothingWritten) {

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
+#include "host/files.h"
 #include "support/gamerun.h"
 #include "support/tempdir.h"
 
@@ -49,6 +52,32 @@ TEST(GameRun, DebugLevelOneStartsAndShutsDownInOrder) {
     }
     // No audio device under the dummy driver: the sound driver stays off, so it is not taken down.
     EXPECT_FALSE(Has(run.output, "SndUninit()")) << run.output;
+}
+
+// Two copies of the game on one folder of saved games, this test program the first: the second is
+// refused before it reads anything, naming the copy and the folder, and leaves the folder as it was.
+// Once the first has let go the second starts.
+TEST(GameRun, ASecondCopyOnTheSameSavedGamesIsRefused) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    dir.Write("SaveData/index.dat", "kept");
+    HostClearDrives();
+    HostSetDrive('C', DRIVE_FIXED, dir.path());
+    std::string error;
+    ASSERT_TRUE(HostLockSaveFolder(error)) << error;
+    GameRun second = RunGame(dir.path(), "-window -debug 1");
+    HostUnlockSaveFolder();
+    HostResetDrives();
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_TRUE(Has(second.output, "tarrowby: another copy of the game (process " + std::to_string(getpid()) +
+                                       ") is using the saved games in '"))
+        << second.output;
+    EXPECT_TRUE(Has(second.output, "/SaveData': close it first")) << second.output;
+    EXPECT_FALSE(Has(second.output, "WinMain()")) << second.output;
+    EXPECT_EQ(dir.Read("SaveData/index.dat"), "kept");
+
+    GameRun alone = RunGame(dir.path(), "-window");
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
 }
 
 TEST(GameRun, DisabledSoundLeavesTheDriverOff) {

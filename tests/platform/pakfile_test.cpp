@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "formats/cmp0write.h"
 #include "formats/pakwrite.h"
@@ -102,6 +105,31 @@ TEST_F(PakTest, OpensAndClosesAreCounted) {
     PakOpenFile("a");
     std::string out = CaptureOutput([] { PakFileUninit(); });
     EXPECT_EQ(out, "Warning: file 'A' not closed\n");
+}
+
+// The data files are only ever read: one that will not close at the end of the run has lost nothing,
+// and the run's work is done, so it is a warning and the run ends as it would have.
+TEST_F(PakTest, ADataFileThatWillNotCloseAtTheEndIsAWarning) {
+    IndexSet("pakfiles/one", {{"A", B("abc")}});
+    Open({"pakfiles\\one"});
+    // The data file's descriptor goes behind its stream's back just before the end, so that closing the
+    // stream fails (and no other file takes the descriptor's number meanwhile).
+    static std::string data;
+    data = std::filesystem::canonical(install / "pakfiles/one.pkd").string();
+    static int closed = 0;
+    const std::string out = CaptureOutput([] {
+        std::vector<int> fds;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (std::filesystem::read_symlink(fd.path(), ec) == data && !ec)
+                fds.push_back(std::stoi(fd.path().filename().string()));
+        }
+        for (int fd : fds) closed += ::close(fd) == 0;
+        PakFileUninit();
+    });
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(PakFileStatus(), 0);
+    EXPECT_EQ(out, "Warning: PakFileUninit(): a data file did not close: Bad file descriptor\n");
 }
 
 TEST_F(PakTest, ReadsMustLieInsideTheFile) {

@@ -768,6 +768,54 @@ TEST_F(SaveGameTest, AnUnsealedFileLoadsWithItsContentChecked) {
     }
 }
 
+// A save writes both files of its pair sealed, so a file whose seal is 0 beside a sealed one is damaged,
+// its seal with it: a change the content checks let through is refused as a failed read that names the
+// file, and the running game stays as it was. A pair unsealed throughout was written before the seal.
+TEST_F(SaveGameTest, AZeroSealBesideASealedFileIsDamage) {
+    PlayGame(20);
+    ASSERT_EQ(SaveGame(1), kFileOk);
+    const Bytes save = ReadInstall("SaveData/save1");
+    const Bytes perm = ReadInstall("SaveData/perm1");
+    auto unsealed = [](Bytes f, size_t changed) {
+        f[changed] ^= 0x20;
+        PutU32LE(&f[f.size() - 4], 0);
+        return f;
+    };
+    // The money pool, and an extra player's record where the world has none: no check reads either.
+    const Bytes badSave = unsealed(save, BlockAt(SavedGameBlocks, 18) + 5);
+    const Bytes badPerm = unsealed(perm, BlockAt(PermanentBlocks, 6) + 4 + 100);
+    ASSERT_EQ(LoadIntoAnotherGame(1), kFileOk);
+    const Bytes state = StateImage();
+    const struct {
+        const char* name;
+        const Bytes &save, &perm;
+        const char* refused;
+    } cases[] = {{"the saved game", badSave, perm, "SaveData\\save1"},
+                 {"the permanent data", save, badPerm, "SaveData\\perm1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteInstall("SaveData/save1", c.save);
+        WriteInstall("SaveData/perm1", c.perm);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadGame(1), kFileReadWriteFailed);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("Warning: '" + std::string(c.refused) +
+                            "' not loaded: its seal is 0 while the other file of its pair is sealed: the "
+                            "file is damaged"),
+                  std::string::npos)
+            << said;
+        EXPECT_TRUE(StateImage() == state);
+        EXPECT_EQ(LoadGameFromBytes(c.save, c.perm), kFileReadWriteFailed);
+        EXPECT_TRUE(StateImage() == state);
+    }
+    Bytes oldSave = save, oldPerm = perm;
+    PutU32LE(&oldSave[oldSave.size() - 4], 0);
+    PutU32LE(&oldPerm[oldPerm.size() - 4], 0);
+    WriteInstall("SaveData/save1", oldSave);
+    WriteInstall("SaveData/perm1", oldPerm);
+    EXPECT_EQ(LoadGame(1), kFileOk);
+}
+
 // The container reader's own codes, in the order it checks.
 TEST_F(SaveGameTest, TheReaderNamesTheFirstFault) {
     PlayGame(5);
@@ -924,7 +972,9 @@ TEST_F(SaveGameTest, APairFromTwoGamesIsRefused) {
 
 // What a save cut short may leave in a slot, by this save's order of renames and by the order of
 // earlier builds: the load finds the whole pair, puts it in place and says which it took; a file in
-// the way goes beside, never away. Where no pair is whole the load fails and nothing moves.
+// the way goes beside, never away, except that a save rolled back leaves nothing: a later damaged pair
+// would otherwise bring its files back as the game the save wrote. Where no pair is whole the load
+// fails and nothing moves.
 TEST_F(SaveGameTest, WhatACutShortSaveLeavesIsPutRightByTheLoad) {
     PlayGame(20);
     ASSERT_EQ(SaveGame(1), kFileOk);
@@ -951,31 +1001,31 @@ TEST_F(SaveGameTest, WhatACutShortSaveLeavesIsPutRightByTheLoad) {
         {"the old saved game went aside",
          {{"save1.old", &oldSave}, {"perm1", &oldPerm}, {"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}},
          kOld,
-         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+         {}},
         {"both old files went aside",
          {{"save1.old", &oldSave}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}},
          kOld,
-         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+         {}},
         {"the new permanent file came in",
          {{"save1.old", &oldSave}, {"perm1.old", &oldPerm}, {"perm1", &newPerm}, {"save1.tmp", &newSave}},
          kOld,
-         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+         {}},
         {"a failed save half put back",
          {{"save1", &oldSave}, {"perm1", &newPerm}, {"perm1.old", &oldPerm}},
          kOld,
-         {{"perm1.tmp", &newPerm}}},
+         {}},
         {"earlier order: the old permanent file went aside",
          {{"save1", &oldSave}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}},
          kOld,
-         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+         {}},
         {"earlier order: the new permanent file came in",
          {{"save1", &oldSave}, {"perm1", &newPerm}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}},
          kOld,
-         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+         {}},
         {"earlier order: the old saved game went aside",
          {{"save1.old", &oldSave}, {"perm1", &newPerm}, {"perm1.old", &oldPerm}, {"save1.tmp", &newSave}},
          kOld,
-         {{"save1.tmp", &newSave}, {"perm1.tmp", &newPerm}}},
+         {}},
         {"a first save before its saved game came in",
          {{"perm1", &newPerm}, {"save1.tmp", &newSave}},
          kNew,

@@ -23,6 +23,7 @@ void ResetHostState() {
     HostResetDrives();
     HostSetFileStepHook(nullptr);
     HostSetWriteCallHook(nullptr);
+    HostSetFolderFlushHook(nullptr);
     HostSetDesktopDepth(0);
     HostSetDisplayModes({});
     HostSetPitchPadding(0);

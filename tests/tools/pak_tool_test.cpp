@@ -123,4 +123,21 @@ TEST_F(PakToolTest, Faults) {
     EXPECT_NE(notThere.output.find("Error: PakOpenFile(): file 'NOPE' not found"), std::string::npos);
 }
 
+// A set's base without a name of its own is refused before anything is written: it would make the
+// hidden files ".pki" and ".pkd".
+TEST_F(PakToolTest, ABaseWithoutANameIsRefused) {
+    out.Write("in/here", "");
+    for (const std::string& base :
+         {std::string(""), out.path() + "/", out.path() + "/.", std::string("..")}) {
+        SCOPED_TRACE(base);
+        GameRun run = RunCommand("cd '" + (out / "in") + "' && '" TB_PAK_TOOL "' build '" + base + "' '" +
+                                 src.path() + "'");
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("pak: OUT_BASE '" + base + "' names no set"), std::string::npos)
+            << run.output;
+        for (const char* made : {"in/.pki", "in/.pkd", ".pki", ".pkd", "..pki", "..pkd"})
+            EXPECT_FALSE(out.Exists(made)) << made;
+    }
+}
+
 } // namespace

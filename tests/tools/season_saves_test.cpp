@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "host/files.h"
+#include "host/windows.h"
 #include "support/gamerun.h"
 #include "support/tempdir.h"
 
@@ -107,7 +109,8 @@ TEST_F(SeasonSavesTest, AProgramSlotIsEnteredInTheDirectory) {
     ASSERT_EQ(Season("--nation 0 --seed 1 --days 3 --save 2").exitCode, 0);
     GameRun nine = Season("--nation 1 --seed 5 --days 10 --save 9");
     ASSERT_EQ(nine.exitCode, 0) << nine.output;
-    EXPECT_EQ(fs::file_size(index), 1540u);
+    // The ten entries of 154 bytes, then "END0" and the seal.
+    EXPECT_EQ(fs::file_size(index), 1548u);
     EXPECT_EQ(entry(2).first, "season --seed 1 --days 3");
     EXPECT_EQ(entry(9).first, "season --seed 5 --days 10");
     // The date of the closing line; a game without a human manager names none.
@@ -117,7 +120,7 @@ TEST_F(SeasonSavesTest, AProgramSlotIsEnteredInTheDirectory) {
 
     ASSERT_EQ(Season("--nation 0 --seed 1 --days 1 --save 10").exitCode, 0);
     EXPECT_TRUE(fs::exists(game / "SaveData/save10"));
-    EXPECT_EQ(fs::file_size(index), 1540u);
+    EXPECT_EQ(fs::file_size(index), 1548u);
 
     fs::resize_file(index, 100);
     GameRun refused = Season("--nation 0 --seed 1 --days 1 --save 4");
@@ -158,6 +161,28 @@ TEST_F(SeasonSavesTest, AFailedSaveLeavesTheSlotsGameAndEntryAsTheyWere) {
         for (const char* left : {"index.tmp", "save3.tmp", "perm3.tmp", "save3.old", "perm3.old"})
             EXPECT_FALSE(fs::exists(saves / left)) << left;
     }
+}
+
+// While a copy of the game uses the folder's saved games (this test program stands in for it), the
+// tool neither loads nor saves there; a run that does neither goes ahead.
+TEST_F(SeasonSavesTest, NoSaveOrLoadWhileTheGameUsesTheFolder) {
+    ASSERT_EQ(Season("--nation 0 --seed 1 --days 1 --save 2").exitCode, 0);
+    HostClearDrives();
+    HostSetDrive('C', DRIVE_FIXED, game.path());
+    std::string error;
+    ASSERT_TRUE(HostLockSaveFolder(error)) << error;
+    const GameRun save = Season("--nation 0 --seed 1 --days 1 --save 3");
+    const GameRun load = Season("--load 2 --seed 1 --days 1");
+    const GameRun neither = Season("--nation 0 --seed 1 --days 1");
+    HostUnlockSaveFolder();
+    HostResetDrives();
+    for (const GameRun* run : {&save, &load}) {
+        EXPECT_EQ(run->exitCode, 1) << run->output;
+        EXPECT_NE(run->output.find("season: another copy of the game"), std::string::npos) << run->output;
+    }
+    EXPECT_FALSE(fs::exists(game / "SaveData/save3"));
+    EXPECT_EQ(neither.exitCode, 0) << neither.output;
+    EXPECT_EQ(Season("--load 2 --seed 1 --days 1").exitCode, 0);
 }
 
 TEST_F(SeasonSavesTest, BadSaveArgumentsGiveTheUsage) {

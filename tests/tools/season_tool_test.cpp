@@ -57,6 +57,16 @@ TEST(SeasonToolTest, BadArgumentsGiveTheUsageAndExitCode2) {
     EXPECT_NE(help.output.find("--game DIR"), std::string::npos);
 }
 
+// A report that never reached its reader is a failed run, whatever else went well.
+TEST(SeasonToolTest, AReportThatCannotBeWrittenFailsTheRun) {
+    const GameRun run = RunCommand("(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TB_SEASON_TOOL
+                                   "' --nation 0 --seed 1 --days 0 >/dev/full)");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("season: the report could not be written: No space left on device"),
+              std::string::npos)
+        << run.output;
+}
+
 // A folder for a case: "DIR" in the arguments and the texts stands for it.
 using MakeFolder = void (*)(const TempDir& dir);
 

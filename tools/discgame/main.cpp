@@ -3,8 +3,8 @@
 // the game, the club, Contract Terms' Accept, the name, the start of play) and written by SaveGame
 // into a slot of the scratch installation folder SCRATCH, then moved to OUT/save100 and OUT/perm100.
 // discgame check GAME: loads slot 100 from GAME's data disc as the game does and checks it is the
-// game made afresh. Exit code 0 on success, 2 for bad arguments, 1 when the game cannot be made, saved or
-// loaded.
+// game made afresh. Exit code 0 on success, 2 for bad arguments (GAME no game folder, a scratch folder
+// that holds GAME or OUT), 1 when the game cannot be made, saved or loaded.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,7 +116,41 @@ void MakeScratchFolder(const fs::path& game, const fs::path& scratch) {
     }
 }
 
+[[noreturn]] void BadFolder(const std::string& why) {
+    std::fprintf(stderr, "discgame: %s\n%s", why.c_str(), kUsage);
+    std::exit(2);
+}
+
+// True when inner is folder or lies inside it.
+bool Within(const fs::path& inner, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(fs::absolute(inner), ec),
+                   b = fs::weakly_canonical(fs::absolute(folder), ec);
+    auto i = a.begin();
+    for (auto j = b.begin(); j != b.end(); ++j, ++i) {
+        if (j->empty()) continue;
+        if (i == a.end() || *i != *j) return false;
+    }
+    return true;
+}
+
+// The folders are looked at before anything is made: GAME must be a game folder, and the scratch
+// folder, which is cleared first, must hold neither GAME nor OUT.
+void CheckGameFolder(const fs::path& game) {
+    for (const char* entry : {"pakfiles", "disc"})
+        if (!fs::is_directory(game / entry))
+            BadFolder("'" + game.string() + "' is no game folder: it has no " + entry + "/");
+}
+void CheckScratchFolder(const fs::path& game, const fs::path& scratch, const fs::path& out) {
+    for (const fs::path* kept : {&game, &out})
+        if (Within(*kept, scratch))
+            BadFolder("the scratch folder '" + scratch.string() + "' would take '" + kept->string() +
+                      "' with it when it is cleared");
+}
+
 int Make(const fs::path& game, const fs::path& scratch, const fs::path& out) {
+    CheckGameFolder(game);
+    CheckScratchFolder(game, scratch, out);
     std::error_code ec;
     fs::create_directories(out, ec);
     if (ec) Fail("cannot make " + out.string() + ": " + ec.message());
@@ -146,6 +180,7 @@ void TakeLoadedHash(const char* process, int16_t argument) {
 }
 
 int Check(const fs::path& game) {
+    CheckGameFolder(game);
     HeadlessStartUp(game.string());
     // The game made afresh, against which the disc's is held: as it was saved, before the squad
     // business that every load runs.

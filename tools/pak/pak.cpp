@@ -119,6 +119,13 @@ int main(int argc, char** argv) {
             }
         }
         if (folders.empty()) return Usage();
+        // The set's files are the base's name with .pki and .pkd: a base without a name of its own would
+        // make the hidden files ".pki" and ".pkd".
+        const fs::path name = fs::path(argv[2]).filename();
+        if (name.empty() || name == "." || name == "..") {
+            std::fprintf(stderr, "pak: OUT_BASE '%s' names no set\n", argv[2]);
+            return Usage();
+        }
         return Build(argv[2], folders, method);
     }
     if (argc == 3 && std::strcmp(argv[1], "list") == 0) return List(argv[2]);

@@ -2,6 +2,7 @@
 // through the front end's entry points; prints each cup's final, each finished season's titles and moves,
 // the league tables, the money, the players out and the state hash. --load SLOT starts from a saved game
 // instead, --save SLOT saves the game after the last day, --transfers lists the transfers of the run.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,8 +65,9 @@ constexpr const char kUsage[] =
     "  --game DIR   the game folder (its pakfiles/, disc/ and floppy/, and SaveData/ for the saved\n"
     "               games); by default the folder game/ beside the folder that holds this program\n"
     "               (build/game/ for build/tools/season).\n"
-    "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data, or a\n"
-    "  failed load or save.\n";
+    "  Exit code 0 on success, 2 for bad arguments, 1 for an error of the game or its data, a failed\n"
+    "  load or save, a report that could not be written, or --load or --save while a copy of the\n"
+    "  game uses the folder's saved games.\n";
 
 constexpr long long kMaxSlot = 32767;
 
@@ -222,6 +224,12 @@ void SaveAndEnter(const Arguments& a) {
 int main(int argc, char** argv) {
     const Arguments a = Parse(argc, argv);
     HeadlessStartUp(a.game);
+    // A load may put a slot's files right and a save writes them: not under a copy of the game using them.
+    if (std::string error; (a.load >= 0 || a.save >= 0) && !HostLockSaveFolder(error)) {
+        std::fprintf(stderr, "season: %s\n", error.c_str());
+        HeadlessShutDown();
+        return 1;
+    }
     if (a.load >= 0) {
         SeedGameRandom(static_cast<uint32_t>(a.seed));
         WatchLoadedGame();
@@ -258,7 +266,13 @@ int main(int argc, char** argv) {
     PrintUtf8Line(ClubsLine());
     PrintUtf8Line(PlayersLine());
     PrintUtf8Line(ClosingLine());
-    std::fflush(stdout);
+    // A report that never reached its reader (a full disc, a closed pipe) is a failed run.
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int writeError = errno;
     HeadlessShutDown();
+    if (!written) {
+        std::fprintf(stderr, "season: the report could not be written: %s\n", std::strerror(writeError));
+        return 1;
+    }
     return 0;
 }

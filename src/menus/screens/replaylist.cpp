@@ -1,10 +1,12 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "database/tactics.h"
 #include "database/texts.h"
 #include "menus/menucont.h"
+#include "menus/messagebox.h"
 #include "menus/screens/match3d.h"
 #include "mq/sim/entergame.h"
 #include "mq/sim/matchstate.h"
@@ -21,6 +23,7 @@ static_assert(kReplayListRows == kReplaySlots);
 constexpr int16_t kTextReplay = 126;
 constexpr int16_t kTextBackMenu = 31;
 constexpr int16_t kTextBlankSlot = 1631;
+constexpr int16_t kTextLoadFailed = 1633;
 constexpr int16_t kAlignLeftMiddle = 9;
 constexpr int16_t kAlignCentreMiddle = 10;
 constexpr int16_t kRowStep = 35;
@@ -39,6 +42,7 @@ char* Description(int16_t slot) {
 
 void ReplayListInit() {
     if (!IsMenuSetEntry()) return;
+    CheckReplaySlots();
     for (int16_t slot = 0; slot < kReplaySlots; ++slot) {
         ReplayHeader& header = g.headers[size_t(slot)];
         if (ReadCompleteReplayHeader(slot, &header))
@@ -113,7 +117,15 @@ void PlayChosenReplay() {
     if (ReplayViewMode == kReplayFile) {
         Poll();
         TextMatchLive = 0;
+        ReplayLoadResult = kReplayLoaded;
+        const int16_t slot = ReplayLoadSlot;
         PlayMatchFromFrontEnd();
+        // A replay that the list showed but that does not load plays nothing: the player is told why.
+        if (ReplayLoadResult != kReplayLoaded) {
+            const std::string text = std::string(GetText(kTextLoadFailed)) + "\n\n'" + ReplayFileName(slot) +
+                                     "': " + ReplayLoadRefusal() + ".";
+            DoMessageBox(text.c_str(), 0);
+        }
     }
     MenuOption = kTitleScreen;
 }

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "database/funcs.h"
@@ -13,6 +15,8 @@
 #include "menus/messagebox.h"
 #include "menus/screens/mainmenu.h"
 #include "menus/screens/screens.h"
+#include "platform/bytes.h"
+#include "platform/checksum.h"
 #include "platform/debug.h"
 #include "query/dates.h"
 #include "query/savegame.h"
@@ -26,6 +30,10 @@ namespace {
 
 constexpr const char kIndexFile[] = "SaveData\\index.dat";
 constexpr const char kIndexTemporary[] = "SaveData\\index.tmp";
+// The directory is sealed as the saved games are: the ten entries, then "END0" and the FileSeal of every
+// byte before the seal. A file of the ten entries alone was written before the seal.
+constexpr size_t kSealedDirectorySize = kSaveDirectorySize + 8;
+constexpr int16_t kDirectoryDamaged = -5;
 constexpr int16_t kTextBlankSlot = 1631;
 constexpr int16_t kTextSaveFailed = 1632;
 constexpr int16_t kTextLoadFailed = 1633;
@@ -34,6 +42,9 @@ constexpr int16_t kTextWrongFormat = 1635;
 constexpr int16_t kTextSaving = 865;
 constexpr int16_t kTextLoading = 866;
 constexpr int16_t kFileWrongFormatCode = -20;
+
+// What was wrong with the directory last read ("" when nothing was).
+std::string g_directoryFault;
 
 void LogLine(const char* line) {
     Log(11, "%s", line);
@@ -71,27 +82,58 @@ int16_t ParseSaveDirectory(const uint8_t* bytes, size_t size) {
     return 0;
 }
 
+const char* SaveDirectoryFault(const uint8_t* bytes, size_t size) {
+    if (size == kSaveDirectorySize) return "";
+    if (size != kSealedDirectorySize) return "its length is not a directory's";
+    if (std::memcmp(bytes + kSaveDirectorySize, "END0", 4) != 0) return "its trailer is not END0";
+    const uint32_t seal = GetU32LE(bytes + kSaveDirectorySize + 4);
+    // This build never writes a seal of 0: that too is damage.
+    if (seal == 0 || seal != FileSeal(std::span<const uint8_t>(bytes, kSaveDirectorySize + 4)))
+        return "its checksum does not match: the file is damaged";
+    return "";
+}
+
+const std::string& SaveDirectoryProblem() {
+    return g_directoryFault;
+}
+
 namespace {
 
-// index.dat into SaveDirectory, with LoadSaveDirectory's results.
+// A directory file's bytes, up to one more than a sealed directory's; false when it does not open.
+// closed says whether it closed.
+bool ReadDirectoryFile(const char* name, std::vector<uint8_t>& bytes, bool& closed) {
+    std::FILE* file = HostFOpen(name, "rb");
+    if (file == nullptr) return false;
+    bytes.resize(kSealedDirectorySize + 1);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    closed = std::fclose(file) == 0;
+    return true;
+}
+
+// index.dat into SaveDirectory, with LoadSaveDirectory's results; g_directoryFault says what was wrong
+// with a file that is there. The entries of a file read whole but damaged stay in SaveDirectory, for
+// the names they may still hold.
 int16_t ReadSaveDirectory() {
-    std::FILE* file = HostFOpen(kIndexFile, "rb");
-    if (file == nullptr) {
+    g_directoryFault.clear();
+    std::vector<uint8_t> bytes;
+    bool closed = false;
+    if (!ReadDirectoryFile(kIndexFile, bytes, closed)) {
         ClearDirectory();
         LogLine("Opening directory names (Load) - failed\n");
         return 1;
     }
-    std::vector<uint8_t> bytes(kSaveDirectorySize);
-    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    int16_t result = ParseSaveDirectory(bytes.data(), got);
-    if (std::fclose(file) != 0 && result == 0) result = -4;
-    if (result != 0) {
-        ClearDirectory();
-        static constexpr const char* kLines[] = {"Reading directory names - failed\n",
-                                                 "Reading directory flags - failed\n",
-                                                 "Reading game disription - failed\n", ""};
-        LogLine(kLines[size_t(-result - 1)]);
+    int16_t result = ParseSaveDirectory(bytes.data(), bytes.size());
+    if (result == 0 && !closed) result = -4;
+    if (result == 0) {
+        g_directoryFault = SaveDirectoryFault(bytes.data(), bytes.size());
+        return g_directoryFault.empty() ? int16_t(0) : kDirectoryDamaged;
     }
+    ClearDirectory();
+    static constexpr const char* kLines[] = {"Reading directory names - failed\n",
+                                             "Reading directory flags - failed\n",
+                                             "Reading game disription - failed\n", ""};
+    LogLine(kLines[size_t(-result - 1)]);
+    g_directoryFault = result == -4 ? "it could not be closed" : "it ends inside an entry";
     return result;
 }
 
@@ -104,13 +146,12 @@ bool SameEntry(const SaveDirectoryEntry& a, const SaveDirectoryEntry& b) {
 // the new game (its old pair still beside it, or a game in a slot the directory calls free).
 int16_t SettleDirectory(int16_t readResult) {
     const std::array<SaveDirectoryEntry, kSaveSlots> read = SaveDirectory;
-    std::vector<uint8_t> bytes(kSaveDirectorySize);
-    std::FILE* file = HostFOpen(kIndexTemporary, "rb");
-    if (file == nullptr) return readResult;
-    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    std::vector<uint8_t> bytes;
+    bool closed = false;
+    if (!ReadDirectoryFile(kIndexTemporary, bytes, closed)) return readResult;
     // A directory cut short while it was written is no directory.
-    if (got != bytes.size() || ParseSaveDirectory(bytes.data(), got) != 0) {
+    if (*SaveDirectoryFault(bytes.data(), bytes.size()) != '\0' ||
+        ParseSaveDirectory(bytes.data(), bytes.size()) != 0) {
         SaveDirectory = read;
         HostRemove(kIndexTemporary);
         return readResult;
@@ -142,16 +183,71 @@ int16_t SettleDirectory(int16_t readResult) {
     return 0;
 }
 
+// A name as the manager could have typed it: a text of printable characters.
+bool IsTypedName(const std::array<char, kSlotNameSize>& name) {
+    if (name[0] == '\0') return false;
+    for (char c : name) {
+        if (c == '\0') return true;
+        const auto b = static_cast<uint8_t>(c);
+        if (b < 0x20 || b == 0x7F || (b >= 0x80 && b < 0xA0)) return false;
+    }
+    return true;
+}
+
+// Every slot's entry made again from the slot's own files, which are sealed: a slot whose pair loads is
+// used, described by its game's date and manager and named as the entry read names it, where that is
+// still a name, else by his club. The rest are blank. Said on standard error and in the log.
+void RebuildDirectory(const char* why) {
+    const std::array<SaveDirectoryEntry, kSaveSlots> read = SaveDirectory;
+    int found = 0;
+    bool anyFiles = false;
+    for (int16_t s = 0; s < kSaveSlots; ++s) {
+        SaveDirectoryEntry& e = SaveDirectory[size_t(s)];
+        e = {};
+        char save[32];
+        std::snprintf(save, sizeof save, "SaveData\\save%d", s);
+        const std::string name = save;
+        if (!HostFileExists(save) && !HostFileExists((name + ".old").c_str()) &&
+            !HostFileExists((name + ".tmp").c_str()))
+            continue;
+        anyFiles = true;
+        SavedGameSummary summary;
+        if (!SummariseSlotGame(s, summary)) continue;
+        ++found;
+        e.used = 1;
+        DescribeSavedGame(&e, summary.season,
+                          DateText(summary.weekday, summary.day, summary.month, summary.year),
+                          summary.manager.c_str());
+        const SaveDirectoryEntry& old = read[size_t(s)];
+        if (old.used != 0 && IsTypedName(old.name))
+            e.name = old.name;
+        else if (summary.team >= 0)
+            std::snprintf(e.name.data(), e.name.size(), "%s", TBX_GetTeamName(summary.team));
+    }
+    // No directory and no saved games: a folder where nothing was saved yet.
+    if (*why == '\0' && !anyFiles) return;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "Warning: '%s' %s%s; the slots are listed from their saved games' own files (%d found)\n",
+                  kIndexFile, *why == '\0' ? "is missing" : "not loaded: ", why, found);
+    Log(1, "%s", line);
+    std::fputs(line, stderr);
+}
+
 } // namespace
 
 int16_t LoadSaveDirectory() {
     const int16_t result = ReadSaveDirectory();
-    if (result < 0 || !HostFileExists(kIndexTemporary)) return result;
+    if (result != 0) {
+        RebuildDirectory(g_directoryFault.c_str());
+        return result;
+    }
+    if (!HostFileExists(kIndexTemporary)) return result;
     return SettleDirectory(result);
 }
 
 int16_t WriteSaveDirectoryBeside() {
-    std::array<uint8_t, kSaveDirectorySize> bytes{};
+    std::array<uint8_t, kSealedDirectorySize> bytes{};
     size_t at = 0;
     for (const SaveDirectoryEntry& e : SaveDirectory) {
         std::memcpy(bytes.data() + at, e.name.data(), kSlotNameSize);
@@ -160,6 +256,8 @@ int16_t WriteSaveDirectoryBeside() {
         std::memcpy(bytes.data() + at, e.description.data(), kSlotDescriptionSize);
         at += kSlotDescriptionSize;
     }
+    std::memcpy(bytes.data() + at, "END0", 4);
+    PutU32LE(bytes.data() + at + 4, FileSeal(std::span<const uint8_t>(bytes).first(at + 4)));
     switch (HostWriteFile(kIndexTemporary, bytes)) {
         case HostWriteResult::Ok: return 0;
         case HostWriteResult::OpenFailed: LogLine("Opening directory names (Save) - failed\n"); return -1;
@@ -186,14 +284,16 @@ int16_t WriteSaveDirectory() {
     return PutSaveDirectoryInPlace() ? int16_t(0) : int16_t(-5);
 }
 
+void DescribeSavedGame(SaveDirectoryEntry* entry, int16_t season, const char* date, const char* manager) {
+    std::snprintf(entry->description.data(), entry->description.size(), "%s : %d/%d %s : %s %s : %s",
+                  GetText(554), season + 1998, season + 1999, GetText(593), date, GetText(30), manager);
+}
+
 void DescribeSavedGame(SaveDirectoryEntry* entry) {
-    const int16_t season = TBX_GetSeasonNumber();
     // A game without a human manager (the season tool's) names none.
     const int16_t club = TBX_FindHumanClub(1);
     const char* manager = club >= 0 ? TBX_GetPlayerName(TBX_FindClubManager(club)) : "";
-    std::snprintf(entry->description.data(), entry->description.size(), "%s : %d/%d %s : %s %s : %s",
-                  GetText(554), season + 1998, season + 1999, GetText(593), TBX_GetDateText(), GetText(30),
-                  manager);
+    DescribeSavedGame(entry, TBX_GetSeasonNumber(), TBX_GetDateText(), manager);
 }
 
 SlotSave SaveIntoSlot(int16_t slot, const char* name, int16_t* gameResult) {
@@ -230,7 +330,12 @@ bool g_directoryRead = false;
 std::array<char, kSlotNameSize> g_editName{};
 
 void ReadDirectory() {
-    if (LoadSaveDirectory() < 0) DoMessageBox(GetText(kTextDirectoryError), 0);
+    if (LoadSaveDirectory() < 0) {
+        const std::string text = std::string(GetText(kTextDirectoryError)) + "\n\n'" + kIndexFile +
+                                 "': " + SaveDirectoryProblem() +
+                                 ".\n\nThe slots show the games their own files hold.";
+        DoMessageBox(text.c_str(), 0);
+    }
     g_directoryRead = true;
 }
 

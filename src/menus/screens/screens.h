@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "menus/exmenu.h"
 
@@ -86,18 +87,28 @@ struct SaveDirectoryEntry {
 };
 extern std::array<SaveDirectoryEntry, kSaveSlots> SaveDirectory;
 extern int16_t SaveSlot;
-// 0 read; 1 no file; -1 .. -3 a name, flag or description short; -4 the close failed. Every entry
-// is cleared unless it read whole. A directory that a save cut short left beside it is settled with
-// the slots' files: a slot that holds the game the save wrote takes its new entry, written in place.
+// 0 read; 1 no file; -1 .. -3 a name, flag or description short; -4 the close failed; -5 damaged (not
+// the length of a directory, or its seal does not match). Where the file is missing or was not read
+// whole and sound, every entry is made again from the slots' own files (a slot whose games loads is used
+// and described by it) and standard error says so; SaveDirectoryProblem() says what was wrong. A
+// directory that a save cut short left beside it is settled with the slots' files: a slot that holds
+// the game the save wrote takes its new entry, written in place.
 int16_t LoadSaveDirectory();
+const std::string& SaveDirectoryProblem();
+// What is wrong with a directory file's bytes that hold its ten entries ("" when nothing is): a file of
+// the entries alone was written before directories were sealed; this build writes "END0" and the
+// FileSeal of every byte before the seal after them.
+const char* SaveDirectoryFault(const uint8_t* bytes, size_t size);
 // 0 written; -1 open, -2 .. -4 a name, flag or description, -5 the close or the rename failed.
 int16_t WriteSaveDirectory();
 // Its two halves: the new directory written and flushed beside the old one (the same codes, the old
 // one untouched), then put in its place (false when it cannot be, the new one removed).
 int16_t WriteSaveDirectoryBeside();
 bool PutSaveDirectoryInPlace();
-// The entry's description of the game in play: "Season : 1998/1999 Date : <date> Manager : <name>".
+// The entry's description of the game in play: "Season : 1998/1999 Date : <date> Manager : <name>";
+// the same of a season's number, a date's text and a manager's name.
 void DescribeSavedGame(SaveDirectoryEntry* entry);
+void DescribeSavedGame(SaveDirectoryEntry* entry, int16_t season, const char* date, const char* manager);
 // Saves the game in play into one of the ten slots under the name, with the directory read already:
 // the new directory is written beside the old one first (nothing is touched when it cannot be), then
 // the game's files, and the directory goes in place last. Wherever it fails, the slot's old game and

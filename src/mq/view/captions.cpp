@@ -182,8 +182,12 @@ void InfoBar(int16_t kind, int16_t a, int16_t b) {
             break;
         default: text = GetText(kInfoBarTexts[kind]); break;
     }
-    const size_t n = std::min(text.size(), InfoBarText.size() - 1);
-    std::memcpy(InfoBarText.data(), text.data(), n);
+    InfoBarMessage(text.c_str());
+}
+
+void InfoBarMessage(const char* text) {
+    const size_t n = std::min(std::strlen(text), InfoBarText.size() - 1);
+    std::memcpy(InfoBarText.data(), text, n);
     InfoBarText[n] = '\0';
     InfoBarTime = kInfoBarHold;
 }

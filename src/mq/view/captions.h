@@ -45,6 +45,8 @@ extern std::array<int32_t, kLabels> LabelWidth;
 // The full presentation's information-bar entry: the kind's text (a kind outside -1 .. 15 is fatal;
 // kind 12 has no text), held for 250 steps without moving the slide.
 void InfoBar(int16_t kind, int16_t a, int16_t b);
+// The bar with a text of the view's own (a replay that could not be saved), held as a kind's.
+void InfoBarMessage(const char* text);
 // Per simulated step: down by 2 while held, then back up by 2.
 void SlideInfoBar();
 void ResetInfoBar();

@@ -1,6 +1,7 @@
 #include "mq/view/replayfile.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <regex>
@@ -70,6 +71,17 @@ bool SlotInRange(int16_t slot) {
 
 void SetDescription(int16_t slot, const char* text) {
     std::snprintf(ReplayDescription(slot), kReplayDescriptionSize, "%s", text);
+}
+
+// What goes wrong with a slot's file is said on standard error and in the log, at every debug level.
+[[gnu::format(printf, 1, 2)]] void Warn(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log(1, "%s", text);
+    std::fputs(text, stderr);
 }
 
 void MakeBlank(int16_t slot) {
@@ -189,14 +201,29 @@ bool SaveReplay(int16_t slot, const std::array<int32_t, kMocapClips>& clipFrames
 
     const std::string name = ReplayFileName(slot);
     const std::string temp = name + ".tmp";
-    const bool done = HostWriteFile(temp.c_str(), file) == HostWriteResult::Ok &&
-                      HostRename(temp.c_str(), name.c_str()) && HostSyncFolder(name.c_str());
-    if (!done) {
-        HostRemove(temp.c_str());
-        std::printf("Warning: SaveReplay(): could not write '%s'; the slot keeps what it held\n",
-                    name.c_str());
+    const char* why = nullptr;
+    switch (HostWriteFile(temp.c_str(), file)) {
+        case HostWriteResult::Ok: break;
+        case HostWriteResult::OpenFailed: why = "the new file could not be made"; break;
+        case HostWriteResult::WriteFailed:
+            why = "a write failed or did not read back (the disc may be full)";
+            break;
+        case HostWriteResult::CloseFailed: why = "the new file could not be closed"; break;
     }
-    return done;
+    if (why == nullptr && !HostRename(temp.c_str(), name.c_str()))
+        why = "the new file could not take its place";
+    if (why != nullptr) {
+        HostRemove(temp.c_str());
+        Warn("Warning: SaveReplay(): '%s' not saved: %s; the slot keeps what it held\n", name.c_str(), why);
+        return false;
+    }
+    // The new file is in place and the old one gone: a folder that cannot be flushed leaves it to chance
+    // whether a crash now keeps it, but the replay is saved.
+    if (!HostSyncFolder(name.c_str()))
+        Warn("Warning: SaveReplay(): '%s' is saved, but its folder could not be flushed to the disc: a crash "
+             "now could lose it\n",
+             name.c_str());
+    return true;
 }
 
 std::array<int32_t, kMocapClips> ReplayClipFrames() {
@@ -293,25 +320,54 @@ int32_t LoadReplay(int16_t slot) {
     return LoadReplayBytes(slot, file, ReplayClipFrames());
 }
 
-bool ReadCompleteReplayHeader(int16_t slot, ReplayHeader* header) {
+bool ReadCompleteReplayHeader(int16_t slot, ReplayHeader* header, std::string* why) {
     header->fill(0);
-    if (!SlotInRange(slot)) return false;
+    auto fail = [why](const std::string& text) {
+        if (why != nullptr) *why = text;
+        return false;
+    };
+    if (!SlotInRange(slot)) return fail("no such slot");
     std::FILE* in = HostFOpen(ReplayFileName(slot).c_str(), "rb");
-    if (in == nullptr) return false;
+    if (in == nullptr) return fail("it could not be opened");
     const size_t got = std::fread(header->data(), 1, header->size(), in);
-    bool whole = got == header->size() && std::fseek(in, 0, SEEK_END) == 0;
-    const long length = whole ? std::ftell(in) : -1;
+    const bool sought = std::fseek(in, 0, SEEK_END) == 0;
+    const long length = sought ? std::ftell(in) : -1;
     std::fclose(in);
-    whole = whole && length == static_cast<long>(kReplayFileSize);
-    return whole && std::memcmp(header->data(), kMagic, kReplayMagicSize) == 0;
+    if (got != header->size()) return fail("it ends inside its header");
+    if (length != static_cast<long>(kReplayFileSize))
+        return fail("it is " + std::to_string(length) + " bytes long, not " +
+                    std::to_string(kReplayFileSize));
+    if (std::memcmp(header->data(), kMagic, kReplayMagicSize) != 0) return fail("it does not start RP01");
+    return true;
+}
+
+void CheckReplaySlots() {
+    for (int16_t slot = 0; slot < kReplaySlots; ++slot) {
+        const std::string name = ReplayFileName(slot);
+        const std::string temp = name + ".tmp";
+        // What a save that was cut short left: the slot kept what it held.
+        if (HostFileExists(temp.c_str()) && HostRemove(temp.c_str()))
+            Warn("Warning: '%s' removed: a save of the slot's replay was cut short\n", temp.c_str());
+        if (!HostFileExists(name.c_str())) continue;
+        ReplayHeader header;
+        std::string why;
+        if (!ReadCompleteReplayHeader(slot, &header, &why))
+            Warn("Warning: '%s' is not a whole replay: %s\n", name.c_str(), why.c_str());
+    }
+}
+
+int32_t ReplayLoadResult = kReplayLoaded;
+
+const char* ReplayLoadRefusal() {
+    return g_refusal;
 }
 
 int32_t LoadReplayFile() {
-    const int32_t result = LoadReplay(ReplayLoadSlot);
-    if (result != kReplayLoaded)
-        std::printf("Warning: LoadReplay(): '%s' not loaded (%d): %s\n",
-                    ReplayFileName(ReplayLoadSlot).c_str(), result, g_refusal);
-    return result;
+    ReplayLoadResult = LoadReplay(ReplayLoadSlot);
+    if (ReplayLoadResult != kReplayLoaded)
+        Warn("Warning: LoadReplay(): '%s' not loaded (%d): %s\n", ReplayFileName(ReplayLoadSlot).c_str(),
+             ReplayLoadResult, g_refusal);
+    return ReplayLoadResult;
 }
 
 // ---- The save menu ----
@@ -321,6 +377,7 @@ namespace {
 constexpr int16_t kTextReplay = 126;
 constexpr int16_t kTextQuit = 0;
 constexpr int16_t kTextSave = 89;
+constexpr int16_t kTextSaveFailed = 1632;
 constexpr int16_t kChosenColour = 8;
 constexpr int16_t kSlotRow = 26; // slot k's row is at 26 (k + 3)
 constexpr uint8_t kLeftMiddle = kMenuAlignLeft | kMenuAlignMiddle;
@@ -445,7 +502,8 @@ int16_t ReplaySaveItem(const MenuEvent& e) {
     if (e.Type != kMenuPress || !SlotInRange(ReplaySelectedSlot)) return kMenuAnswerDefault;
     FollowPointer(e);
     InGameMenuId = -1;
-    SaveReplay(ReplaySelectedSlot);
+    // The player sees the match again at once: the bar over it says what standard error says in full.
+    if (!SaveReplay(ReplaySelectedSlot)) InfoBarMessage(GetText(kTextSaveFailed));
     return kMenuAnswerLeave;
 }
 
@@ -461,6 +519,7 @@ void ReplaySaveMenu() {
         std::printf("Warning: ReplaySaveMenu(): the match's menus are not up\n");
         return;
     }
+    CheckReplaySlots();
     SetMenuTraceScreen(kTraceReplaySave);
     TB_StartSetOfMenus();
     TB_MenuInit(kReplayMenu);

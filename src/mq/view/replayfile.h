@@ -72,7 +72,8 @@ uint32_t MatchClockSeconds();
 
 // The slot's header, the ring's control block with the period length now, the match record and the
 // ring (the slots beyond the frame count as zeros) into the slot's file. A file that cannot be written
-// leaves the slot's old one in place and a warning on standard output; false then. A figure's frame
+// leaves the slot's old one in place and a warning naming it and why on standard error and in the log;
+// false then. A new file in place whose folder cannot be flushed is saved, with a warning. A figure's frame
 // past the end of its clip is saved as the clip's last, the frame the view draws (the clips' frame
 // counts as ReplayClipFrames finds them, or as given).
 bool SaveReplay(int16_t slot);
@@ -94,11 +95,19 @@ const char* ReplayRefusal();
 // The seal of a replay file's bytes (its own word left out).
 uint32_t ReplaySeal(std::span<const uint8_t> file);
 // The front end's test of a slot: the file opens, its header reads whole, it starts "RP01" and it is
-// exactly one replay long. The header read goes into header either way (zeros when none).
-bool ReadCompleteReplayHeader(int16_t slot, ReplayHeader* header);
+// exactly one replay long. The header read goes into header either way (zeros when none); why, when
+// given, says what failed.
+bool ReadCompleteReplayHeader(int16_t slot, ReplayHeader* header, std::string* why = nullptr);
+// Before a list of the slots: a file that is there but is no whole replay (which the title's list shows
+// as a blank slot) is named with why, and a new file that a save cut short left beside its slot is
+// removed, both on standard error and in the log.
+void CheckReplaySlots();
 
-// The full view's entry of the match set-up: LoadReplay of ReplayLoadSlot.
+// The full view's entry of the match set-up: LoadReplay of ReplayLoadSlot, a refusal named on standard
+// error and in the log. Its result stays in ReplayLoadResult, and ReplayLoadRefusal() says why.
 int32_t LoadReplayFile();
+extern int32_t ReplayLoadResult;
+const char* ReplayLoadRefusal();
 
 // The save menu of the replay bar, over the frozen match: the ten slots (a pressed one yellow and
 // described as the running match), Save while one is chosen, and Quit. It runs in the 3D view's menu
