@@ -483,6 +483,12 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"division list", [field](Bytes& s, Bytes&) { s[field(0, 3)] = 250; }, kFileWrongFormat},
         {"division list hole", [field](Bytes& s, Bytes&) { s[field(0, 3)] = kNoTableClub; },
          kFileWrongFormat},
+        // The tables are loaded as they were kept: whole rows of distinct clubs.
+        {"table order hole", [field](Bytes& s, Bytes&) { s[field(1, 3)] = kNoTableClub; }, kFileWrongFormat},
+        {"table order with a club twice", [field](Bytes& s, Bytes&) { s[field(1, 30)] = s[field(1, 2)]; },
+         kFileWrongFormat},
+        {"table order past a division's clubs", [field](Bytes& s, Bytes&) { s[field(1, 23)] = 249; },
+         kFileWrongFormat},
         {"cup holder", [field](Bytes& s, Bytes&) { s[field(34, 1)] = 251; }, kFileWrongFormat},
         {"European entrant without a team", [field](Bytes& s, Bytes&) { s[field(8, 0)] = 200; },
          kFileWrongFormat},
