@@ -857,6 +857,17 @@ bool IsExportedTeamValid(const StagedBlocks& team) {
         return Refuse("player, tactic or name of the exported team");
     if (!Terminated(t.subspan(kExportedTeamName, kExportedTeamNameSize)))
         return Refuse("player, tactic or name of the exported team");
+    // The friendly plays the chosen tactic, and its side may switch to any other made: none may be one
+    // that the match cannot play.
+    for (int k = 0; k < kCustomTacticCount; ++k) {
+        TacticRecord record;
+        std::memcpy(record.data(), t.data() + kExportedTactics + static_cast<size_t>(k) * kTacticRecordSize,
+                    kTacticRecordSize);
+        int entry = 0;
+        const bool chosen = tactic == kFirstCustomTactic + k;
+        if (CustomTacticEmpty(record) ? chosen : TacticRecordFault(record, &entry) != nullptr)
+            return Refuse("custom tactic of the exported team");
+    }
     return true;
 }
 
