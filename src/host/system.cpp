@@ -160,6 +160,13 @@ bool HostOutputsShareTerminal() {
            fstat(STDERR_FILENO, &err) == 0 && out.st_rdev == err.st_rdev;
 }
 
+bool HostOutputsShareFile() {
+    struct stat out {};
+    struct stat err {};
+    if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
+    return HostOutputsShareTerminal() || (out.st_dev == err.st_dev && out.st_ino == err.st_ino);
+}
+
 HINSTANCE HostInstance() {
     static HINSTANCE__* const instance = reinterpret_cast<HINSTANCE__*>(uintptr_t(0x400000));
     return instance;
