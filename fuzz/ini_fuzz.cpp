@@ -1,5 +1,6 @@
 // Any bytes as TB07.INI: read to its settings, or refused by a fatal error that says why; a file that
-// is read holds only blank lines, comments and the settings the game knows.
+// is read holds only blank lines, comments and the settings the game knows, each with a value it can
+// have.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -25,11 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::string_view line(reinterpret_cast<const char*>(data) + at, end - at);
             known = line.empty() || line == "\r" || line[0] == '#' || line.starts_with("DebugLevel=") ||
                     line.starts_with("DisableHiColour=") || line.starts_with("DisableSound=") ||
-                    line.starts_with("Text Language=") || line.starts_with("Installation Type=") ||
-                    line.find('\0') != std::string_view::npos || end - at >= 255;
+                    line.starts_with("Text Language=") || line.starts_with("Installation Type=");
             at = end + 1;
         }
         if (!known) std::abort();
+        // And every setting read holds a value it can have.
+        if (DebugLevel < 0 || (DisableHiColour != 0 && DisableHiColour != 1) ||
+            (DisableSound != 0 && DisableSound != 1))
+            std::abort();
     }
     DebugLevel = 0;
     return 0;

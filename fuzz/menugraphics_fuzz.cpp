@@ -5,8 +5,10 @@
 // error). A file is refused by a fatal error that says why, or it is drawn without a read or write
 // outside the file and the screen.
 // The first byte picks the file, and whether the rest is a whole file or patches to the game's own.
+// The file table is made once, with each of the files a loose file of the fuzz folder holding the
+// game's own bytes: an input takes the place of one of them (its entry given the input's size) and the
+// game's own goes back after it, so that each input is read onto the same game.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,9 +36,12 @@ enum Kind { kGenericPixels, kGenericPalette, kFontCells, kFontWidths, kPitchIcon
 
 // The icon file of the pitch the menus draw the team's places on.
 int16_t PitchIconFile() {
-    for (int16_t entry = 1; IconFileTable[size_t(entry)].frames != 0; ++entry)
-        if (std::string(IconFileTable[size_t(entry)].name) == "pitch") return entry;
-    std::abort();
+    static const int16_t pitch = [] {
+        for (int16_t entry = 1; IconFileTable[size_t(entry)].frames != 0; ++entry)
+            if (std::string(IconFileTable[size_t(entry)].name) == "pitch") return entry;
+        std::abort();
+    }();
+    return pitch;
 }
 
 std::string PakName(int kind) {
@@ -65,6 +70,20 @@ void OpenPakSets() {
     PakFileAddDone();
 }
 
+// The entry of a loose file of the fuzz folder, told the file's new size as a new file table would,
+// and closed (a fatal error in a read leaves it open).
+void PutLooseFile(int kind, std::span<const uint8_t> bytes) {
+    PutFuzzFile(FolderName(kind).c_str(), bytes);
+    std::string name = PakName(kind);
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    PakFileEntry* entry = SearchFile(name.c_str());
+    if (entry == nullptr || (PakEntryFlags(entry) & PAK_FLAG_LOOSE) == 0) std::abort();
+    while (PakEntryOpens(entry) != 0) PakCloseFile(entry);
+    PutU32LE(entry->bytes, uint32_t(bytes.size())); // the entry's first field is its size
+    if (PakEntrySize(entry) != bytes.size()) std::abort();
+}
+
 // Every block read from one of the files goes, so that the next input is read afresh.
 void ForgetLoaded() {
     for (uint8_t** block : {&GenericGraphics[0].pixels, &GenericGraphics[0].palette, &MenuFontTable[0].glyphs,
@@ -88,7 +107,6 @@ const std::vector<Bytes>& GameFiles() {
         const char list[] = "gfxgen\\*.*\r\nmenugfx\\*.*\r\n";
         PutFuzzFile("fuzzmenus.pkl", std::span(reinterpret_cast<const uint8_t*>(list), sizeof list - 1));
         OpenPakSets();
-        BringUpMenuDisplay(false);
         std::vector<Bytes> own;
         for (int kind = 0; kind < kKinds; ++kind) {
             uint8_t* bytes = nullptr;
@@ -96,6 +114,11 @@ const std::vector<Bytes>& GameFiles() {
             own.emplace_back(bytes, bytes + size);
             FreeMem(&bytes);
         }
+        // The table again, now with the game's own files loose in the fuzz folder.
+        for (int kind = 0; kind < kKinds; ++kind) PutFuzzFile(FolderName(kind).c_str(), own[size_t(kind)]);
+        PakFileUninit();
+        OpenPakSets();
+        BringUpMenuDisplay(false);
         return own;
     }();
     return files;
@@ -125,11 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (kind == kBackground) file.resize(own[size_t(kind)].size());
 
-    for (int k = 0; k < kKinds; ++k) unlink((FuzzFolder() + "/" + FolderName(k)).c_str());
-    PutFuzzFile(FolderName(kind).c_str(), file);
+    PutLooseFile(kind, file);
     ForgetLoaded();
-    PakFileUninit();
-    OpenPakSets();
     ReadOrRefuse([kind] {
         switch (kind) {
             case kGenericPixels:
@@ -161,5 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             default: DoBackground(1);
         }
     });
+    PutLooseFile(kind, own[size_t(kind)]);
     return 0;
 }

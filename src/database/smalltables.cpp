@@ -29,7 +29,8 @@ template <size_t Size, size_t Count> struct SlotField {
 
 template <size_t Size, size_t Count> int32_t GetSlot(int16_t slot, const SlotField<Size, Count>& f) {
     if (slot < 0 || static_cast<size_t>(slot) >= Count) {
-        if (slot >= 0 && f.test == SlotTest::Lenient) DataErrorExit();
+        if (slot >= 0 && f.test == SlotTest::Lenient)
+            DataErrorExitSaying("Trying to get slot '%d' past the end of a table of %d", slot, int(Count));
         DataError(f.getMessage, slot);
     }
     return static_cast<int32_t>(Read(f.table[slot], f.bits));

@@ -64,6 +64,9 @@ void HostSetPumpHook(std::function<void()> hook);
 void HostBoxTextOnStdout();
 // True when standard output and standard error write to the same terminal.
 bool HostOutputsShareTerminal();
+// True when standard output and standard error write to one file: the same terminal, or one file or
+// pipe that both were sent to.
+bool HostOutputsShareFile();
 
 // Test hook: answers message boxes instead of showing them; gets text, caption and style.
 void HostSetMessageBoxHandler(std::function<int(const char*, const char*, UINT)> handler);

@@ -49,6 +49,8 @@ constexpr SignalReport kQuitSignals[] = {
 
 volatile std::sig_atomic_t g_quitSignal = 0;
 bool g_quitSignalTaken = false;
+// How long a program busy where it never looks at the window system has to close after the first.
+constexpr unsigned kQuitGraceSeconds = 2;
 
 void Say(const char* line) {
     // The only output a signal handler may make.
@@ -69,16 +71,36 @@ void EndingSignal(int number) {
     std::raise(number);
 }
 
-// The first asks the program to close at its next look at the window system; a second, while the
-// program does not get there, ends it at once.
+void EndByQuitSignal(int number) {
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+// The program did not close in time after the first: busy in a loop that never looks at the window
+// system, or closing itself slower than that. Its own exit, once under way, is left to end.
+void QuitDeadline(int) {
+    if (g_exiting) return;
+    const int number = g_quitSignal;
+    Say(number == SIGINT ? "tarrowby: ended by signal SIGINT (it did not close within 2 seconds)\n"
+                         : "tarrowby: ended by signal SIGTERM (it did not close within 2 seconds)\n");
+    EndByQuitSignal(number);
+}
+
+// The first asks the program to close at its next look at the window system, and gives it a little
+// while to; a second, while the program does not get there, ends it at once.
 void QuitSignal(int number) {
     if (g_quitSignal != 0) {
         Say(LineOf(kQuitSignals, std::size(kQuitSignals), number));
-        std::signal(number, SIG_DFL);
-        std::raise(number);
+        EndByQuitSignal(number);
         return;
     }
     g_quitSignal = number;
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = QuitDeadline;
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    sigaction(SIGALRM, &action, nullptr);
+    alarm(kQuitGraceSeconds);
 }
 
 // Every exit of the game's own goes through HostExit or main's return, which mark it first.
@@ -136,6 +158,13 @@ bool HostOutputsShareTerminal() {
     struct stat err {};
     return isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1 && fstat(STDOUT_FILENO, &out) == 0 &&
            fstat(STDERR_FILENO, &err) == 0 && out.st_rdev == err.st_rdev;
+}
+
+bool HostOutputsShareFile() {
+    struct stat out {};
+    struct stat err {};
+    if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
+    return HostOutputsShareTerminal() || (out.st_dev == err.st_dev && out.st_ino == err.st_ino);
 }
 
 HINSTANCE HostInstance() {

@@ -74,8 +74,11 @@ int16_t ChooseMode() {
     }
     const int16_t mode = FindGraphicMode(kMenuWidth, kMenuHeight, GFX_KIND_8BIT);
     if (mode < 0) {
-        std::printf("Error: InitSetOfMenus(): Your video card does not support a suitable graphics mode\n");
+        const char text[] =
+            "Error: InitSetOfMenus(): Your video card does not support a suitable graphics mode\n";
+        std::fputs(text, stdout);
         std::fflush(stdout);
+        EchoOnStandardError(text);
         HostExit(1);
     }
     MenuPaletteMode = 1;
@@ -310,8 +313,10 @@ void DoBackground(int16_t n) {
         const std::string name = MakeFilename("menugfx", entry.name, "bck");
         const uint32_t size = LoadPakFile(name.c_str(), &entry.picture, MemType::AutoFree);
         if (size != pixels * 2) {
-            std::printf("Error: DoBackground(): background '%s' was wrong size\n", name.c_str());
+            const std::string text = "Error: DoBackground(): background '" + name + "' was wrong size\n";
+            std::fputs(text.c_str(), stdout);
             std::fflush(stdout);
+            EchoOnStandardError(text.c_str());
             HostExit(1);
         }
         if (MenuPaletteMode) {

@@ -81,6 +81,16 @@ void SetFatalHook(FatalHook hook) {
     g_fatalHook = hook;
 }
 
+void EchoOnStandardError(const char* text) {
+    if (HostOutputsShareFile()) return;
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+const char* FatalFileInScope() {
+    return g_fileName != nullptr ? g_fileName->c_str() : nullptr;
+}
+
 FatalFileScope::FatalFileScope(std::string file) : file_(std::move(file)), outer_(g_fileScope) {
     g_fileScope = this;
     g_fileName = &file_;

@@ -27,6 +27,13 @@ void SetFatalHook(FatalHook hook);
 // While one lives, every fatal error names the file being read (a pak entry with its set), unless its
 // text already does: a reader deep in a format need not know where its bytes came from. Scopes nest;
 // the innermost names.
+// A text that ends the run, already on standard output, said on standard error too, unless both go to
+// one file (a terminal, a log of both).
+void EchoOnStandardError(const char* text);
+
+// The file the innermost FatalFileScope names; nullptr outside every scope.
+const char* FatalFileInScope();
+
 class FatalFileScope {
 public:
     explicit FatalFileScope(std::string file);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "host/files.h"
 #include "host/hostcontrol.h"
@@ -30,7 +32,6 @@ int32_t DisableSound = 0;
 namespace {
 
 constexpr int kMaxWords = 255;
-constexpr int kIniLineLength = 255;
 constexpr int kSlowCpuMHz = 120;
 
 int16_t g_lowMemory = 0;
@@ -96,40 +97,129 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int) {
     return 0;
 }
 
+namespace {
+
+// A settings file is a few hundred bytes; past this it is no settings file (a link to a device that
+// never ends, say), and reading stops there.
+constexpr size_t kIniMaxBytes = size_t(16) << 20;
+// Past this many, the bad lines are counted, not listed.
+constexpr int kIniListedBadLines = 100;
+
+struct IniRange {
+    int64_t low, high;
+};
+constexpr IniRange kDebugLevels{0, INT32_MAX};
+constexpr IniRange kSwitch{0, 1};
+constexpr IniRange kAnyNumber{INT32_MIN, INT32_MAX};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The number after the key: leading blanks, a sign, digits, then the end of the line or a blank
+// (whatever follows a blank is ignored). A number that runs into other text, or outside the range,
+// is no value of the setting.
+bool ReadIniNumber(std::string_view text, IniRange range, int32_t* value) {
+    size_t at = 0;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    const size_t digits = at;
+    int64_t magnitude = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        magnitude = magnitude * 10 + (text[at] - '0');
+        if (magnitude > int64_t(INT32_MAX) + 1) return false;
+    }
+    if (at == digits || (at < text.size() && !IsBlank(text[at]))) return false;
+    const int64_t number = negative ? -magnitude : magnitude;
+    if (number < range.low || number > range.high) return false;
+    *value = int32_t(number);
+    return true;
+}
+
+bool TakeIniNumber(std::string_view line, std::string_view key, IniRange range, int32_t* value) {
+    return line.starts_with(key) && ReadIniNumber(line.substr(key.size()), range, value);
+}
+
+// The language word after the key: blanks skipped, up to three characters up to the next blank.
+bool TakeIniLanguage(std::string_view line, std::string_view key, std::string* language) {
+    if (!line.starts_with(key)) return false;
+    size_t at = key.size();
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    const size_t start = at;
+    while (at < line.size() && at - start < 3 && !IsBlank(line[at]) && line[at] != '\0') ++at;
+    if (at == start) return false;
+    *language = std::string(line.substr(start, at - start));
+    return true;
+}
+
+} // namespace
+
 void LoadINIFile() {
     // Held so that a fatal hook that throws (the fuzz targets') leaves no file open.
-    std::unique_ptr<FILE, int (*)(FILE*)> held(HostFOpen("TB07.INI", "r"), std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> held(HostFOpen("TB07.INI", "rb"), std::fclose);
     FILE* file = held.get();
     if (file == nullptr) return;
     bool faulty = false;
-    char line[kIniLineLength + 1];
-    while (std::fgets(line, sizeof line, file) != nullptr) {
+    int badLines = 0;
+    std::string line;
+    size_t total = 0;
+    bool tooLarge = false;
+    const auto takeLine = [&] {
         // A line ended by CR LF reads as one ended by LF.
-        size_t length = std::strlen(line);
-        if (length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n') {
-            line[length - 2] = '\n';
-            line[length - 1] = '\0';
+        if (line.size() >= 2 && line[line.size() - 2] == '\r' && line.back() == '\n') {
+            line.pop_back();
+            line.back() = '\n';
         }
-        if (line[0] == '#' || line[0] == '\n') continue;
-        int value = 0;
-        char language[4] = {};
-        if (std::sscanf(line, "DebugLevel=%d\n", &value) == 1) {
+        if (line.empty() || line[0] == '#' || line[0] == '\n') return;
+        const std::string_view text(line);
+        int32_t value = 0;
+        std::string language;
+        if (TakeIniNumber(text, "DebugLevel=", kDebugLevels, &value)) {
             DebugLevel = value;
-        } else if (std::sscanf(line, "DisableHiColour=%d\n", &value) == 1) {
+        } else if (TakeIniNumber(text, "DisableHiColour=", kSwitch, &value)) {
             DisableHiColour = int16_t(value);
-        } else if (std::sscanf(line, "DisableSound=%d\n", &value) == 1) {
+        } else if (TakeIniNumber(text, "DisableSound=", kSwitch, &value)) {
             DisableSound = value;
-        } else if (std::sscanf(line, "Text Language=%3s\n", language) == 1) {
-            if (strncasecmp(language, "ENG", 3) != 0)
-                FatalError("Error: LoadINIFile(): bad text language (should be %s)\n>> %s", "ENG", line);
-        } else if (std::sscanf(line, "Installation Type=%d\n", &value) == 1) {
+        } else if (TakeIniLanguage(text, "Text Language=", &language)) {
+            if (strncasecmp(language.c_str(), "ENG", 3) != 0)
+                FatalError("Error: LoadINIFile(): bad text language (should be %s)\n>> %s", "ENG",
+                           line.c_str());
+        } else if (TakeIniNumber(text, "Installation Type=", kAnyNumber, &value)) {
             // Accepted; nothing depends on it.
         } else {
-            std::printf("Error: LoadINIFile(): Bad line in TB07.INI: %s", line);
+            if (++badLines <= kIniListedBadLines)
+                std::printf("Error: LoadINIFile(): Bad line in TB07.INI: %s", line.c_str());
             faulty = true;
         }
+    };
+    char chunk[4096];
+    size_t got = 0;
+    while (!tooLarge && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (got > kIniMaxBytes - total) {
+            got = kIniMaxBytes - total;
+            tooLarge = true;
+        }
+        total += got;
+        for (size_t at = 0; at < got;) {
+            const char* end = static_cast<const char*>(std::memchr(chunk + at, '\n', got - at));
+            const size_t take = end != nullptr ? size_t(end - (chunk + at)) + 1 : got - at;
+            line.append(chunk + at, take);
+            at += take;
+            if (end != nullptr) {
+                takeLine();
+                line.clear();
+            }
+        }
     }
+    if (!tooLarge && !line.empty()) takeLine();
     held.reset();
+    if (badLines > kIniListedBadLines)
+        std::printf("Error: LoadINIFile(): %d more bad lines in TB07.INI\n", badLines - kIniListedBadLines);
+    if (tooLarge) {
+        std::printf("Error: LoadINIFile(): TB07.INI is larger than %zu bytes\n", kIniMaxBytes);
+        faulty = true;
+    }
     if (faulty) FatalError("Failed to load 'TB07.INI' because of errors\n");
 }
 

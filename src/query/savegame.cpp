@@ -743,13 +743,29 @@ bool IsSavedGameValid(const StagedBlocks& save, const StagedBlocks& perm) {
     const auto txLevy = static_cast<int8_t>(save.Block(kBlockTxLevy)[0]);
     if (poolTax < kPoolTaxLowest || poolTax > kRatesHighest) return Refuse("pool tax");
     if (txLevy < kTxLevyLowest || txLevy > kRatesHighest) return Refuse("transfer levy");
-    // The league tables are sorted right after the load: each division's row holds all its clubs.
+    // The tables are sorted from these each day up to the last league day: each division's row holds
+    // all its clubs.
     std::span<const uint8_t> divisions = save.Block(kBlockDivisionList);
     for (int d = 0; d < kLeagueDivisions; ++d) {
         int clubs = ClubsPerDivision[static_cast<size_t>(nation)][static_cast<size_t>(d)].clubs;
         for (int i = 0; i < clubs; ++i)
             if (divisions[static_cast<size_t>(d * kTableRowSize + i)] == kNoTableClub)
                 return Refuse("division list");
+    }
+    // The tables are taken as saved (a new season keeps the last one's order until its first day's
+    // sort): each division's row holds its clubs, each once, and nothing after them.
+    {
+        std::span<const uint8_t> tables = save.Block(kBlockTableOrder);
+        std::array<bool, 256> listed{};
+        for (int d = 0; d < kLeagueDivisions; ++d) {
+            const int clubs = ClubsPerDivision[static_cast<size_t>(nation)][static_cast<size_t>(d)].clubs;
+            for (int i = 0; i < kTableRowSize; ++i) {
+                const uint8_t club = tables[static_cast<size_t>(d * kTableRowSize + i)];
+                if ((club == kNoTableClub) != (i >= clubs) || (club != kNoTableClub && listed[club]))
+                    return Refuse("table order");
+                if (club != kNoTableClub) listed[club] = true;
+            }
+        }
     }
     if (!IsPackedCupValid(save)) return Refuse("cup table");
     if (!IsDateValid(save)) return Refuse("date");
@@ -841,6 +857,17 @@ bool IsExportedTeamValid(const StagedBlocks& team) {
         return Refuse("player, tactic or name of the exported team");
     if (!Terminated(t.subspan(kExportedTeamName, kExportedTeamNameSize)))
         return Refuse("player, tactic or name of the exported team");
+    // The friendly plays the chosen tactic, and its side may switch to any other made: none may be one
+    // that the match cannot play.
+    for (int k = 0; k < kCustomTacticCount; ++k) {
+        TacticRecord record;
+        std::memcpy(record.data(), t.data() + kExportedTactics + static_cast<size_t>(k) * kTacticRecordSize,
+                    kTacticRecordSize);
+        int entry = 0;
+        const bool chosen = tactic == kFirstCustomTactic + k;
+        if (CustomTacticEmpty(record) ? chosen : TacticRecordFault(record, &entry) != nullptr)
+            return Refuse("custom tactic of the exported team");
+    }
     return true;
 }
 
@@ -1365,5 +1392,11 @@ void RebuildLeagueStandings() {
         if (homeClub >= LeagueStanding.size() || awayClub >= LeagueStanding.size()) continue;
         CountLeagueResult(static_cast<int16_t>(homeClub), static_cast<int16_t>(awayClub), h, a, 3);
     }
-    SortLeagueTables();
+    // The tables stay as the game kept them, each club's place with them: sorted afresh they would lose
+    // the order a new season keeps of the last until its first day.
+    for (int d = 0; d < kLeagueDivisions; ++d)
+        for (int i = 0; i < kTableRowSize; ++i)
+            if (const uint8_t club = TableOrder[static_cast<size_t>(d)][static_cast<size_t>(i)];
+                club != kNoTableClub)
+                LeagueStanding[club].Place = static_cast<int16_t>(i);
 }

@@ -119,7 +119,8 @@ int16_t LoadTeamFromFloppy(int16_t slot);
 int16_t LoadGameFromBytes(std::span<const uint8_t> save, std::span<const uint8_t> perm);
 int16_t LoadTeamFromBytes(std::span<const uint8_t> team, int16_t slot);
 
-// Recounts every club's league standing from the league fixtures played before today.
+// Recounts every club's league standing from the league fixtures played before today; each club's
+// place is its place in the tables as they stand.
 void RebuildLeagueStandings();
 // The typed manager name as surname 0, cut to the surname's 16 characters.
 void CopyTypedNameOverSurname0();

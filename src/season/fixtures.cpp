@@ -152,7 +152,8 @@ int32_t FindFixture(int32_t home, int32_t away, int32_t comp) {
                 SeasonCalendar.DayNo);
     DataWarning("Home Away: '%d,%d'", home, away);
     DumpFixtures();
-    DataErrorExit();
+    DataErrorExitSaying("WARNING !! Cannot find this fixture matey Comp & DayNo: '%d,%d'\nHome Away: '%d,%d'",
+                        comp, SeasonCalendar.DayNo, home, away);
 }
 
 int32_t FindFriendlyOnDay(int32_t club, int32_t day) {

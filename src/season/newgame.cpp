@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "database/attributes.h"
 #include "database/career.h"
@@ -98,15 +99,18 @@ int16_t TeamWord(int16_t i, int byte) {
 }
 
 // Reads a data file whole into the buffer; a file longer than the buffer holds more records than
-// the tables can take.
-void ReadWhole(const char* format, void* buffer, uint32_t size, const char* what, int limit) {
+// the tables can take. Returns the file and its pak set, for the checks of what was read to name.
+std::string ReadWhole(const char* format, void* buffer, uint32_t size, const char* what, int limit) {
     char name[80];
     std::snprintf(name, sizeof(name), format, static_cast<int>(SeasonCalendar.PlayedNation));
     PakFileEntry* file = PakOpenFile(name);
+    std::string origin = PakEntryOrigin(file);
+    const FatalFileScope scope(origin);
     if (PakFileSize(file) > size)
         DataError("Error: LoadPlayerAndTeamFiles(): '%s' holds more than %d %s", name, limit, what);
     PakReadFile(buffer, 0, size, file);
     PakCloseFile(file);
+    return origin;
 }
 
 bool IsNoClubCode(int32_t team) {
@@ -372,15 +376,20 @@ uint32_t GetTeamFileCapacity(int16_t i) {
 void LoadPlayerAndTeamFiles() {
     if (g_playerFile) FreePlayerFileBuffer();
     AllocMem(&g_playerFile, static_cast<uint32_t>(kPlayerFileSize), MemType::ManualNoMove);
-    ReadWhole("TBX\\Loaddata\\player%d.Dat", g_playerFile, static_cast<uint32_t>(kPlayerFileSize), "records",
-              kPlayerFileRecords);
+    const std::string players =
+        ReadWhole("TBX\\Loaddata\\player%d.Dat", g_playerFile, static_cast<uint32_t>(kPlayerFileSize),
+                  "records", kPlayerFileRecords);
     std::array<uint8_t, kTeamFileSize> teams{};
-    ReadWhole("TBX\\Loaddata\\team%d.Dat", teams.data(), static_cast<uint32_t>(kTeamFileSize), "clubs",
-              kTeamFileRecords);
+    const std::string clubs = ReadWhole("TBX\\Loaddata\\team%d.Dat", teams.data(),
+                                        static_cast<uint32_t>(kTeamFileSize), "clubs", kTeamFileRecords);
     for (int i = 0; i < kTeamFileRecords; ++i)
         std::memcpy(TeamFile[static_cast<size_t>(i)].data(), teams.data() + i * kTeamFileRecordSize,
                     kTeamFileRecordSize);
-    CheckTeamFile();
+    {
+        const FatalFileScope scope(clubs);
+        CheckTeamFile();
+    }
+    const FatalFileScope scope(players);
     CheckPlayerFile();
 }
 

@@ -95,5 +95,6 @@ void RescheduleFixture(int32_t postdate, int32_t i) {
     DataWarning("no more fixture space on DayNo: '%d'", c.DayNo);
     DataWarning("no more fixture Finalday Postdate: '%d,%d'", c.Finalday, postdate);
     DumpFixtures();
-    DataErrorExit();
+    DataErrorExitSaying("no more fixture space on DayNo: '%d'\nno more fixture Finalday Postdate: '%d,%d'",
+                        c.DayNo, c.Finalday, postdate);
 }

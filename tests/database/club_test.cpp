@@ -570,6 +570,12 @@ TEST_F(ClubRecordTest, GettersEndTheRunOnANegativeClub) {
     EXPECT_DATA_ERROR(GetClubHistoryRank(-5, 0), "Trying to get History Rank of neg club : '-5'");
 }
 
+// The line goes to standard error too where that is not standard output's own file (as here, in a death
+// test), so a run whose output goes elsewhere still says why it ended.
+TEST_F(ClubRecordTest, ADataErrorSaysWhyOnStandardErrorToo) {
+    EXPECT_EXIT(GetClubRep(-1), ::testing::ExitedWithCode(1), "^Trying to get Rep of neg club : '-1'\n$");
+}
+
 TEST_F(ClubRecordTest, TheControlWalkFindsWhatTheGetterAnswers) {
     AddClub(0);
     AddClub(3);

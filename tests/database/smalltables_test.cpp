@@ -123,10 +123,11 @@ TEST_F(SmallTablesTest, InjuryAndLoanSettersIgnoreSlotsBeyondTheTable) {
     EXPECT_EQ(LoanRecords, loans);
 }
 
-TEST_F(SmallTablesTest, InjuryAndLoanGettersEndTheRunSilentlyBeyondTheTable) {
-    EXPECT_EXIT(GetPatientInjuryType(400), ::testing::ExitedWithCode(1), "^$");
-    EXPECT_EXIT(GetPatientPlayer(1000), ::testing::ExitedWithCode(1), "^$");
-    EXPECT_EXIT(GetLoanWeeks(200), ::testing::ExitedWithCode(1), "^$");
+// Nothing on standard output, but the end of the run says why on standard error.
+TEST_F(SmallTablesTest, InjuryAndLoanGettersEndTheRunBeyondTheTableSayingWhyOnStandardErrorOnly) {
+    EXPECT_FATAL(GetPatientInjuryType(400), "^Trying to get slot '400' past the end of a table of 400\n$");
+    EXPECT_FATAL(GetPatientPlayer(1000), "^Trying to get slot '1000' past the end of a table of 400\n$");
+    EXPECT_FATAL(GetLoanWeeks(200), "^Trying to get slot '200' past the end of a table of 200\n$");
 }
 
 struct BadSlot {

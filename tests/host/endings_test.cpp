@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "host/hostcontrol.h"
 
@@ -67,6 +69,28 @@ TEST(Signals, ASecondInterruptEndsTheProgramAtOnce) {
                 std::raise(number);
             },
             ::testing::KilledBySignal(number), "^tarrowby: ended by a second signal " + name + "\n$");
+    }
+}
+
+// A program busy where it never looks at the window system is still ended by the first: after a
+// little while, as a second would end it. The bound on the wait is only there so that a failure ends.
+TEST(Signals, AFirstInterruptEndsAProgramThatNeverLooks) {
+    for (int number : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(number);
+        const std::string name = number == SIGINT ? "SIGINT" : "SIGTERM";
+        EXPECT_EXIT(
+            {
+                HostReportEndings();
+                std::thread([] {
+                    std::this_thread::sleep_for(std::chrono::minutes(2));
+                    _exit(7);
+                }).detach();
+                std::raise(number);
+                volatile unsigned long spin = 0;
+                for (;;) spin = spin + 1;
+            },
+            ::testing::KilledBySignal(number),
+            "^tarrowby: ended by signal " + name + " \\(it did not close within 2 seconds\\)\n$");
     }
 }
 

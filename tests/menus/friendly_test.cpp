@@ -141,7 +141,7 @@ TEST_F(FriendlyTest, TheExportedTeamHoldsShirtsOneToSixteenAndReadsBack) {
     GiveTemper(players[1], 7, 151, 40, 3);
     HumanTacticNumber = 100;
     HumanTacticOption = 2;
-    CustomTactics[3][5] = 0x77;
+    CustomTactics[3][5] = 0x07;
     // An earlier export's entry 17 is cleared.
     ExportedTeam.fill(0xEE);
     BuildExportedTeam();
@@ -159,7 +159,7 @@ TEST_F(FriendlyTest, TheExportedTeamHoldsShirtsOneToSixteenAndReadsBack) {
     }
     // A Greed of 151 is exported halved.
     EXPECT_EQ(Word(ExportedTeam.data() + 14 * kPlayerInfoSize + StatOffset(PlayerStat::Greed)), 75);
-    EXPECT_EQ(ExportedTeam[kExportedTactics + 3 * kTacticRecordSize + 5], 0x77);
+    EXPECT_EQ(ExportedTeam[kExportedTactics + 3 * kTacticRecordSize + 5], 0x07);
     EXPECT_EQ(Word(ExportedTeam.data() + kExportedTactic), 100);
     EXPECT_EQ(Word(ExportedTeam.data() + kExportedTacticOption), 2);
     EXPECT_EQ(Word(ExportedTeam.data() + kExportedTeamNumber), TBX_GetClubTeamNumber(kClub));

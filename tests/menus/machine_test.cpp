@@ -123,6 +123,9 @@ TEST_F(DisplayTest, NoUsable640x480ModeEndsTheProgram) {
     GfxInit();
     EXPECT_FATAL(InitSetOfMenus(),
                  "Error: InitSetOfMenus\\(\\): Your video card does not support a suitable graphics mode");
+    // Said on standard error as well.
+    EXPECT_EXIT(InitSetOfMenus(), ::testing::ExitedWithCode(1),
+                "^Error: InitSetOfMenus\\(\\): Your video card does not support a suitable graphics mode\n$");
 }
 
 TEST_P(BothModesTest, AChangeAtTheSameOriginIsEnteredOnceUnlessItIsLarger) {
@@ -191,6 +194,8 @@ TEST_F(DisplayTest, ABackgroundOfTheWrongSizeEndsTheProgram) {
     ReplaceGraphics({{"menugfx\\tbo5.bck", std::vector<uint8_t>(614401, 0)}});
     EXPECT_FATAL(DoBackground(1),
                  "Error: DoBackground\\(\\): background 'menugfx\\\\tbo5\\.bck' was wrong size");
+    EXPECT_EXIT(DoBackground(1), ::testing::ExitedWithCode(1),
+                "^Error: DoBackground\\(\\): background 'menugfx\\\\tbo5\\.bck' was wrong size\n$");
 }
 
 TEST_F(DisplayTest, TheSavedBackgroundPutsBackAnAlignedRectangle) {

@@ -1,6 +1,8 @@
 // The game program itself, started as a player starts it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -150,6 +152,26 @@ TEST(GameRun, SettingsWithBadLinesStopTheRun) {
     EXPECT_TRUE(Has(run.output, "Error: LoadINIFile(): Bad line in TB07.INI: what\n"
                                 "Error: LoadINIFile(): Bad line in TB07.INI: nor this\n"));
     EXPECT_TRUE(Has(run.output, "\n\nFailed to load 'TB07.INI' because of errors\n\n---"));
+}
+
+// A termination ends the game even where it never gets to look at its window: here it waits on a
+// TB07.INI that is a pipe nobody writes to. The shell holds the pipe's other end once the game has
+// opened it, then terminates it; the watchdog is only there so that a failure ends.
+TEST(GameRun, ATerminationEndsAGameThatNeverLooksAtItsWindow) {
+    TempDir dir;
+    MakeGameFolder(dir.path());
+    ASSERT_EQ(mkfifo((dir.path() + "/TB07.INI").c_str(), 0600), 0);
+    GameRun run = RunCommand(
+        "cd '" + dir.path() +
+        "' && { env -u TARROWBY_INSTALL_DIR -u TARROWBY_DISC_DIR -u TARROWBY_FLOPPY_DIR -u "
+        "TARROWBY_USER_DATA "
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TARROWBY_SCRIPT= '" TARROWBY_EXE "' -window & pid=$!; "
+        "(sleep 120; kill -KILL $pid; exec 4<TB07.INI) >/dev/null 2>&1 & watchdog=$!; "
+        "exec 3>TB07.INI; kill -TERM $pid; wait $pid; code=$?; kill $watchdog; echo \"ended $code\"; }");
+    // The shell may add its own word on the job it saw ended.
+    EXPECT_TRUE(Has(run.output, "tarrowby: ended by signal SIGTERM (it did not close within 2 seconds)\n"))
+        << run.output;
+    EXPECT_TRUE(run.output.ends_with("\nended 143\n")) << run.output;
 }
 
 TEST(GameRun, WrongTextLanguageStops) {

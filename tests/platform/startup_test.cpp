@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "host/files.h"
@@ -88,7 +89,9 @@ TEST_F(IniTest, GoodLinesSetTheirValues) {
         {"DebugLevel=3 and more\n", 3, 0, 0},
         {"DebugLevel=   9\n", 9, 0, 0},
         {"DebugLevel=0\n", 0, 0, 0},
-        {"DisableHiColour=1\nDisableSound=2\n", 5, 1, 2},
+        {"DisableHiColour=1\nDisableSound=1\n", 5, 1, 1},
+        {"DebugLevel=2147483647\nDisableHiColour=0 # 1 keeps 256 colours\n", 2147483647, 0, 0},
+        {"DebugLevel=+4\tverbose\nInstallation Type=-3\n", 4, 0, 0},
         {"# comment\n\nText Language=eng\nInstallation Type=7\n", 5, 0, 0},
         {"Text Language=ENGLISH\n", 5, 0, 0},
         {"DebugLevel=6\r\n\r\n# windows\r\nText Language=ENG\r\nDisableSound=1\r\n", 6, 0, 1},
@@ -106,6 +109,59 @@ TEST_F(IniTest, GoodLinesSetTheirValues) {
         EXPECT_EQ(DisableSound, c.sound) << c.text;
     }
     DebugLevel = 0;
+}
+
+// A line is read whole however long it is: a comment of megabytes is a comment, and what follows a
+// value after a blank is ignored however much of it there is.
+TEST_F(IniTest, LinesOfAnyLengthAreReadWhole) {
+    const std::string mass(5 << 20, 'z');
+    dir.Write("TB07.INI", "#" + mass + "\nDebugLevel=7 " + mass + "\nDisableSound=1\n");
+    DebugLevel = 0;
+    std::string out = CaptureOutput([] { LoadINIFile(); });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(DebugLevel, 7);
+    EXPECT_EQ(DisableSound, 1);
+    DebugLevel = 0;
+}
+
+// A value no setting can have is a bad line: past the field, outside the setting's range, or a number
+// that runs into other text.
+TEST_F(IniTest, ValuesNoSettingCanHaveAreBadLines) {
+    const char* const lines[] = {
+        "DisableHiColour=70000", "DisableHiColour=65536",
+        "DisableHiColour=2",     "DisableHiColour=-1",
+        "DisableHiColour=0abc",  "DisableSound=2",
+        "DisableSound=1.0",      "DebugLevel=-5",
+        "DebugLevel=2147483648", "DebugLevel=99999999999999999999",
+        "DebugLevel=3x",         "DebugLevel=",
+        "Installation Type=9z",  "Installation Type=4294967297",
+        "Text Language=",
+    };
+    std::string text, expected = "^";
+    for (const char* line : lines) {
+        text += std::string(line) + "\n";
+        expected += "Error: LoadINIFile\\(\\): Bad line in TB07.INI: " + QuoteRegex(line) + "\n";
+    }
+    dir.Write("TB07.INI", text);
+    EXPECT_FATAL(LoadINIFile(), expected + "\n-{75}\n\nFailed to load 'TB07.INI' because of errors\n");
+}
+
+// A file past any settings file's size (here a link to a device that never ends) is read no further; a
+// file of more bad lines than a reader would look at lists the first hundred and counts the rest.
+TEST_F(IniTest, AnEndlessFileOrEndlessBadLinesStopTheRunSoon) {
+    std::filesystem::create_symlink("/dev/zero", std::filesystem::path(dir.path()) / "TB07.INI");
+    EXPECT_FATAL(LoadINIFile(),
+                 "^Error: LoadINIFile\\(\\): TB07.INI is larger than 16777216 bytes\n\n-{75}\n\n"
+                 "Failed to load 'TB07.INI' because of errors\n");
+    std::filesystem::remove(std::filesystem::path(dir.path()) / "TB07.INI");
+    std::string text, expected = "^";
+    for (int i = 0; i < 150; ++i) text += "x" + std::to_string(i) + "\n";
+    for (int i = 0; i < 100; ++i)
+        expected += "Error: LoadINIFile\\(\\): Bad line in TB07.INI: x" + std::to_string(i) + "\n";
+    dir.Write("TB07.INI", text);
+    EXPECT_FATAL(LoadINIFile(), expected +
+                                    "Error: LoadINIFile\\(\\): 50 more bad lines in TB07.INI\n\n-{75}\n\n"
+                                    "Failed to load 'TB07.INI' because of errors\n");
 }
 
 TEST_F(IniTest, EveryBadLineIsListedBeforeTheStop) {

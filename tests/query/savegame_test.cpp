@@ -483,6 +483,12 @@ TEST_F(SaveGameTest, ABadFileLeavesTheRunningGameAsItWas) {
         {"division list", [field](Bytes& s, Bytes&) { s[field(0, 3)] = 250; }, kFileWrongFormat},
         {"division list hole", [field](Bytes& s, Bytes&) { s[field(0, 3)] = kNoTableClub; },
          kFileWrongFormat},
+        // The tables are loaded as they were kept: whole rows of distinct clubs.
+        {"table order hole", [field](Bytes& s, Bytes&) { s[field(1, 3)] = kNoTableClub; }, kFileWrongFormat},
+        {"table order with a club twice", [field](Bytes& s, Bytes&) { s[field(1, 30)] = s[field(1, 2)]; },
+         kFileWrongFormat},
+        {"table order past a division's clubs", [field](Bytes& s, Bytes&) { s[field(1, 23)] = 249; },
+         kFileWrongFormat},
         {"cup holder", [field](Bytes& s, Bytes&) { s[field(34, 1)] = 251; }, kFileWrongFormat},
         {"European entrant without a team", [field](Bytes& s, Bytes&) { s[field(8, 0)] = 200; },
          kFileWrongFormat},
@@ -1359,6 +1365,14 @@ TEST_F(SaveGameTest, ExportedTeamRoundTripsIntoAFriendlySlot) {
         PutU16LE(info + kPlayerInfoPosition, 5);
         PutU16LE(info + kPlayerInfoShirt, static_cast<uint16_t>(k + 1));
     }
+    // Custom tactic 5 made (and chosen), the others empty.
+    for (int k = 0; k < kCustomTacticCount; ++k) {
+        uint8_t* record = &ExportedTeam[kExportedTactics + static_cast<size_t>(k) * kTacticRecordSize];
+        std::memset(record, 0, kTacticRecordSize);
+        for (size_t e = 0; e < static_cast<size_t>(kTacticEntries); ++e)
+            record[e * kTacticEntrySize + kTacticFeed] = kTacticNoFeed;
+        if (k != 4) PutU16LE(record + kTacticRow, 0xFFFF);
+    }
     PutU16LE(&ExportedTeam[kExportedTactic], 100);
     PutU16LE(&ExportedTeam[kExportedTeamNumber], 12);
     std::snprintf(reinterpret_cast<char*>(&ExportedTeam[kExportedTeamName]), kExportedTeamNameSize,
@@ -1392,6 +1406,23 @@ TEST_F(SaveGameTest, ABadExportedTeamIsRefusedUnused) {
         {"team name", [](Bytes& f) { std::memset(&f[kBlock + kExportedTeamName], 'a', 40); },
          kFileReadWriteFailed},
         {"tactic", [](Bytes& f) { PutU16LE(&f[kBlock + kExportedTactic], 108); }, kFileReadWriteFailed},
+        // A custom tactic the friendly's kick-off could not play, chosen or not, or an empty one chosen.
+        {"custom tactic habit",
+         [](Bytes& f) { f[kBlock + kExportedTactics + 2 * kTacticRecordSize + kTacticShootOnSight] = 2; },
+         kFileReadWriteFailed},
+        {"custom tactic place off the grid",
+         [](Bytes& f) {
+             PutU16LE(&f[kBlock + kExportedTactics + 11 * kTacticRecordSize + 3 * kTacticEntrySize +
+                         kTacticColumn],
+                      18);
+         },
+         kFileReadWriteFailed},
+        {"empty custom tactic chosen",
+         [](Bytes& f) {
+             PutU16LE(&f[kBlock + kExportedTactics + 7 * kTacticRecordSize + kTacticRow], 0xFFFF);
+             PutU16LE(&f[kBlock + kExportedTactic], kFirstCustomTactic + 7);
+         },
+         kFileReadWriteFailed},
         {"team number", [](Bytes& f) { PutU16LE(&f[kBlock + kExportedTeamNumber], 0xFFFF); },
          kFileReadWriteFailed},
         {"position", [](Bytes& f) { PutU16LE(&f[kBlock + kPlayerInfoPosition], 14); }, kFileReadWriteFailed},

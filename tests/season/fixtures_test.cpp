@@ -224,6 +224,9 @@ TEST_F(FixtureTableTest, AMissingFixtureEndsTheRunWithADumpOfTheTable) {
                                        "Home Away: '2,1'\n"
                                        "Competition Day Club Club Score Score: '0,4,1,2,15,15'\n"
                                        "Competition Day Club Club Score Score: '0,511,0,0,15,15'\n");
+    // Standard error has why without the dump.
+    EXPECT_EXIT(FindFixture(2, 1, 0), ::testing::ExitedWithCode(1),
+                "^WARNING !! Cannot find this fixture matey Comp & DayNo: '0,7'\nHome Away: '2,1'\n$");
 }
 
 TEST_F(FixtureTableTest, ClearingEmptiesTheTableAndTheStandingsButNotThePlaces) {

@@ -250,6 +250,22 @@ TEST_F(RefusedFileTest, PlayerFilesThatBreakARuleAreRefused) {
     }
 }
 
+// The files are checked whole after their read, and the end of the run still names the file and its
+// pak set, on standard error as well as on standard output.
+TEST_F(RefusedFileTest, ARefusedFileIsNamedOnStandardError) {
+    const int16_t good = FixtureTeam(kNation, 0);
+    InstallNation(kNation, MakeFixtureNation(kNation).teams, {{.team = good}, {.kind = 30, .team = good}});
+    EXPECT_EXIT(LoadPlayerAndTeamFiles(), ::testing::ExitedWithCode(1),
+                "^Error: LoadPlayerAndTeamFiles\\(\\): player file record 1: kind 30 outside 0\\.\\.29\n"
+                "While reading 'TBX\\\\LOADDATA\\\\PLAYER1\\.DAT' of pak set 'pakfiles\\\\hdcommon'\n$");
+    std::vector<TeamFileRow> teams = MakeFixtureNation(kNation).teams;
+    teams[7].division = 7;
+    InstallNation(kNation, teams, {});
+    EXPECT_EXIT(LoadPlayerAndTeamFiles(), ::testing::ExitedWithCode(1),
+                "^Error: LoadPlayerAndTeamFiles\\(\\): team file record 7: division 7 outside 0\\.\\.6\n"
+                "While reading 'TBX\\\\LOADDATA\\\\TEAM1\\.DAT' of pak set 'pakfiles\\\\hdcommon'\n$");
+}
+
 TEST_F(RefusedFileTest, MorePlayersThanTheTablesHoldAreRefused) {
     const int16_t good = FixtureTeam(kNation, 0);
     std::vector<PlayerFileRow> full(7001, PlayerFileRow{.team = good});

@@ -113,6 +113,8 @@ TEST_F(PostponeTest, NoFreeDayEndsTheRun) {
     EXPECT_FATAL(RescheduleFixture(150, 0), "^no more fixture space on DayNo: '149'\n"
                                             "no more fixture Finalday Postdate: '300,150'\n"
                                             "Competition Day Club Club Score Score: '0,150,0,1,15,15'\n");
+    EXPECT_EXIT(RescheduleFixture(150, 0), ::testing::ExitedWithCode(1),
+                "^no more fixture space on DayNo: '149'\nno more fixture Finalday Postdate: '300,150'\n$");
     SeasonCalendar.Finalday = 150;
     EXPECT_FATAL(RescheduleFixture(150, 0), "^no more fixture space");
 }

@@ -43,12 +43,15 @@ protected:
         if (run.output.rfind(head, 0) != 0) return "no loaded line in: " + run.output;
         return run.output.substr(head.size(), 16);
     }
-    // Every line between the loaded line and the closing one: the tables and the money.
+    // The lines before the closing one from the first table on: the tables and the money, without what
+    // the days played reported before them (the cups' finals, a season's end).
     static std::string Tables(const GameRun& run) {
         std::string text = run.output;
         while (!text.empty() && text.back() == '\n') text.pop_back();
         text = text.substr(0, text.rfind('\n') + 1);
         if (text.rfind("Loaded slot ", 0) == 0) text.erase(0, text.find('\n') + 1);
+        if (const size_t first = text.rfind("\nDivision 1: "); first != std::string::npos)
+            text.erase(0, first + 1);
         // A data warning of the days played (a surname that a club record cannot hold) is no table.
         std::string tables;
         for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -58,24 +61,31 @@ protected:
     TempDir game;
 };
 
+// On a day of the season and on the day of its turn, when the new season's tables are just made.
 TEST_F(SeasonSavesTest, ALoadedGameHasTheHashOfTheGameSaved) {
     for (int nation = 0; nation < 2; ++nation) {
-        SCOPED_TRACE(nation);
-        const std::string slot = std::to_string(nation + 1);
-        GameRun saved = Season("--nation " + std::to_string(nation) + " --seed 4 --days 45 --save " + slot);
-        ASSERT_EQ(saved.exitCode, 0) << saved.output;
-        EXPECT_EQ(fs::file_size(game / ("SaveData/save" + slot)), 2328891u);
-        EXPECT_EQ(fs::file_size(game / ("SaveData/perm" + slot)), 184856u);
+        for (const char* days : {"45", "344"}) {
+            SCOPED_TRACE(std::to_string(nation) + " " + days);
+            const std::string slot = std::to_string(nation + 1);
+            GameRun saved =
+                Season("--nation " + std::to_string(nation) + " --seed 4 --days " + days + " --save " + slot);
+            ASSERT_EQ(saved.exitCode, 0) << saved.output;
+            if (std::string(days) == "344") {
+                ASSERT_NE(Closing(saved).find(", season 1 day 0: "), std::string::npos);
+            }
+            EXPECT_EQ(fs::file_size(game / ("SaveData/save" + slot)), 2328891u);
+            EXPECT_EQ(fs::file_size(game / ("SaveData/perm" + slot)), 184856u);
 
-        GameRun loaded = Season("--load " + slot + " --seed 4 --days 0");
-        ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
-        EXPECT_EQ(LoadedHash(loaded, slot), ClosingHash(saved));
-        // The load's squad business moves no day on.
-        EXPECT_EQ(Closing(loaded).substr(0, Closing(loaded).find(": state")),
-                  Closing(saved).substr(0, Closing(saved).find(": state")));
-        // The tables as they were kept day by day.
-        EXPECT_EQ(Tables(loaded), Tables(saved));
-        EXPECT_NE(Tables(loaded).find("Division 1: "), std::string::npos);
+            GameRun loaded = Season("--load " + slot + " --seed 4 --days 0");
+            ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
+            EXPECT_EQ(LoadedHash(loaded, slot), ClosingHash(saved));
+            // The load's squad business moves no day on.
+            EXPECT_EQ(Closing(loaded).substr(0, Closing(loaded).find(": state")),
+                      Closing(saved).substr(0, Closing(saved).find(": state")));
+            // The tables as they were kept day by day.
+            EXPECT_EQ(Tables(loaded), Tables(saved));
+            EXPECT_NE(Tables(loaded).find("Division 1: "), std::string::npos);
+        }
     }
 }
 

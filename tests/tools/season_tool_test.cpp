@@ -139,7 +139,9 @@ TEST(SeasonToolTest, EachFailureHasItsExitCodeAndMessage) {
          "Error: PakOpenFile(): file 'TBX\\LOADDATA\\PLAYER1.DAT' not found", Match::Contains},
         // A data error: that line alone, nothing printed of a game.
         {"team file breaking a rule", TeamFileBreakingARule, run, 1,
-         "Error: LoadPlayerAndTeamFiles(): team file record 2: division 9 outside 0..6\n", Match::Whole},
+         "Error: LoadPlayerAndTeamFiles(): team file record 2: division 9 outside 0..6\n"
+         "While reading 'TBX\\LOADDATA\\TEAM0.DAT'\n",
+         Match::Whole},
         {"load of an empty slot", linked, "--load 7 --seed 1 --days 1 --game 'DIR'", 1,
          "Warning: 'SaveData\\save7' not loaded: it is missing\n"
          "season: loading slot 7 failed: the file could not be opened (-1)\n",
