@@ -537,6 +537,11 @@ TEST_F(ArchivesTest, ClubRecordsShowsTheRecordsKeptAndBlanksTheRest) {
     const std::vector<const DrawTraceEntry*> day = TextsAt(p, "14");
     ASSERT_FALSE(day.empty());
     EXPECT_EQ(day[0]->x, 560);
+    // The dates' year in two digits: 2000 is "00", never "0".
+    int dateYears = 0;
+    for (const DrawTraceEntry* e : TextsAt(p, "00")) dateYears += e->x == 600 ? 1 : 0;
+    EXPECT_EQ(dateYears, 2);
+    for (const DrawTraceEntry* e : TextsAt(p, "0")) EXPECT_NE(e->x, 600);
     EXPECT_FALSE(TextsAt(p, "31").empty());
     EXPECT_FALSE(
         TextsAt(p, TBX_GetSurnameString(GetClubRecordContext(club, ClubRecordKind::Goals).surname)).empty());
