@@ -246,7 +246,9 @@ void BuildClubRecords() {
             g.seasonDash = kTextDash;
         }
     }
-    const int16_t year = TBX_GetYear();
+    // Each season by the year it ends in, as the trophy lists give it: the calendar year would name a
+    // season by its first year from July to December and by its last from January.
+    const int32_t year = 1999 + TBX_GetSeasonNumber();
     for (int16_t s = 0; s < kTrophySeasons; ++s)
         for (int16_t c = 0; c < kCups; ++c) {
             auto& row = g.years[size_t(c)];
