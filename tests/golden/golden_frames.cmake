@@ -83,7 +83,7 @@ set(TB_GOLDEN_FRAMES
     "stats attendance-stats cf5fb36a851dd204 900"
     "stats misc-stats 557e962821755145 900"
     "stats club-transfers 0a23d4634a9a4a1d 900"
-    "stats club-records f39beadb52fbd3d6 900"
+    "stats club-records d5ea6c94e08a9e64 900"
     "stats league-trophies c6564da8868fc3a6 900"
     "stats cup-trophies 0ca39dd15a0e3dfe 900"
     "stats league-records d9d189f1c66a8ec1 900"

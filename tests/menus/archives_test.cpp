@@ -515,6 +515,7 @@ TEST_F(ArchivesTest, ClubRecordsShowsTheRecordsKeptAndBlanksTheRest) {
     EXPECT_EQ(MenuOption, 3);
 
     // Records set in 2000, whose two-digit year is 0, still show.
+    SeasonCalendar.SeasonNumber = 1;
     SeasonCalendar.Year = 2000;
     SeasonCalendar.Month = 2;
     SeasonCalendar.DayOfMonth = 14;
@@ -537,6 +538,11 @@ TEST_F(ArchivesTest, ClubRecordsShowsTheRecordsKeptAndBlanksTheRest) {
     const std::vector<const DrawTraceEntry*> day = TextsAt(p, "14");
     ASSERT_FALSE(day.empty());
     EXPECT_EQ(day[0]->x, 560);
+    // The dates' year in two digits: 2000 is "00", never "0".
+    int dateYears = 0;
+    for (const DrawTraceEntry* e : TextsAt(p, "00")) dateYears += e->x == 600 ? 1 : 0;
+    EXPECT_EQ(dateYears, 2);
+    for (const DrawTraceEntry* e : TextsAt(p, "0")) EXPECT_NE(e->x, 600);
     EXPECT_FALSE(TextsAt(p, "31").empty());
     EXPECT_FALSE(
         TextsAt(p, TBX_GetSurnameString(GetClubRecordContext(club, ClubRecordKind::Goals).surname)).empty());
@@ -550,6 +556,28 @@ TEST_F(ArchivesTest, ClubRecordsShowsTheRecordsKeptAndBlanksTheRest) {
     // Reached from the job vacancies, its exit goes back there.
     EXPECT_EQ(MenuOption, 58);
     ContractTermsMode = 0;
+}
+
+TEST_F(ArchivesTest, ClubRecordsNameEachCupSeasonByTheYearItEnds) {
+    MakeWorld();
+    // A cup of last season (1999-00) is "00", and this season's (2000-01) "01", in the autumn as in the
+    // spring of the season 2000-01.
+    HonoursRoll[0][size_t(HonoursWinnerByte(1))] = uint8_t(club);
+    HonoursRoll[1][size_t(HonoursWinnerByte(1))] = uint8_t(club);
+    struct When {
+        int16_t year, month;
+    };
+    for (const When when : {When{2000, 9}, When{2001, 2}}) {
+        SeasonCalendar.SeasonNumber = 2;
+        SeasonCalendar.Year = when.year;
+        SeasonCalendar.Month = when.month;
+        passes.clear();
+        ASSERT_TRUE(TurnWith(39, "screen 39\nwait 20\nclick 590 456\n"));
+        std::vector<std::string> years;
+        for (const DrawTraceEntry& e : passes[0].draws)
+            if (e.kind == DrawKind::Text && e.y == 305 + 15 && e.x >= 150) years.push_back(e.text);
+        EXPECT_EQ(years, (std::vector<std::string>{"01", "00"})) << "month " << when.month;
+    }
 }
 
 // ---- League Hotshots ----

@@ -75,6 +75,7 @@ DIVISIONLIST(kPantsFour, 4, 2);
         {kItemTextIdVar, x, y + 20, 10, 0, &g.name[k], nullptr}, {                                           \
         kItemTextIdVar, x, y + 34, 10, 0, &g.club[k], nullptr                                                \
     }
+// The slots take the small font: 110 apart, a club's name of font 1 would run into its neighbour's.
 #define AWARDSCREEN(allStars, pants)                                                                         \
     {kItemInit, 0, 0, 0, 0, MenuHandler(AwardTeamsInit), nullptr},                                           \
         {kItemBackground, 0, 0, 0, 0, 17, nullptr},                                                          \

@@ -168,12 +168,14 @@ const MenuItem kCupYearRows[kCups][2] = {YEARROW(0), YEARROW(1), YEARROW(2), YEA
 #undef YEARROW
 #undef CUPYEARS
 
+// The year in two digits, so that 2000 reads "00".
 #define DATE(k, y)                                                                                           \
     {kItemI16, 560, y, 5, 0, &g.dates[k].day, nullptr},                                                      \
         {kItemTextIdVar, 575, y, 5, 0, &g.dates[k].slash, nullptr},                                          \
         {kItemI16, 580, y, 5, 0, &g.dates[k].month, nullptr},                                                \
-        {kItemTextIdVar, 595, y, 5, 0, &g.dates[k].slash, nullptr}, {                                        \
-        kItemI16, 600, y, 5, 0, &g.dates[k].year, nullptr                                                    \
+        {kItemTextIdVar, 595, y, 5, 0, &g.dates[k].slash, nullptr},                                          \
+        {kItemNumberFormat, 0, 0, 0, 0, 4, nullptr}, {kItemI16, 600, y, 5, 0, &g.dates[k].year, nullptr}, {  \
+        kItemNumberFormat, 0, 0, 0, 0, 0, nullptr                                                            \
     }
 
 #define HOT(field) &g_hot.field[0]
@@ -244,7 +246,9 @@ void BuildClubRecords() {
             g.seasonDash = kTextDash;
         }
     }
-    const int16_t year = TBX_GetYear();
+    // Each season by the year it ends in, as the trophy lists give it: the calendar year would name a
+    // season by its first year from July to December and by its last from January.
+    const int32_t year = 1999 + TBX_GetSeasonNumber();
     for (int16_t s = 0; s < kTrophySeasons; ++s)
         for (int16_t c = 0; c < kCups; ++c) {
             auto& row = g.years[size_t(c)];

@@ -160,6 +160,7 @@ const MenuItem kHeaderTemplate[] = {
     {kItemTextIdVar, 99, 0, 10, kStride, HEADVAR(opponent), nullptr},
     {kItemFont, 0, 0, 0, 0, 2, nullptr},
     {kItemI16, 90, 20, 11, kStride, HEADVAR(own), nullptr},
+    // Each column its own dash, so that a column without a match stays empty.
     {kItemTextIdVar, 100, 20, 10, kStride, HEADVAR(dash), nullptr},
     {kItemI16, 110, 20, 9, kStride, HEADVAR(theirs), nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
