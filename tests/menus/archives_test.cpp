@@ -234,6 +234,13 @@ TEST_F(ArchivesTest, HotshotsHeadingsByTheSeasonAndTheScorersMostFirst) {
     BuildHotshots();
     EXPECT_EQ(HotshotsHeadings[0], (std::array<int16_t, 2>{2001, 0}));
     EXPECT_EQ(HotshotsHeadings[1], (std::array<int16_t, 2>{0, 99}));
+    // The last season's top scorer, as its end recorded him; the club's other history rows are as a new
+    // game leaves them (all zero) or as a season's end leaves a place without a scorer (-1).
+    uint8_t* last = GetClubHistoryRow(club, 0) + kHistoryScorers;
+    StoreU16(last, uint16_t(squad[8]));
+    StoreU16(last + 2, 7);
+    StoreU16(last + 4, 0xFFFF);
+    StoreU16(last + 6, 0);
     ASSERT_TRUE(TurnWith(52, "screen 52\nwait 20\nclick 585 451\n"));
     const RecordedPass& first = passes[0];
     EXPECT_TRUE(HasArea(first, 570, 436, 30, 30));
@@ -243,6 +250,23 @@ TEST_F(ArchivesTest, HotshotsHeadingsByTheSeasonAndTheScorersMostFirst) {
     EXPECT_EQ(top[0]->y, 100);
     EXPECT_TRUE(TextsAt(first, PlayerName(keeper)).empty());
     EXPECT_EQ(MenuOption, 3);
+    // Only the season in progress is headed by its four figures: every later year shows two, the second
+    // column's first one too (00, where it read 0).
+    const std::vector<const DrawTraceEntry*> zeros = TextsAt(first, "00");
+    ASSERT_EQ(zeros.size(), 2u);
+    EXPECT_EQ(zeros[0]->x, 150);
+    EXPECT_EQ(zeros[1]->x + zeros[1]->w, 260);
+    EXPECT_TRUE(TextsAt(first, "0").empty());
+    EXPECT_EQ(TextsAt(first, "2001").size(), 1u);
+    // A history row without goals names nobody: only the recorded scorer shows beside this season's.
+    const std::vector<const DrawTraceEntry*> past = TextsAt(first, PlayerName(squad[8]));
+    ASSERT_EQ(past.size(), 2u); // last season's seven at the top of the second column, this season's two
+    EXPECT_EQ(past[0]->x + past[0]->w, 260);
+    EXPECT_EQ(past[0]->y, 100);
+    EXPECT_EQ(past[1]->x + past[1]->w, 130);
+    ASSERT_EQ(TextsAt(first, "7").size(), 1u);
+    EXPECT_EQ(TextsAt(first, "7")[0]->x, 270);
+    EXPECT_TRUE(TextsAt(first, PlayerName(0)).empty());
 }
 
 // ---- Trophies ----

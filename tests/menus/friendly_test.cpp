@@ -124,6 +124,29 @@ TEST_F(FriendlyTest, ExchangeVenueSwapsTheRecordsAndTheirFlagsAndTwiceGivesTheFi
     EXPECT_EQ(name(1), "Harrowgate");
 }
 
+// The two names stand either side of "Vs": a name too wide for its side gives up its last words (the
+// fixture's letters are 10 wide, so 17 of them fit), one that fits is drawn whole.
+TEST_F(FriendlyTest, EachTeamsNameKeepsClearOfTheVsBetweenThem) {
+    SaveTeamNamed("Whinwarren Athletic Town");
+    Turn(69, std::string(kLoadA) + kDone);
+    SaveTeamNamed("Amblewick Athletic");
+    Turn(69, std::string(kLoadB) + kDone);
+    const RecordedPass& shown = passes.back();
+    const std::vector<const DrawTraceEntry*> vs = TextsAt(shown, "Vs");
+    ASSERT_EQ(vs.size(), 1u);
+    const std::vector<const DrawTraceEntry*> a = TextsAt(shown, "Whinwarren"),
+                                             b = TextsAt(shown, "Amblewick Athletic");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_LT(a[0]->x + a[0]->w, vs[0]->x);
+    EXPECT_GT(b[0]->x, vs[0]->x + vs[0]->w);
+    EXPECT_EQ(a[0]->x + a[0]->w / 2, 220); // still centred on its place
+    EXPECT_EQ(b[0]->x + b[0]->w / 2, 440);
+    // The slots keep the names whole.
+    EXPECT_STREQ(reinterpret_cast<const char*>(ExportedTeamSlots[0].data() + kExportedTeamName),
+                 "Whinwarren Athletic Town");
+}
+
 TEST_F(FriendlyTest, AFailedLoadSaysSoAndLeavesTheSlotUnloaded) {
     Turn(69, std::string(kLoadA) + kBoxOk + kDone);
     EXPECT_TRUE(Drew("Load Failed"));

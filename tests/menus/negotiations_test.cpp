@@ -968,6 +968,21 @@ TEST_F(JobVacanciesTest, ADismissedManagerSeesAVacancyAtTheBiggestClubThatWouldT
     EXPECT_EQ(name->y, 140);
 }
 
+// The club another human manager runs is never emptied for the dismissed one: the biggest club the
+// computer runs that would take him loses its manager instead, and the other keeps his.
+TEST_F(JobVacanciesTest, ADismissedManagersVacancyNeverTakesAnotherHumansClub) {
+    const int16_t small = world.divisions[0][2], humans = world.divisions[0][3];
+    SetClubRep(small, 10);
+    SetClubRep(humans, 20);
+    SetClubControl(humans, 2);
+    ASSERT_TRUE(Turn(58, "screen 58\nwait 30\nclick 590 456\n"));
+    EXPECT_EQ(GameOver, 0);
+    ASSERT_EQ(VacancyCount, 1);
+    EXPECT_EQ(VacancyList[0], small);
+    EXPECT_EQ(TBX_GetClubControl(humans), 2);
+    EXPECT_EQ(TBX_FindHumanClub(2), humans);
+}
+
 TEST_F(JobVacanciesTest, ADismissedManagerNoClubWouldTakeSeesGameOverAndTheFrontMenu) {
     ASSERT_TRUE(Turn(58, "wait 30\nclick 320 240\nwait 30\nclick 320 240\nwait 30\n"));
     EXPECT_EQ(GameOver, 1);

@@ -213,6 +213,18 @@ TEST_F(UnreachedTest, TheTestSettingsShowTheChoicesAndClearTheTestButtonOnEntry)
     }
     EXPECT_TRUE(dash);
     EXPECT_EQ(lit, 2);
+    // The row of ten count buttons is labelled "1 " to "9 " and "10", the week grid "1" to "52".
+    std::vector<std::string> counts, weeks;
+    for (const DrawTraceEntry& e : pass.draws) {
+        if (e.kind != DrawKind::Text || e.text.empty()) continue; // the buttons' own blank labels
+        if (e.y >= 340 && e.y < 370 && e.x >= 260 && e.x < 470) counts.push_back(e.text);
+        if (e.y >= 180 && e.y < 290 && e.x >= 260 && e.x < 570) weeks.push_back(e.text);
+    }
+    std::vector<std::string> wantCounts, wantWeeks;
+    for (int k = 1; k <= 10; ++k) wantCounts.push_back(k < 10 ? std::to_string(k) + " " : "10");
+    for (int k = 1; k <= 52; ++k) wantWeeks.push_back(std::to_string(k));
+    EXPECT_EQ(counts, wantCounts);
+    EXPECT_EQ(weeks, wantWeeks);
     // Both scores are blank while no test button is chosen: only the count and week buttons show digits.
     for (const DrawTraceEntry& e : pass.draws)
         if (e.kind == DrawKind::Text && (e.x + e.w == 470 || e.x == 490))

@@ -9,6 +9,7 @@
 #include "database/club.h"
 #include "database/fixturetable.h"
 #include "database/funcs.h"
+#include "database/player.h"
 #include "database/screendata.h"
 #include "database/texts.h"
 #include "menus/machine.h"
@@ -276,8 +277,10 @@ const MenuItem kHotshotsBlock1[] = {HOTCOLUMN(1, 0, 130),
                                     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr}};
 #undef HOTCOLUMN
 #undef HOT
+// Only the season in progress is headed by its four figures; every other year by two (00, not 0).
 #define HEADING(pair, x, y)                                                                                  \
-    {kItemNumberFormat, 0, 0, 0, 0, 0, nullptr}, {kItemI16, x, y, 7, 0, &g_hot.headings[pair][0], nullptr},  \
+    {kItemNumberFormat, 0, 0, 0, 0, (pair) == 0 ? 0 : 4, nullptr},                                           \
+        {kItemI16, x, y, 7, 0, &g_hot.headings[pair][0], nullptr},                                           \
         {kItemNumberFormat, 0, 0, 0, 0, 4, nullptr}, {                                                       \
         kItemI16, x + 20, y, 5, 0, &g_hot.headings[pair][1], nullptr                                         \
     }
@@ -373,10 +376,12 @@ void BuildHotshots() {
         const int block = entry < 3 ? 0 : 1, column = entry < 3 ? entry + 1 : entry - 3;
         for (int16_t r = 0; r < kHotshotsBlockRows; ++r) {
             const int16_t p = TBX_GetClubHistoryScorer(ClubOnShow, entry, r);
-            if (p < 0) continue;
+            const int16_t goals = TBX_GetClubHistoryScorerGoals(ClubOnShow, entry, r);
+            // A season's end records only scorers; a row without goals (a season before the game, all
+            // zero, named player 0) is nobody.
+            if (p < 0 || p >= PlayerTotal || goals <= 0) continue;
             g_hot.name[size_t(block)][size_t(column)][size_t(r)] = TBX_GetPlayerTextId(p);
-            g_hot.goals[size_t(block)][size_t(column)][size_t(r)] =
-                TBX_GetClubHistoryScorerGoals(ClubOnShow, entry, r);
+            g_hot.goals[size_t(block)][size_t(column)][size_t(r)] = goals;
         }
     }
 }

@@ -77,12 +77,27 @@ constexpr int16_t kDivisionTabs = 5;
 
 // ---- Friendly Setup ----
 
-const char* g_nameA = nullptr;
-const char* g_nameB = nullptr;
+constexpr int16_t kNameFont = 2;
+constexpr int16_t kNameAX = 220, kVsX = 320, kNameBX = 440;
+constexpr int16_t kVsGap = 4;
+std::array<char, kExportedTeamNameSize> g_fittedA{}, g_fittedB{};
+const char* g_nameA = g_fittedA.data();
+const char* g_nameB = g_fittedB.data();
+
+// Each name, centred on its place, gives up its last words rather than run into the "Vs" between them.
+void FitName(const uint8_t* name, int16_t halfWidth, std::array<char, kExportedTeamNameSize>* out) {
+    FitTextToWidth(reinterpret_cast<const char*>(name), kNameFont, int16_t(2 * halfWidth), out->data(),
+                   out->size());
+}
 
 void SetupInit() {
-    g_nameA = reinterpret_cast<const char*>(ExportedTeamSlots[0].data() + kExportedTeamName);
-    g_nameB = reinterpret_cast<const char*>(ExportedTeamSlots[1].data() + kExportedTeamName);
+    const int16_t was = CurrentFont;
+    SetFont(kNameFont);
+    const int16_t vs = GetTextIdSize(kTextVs, nullptr, nullptr);
+    SetFont(was);
+    const int16_t vsLeft = int16_t(kVsX - vs / 2), vsRight = int16_t(kVsX + (vs + 1) / 2);
+    FitName(ExportedTeamSlots[0].data() + kExportedTeamName, int16_t(vsLeft - kVsGap - kNameAX), &g_fittedA);
+    FitName(ExportedTeamSlots[1].data() + kExportedTeamName, int16_t(kNameBX - vsRight - kVsGap), &g_fittedB);
 }
 
 int16_t Message(int16_t textId) {

@@ -183,10 +183,11 @@ template <int16_t Line> int16_t TestWeekButton(MenuHotspot* h) {
     return kMenuRedraw;
 }
 
+const char* const kCountLabels[10] = {"1 ", "2 ", "3 ", "4 ", "5 ", "6 ", "7 ", "8 ", "9 ", "10"};
 const MenuItem kCountButton[] = {
     {kItemTextColourVar, 0, 0, 0, 2, &g_countColour[0], nullptr},
     {kItemButtonString, 0, 0, 15, 30, "", MenuClickHandler(TestCountButton)},
-    {kItemNumber, 7, 15, kAlignCentre, 0, 1, nullptr},
+    {kItemStringVar, 7, 15, kAlignCentre, int16_t(sizeof(const char*)), &kCountLabels[0], nullptr},
     {kItemEnd, 0, 0, 0, 0, nullptr, nullptr},
 };
 #define WEEK_ROW(n)                                                                                          \

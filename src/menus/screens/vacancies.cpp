@@ -327,7 +327,8 @@ bool MakeVacancyForDismissedManager() {
         if (GetClubSlot(club) < 0 || TBX_GetClubNation(club) != nation ||
             TBX_GetClubDivision(club) >= divisions)
             continue;
-        if (TBX_TryJobApplication(club, 0) == 0) continue;
+        // Another human manager's club is his: emptying it would put him out of a job unawares.
+        if (TBX_GetClubControl(club) != 0 || TBX_TryJobApplication(club, 0) == 0) continue;
         const int32_t rep = GetClubRep(club);
         if (best < 0 || rep > bestRep) {
             best = club;
