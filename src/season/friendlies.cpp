@@ -135,7 +135,8 @@ void ArrangeFriendlyTour(int16_t club, int16_t nation) {
         const std::array<bool, kClubNumbers> busy = BusyAround(day);
         for (int attempt = 0; attempt < kTourDraws; ++attempt) {
             const auto x = static_cast<int16_t>(GameRandom() % kClubNumbers);
-            if (!HasTeam(x) || GetClubNation(x) != nation || busy[static_cast<size_t>(x)] ||
+            // A club touring its own nation is no host of its own: it has no match of its own nearby.
+            if (x == club || !HasTeam(x) || GetClubNation(x) != nation || busy[static_cast<size_t>(x)] ||
                 std::find(hosts.begin(), hosts.end(), x) != hosts.end())
                 continue;
             InsertFixture(day, kCompFriendly, x, club, 0);

@@ -139,8 +139,11 @@ void RelegateFrom(size_t nation, int d) {
     }
 }
 
+// A play-off match displaces the friendlies of both its clubs that day, as a cup tie does: a friendly
+// arranged before the season's end must not make a club play twice on one day.
 void InsertPlayOffFixture(int32_t day, int32_t code, uint8_t home, uint8_t away, int32_t neutral) {
     if (home == kNoHonour || away == kNoHonour) return;
+    for (int32_t friendly; (friendly = FindFriendlyOnDay(away, day)) != -1;) DeleteFixture(friendly);
     InsertFixture(day, code, home, away, neutral);
 }
 
@@ -234,8 +237,8 @@ void CreatePlayOffFinals() {
             DataWarning("Warning: CreatePlayOffFinals(): the play-off of division %d has no final", d);
             continue;
         }
-        InsertFixture(SeasonCalendar.DayNo + kPlayOffFinalDays + Of(FinalDelay, nation, d), kCompPlayOffFinal,
-                      first, second, 1);
+        InsertPlayOffFixture(SeasonCalendar.DayNo + kPlayOffFinalDays + Of(FinalDelay, nation, d),
+                             kCompPlayOffFinal, first, second, 1);
     }
 }
 

@@ -157,6 +157,69 @@ TEST_P(EndOfSeasonTest, ThePlacesOfTheTablesDecideWhoMoves) {
               r.entrants[1].size() / 4 + r.entrants[2].size() / 4 + r.entrants[3].size() / 4);
 }
 
+// A friendly arranged before the season's end on a play-off day makes way for the play-off match,
+// whichever side of it the club is on, so nobody plays twice a day.
+TEST_F(SeasonTest, PlayOffMatchesDisplaceTheFriendliesOfBothClubs) {
+    World world = BuildWorld({.nation = 0, .squadSize = 0, .statTables = false});
+    for (size_t d = 0; d < world.divisions.size(); ++d)
+        for (size_t k = 0; k < world.divisions[d].size(); ++k)
+            TableOrder[d][k] = static_cast<uint8_t>(world.divisions[d][k]);
+    // Each entrant (places of divisions 1 to 3) has a friendly on every play-off day, at home and away
+    // by turns, against a club of the bottom division.
+    std::vector<int16_t> entrants;
+    for (size_t d = 1; d <= 3; ++d)
+        for (size_t place = d == 3 ? 3 : 2; place < (d == 3 ? 7u : 6u); ++place)
+            entrants.push_back(TableOrder[d][place]);
+    auto arrangeFriendlies = [&](int32_t day, const std::vector<int16_t>& clubs) {
+        for (size_t k = 0; k < clubs.size(); ++k) {
+            const int16_t other = world.divisions[4][k];
+            if (k % 2 == 0)
+                InsertFixture(day, kCompFriendly, clubs[k], other, 0);
+            else
+                InsertFixture(day, kCompFriendly, other, clubs[k], 0);
+        }
+    };
+    auto fixturesOn = [](int32_t day, int16_t club) {
+        int count = 0;
+        for (int16_t i = 0; i < kFixtureCount && GetFixtureDayNo(i) != kEmptyFixtureDay; ++i)
+            if (GetFixtureDayNo(i) == day && (GetFixtureHome(i) == club || GetFixtureAway(i) == club))
+                ++count;
+        return count;
+    };
+    SeasonCalendar.Finalday = 300;
+    SeasonCalendar.DayNo = 300;
+    arrangeFriendlies(314, entrants);
+    arrangeFriendlies(317, entrants);
+    EndOfSeason();
+    for (int16_t club : entrants) {
+        SCOPED_TRACE("club " + std::to_string(club));
+        EXPECT_EQ(fixturesOn(314, club), 1);
+        EXPECT_EQ(fixturesOn(317, club), 1);
+    }
+
+    // The finals: the second tie's survivor plays away.
+    for (size_t d = 1; d <= 3; ++d) {
+        auto& row = PlayOffEntrants[d];
+        EliminatePlayOffEntrant(row[3], row[0]);
+        EliminatePlayOffEntrant(row[2], row[1]);
+    }
+    for (auto& f : FixtureTable) f = EmptyFixtureRecord();
+    SeasonCalendar.DayNo = 317;
+    for (size_t d = 1; d <= 3; ++d)
+        arrangeFriendlies(328 + (d == 1   ? 2
+                                 : d == 2 ? 1
+                                          : 0),
+                          {PlayOffEntrants[d][0], PlayOffEntrants[d][1]});
+    CreatePlayOffFinals();
+    for (size_t d = 1; d <= 3; ++d) {
+        const int32_t day = 328 + (d == 1 ? 2 : d == 2 ? 1 : 0);
+        for (size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE("division " + std::to_string(d) + " finalist " + std::to_string(k));
+            EXPECT_EQ(fixturesOn(day, PlayOffEntrants[d][k]), 1);
+        }
+    }
+}
+
 // Three seasons played by the match-day stand-in: after the play-offs every division is as large as its
 // league, and each play-off ends with one winner.
 TEST_P(EndOfSeasonTest, WholeSeasonsKeepTheDivisionSizes) {

@@ -157,6 +157,25 @@ TEST_F(FriendliesTest, ATourPlaysFourHostsAwayAwayFromTheirOtherMatches) {
     EXPECT_EQ(played, (std::vector<int32_t>{105, 108, 111}));
 }
 
+// A tour of the club's own nation: its hosts are the others, never the club itself, which has no other
+// match near the tour's days.
+TEST_F(FriendliesTest, ATourOfTheClubsOwnNationIsNeverHostedByTheClub) {
+    for (int16_t club = 124; club < 130; ++club) AddSmallClub(club, {.nation = 1});
+    SetClubNation(3, 1);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        FixtureTable.fill(EmptyFixtureRecord());
+        SeedGameRandom(seed);
+        ArrangeFriendlyTour(3, 1);
+        const std::vector<Fixture> tour = FixturesOf(kCompFriendly);
+        ASSERT_EQ(tour.size(), 4u);
+        for (const Fixture& f : tour) {
+            EXPECT_EQ(f.away, 3);
+            EXPECT_NE(f.home, 3);
+        }
+    }
+}
+
 // The pre-season friendlies of computer clubs: days 10 to 23, never a human club, never within two days
 // of another match of either club.
 TEST(PreSeasonFriendliesTest, TheyKeepClearOfHumanClubsAndOtherMatches) {
