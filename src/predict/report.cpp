@@ -77,7 +77,9 @@ void WriteGoalList(uint8_t* out, int side) {
               0xFFFF);
 }
 
-// The bookings of players booked once, then the sendings-off, as far as the list has room.
+// The bookings of players booked once, then every sending-off as it came (a second booking's among
+// them, as the 3D match lists it), as far as the list has room. The side's Dismissals counts only the
+// men sent off directly by now, so it cannot say how many the list of sendings-off holds.
 void WriteCardList(uint8_t* out, int side) {
     PredictSide& s = SimSide(side);
     int written = 0;
@@ -92,10 +94,10 @@ void WriteCardList(uint8_t* out, int side) {
         if (IsFilledSlot(side, slot) && p.Get(PP::CardState) == 1)
             add(static_cast<uint8_t>(p.Get(PP::CardMinute)), 1);
     }
-    const int dismissals = std::clamp(s.Get(PS::Dismissals), 0, kDismissalEntries);
-    for (int k = 0; k < dismissals; ++k) {
+    for (int k = 0; k < kDismissalEntries; ++k) {
         const uint8_t* entry = s.DismissalEntry(k);
-        if (entry[0] != 0xFF) add(entry[1], 3);
+        if (entry[0] == 0xFF) break;
+        add(entry[1], 3);
     }
 }
 

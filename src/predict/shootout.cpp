@@ -229,6 +229,8 @@ void DoPenaltyShootOut() {
     SetMatchFlag(MF::SuddenDeath, 0);
     for (auto& side : PredictPlayers)
         for (PredictPlayer& p : side) p.Set(PP::ShootOutOrder, 0);
+    // Here the mark says who has been picked to kick; what the last steps of play left marked is not.
+    ClearOutOfMove();
     Commentate("0270", kAnnounce);
 
     std::array<std::array<int, kFirstKicks>, 2> kickers{};

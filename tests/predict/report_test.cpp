@@ -2,6 +2,8 @@
 // and the season counters, which only a club with a club record gets.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "database/bitfield.h"
 #include "database/club.h"
 #include "database/handover.h"
@@ -191,6 +193,31 @@ TEST_F(ReportTest, GoalsAndCardsGoToAClubWithARecordOnly) {
     EXPECT_EQ(LoadU16(away + kMatchResultGoalList), 0xFFFFu);
     EXPECT_EQ(away[kMatchResultBookingList + 1], 0xFF);
     EXPECT_EQ(LoadU16(away + kMatchResultCounters), 0u);
+}
+
+TEST_F(ReportTest, EverySendingOffIsListedAsItCame) {
+    // As the engines leave it: booked twice and sent off at 25, then a man sent off directly at 66.
+    MatchMinute = 90;
+    SimPlayer(0, 7).Set(PP::CardState, 2);
+    SimPlayer(0, 7).Set(PP::CardMinute, 10);
+    SimPlayer(0, 8).Set(PP::CardState, 3);
+    SimPlayer(0, 3).Set(PP::CardState, 1);
+    SimPlayer(0, 3).Set(PP::CardMinute, 40);
+    const std::pair<int, int> sentOff[] = {{7, 25}, {8, 66}};
+    for (size_t k = 0; k < 2; ++k) {
+        SimPlayer(0, sentOff[k].first).Set(PP::Status, kSentOff);
+        uint8_t* entry = SimSide(0).DismissalEntry(static_cast<int>(k));
+        entry[0] = static_cast<uint8_t>(sentOff[k].first);
+        entry[1] = static_cast<uint8_t>(sentOff[k].second);
+        SimSide(0).Add(PS::Dismissals, 1);
+    }
+    Report();
+    const uint8_t* cards = GetMatchResultSide(0) + kMatchResultBookingList;
+    const uint8_t expected[] = {40, 1, 25, 3, 66, 3, 0xFF, 0xFF};
+    for (size_t k = 0; k < sizeof expected; ++k) EXPECT_EQ(cards[k], expected[k]) << k;
+    const uint8_t* counters = GetMatchResultSide(0) + kMatchResultCounters;
+    EXPECT_EQ(LoadU16(counters + 6), 2u) << "bookings: booked once or twice";
+    EXPECT_EQ(LoadU16(counters + 8), 1u) << "sent off directly";
 }
 
 TEST_F(ReportTest, TwentyGoalsFillTheListWithoutAnEndMarker) {

@@ -78,6 +78,21 @@ TEST_F(ShootOutTest, ALeadOfThreeAfterThreeKicksEachEndsIt) {
     EXPECT_EQ(Read(ScoreFlashes[0], ScoreFlashBits::ShootOutGoals), 3u);
 }
 
+TEST_F(ShootOutTest, MarksLeftByThePlayPickNobodyOut) {
+    // The last steps of a watched match can leave men marked as having taken part in the move.
+    SimPlayer(0, 9).Set(PP::Shooting, 99);
+    SimPlayer(0, 9).Set(PP::OutOfMove, 1);
+    SimPlayer(1, 10).Set(PP::Shooting, 99);
+    SimPlayer(1, 10).Set(PP::OutOfMove, 1);
+    Script({0, kScores, kMisses, kScores, kMisses, kScores, kMisses});
+    DoPenaltyShootOut();
+    EXPECT_EQ(ScriptedDrawsLeft(), 0);
+    EXPECT_EQ(SimPlayer(0, 9).Get(PP::ShootOutOrder), 1);
+    EXPECT_EQ(SimPlayer(0, 9).Get(PP::ShootOutState), 3);
+    EXPECT_EQ(SimPlayer(1, 10).Get(PP::ShootOutOrder), 1);
+    EXPECT_EQ(SimPlayer(1, 10).Get(PP::ShootOutState), 2);
+}
+
 TEST_F(ShootOutTest, TheKickOffSideOfTheShootOutKicksFirst) {
     Script({1, kMisses, kScores, kMisses, kScores, kMisses, kScores});
     DoPenaltyShootOut();
