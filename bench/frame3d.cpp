@@ -1,6 +1,8 @@
 // The 3D view's frames over a match in open play (the 22 starters, the officials and the ball, with
 // their shadows), from the automatic views 5 .. 8: the frame drawn (target 3 ms at 640x480), drawn and
-// shown (4 ms at 640x480, 10 ms at 1280x1024, 16 ms at 2048x1024), and drawn with the overlays written
+// shown (4 ms at 640x480, 10 ms at 1280x1024, 16 ms at 2048x1024: on a quiet core 1.0 to 2.0 ms and 3.8
+// to 5.1 ms at the first two, 13 to 18 and 40 to 52 million instructions under callgrind, and up to 8
+// ms at 1280x1024 on a machine loaded past its core count), and drawn with the overlays written
 // over it (information bar, score box, clock and a caption of another match: 3 ms at 640x480); the
 // stadium alone, without the figures (2 ms at 640x480, 6 ms at 1280x1024); the full view's match set-up,
 // the world with its figures, kits and ball (300 ms), in the game's arena of each memory setting, with

@@ -1,6 +1,7 @@
 // A whole quiet match of two clubs of a small world, built once: its set-up, two halves of play, the
 // totals and the report, each iteration a new match of the generator running on. Target: under 50
-// microseconds median.
+// microseconds median, met on a quiet core only (about 43 us there, 364,000 instructions a match under
+// callgrind): on a busy machine it runs in 50 to 60.
 #include <benchmark/benchmark.h>
 
 #include "database/tactics.h"

@@ -3,7 +3,9 @@
 // back buffer, the hold not waited (target under 300 us). Then the match of a new game's first two
 // clubs on the headless menu display, every wait returning at once: a minute's own work (nine steps, the
 // bar, the possession, the clock, the ratings and the panel; under 1 ms against the fastest pace's 30
-// ticks), one step alone, and the whole match.
+// ticks), one step alone, and the whole match (target under 40 ms: about 27 ms on a quiet core, 280
+// million instructions under callgrind, most of them drawing; 29 to 34 on a core of a machine loaded
+// past its core count).
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -307,6 +307,86 @@ uint32_t BlendPixel(uint32_t pixel, uint16_t colour, uint8_t a) {
     return ColConvertPixel(out, ColFormatRGB24, f);
 }
 
+namespace {
+
+// A component of n bits widened to eight as BlendPixel widens it.
+uint32_t Widen(uint32_t v, uint32_t bits) {
+    return (v << (8 - bits)) | (v >> (2 * bits - 8));
+}
+
+// A screen pixel of kBytes bytes, as ReadPixel and WritePixel take it for that size.
+template <int kBytes> uint32_t ReadPixelOf(const uint8_t* p) {
+    if constexpr (kBytes == 2) return GetU16LE(p);
+    if constexpr (kBytes == 3) return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+    return GetU32LE(p);
+}
+template <int kBytes> void WritePixelOf(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < kBytes; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+
+// BlendPixel on a 16-bit screen of a layout known when compiled, red over green over blue: the same sums
+// with the colour's part worked out once and the shifts and widths fixed, for the many partly covered
+// pixels of text.
+template <uint32_t kRed, uint32_t kGreen, uint32_t kBlue> struct FixedBlend {
+    std::array<int32_t, 3> target; // the colour's red, green and blue, widened
+
+    static FixedBlend For(uint16_t colour) {
+        return {{int32_t(Widen((colour >> 11) & 31, 5)), int32_t(Widen((colour >> 5) & 63, 6)),
+                 int32_t(Widen(colour & 31, 5))}};
+    }
+    static bool Fits(const ColourFormat& f) {
+        auto is = [](const ColComponent& c, uint32_t bits, uint32_t shift) {
+            return c.bits == bits && c.shift == shift && c.mask == ((1u << bits) - 1) << shift;
+        };
+        return f.bytesPerPixel == 2 && is(f.red, kRed, kGreen + kBlue) && is(f.green, kGreen, kBlue) &&
+               is(f.blue, kBlue, 0);
+    }
+    template <uint32_t kBits, uint32_t kShift> static uint32_t Channel(uint32_t pixel, int32_t t, uint8_t a) {
+        const uint32_t v = (pixel >> kShift) & ((1u << kBits) - 1);
+        return (uint32_t(BlendComponent(int32_t(Widen(v, kBits)), t, a)) >> (8 - kBits)) << kShift;
+    }
+    uint32_t operator()(uint32_t pixel, uint8_t a) const {
+        return Channel<kRed, kGreen + kBlue>(pixel, target[0], a) |
+               Channel<kGreen, kBlue>(pixel, target[1], a) | Channel<kBlue, 0>(pixel, target[2], a);
+    }
+};
+
+// A glyph's rows on a screen of kBytes a pixel: full coverage is the text colour's value, partial
+// coverage blends it in.
+template <int kBytes, typename BlendFn>
+void GlyphRows(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* source, int32_t skip,
+               uint32_t value, BlendFn blend) {
+    for (int32_t r = 0; r < h; ++r) {
+        uint8_t* p = PixelAt(x, y + r);
+        for (int32_t k = 0; k < w; ++k, p += kBytes, source += kGfx0FontPixel) {
+            const uint8_t a = source[0];
+            if (a == 255) {
+                WritePixelOf<kBytes>(p, value);
+            } else if (a != 0) {
+                WritePixelOf<kBytes>(p, blend(ReadPixelOf<kBytes>(p), a));
+            }
+        }
+        source += size_t(skip) * kGfx0FontPixel;
+    }
+}
+
+// An icon's rows on a screen of kBytes a pixel: the key colour's pixels are left out.
+template <int kBytes>
+void KeyedRows(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* source, int32_t skip) {
+    uint8_t key[sizeof(MenuKeyColour)];
+    std::memcpy(key, &MenuKeyColour, sizeof(key));
+    for (int32_t r = 0; r < h; ++r) {
+        uint8_t* p = PixelAt(x, y + r);
+        for (int32_t k = 0; k < w; ++k, p += kBytes, source += kBytes) {
+            if (std::memcmp(source, key, size_t(kBytes)) == 0) continue;
+            std::memcpy(p, source, size_t(kBytes));
+        }
+        source += size_t(skip) * size_t(kBytes);
+    }
+}
+
+} // namespace
+
 void FillBox(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
     if (!InsideScreen(x, y, w, h)) return;
     const uint32_t value = ScreenValue(colour);
@@ -390,19 +470,26 @@ void DrawGlyph(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* source
     if (!InsideScreen(x, y, w, h)) return;
     const uint16_t colour = TextColourTable[size_t(TextColour) & 15];
     const uint32_t value = ScreenValue(colour);
-    for (int32_t r = 0; r < h; ++r) {
-        uint8_t* p = PixelAt(x, y + r);
-        for (int32_t k = 0; k < w; ++k, p += MenuBytesPerPixel, source += kGfx0FontPixel) {
-            const uint8_t a = source[0];
-            if (MenuPaletteMode) {
-                if (a >= 128) p[0] = uint8_t(value);
-            } else if (a == 255) {
-                WritePixel(p, value);
-            } else if (a != 0) {
-                WritePixel(p, BlendPixel(ReadPixel(p), colour, a));
+    if (MenuPaletteMode) {
+        for (int32_t r = 0; r < h; ++r) {
+            uint8_t* p = PixelAt(x, y + r);
+            for (int32_t k = 0; k < w; ++k, ++p, source += kGfx0FontPixel)
+                if (source[0] >= 128) p[0] = uint8_t(value);
+            source += size_t(skip) * kGfx0FontPixel;
+        }
+    } else {
+        if (FixedBlend<5, 6, 5>::Fits(MenuScreenFormat)) {
+            GlyphRows<2>(x, y, w, h, source, skip, value, FixedBlend<5, 6, 5>::For(colour));
+        } else if (FixedBlend<5, 5, 5>::Fits(MenuScreenFormat)) {
+            GlyphRows<2>(x, y, w, h, source, skip, value, FixedBlend<5, 5, 5>::For(colour));
+        } else {
+            const auto any = [colour](uint32_t pixel, uint8_t a) { return BlendPixel(pixel, colour, a); };
+            switch (MenuBytesPerPixel) {
+                case 2: GlyphRows<2>(x, y, w, h, source, skip, value, any); break;
+                case 3: GlyphRows<3>(x, y, w, h, source, skip, value, any); break;
+                default: GlyphRows<4>(x, y, w, h, source, skip, value, any); break;
             }
         }
-        source += size_t(skip) * kGfx0FontPixel;
     }
     MarkChanged(x, y, w, h);
 }
@@ -412,14 +499,10 @@ void DrawIconPixels(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* s
     if (MenuPaletteMode) {
         BlitRectTrans(h, skip, MenuScreenWidth() - w, w, source, PixelAt(x, y));
     } else {
-        const int32_t bytes = MenuBytesPerPixel;
-        for (int32_t r = 0; r < h; ++r) {
-            uint8_t* p = PixelAt(x, y + r);
-            for (int32_t k = 0; k < w; ++k, p += bytes, source += bytes) {
-                if (std::memcmp(source, &MenuKeyColour, size_t(bytes)) == 0) continue;
-                std::memcpy(p, source, size_t(bytes));
-            }
-            source += size_t(skip) * size_t(bytes);
+        switch (MenuBytesPerPixel) {
+            case 2: KeyedRows<2>(x, y, w, h, source, skip); break;
+            case 3: KeyedRows<3>(x, y, w, h, source, skip); break;
+            default: KeyedRows<4>(x, y, w, h, source, skip); break;
         }
     }
     MarkChanged(x, y, w, h);

@@ -107,7 +107,10 @@ void Scale(int32_t x, int32_t y, int32_t sw, int32_t sh, const uint8_t* source, 
 
 void BlitRect(int32_t rows, int32_t sourceSkip, int32_t destSkip, int32_t width, const uint8_t* source,
               uint8_t* dest) {
-    Blit<false>(rows, sourceSkip, destSkip, width, source, dest);
+    if (rows <= 0 || width <= 0) return;
+    // A screen and the pictures copied to it never overlap: a row is one plain copy.
+    for (; rows > 0; --rows, source += width + sourceSkip, dest += width + destSkip)
+        std::memcpy(dest, source, size_t(width));
 }
 
 void BlitRectTrans(int32_t rows, int32_t sourceSkip, int32_t destSkip, int32_t width, const uint8_t* source,

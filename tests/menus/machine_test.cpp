@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "database/numbers.h"
+#include "formats/gfx0write.h"
 #include "host/hostcontrol.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "platform/bytes.h"
+#include "platform/colconv.h"
 #include "platform/dxdraw.h"
 #include "platform/gfx.h"
 #include "platform/keyboard.h"
@@ -653,6 +657,94 @@ TEST_P(BothModesTest, AShadedPixelRunEqualsItsOneByOneBoxes) {
     } else {
         EXPECT_NE(Raw(10, 20), Raw(9, 20));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Text and icons in every direct-colour screen the menus take: each glyph pixel is its coverage of the
+// text colour blended as BlendPixel blends it, and each icon pixel is the icon's own but the key's.
+struct DirectScreen {
+    const char* name;
+    int desktopDepth;
+    int bits;
+};
+void PrintTo(const DirectScreen& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class DirectColourTest : public MenuDisplayTest, public ::testing::WithParamInterface<DirectScreen> {
+protected:
+    static MenuDisplayOptions Options(const DirectScreen& s) {
+        MenuDisplayOptions o;
+        o.desktopDepth = s.desktopDepth;
+        if (s.bits != 16) o.modes = {{640, 480, s.bits, false}, {640, 480, 8, false}};
+        return o;
+    }
+    DirectColourTest() : MenuDisplayTest(Options(GetParam())) {}
+
+    // Every pixel of the back buffer its own value, the components' values spread over the screen.
+    void Scatter() {
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const uint32_t rgb = uint32_t(x * 2654435761u) ^ uint32_t(y * 40503u) ^ uint32_t(x * y);
+                PutBack(x, y, ColConvertPixel(rgb & 0xFFFFFF, ColFormatRGB24, MenuScreenFormat));
+            }
+        MenuChangeCount = 0;
+    }
+    std::vector<uint32_t> Grab() const {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) pixels.push_back(Raw(x, y));
+        return pixels;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Display, DirectColourTest,
+                         ::testing::Values(DirectScreen{"Rgb565", 16, 16}, DirectScreen{"Rgb555", 32, 16},
+                                           DirectScreen{"Rgb24", 16, 24}, DirectScreen{"Rgb32", 16, 32}),
+                         [](const ::testing::TestParamInfo<DirectScreen>& i) { return i.param.name; });
+
+TEST_P(DirectColourTest, EveryCoverageOfTextBlendsAsBlendPixelDoes) {
+    EXPECT_EQ(MenuBytesPerPixel, GetParam().bits / 8);
+    // Font 0's "A" holds every coverage 0 .. 255 in its 16 x 16 cell, once each.
+    std::vector<uint8_t> coverage(size_t(16 * 16) * 256, 0);
+    for (size_t k = 0; k < 256; ++k) coverage[size_t('A') * 256 + k] = uint8_t(k * 7 % 256);
+    ReplaceGraphics({{"menugfx\\fnt12.gfx", MakeGfx0Font(16, 16, 256, coverage)},
+                     {"menugfx\\fnt12.wid", std::vector<uint8_t>(256, 16)}});
+    const std::string row(40, 'A');
+    for (int16_t colour : {0, 4, 9}) {
+        Scatter();
+        const std::vector<uint32_t> before = Grab();
+        SetFont(0);
+        SetDrawAttribute(1, colour);
+        for (int16_t y = 0; y < 480; y += 16) DoTextAddr(0, y, row.c_str(), kAlignLeftTop);
+        const uint16_t rgb = TextColourTable[size_t(colour)];
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const uint8_t a = uint8_t((size_t(y % 16) * 16 + size_t(x % 16)) * 7 % 256);
+                const uint32_t was = before[size_t(y) * 640 + size_t(x)];
+                const uint32_t want = a == 0 ? was : a == 255 ? Screen(rgb) : BlendPixel(was, rgb, a);
+                ASSERT_EQ(Raw(x, y), want) << "colour " << colour << " at (" << x << ", " << y
+                                           << ") coverage " << int(a) << " over " << was;
+            }
+    }
+}
+
+TEST_P(DirectColourTest, IconsKeepTheScreenUnderTheirKeyColour) {
+    Scatter();
+    const std::vector<uint32_t> before = Grab();
+    DoIcon(100, 50, 1, kAlignLeftTop); // bigblock, 440 x 200
+    int16_t w = 0, h = 0;
+    GetIconSize(1, &w, &h);
+    ASSERT_EQ(w, 440);
+    for (int y = 50; y < 50 + h; ++y)
+        for (int x = 100; x < 100 + w; ++x) {
+            const uint16_t own = FixtureIconPixel(0, x - 100, y - 50);
+            const uint32_t want = own == 0xF81F ? before[size_t(y) * 640 + size_t(x)] : Screen(own);
+            ASSERT_EQ(Raw(x, y), want) << "(" << x << ", " << y << ")";
+        }
 }
 
 } // namespace
